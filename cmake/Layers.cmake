@@ -1,0 +1,30 @@
+# add_layer(name [FOLDERS ...] [USES layer...] [PUBLIC lib...] [PRIVATE lib...])
+#
+# A library of every source under src/<folder>. Its include path shows only its own folders and those of the layers
+# it uses, so an include that points the wrong way does not compile.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES;PUBLIC;PRIVATE" ${ARGN})
+    if(NOT LAYER_FOLDERS)
+        set(LAYER_FOLDERS ${name})
+    endif()
+
+    set(view ${CMAKE_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${view})
+    set(sources)
+    foreach(folder IN LISTS LAYER_FOLDERS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp)
+        list(APPEND sources ${found})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${view})
+        target_link_libraries(${name} INTERFACE ${LAYER_USES} ${LAYER_PUBLIC})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${view})
+    target_link_libraries(${name} PUBLIC ${LAYER_USES} ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
+endfunction()

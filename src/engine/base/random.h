@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quorvel {
+
+/// A uniform random source whose sequence depends on its seed alone, on every platform.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) {}
+
+    /// The game's own source. Rules take a `Random&` instead, so that tests can seed them.
+    static Random& Shared();
+
+    /// From `low` up to but not including `high`; `low` when the range is empty.
+    int Range(int low, int high) { return int(Range(std::int64_t{low}, std::int64_t{high})); }
+    std::int64_t Range(std::int64_t low, std::int64_t high);
+    /// From `low` to `high`, both included.
+    float Range(float low, float high);
+    /// From 0 to 1, both included.
+    float Value();
+
+    std::uint64_t Next();
+
+private:
+    std::uint64_t m_state;
+};
+
+} // namespace Quorvel

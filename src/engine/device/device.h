@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What the game asks of the machine it runs on.
+namespace Quorvel::Device {
+
+/// Where saves live. It exists when this returns, unless it cannot be made.
+std::filesystem::path DataFolder();
+/// A shipped file, such as "data/settings.json".
+std::filesystem::path ShippedPath(std::string_view relative);
+std::optional<std::string> ReadShipped(std::string_view relative);
+
+std::int64_t UtcMilliseconds();
+/// Local time less UTC at that instant, in seconds.
+int UtcOffsetSeconds(std::int64_t utcMilliseconds);
+/// Two letters, such as "de".
+std::string SystemLanguage();
+bool IsReachable();
+void OpenUrl(const std::string& url);
+void SetKeepAwake(bool awake);
+
+/// Stands in for the real machine under the driver and in tests. Its time zone is UTC.
+struct Simulation {
+    std::filesystem::path dataFolder;
+    /// The clock at frame time 0; it advances with the frames.
+    std::int64_t utcMillisecondsAtStart = 1784116800000;
+    std::string language = "en";
+    bool reachable = true;
+    std::string lastOpenedUrl = {};
+};
+/// The simulation in force, if any, which may be changed at any time.
+std::optional<Simulation>& Simulated();
+
+} // namespace Quorvel::Device

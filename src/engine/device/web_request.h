@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+
+#include <string>
+
+namespace Quorvel {
+
+/// An HTTP GET that never blocks; destroying it aborts it. It fails at once while the device is not reachable.
+///
+///     WebRequest request(url, 30, 4096);
+///     co_await request.Finished();
+class WebRequest {
+public:
+    /// The time-out counts frame time. A longer answer than `maxBytes` fails.
+    WebRequest(const std::string& url, float timeoutSeconds, std::size_t maxBytes);
+    ~WebRequest();
+
+    bool IsDone();
+    Wait Finished();
+    /// A whole answer came, with a status in the 200s.
+    bool Succeeded() const;
+    const std::string& Body() const;
+    const std::string& Error() const;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+/// The game's texts. Each "data/texts/*.json" maps keys to an array with one text for each of `LANGUAGES`.
+namespace Quorvel::Texts {
+
+inline constexpr std::array<std::string_view, 7> LANGUAGES{"en", "de", "es", "fr", "it", "pt-BR", "ru"};
+
+/// An unknown code gives English.
+void SetLanguage(std::string_view code);
+std::string_view Language();
+/// The current language's name in that language.
+std::string_view LanguageName();
+
+/// Falls back on English. An unknown key is an error and stands for itself.
+const std::string& Get(std::string_view key);
+bool Has(std::string_view key);
+/// The text with "{0}" and "{1}" replaced.
+std::string Get(std::string_view key, std::string_view first, std::string_view second = {});
+
+std::string ToUpper(std::string_view text);
+
+} // namespace Quorvel::Texts
