@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Quorvel {
+class ScrollView;
+}
+
+namespace Quorvel::Casino {
+
+namespace RouletteTable {
+class ChipRow;
+class TableSounds;
+struct ChipChoice;
+} // namespace RouletteTable
+
+/// The chip selector. The chip that rests in the middle of its row is the roulette record's `selectedChipId`.
+class ChipsScrollViewScript : public Component {
+public:
+    WIRED(RouletteTable::ChipRow, row);
+    WIRED(RouletteTable::TableSounds, sounds);
+    WIRED(ScrollView, scrollView);
+    /// The first chip is chosen once this rests at x = 0.
+    WIRED(Object, layout);
+    WIRED(Object, btnArrowLeftIcon);
+    WIRED(Object, btnArrowRightIcon);
+
+    /// Greys the chips that the balance no longer covers and moves the row to the selection.
+    void UpdateChipsInList();
+    void SelectChipInList(int id);
+    void SetSelectedChipAfterStrategy();
+    void EnableScrolling();
+    void DisableScrolling();
+    void CheckChipsListScrollable();
+
+    void PressedArrowLeft();
+    void PressedArrowRight();
+    void ClickedOnScrollView(Vec2 worldPoint);
+    /// A drag has ended: the row snaps to the nearest chip that can be chosen.
+    void SetReleased();
+
+    void ChipsScrollViewPlacedChipAllIn();
+    void ChipInListPunchScale();
+    void HideChipBehindAllInChip();
+    void ShowChipBehindAllInChip();
+
+private:
+    void Start() override;
+    void Update() override;
+
+    RouletteTable::ChipChoice Choice() const;
+    bool TakesInput() const;
+    void Select(int id, float duration);
+    void Follow(int id);
+    void ChooseFirstChip();
+    void AdvanceTutorial();
+    void SetBtnsArrowIcon();
+
+    int m_followedChipId = 1;
+    int m_hiddenChipId = -1;
+    double m_inputLockedUntil = 0;
+    double m_snapLockedUntil = 0;
+    bool m_enabledUpdate = false;
+    bool m_firstScroll = true;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Quorvel::Casino {
+
+class LayoutScript;
+
+/// One field of the table. Strategies and the tutorial use it as a finger does.
+class LayoutPositionScript : public Component {
+public:
+    WIRED(LayoutScript, layoutScript);
+    int positionId = 0;
+    /// Lit while the field is held.
+    std::vector<Ref<Object>> highlightedObject;
+
+    void PlaceChipOnPosition();
+    void HighlightPositions();
+    void StopHighlightPositions();
+
+private:
+    void Light(bool on);
+
+    bool m_lit = false;
+};
+
+} // namespace Quorvel::Casino

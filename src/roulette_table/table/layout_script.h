@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "roulette_table/rules/bet_table.h"
+
+namespace Quorvel::Casino {
+
+class ChipsScrollViewScript;
+class LayoutPositionScript;
+class RouletteController;
+
+namespace RouletteTable {
+class BalanceWarning;
+class BetTags;
+class ChipPiles;
+class Settlement;
+class TableDimmer;
+class TableHighlights;
+class TableSounds;
+} // namespace RouletteTable
+
+/// The betting table. Every operation changes the bets at once and tells the controller; the chips on the screen
+/// only follow.
+class LayoutScript : public Component {
+public:
+    /// How many chips a strategy is about to lay. A large bet waits a little before it flies in.
+    static inline int strategyPlaceChipsCount = 0;
+
+    WIRED(RouletteController, controller);
+    WIRED(ChipsScrollViewScript, selector);
+    WIRED(RouletteTable::ChipPiles, piles);
+    WIRED(RouletteTable::BetTags, tags);
+    WIRED(RouletteTable::TableHighlights, highlights);
+    WIRED(RouletteTable::TableDimmer, dimmer);
+    WIRED(RouletteTable::TableSounds, sounds);
+    WIRED(RouletteTable::BalanceWarning, warning);
+    WIRED(RouletteTable::Settlement, settlement);
+    /// The table takes no chips while this is shown.
+    Ref<Object> dialogNewChips;
+    /// By position id; empty where a table lacks the position.
+    std::vector<Ref<LayoutPositionScript>> fieldsEuropean, fieldsAmerican;
+
+    const RouletteTable::BetTable& Table() const { return m_table; }
+    /// A field of the table in use.
+    LayoutPositionScript& Field(int positionId) const;
+    /// Chips as they are shown: a merged stack counts for the chips it is drawn with.
+    int GetCurrentChipsCount() const;
+    int GetCurrentChipsCountOnPosition(int positionId) const;
+    int64_t GetBetValueOnPosition(int positionId) const { return m_table.StakeOn(positionId); }
+    /// A restore or a rebet has yet to lay its chips. No spin may start meanwhile.
+    bool IsLayingChips() const;
+    bool IsBlockedLayoutChange() const;
+
+    void InitLayoutParametersForSelectedTable();
+    void InitWinAndLostPositionsForSelectedTable();
+
+    /// Puts the selected chip on a position, if the rules allow it.
+    void CreateBet(int positionId);
+    /// Doubles every bet and records the undo step, or does nothing at all.
+    void DoubleAllBets();
+    void RemoveLastStep();
+    void RemoveAllSteps();
+    /// Takes every chip off with a flight and a sound. The caller resets the bet.
+    void DestroyAllCreatedChips();
+    /// The same at once and in silence.
+    void DestroyCreatedChips();
+    void Rebet();
+    void UpdateLayoutChangedAfterRebet();
+
+    void SaveLastChipsAndSteps();
+    void SaveCurrentChipsAndSteps();
+
+    /// Records what the round wins or loses, as soon as its number is known.
+    void TempResolve(int winningNumber);
+    void SetWinningPositions(int winningNumber);
+    /// Plays the result and ends with the controller's `SetGameStateIdle`.
+    void Resolve();
+    void MoveLostChips();
+    /// Forgets the bets of a round that is being paid, so that no save can bring them back.
+    void CloseRound();
+
+    void NoChipsInTotalWarning();
+    void HideAllHighlights();
+    void ForcedHideLayout();
+    void ForcedShowLayout();
+    void ShowAllBetTags();
+    void HideAllBetTags();
+
+private:
+    void Start() override;
+    void Update() override;
+
+    void OfferRebet();
+    void LaySavedTable(RouletteTable::BetTable table);
+    void EmptyTable();
+    void TableChanged();
+    void PrepareSaveLayout();
+    Routine SaveLayoutWithDelay();
+    Routine RebetCoroutine();
+    Routine CreateBetsFromSaveAnimation();
+
+    RouletteTable::BetTable m_table;
+    double m_nextTapAt = 0;
+    double m_nextDoubleAt = 0;
+    bool m_loaded = false;
+    bool m_layoutChangedAfterRebet = true;
+};
+
+} // namespace Quorvel::Casino
