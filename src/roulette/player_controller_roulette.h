@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Quorvel::Casino {
+
+/// Prepares the roulette record when the scene is created, and keeps the scene's own copy of it, "roulette.dat".
+class PlayerControllerRoulette : public Component {
+public:
+    /// Asks for the player's files and "roulette.dat" to be written, once, in the next frame.
+    static void SaveData();
+
+    /// Takes the kind of table, and any chip total, that the lobby has handed over.
+    static void LoadLoadingParameters();
+    /// Forgets the saved table and the last bet.
+    static void RemoveCurrentAndSavedChips();
+
+    // The statistics of the wheel in use. Each asks for a save.
+
+    static void AddNumberToStatistics(int number);
+    static void AddEarnedToStatistics(int64_t value);
+    static void AddLostToStatistics(int64_t value);
+    static void AddWinToStatistics();
+    static void AddLoseToStatistics();
+    static void AddHighestWinToStatistics(int64_t value);
+    static void AddHighestTotalToStatistics(int64_t value);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    static void Save();
+};
+
+} // namespace Quorvel::Casino

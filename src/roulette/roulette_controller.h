@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Quorvel::Casino {
+
+class ChipsScrollViewScript;
+class LayoutScript;
+class MenuController;
+class RouletteAnimationScript;
+
+namespace Roulette {
+class Balance;
+class Controls;
+class Notifications;
+class SideMenus;
+class Sounds;
+class View;
+} // namespace Roulette
+
+/// Runs the roulette scene: takes a round from the spin request through the wheel and the table's settlement back
+/// to idle. It is the one door through which the table, the wheel and the strategies reach the rest of the scene.
+///
+/// The player's `total` includes the chips on the table and the record's `bet` is their value. Both change at once;
+/// only their labels count up and down.
+class RouletteController : public Component {
+public:
+    enum class GameState { Idle, RouletteSpins, Evaluation };
+
+    WIRED(LayoutScript, table);
+    WIRED(ChipsScrollViewScript, chipSelector);
+    WIRED(RouletteAnimationScript, wheel);
+    WIRED(MenuController, scriptMenu);
+    WIRED(Roulette::Balance, balance);
+    WIRED(Roulette::Controls, controls);
+    WIRED(Roulette::Notifications, notifications);
+    WIRED(Roulette::SideMenus, sideMenus);
+    WIRED(Roulette::Sounds, sounds);
+    WIRED(Roulette::View, view);
+    WIRED(Object, tutorial);
+
+    GameState currentGameState = GameState::Idle;
+    /// From an accepted spin request until its settlement has ended.
+    bool startedSpin = false;
+    /// Held by the strategies while they judge a round or announce the end of a run.
+    bool strategyEndFlag = false;
+    /// The settlement is hurried.
+    bool fastEvaluation = false;
+    /// Set by the table once a tap may hurry the settlement.
+    bool enabledFastEvaluation = false;
+    /// The chips ran out; closing the menu sets the table up anew.
+    bool needToRestart = false;
+
+    bool IsIdle() const { return currentGameState == GameState::Idle; }
+    bool IsRouletteSpins() const { return currentGameState == GameState::RouletteSpins; }
+    /// No lock, dialog or move stands in the way of the table's buttons.
+    bool IsBtnReady() const;
+
+    // The round
+
+    void PressedBtnSpin();
+    void SetGameStateRouletteSpins();
+    void GameSetWinningNumber(int number);
+    void SetGameStateEvaluation();
+    void SetGameStateIdle(std::int64_t win, std::int64_t bet);
+    void UnsetPlayBtnWaiting();
+    /// Clears the table and sets it up for the kind of wheel that the record names.
+    void Restart();
+    void SetQuickSpin(bool active);
+
+    // For the table
+
+    void UpdateBet(std::int64_t change);
+    void ResetBet(bool animation);
+    /// The first call of a round pays its return and takes its stake, in one save; later calls only move labels.
+    void SetBetAndBalanceAfterResolve(std::int64_t winValue);
+    void SetBetsInLayout(bool betsLie);
+    void UpdateBtns(bool updateSelectedChip);
+    void CheckDoubleBetsAllowed();
+    void ActivateBtnRebet();
+    void DeactivateBtnRebet();
+    void SetDelayForDoubleBet(int currentChipsCount);
+    /// Stores the chips that lie, unless the number that decides them is already known.
+    void SaveCurrentChipsAndSteps();
+    void ShowLayout();
+    void HideLayout();
+
+    /// Grants chips from outside a round. An all-in bet grows with them.
+    void UpdateBalance(std::int64_t change);
+
+    // For the strategies and the statistics
+
+    void PressedSpinStrategy();
+    void PressedStopStrategy();
+    void ForcedClear();
+    void DeactivateBtnsBeforeStrategy();
+    void ActivateBtnsAfterStrategy();
+    void HideAllBubblesBeforeStrategy();
+    void TempInactivateFastEvaluation();
+    void CloseDialogStatistics();
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void Init(bool resetAllPositions);
+    bool AcceptSpinRequest();
+    void HandleTap();
+    void HandleBackKey();
+    void RequestFastEvaluation();
+    void OfferMenuOrReward();
+    Routine StartSpin();
+    Routine BeginSettlement();
+    Routine RestartGame();
+
+    /// A new time lock for the buttons; while the wheel turns, for the tap that hurries it.
+    float m_activatePlayCounter = 0;
+    float m_fastEvaluationBlock = 0;
+    bool m_playBtnWaiting = false;
+    bool m_fastRoulette = false;
+    bool m_numberKnown = false;
+    bool m_roundPaid = false;
+};
+
+} // namespace Quorvel::Casino
