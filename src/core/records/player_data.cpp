@@ -1,0 +1,181 @@
+#include "core/records/player_data.h"
+
+#include "core/time/ticks.h"
+
+namespace Quorvel::Casino {
+
+std::vector<SavedField> PlayerData::Fields() {
+    return {
+        SAVED(total),
+        SAVED(diamonds),
+        SAVED(playerGroup).Within(0, 3),
+        SAVED(highestTotal).AtLeast(0),
+        SAVED(highestTotalPointer).Within(0, MainDefs::HIGHEST_TOTAL_DAYS - 1),
+        SAVED(highestTotalLastDate).Date(),
+        SAVED(payer),
+        SAVED(lastPaymentDate).Date(),
+        SAVED(amountOfPayments).AtLeast(0),
+        SAVED(sessionTime).AtLeast(0),
+        SAVED(sessionTimePointer).Within(0, MainDefs::SESSION_TIME_DAYS - 1),
+        SAVED(sessionTimeLastDate).Date(),
+        SAVED(sessionTimeActual).AtLeast(0),
+        SAVED(sessionTimeAverage).AtLeast(0),
+        SAVED(piggyBankBalance).AtLeast(0),
+        SAVED(piggyBankPercentage),
+        SAVED(piggyBankTutorial),
+        SAVED(piggyBankFull),
+        SAVED(piggyBankCount).Count(),
+        SAVED(happySlotActive),
+        SAVED(happySlotClaimed),
+        SAVED(happySlotRewardId).IdBelow(RecordSizes::HAPPY_SLOT_REWARDS),
+        SAVED(happySlotLastDate).Date(),
+        SAVED(challengeStartDate).Date(),
+        SAVED(challengeActive),
+        SAVED(challengeItemId).IdBelow(RecordSizes::CHALLENGES_ULTRA_EASY),
+        SAVED(challengeItemActive),
+        SAVED(challengeItemClaimed),
+        SAVED(challengeItemDifficulty).IdBelow(RecordSizes::CHALLENGE_DIFFICULTIES),
+        SAVED(challengeItemCounter).Count(),
+        SAVED(challengeItemValue).AtLeast(0),
+        SAVED(challengeItemDefinedValue),
+        SAVED(challengeItemLastDate).Date(),
+        SAVED(challengeHighestTotal).AtLeast(0),
+        SAVED(challengesPlayerGroup).IdBelow(4),
+        SAVED(challengesClaimedCounter).Count(),
+        SAVED(challengesGeneratedCounter).Count(),
+        SAVED(challengesGeneratedUltraEasy),
+        SAVED(challengesGeneratedEasy),
+        SAVED(challengesGeneratedMedium),
+        SAVED(challengesGeneratedHard),
+        SAVED(challengesGeneratedExtremeHard),
+        SAVED(rewardedVideoReady),
+        SAVED(rewardedVideoLastTime).Date(),
+        SAVED(specialOfferId).Within(-1, SavedField::MAX_COUNT),
+        SAVED(specialOfferLastDate).Date(),
+        SAVED(wheelReady),
+        SAVED(wheelCount).Count(),
+        SAVED(wheelState).Count(),
+        SAVED(wheelLastDate).Date(),
+        SAVED(wheelNotificationId),
+        SAVED(wheelPending),
+        SAVED(wheelTotalWin).AtLeast(0),
+        SAVED(wheelJackpotUpgrade).Count(),
+        SAVED(ticketReady),
+        SAVED(ticketCount).Count(),
+        SAVED(ticketState).Count(),
+        SAVED(ticketLastDate).Date(),
+        SAVED(ticketNotificationId),
+        SAVED(ticketTotalWin),
+        SAVED(ticketWinningSymbol),
+        SAVED(ticketFirstScratchFlag),
+        SAVED(ticketSaved),
+        SAVED(ticketJackpotUpgrade).Count(),
+        SAVED(royalPassProgress).Count(),
+        SAVED(freePassClaimedReward),
+        SAVED(premiumPassClaimedReward),
+        SAVED(freePassEmojiId).IdBelow(EmojiDefs::FREE_PASS_EMOJI_ID.size()),
+        SAVED(premiumPassEmojiId).IdBelow(EmojiDefs::PREMIUM_PASS_EMOJI_ID.size()),
+        SAVED(chipsAdRewardSelected).Count(),
+        SAVED(chipsRewardNextDate).Date(),
+        SAVED(diamondsRewardNextDate).Date(),
+        SAVED(vipCardBought),
+        SAVED(vipCardActive),
+        SAVED(vipCardActiveCardCountdownEndDate).Date(),
+        SAVED(vipCardNextClaimCountdownEndDate).Date(),
+        SAVED(vipCardFreeCount).Count(),
+        SAVED(vipCardSelected).IdBelow(RecordSizes::TOTAL_VIP_CARDS),
+        SAVED(millionairesFestivalCollectedPoints).AtLeast(0),
+        SAVED(millionairesFestivalActive),
+        SAVED(millionairesFestivalClaimed),
+        SAVED(millionairesFestivalVol).AtLeast(-1),
+        SAVED(millionairesFestivalStartDate).Date(),
+        SAVED(neverendingFunActive),
+        SAVED(neverendingFunClaimed),
+        SAVED(neverendingFunFirstStartDate).Date(),
+        SAVED(neverendingFunStartDate).Date(),
+        SAVED(neverendingFunNextClaimDate).Date(),
+        SAVED(neverendingFunNextCycleStartDate).Date(),
+        SAVED(neverendingFunPlayerGroup).AtLeast(0),
+        SAVED(secretDealsActive),
+        SAVED(secretDealsStartDate).Date(),
+        SAVED(secretDealsEndDate).Date(),
+        SAVED(secretDealsAvailable).AtLeast(-1),
+        SAVED(secretDealsType).Within(-1, 4),
+        SAVED(secretDealsOffer).AtLeast(-1),
+        SAVED(secretDealsEmojiId).IdBelow(EmojiDefs::SECRET_DEALS_EMOJI_ID.size()),
+        SAVED(secretDealsItemId).AtLeast(-1),
+        SAVED(casinoGrandPrizeActive),
+        SAVED(casinoGrandPrizeStartDate).Date(),
+        SAVED(casinoGrandPrizeLastLoginDate).Date(),
+        SAVED(casinoGrandPrizeCollectedLoyaltyPoints).AtLeast(0),
+        SAVED(casinoGrandPrizeClaimed),
+        SAVED(casinoGrandPrizeClaimedLoyaltyPoints),
+        SAVED(casinoOfflineNumberOfPlayers).Within(0, 3),
+        SAVED(casinoOfflineRouletteEuropeanTable),
+        SAVED(activeGame).IdBelow(GamesDefs::TOTAL_GAMES),
+        SAVED(activeGameCasino).Within(0, GamesDefs::TOTAL_CASINOS - 1),
+        SAVED(activeGameNumberOfPlayers).Within(0, 5),
+        SAVED(activeGameEuropeanTable),
+        SAVED(nextSeasonDate).Date(),
+        SAVED(backToTableFlag),
+        SAVED(IsMale),
+        SAVED(Face).AtLeast(-1),
+        SAVED(Hairstyle).AtLeast(-1),
+        SAVED(Beard).AtLeast(-1),
+        SAVED(Eyewear).AtLeast(-1),
+        SAVED(Clothes).AtLeast(-1),
+        SAVED(Hats).AtLeast(-1),
+        SAVED(Accessories).AtLeast(-1),
+        SAVED(nextRewardCountdown),
+        SAVED(unlockedEmoji),
+    };
+}
+
+PlayerData::PlayerData() {
+    for (int set = 0; set < EmojiDefs::TOTAL_EMOJI_SETS; ++set) {
+        const int count = EmojiDefs::TOTAL_EMOJI_SET_COUNT[set];
+        emojiUnlocked[set].assign(count, false);
+        emojiUsedCount[set].assign(count, 0);
+        emojiUsedOrder[set].assign(count, -1);
+    }
+    for (const auto& [set, id] : EmojiDefs::DEFAULT_DEALS_EMOJI_ID) emojiUnlocked[set][id] = true;
+}
+
+void PlayerData::SetTimestamp() {
+    timestamp = Ticks::DeviceUtcNow();
+}
+
+void PlayerData::BeforeSave() {
+    unlockedEmoji.clear();
+    for (const auto& [set, id] : EmojiDefs::EMOJI_ORDER)
+        if (emojiUnlocked[set][id]) unlockedEmoji.insert(unlockedEmoji.end(), {set, id});
+}
+
+std::vector<std::string_view> PlayerData::AfterLoad() {
+    std::vector<std::string_view> mended;
+    const auto mend = [&mended](bool wrong, std::string_view name, auto& value, auto right) {
+        if (!wrong) return;
+        value = right;
+        mended.push_back(name);
+    };
+    mend(total < 0, "total", total, 0);
+    mend(diamonds < 0, "diamonds", diamonds, 0);
+    mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
+
+    int& blackjackChoice = casinoOfflineNumberOfPlayers[GamesDefs::ID_GAME_BLACKJACK];
+    mend(blackjackChoice >= std::ssize(GamesDefs::OFFLINE_BLACKJACK_NUMBER_OF_PLAYERS), "casinoOfflineNumberOfPlayers",
+         blackjackChoice, 0);
+    mend(activeGame == GamesDefs::ID_GAME_SLOTS && activeGameCasino >= std::ssize(GamesDefs::SLOTS_NAME),
+         "activeGameCasino", activeGameCasino, 0);
+
+    for (std::size_t i = 0; i + 1 < unlockedEmoji.size(); i += 2) {
+        const int set = unlockedEmoji[i], id = unlockedEmoji[i + 1];
+        if (EmojiDefs::Exists(set, id))
+            emojiUnlocked[set][id] = true;
+        else
+            mended.push_back("unlockedEmoji");
+    }
+    return mended;
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/defs/chips.h"
+#include "core/defs/main_defs.h"
+#include "core/defs/record_sizes.h"
+#include "core/records/saved_field.h"
+
+namespace Quorvel::Casino {
+
+/// What one Undo takes back.
+enum class StepType : int { None, PlaceChip, Double };
+
+/// The roulette record, kept in "rouletteKWT.dat". Number 37 is the double zero.
+struct RoulettePlayerData {
+    static constexpr int SLOTS = Chips::MAX_CREATED_CHIPS;
+
+    bool tutorial = true;
+    int tutorialStep = 0;
+    std::int64_t newBalanceDifference = 0; // Wins less bet of the spin that is being settled.
+    int newWinningNumber = -1;
+    std::int64_t bet = 0; // The chips on the table, which `PlayerData::total` still counts.
+    int selectedChipId = 0;
+    bool savedGame = false;
+    bool emptySpin = false;
+    bool betsInLayout = false;
+    bool savedLastBets = false;
+    std::int64_t savedLastBetValue = 0;
+
+    // The chips of the last spin. The same slot of each array describes one chip; −1 is an empty slot.
+    int savedLastChipsCount = 0;
+    std::array<int, SLOTS> savedLastChipsId = Filled<SLOTS>(-1);
+    std::array<int, SLOTS> savedLastChipsValueId = Filled<SLOTS>(-1);
+    std::array<int, SLOTS> savedLastChipsPositionId = Filled<SLOTS>(-1);
+    std::array<float, SLOTS> savedLastChipsPositionX{};
+    std::array<float, SLOTS> savedLastChipsPositionY{};
+    std::array<float, SLOTS> savedLastChipsPositionZ{};
+    std::array<float, SLOTS> savedLastChipsScaleX{};
+    std::array<float, SLOTS> savedLastChipsScaleY{};
+    std::array<float, SLOTS> savedLastChipsScaleZ{};
+    std::array<float, SLOTS> savedLastChipsRotationX{};
+    std::array<float, SLOTS> savedLastChipsRotationY{};
+    std::array<float, SLOTS> savedLastChipsRotationZ{};
+    int savedLastChipsStepsCount = 0;
+    std::array<StepType, RecordSizes::MAX_STEPS> savedLastChipsSteps{};
+
+    // The chips on the table now
+    int savedCurrentChipsCount = 0;
+    std::array<int, SLOTS> savedCurrentChipsId = Filled<SLOTS>(-1);
+    std::array<int, SLOTS> savedCurrentChipsValueId = Filled<SLOTS>(-1);
+    std::array<int, SLOTS> savedCurrentChipsPositionId = Filled<SLOTS>(-1);
+    std::array<float, SLOTS> savedCurrentChipsPositionX{};
+    std::array<float, SLOTS> savedCurrentChipsPositionY{};
+    std::array<float, SLOTS> savedCurrentChipsPositionZ{};
+    std::array<float, SLOTS> savedCurrentChipsScaleX{};
+    std::array<float, SLOTS> savedCurrentChipsScaleY{};
+    std::array<float, SLOTS> savedCurrentChipsScaleZ{};
+    std::array<float, SLOTS> savedCurrentChipsRotationX{};
+    std::array<float, SLOTS> savedCurrentChipsRotationY{};
+    std::array<float, SLOTS> savedCurrentChipsRotationZ{};
+    int savedCurrentChipsStepsCount = 0;
+    std::array<StepType, RecordSizes::MAX_STEPS> savedCurrentChipsSteps{};
+
+    // An earlier form of the history, which is moved into the statistics
+    int lastNumbersCount = 0;
+    std::array<int, RecordSizes::TOTAL_NUMBERS_COUNT> lastNumbers{};
+
+    std::int64_t resultLastSpin = 0;
+    std::int64_t resultSession = 0;
+    bool allIn = false;
+    bool selectedTable = true;
+    bool americanRoulette = false;
+    bool timeServerAvailableFlag = true;
+    std::int64_t statisticsLifeTimeHighestTotal = MainDefs::DEFAULT_CHIPS;
+
+    // Strategies
+    bool strategiesFlag = true; // False in a record from before there were strategies.
+    int selectedStrategy = -1;
+    bool strategyActive = false;
+    bool strategiesFirstTimeOpen = false;
+    bool strategyFirstTimeHints = false;
+    bool strategyFirstTimePreviewHints = false;
+    int selectedStrategyActualRoundsCount = 0;
+    int selectedStrategyTotalRoundsCount = 0;
+    int selectedStrategyActualSequenceLength = 0;
+    std::int64_t selectedStrategyActualBet = 0;
+    std::int64_t selectedStrategyActualBalance = 0;
+    std::array<int, RecordSizes::TOTAL_STRATEGIES> strategyVariant{};
+    std::array<int, RecordSizes::TOTAL_STRATEGIES> strategyRoundsCount{};
+    std::array<int, RecordSizes::TOTAL_STRATEGIES> strategyBetPercentage{};
+    std::array<std::int64_t, RecordSizes::TOTAL_STRATEGIES> strategyMinBet{};
+    std::array<std::int64_t, RecordSizes::TOTAL_STRATEGIES> strategyActualBet{};
+    int strategySequenceLength_Fibonacci = RecordSizes::DEFAULT_SEQUENCE_LENGTH;
+    int strategySequenceLength_Labouchere = RecordSizes::DEFAULT_SEQUENCE_LENGTH;
+    int strategySequenceLength_ReverseLabouchere = RecordSizes::DEFAULT_SEQUENCE_LENGTH;
+    std::vector<std::int64_t> strategySequence_Fibonacci{0};
+    std::vector<std::int64_t> strategySequence_Labouchere{0};
+    std::vector<std::int64_t> strategySequence_ReverseLabouchere{0};
+    std::array<int, 2> strategy150NotRandomNumbersA{-1, -1};
+    std::array<int, 2> strategy150NotRandomNumbersB{-1, -1};
+    std::array<int, 2> strategy150NotRandomNumbersC{-1, -1};
+    std::array<int, 3> strategy666RandomNumbers{-1, -1, -1};
+    std::int64_t strategiesOldTotal = 0;
+    bool strategyDetailFirstTimeOpen = false;
+    bool strategyAutospinActive = false;
+
+    // Statistics of the European (EU) and the American (US) wheel
+    bool statsFlag = true; // False in a record from before there were statistics.
+    bool statsNotificationFlag = true;
+    std::array<std::int64_t, RecordSizes::EUROPEAN_NUMBERS> statsNumbersAllTimeEU{};
+    std::array<std::int64_t, RecordSizes::AMERICAN_NUMBERS> statsNumbersAllTimeUS{};
+    std::array<int, RecordSizes::EUROPEAN_NUMBERS> statsNumbersSessionEU{};
+    std::array<int, RecordSizes::AMERICAN_NUMBERS> statsNumbersSessionUS{};
+    // Spins since each number came up; −1 never.
+    std::array<int, RecordSizes::EUROPEAN_NUMBERS> statsNumbersOrderAllTimeEU =
+        Filled<RecordSizes::EUROPEAN_NUMBERS>(-1);
+    std::array<int, RecordSizes::AMERICAN_NUMBERS> statsNumbersOrderAllTimeUS =
+        Filled<RecordSizes::AMERICAN_NUMBERS>(-1);
+    std::array<int, RecordSizes::EUROPEAN_NUMBERS> statsNumbersOrderSessionEU =
+        Filled<RecordSizes::EUROPEAN_NUMBERS>(-1);
+    std::array<int, RecordSizes::AMERICAN_NUMBERS> statsNumbersOrderSessionUS =
+        Filled<RecordSizes::AMERICAN_NUMBERS>(-1);
+    std::int64_t statsEarnedAllTimeEU = 0;
+    std::int64_t statsEarnedAllTimeUS = 0;
+    std::int64_t statsEarnedSessionEU = 0;
+    std::int64_t statsEarnedSessionUS = 0;
+    std::int64_t statsLostAllTimeEU = 0;
+    std::int64_t statsLostAllTimeUS = 0;
+    std::int64_t statsLostSessionEU = 0;
+    std::int64_t statsLostSessionUS = 0;
+    int statsWinsAllTimeEU = 0;
+    int statsWinsAllTimeUS = 0;
+    int statsWinsSessionEU = 0;
+    int statsWinsSessionUS = 0;
+    int statsLossesAllTimeEU = 0;
+    int statsLossesAllTimeUS = 0;
+    int statsLossesSessionEU = 0;
+    int statsLossesSessionUS = 0;
+    std::int64_t statsHighestWinAllTimeEU = 0;
+    std::int64_t statsHighestWinAllTimeUS = 0;
+    std::int64_t statsHighestWinSessionEU = 0;
+    std::int64_t statsHighestWinSessionUS = 0;
+    std::int64_t statsHighestTotalAllTimeEU = 0;
+    std::int64_t statsHighestTotalAllTimeUS = 0;
+    std::int64_t statsHighestTotalSessionEU = 0;
+    std::int64_t statsHighestTotalSessionUS = 0;
+    // The histories, newest first. The counts are {European, American}.
+    std::array<int, 2> statsLastNumbersCount{};
+    std::array<int, 2> statsLastNumbersCountSession{};
+    std::array<int, RecordSizes::TOTAL_NUMBERS_COUNT> statsLastNumbersEU = Filled<RecordSizes::TOTAL_NUMBERS_COUNT>(-1);
+    std::array<int, RecordSizes::TOTAL_NUMBERS_COUNT> statsLastNumbersUS = Filled<RecordSizes::TOTAL_NUMBERS_COUNT>(-1);
+
+    bool quickSpin = false;
+
+    std::vector<SavedField> Fields();
+};
+
+} // namespace Quorvel::Casino

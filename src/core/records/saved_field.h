@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace Quorvel::Casino {
+
+/// One member of a record in its save file. A record that is saved has `std::vector<SavedField> Fields()`, which
+/// lists them in file order and serves both reading and writing:
+///
+///     return {SAVED(tutorial), SAVED(reelPositions).Within(0, 63)};
+struct SavedField {
+    using Values = std::variant<std::span<bool>, std::span<int>, std::span<std::int64_t>, std::span<float>,
+                                std::span<double>, std::vector<int>*, std::vector<std::int64_t>*>;
+
+    template <class T>
+    SavedField(std::string_view name, T& value) : name(name), values(Span(&value, 1)), isArray(false) {}
+    template <class T, std::size_t N>
+    SavedField(std::string_view name, std::array<T, N>& array) : name(name), values(Span(array.data(), N)) {}
+    /// A list, whose length is the file's.
+    template <class T>
+    SavedField(std::string_view name, std::vector<T>& list) : name(name), values(&list) {}
+
+    /// A stored number outside these bounds, both included, is left at its default.
+    SavedField& Within(double low, double high) { return min = low, max = high, *this; }
+    SavedField& AtLeast(double low) { return min = low, *this; }
+    /// Something counted, with room left to count on.
+    SavedField& Count() { return Within(0, MAX_COUNT); }
+    /// An index into a table of that size, or −1 for none.
+    SavedField& IdBelow(int count) { return Within(-1, count - 1); }
+    /// Ticks up to the year 9999.
+    SavedField& Date() { return Within(0, 3.15e18); }
+
+    static constexpr int MAX_COUNT = 1'000'000'000;
+
+    std::string_view name;
+    Values values;
+    bool isArray = true;
+    double min = std::numeric_limits<double>::lowest();
+    double max = std::numeric_limits<double>::max();
+
+private:
+    template <class T>
+    static auto Span(T* first, std::size_t count) {
+        if constexpr (std::is_enum_v<T>)
+            return std::span(reinterpret_cast<std::underlying_type_t<T>*>(first), count);
+        else
+            return std::span(first, count);
+    }
+};
+
+/// An array with the same value throughout.
+template <std::size_t N, class T>
+constexpr std::array<T, N> Filled(T value) {
+    std::array<T, N> array;
+    array.fill(value);
+    return array;
+}
+
+} // namespace Quorvel::Casino
+
+#define SAVED(member) ::Quorvel::Casino::SavedField(#member, member)

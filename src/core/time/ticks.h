@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+/// Every date in the game is a count of 100 ns ticks from midnight of 1 January of year 1, in local time.
+namespace Quorvel::Casino::Ticks {
+
+inline constexpr std::int64_t PER_MILLISECOND = 10'000;
+inline constexpr std::int64_t PER_SECOND = 1000 * PER_MILLISECOND;
+inline constexpr std::int64_t PER_MINUTE = 60 * PER_SECOND;
+inline constexpr std::int64_t PER_HOUR = 60 * PER_MINUTE;
+inline constexpr std::int64_t PER_DAY = 24 * PER_HOUR;
+/// 1 January 1970.
+inline constexpr std::int64_t UNIX_EPOCH = 621'355'968'000'000'000;
+
+/// Months and days count from 1.
+struct Date {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const Date&) const = default;
+};
+
+/// A length of time. Each part carries the sign of the whole.
+struct Span {
+    int days = 0;
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+
+Date ToDate(std::int64_t ticks);
+/// A part beyond its range carries over: month 13 is January of the next year.
+std::int64_t FromDate(const Date& date);
+int DaysInMonth(int year, int month);
+
+constexpr Span Split(std::int64_t length) {
+    return {int(length / PER_DAY), int(length / PER_HOUR % 24), int(length / PER_MINUTE % 60),
+            int(length / PER_SECOND % 60)};
+}
+constexpr std::int64_t StartOfDay(std::int64_t ticks) {
+    return ticks - ticks % PER_DAY;
+}
+constexpr bool IsSameDay(std::int64_t a, std::int64_t b) {
+    return StartOfDay(a) == StartOfDay(b);
+}
+/// 0 is Sunday.
+constexpr int DayOfWeek(std::int64_t ticks) {
+    return int((ticks / PER_DAY + 1) % 7);
+}
+
+/// An instant, given in milliseconds since 1970 UTC, in the device's time zone.
+std::int64_t LocalFromUnixMilliseconds(std::int64_t milliseconds);
+/// The device's own clock, in local time. Most timers use `NetworkTools::nowTicks` instead.
+std::int64_t DeviceNow();
+std::int64_t DeviceUtcNow();
+
+} // namespace Quorvel::Casino::Ticks

@@ -1,0 +1,58 @@
+#include "core/util/format.h"
+
+#include "core/time/ticks.h"
+#include "core/util/money.h"
+#include "engine/text/texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+
+namespace Quorvel::Casino {
+namespace {
+
+Ticks::Span TimeLeft(std::int64_t end, std::int64_t now) {
+    constexpr std::int64_t zero = 0;
+    return Ticks::Split(std::max(zero, std::max(zero, end) - std::max(zero, now)));
+}
+
+std::string ClockText(std::int64_t hours, int minutes, int seconds) {
+    return hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, minutes, seconds)
+                     : fmt::format("{}:{:02}", minutes, seconds);
+}
+
+} // namespace
+
+std::string Format::GetMoney(std::int64_t value) {
+    std::string text = std::to_string(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (int gap = int(text.size()) - 3; gap > firstDigit; gap -= 3) text.insert(gap, 1, ' ');
+    return text;
+}
+
+std::string Format::GetTime(float timeInSec) {
+    if (!(timeInSec > 0)) return "0:00";
+    return fmt::format("{}:{:02}", Money::Truncate(timeInSec / 60), Money::Truncate(std::fmod(timeInSec, 60.f)));
+}
+
+std::string Format::GetTime(std::int64_t end, std::int64_t now) {
+    const Ticks::Span left = TimeLeft(end, now);
+    return ClockText(std::int64_t{left.days} * 24 + left.hours, left.minutes, left.seconds);
+}
+
+std::string Format::GetTime2(std::int64_t end, std::int64_t now) {
+    const Ticks::Span left = TimeLeft(end, now);
+    if (left.days == 0) return ClockText(left.hours, left.minutes, left.seconds);
+    return fmt::format("{} {} {}:{:02}:{:02}", left.days, Localize(left.days == 1 ? "day" : "days"), left.hours,
+                       left.minutes, left.seconds);
+}
+
+std::string Utilities::FormatMoney(double number) {
+    return Format::GetMoney(Money::Truncate(std::round(number)));
+}
+
+const std::string& Localize(std::string_view key) {
+    return Texts::Get(key);
+}
+
+} // namespace Quorvel::Casino
