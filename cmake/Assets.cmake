@@ -1,2 +1,61 @@
+# The target `assets` fills build/share/quorvel-casino, where the programs in build/bin look for their files.
 set(SHIPPED_DIR ${CMAKE_BINARY_DIR}/share/quorvel-casino)
-add_custom_target(assets ALL)
+set(LEDGER_DIR ${CMAKE_BINARY_DIR}/baked)
+
+find_package(Threads REQUIRED)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+# Copies a folder of the project whenever a file in it is changed, added or removed.
+function(ship_folder source name)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*)
+    file(CONFIGURE OUTPUT ${LEDGER_DIR}/${name}.list CONTENT "${files}")
+    set(copy make_directory)
+    if(files)
+        set(copy copy_directory ${CMAKE_SOURCE_DIR}/${source})
+    endif()
+    add_custom_command(
+        OUTPUT ${LEDGER_DIR}/${name}.copied
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${SHIPPED_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -E ${copy} ${SHIPPED_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -E touch ${LEDGER_DIR}/${name}.copied
+        DEPENDS ${files} ${LEDGER_DIR}/${name}.list
+        COMMENT "Copying ${source}"
+        VERBATIM)
+endfunction()
+
+function(ship_font name file package)
+    find_file(FONT_${name} ${file} PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted opentype/roboto/slab
+              REQUIRED)
+    configure_file(${FONT_${name}} ${SHIPPED_DIR}/fonts/${name} COPYONLY)
+    if(EXISTS /usr/share/doc/${package}/copyright)
+        configure_file(/usr/share/doc/${package}/copyright ${SHIPPED_DIR}/fonts/${package}.copyright COPYONLY)
+    endif()
+endfunction()
+
+ship_folder(data data)
+ship_folder(assets/skeletons skeletons)
+ship_font(regular.ttf RobotoCondensed-Regular.ttf fonts-roboto-unhinted)
+ship_font(bold.ttf RobotoCondensed-Bold.ttf fonts-roboto-unhinted)
+ship_font(slab.otf RobotoSlab-Bold.otf fonts-roboto-slab)
+configure_file(/usr/share/common-licenses/Apache-2.0 ${SHIPPED_DIR}/fonts/Apache-2.0.txt COPYONLY)
+
+# The bakers link none of the game's libraries. They run in every build and find out themselves what has changed.
+add_library(bake STATIC tools/bake/files.cpp tools/bake/oven.cpp)
+target_include_directories(bake PUBLIC tools)
+target_link_libraries(bake PUBLIC fmt::fmt Threads::Threads)
+
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS tools/art/*.cpp)
+add_executable(bake-art ${art_sources})
+target_include_directories(bake-art PRIVATE src)
+target_link_libraries(bake-art PRIVATE bake nlohmann_json::nlohmann_json)
+add_custom_target(art COMMAND bake-art ${CMAKE_SOURCE_DIR} ${SHIPPED_DIR}/art ${LEDGER_DIR}/art.ledger
+                  COMMENT "Baking pictures" VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${LEDGER_DIR}/data.copied ${LEDGER_DIR}/skeletons.copied)
+add_dependencies(assets art)
+
+install(DIRECTORY ${SHIPPED_DIR} DESTINATION share)
+if(TARGET quorvel-casino)
+    add_dependencies(quorvel-casino assets)
+    install(TARGETS quorvel-casino DESTINATION bin)
+endif()

@@ -2,9 +2,14 @@
 
 #include "engine/routine/routine.h"
 
+#include <memory>
 #include <string>
 
 namespace Quorvel {
+
+namespace Platform {
+class HttpTransfer;
+}
 
 /// An HTTP GET that never blocks; destroying it aborts it. It fails at once while the device is not reachable.
 ///
@@ -22,6 +27,15 @@ public:
     bool Succeeded() const;
     const std::string& Body() const;
     const std::string& Error() const;
+
+private:
+    void Fail(std::string error);
+
+    std::unique_ptr<Platform::HttpTransfer> m_transfer;
+    double m_deadline;
+    bool m_polled = false;
+    std::string m_body;
+    std::string m_error;
 };
 
 } // namespace Quorvel

@@ -14,6 +14,8 @@ void SetLanguage(std::string_view code);
 std::string_view Language();
 /// The current language's name in that language.
 std::string_view LanguageName();
+/// Changes whenever the language does.
+int Revision();
 
 /// Falls back on English. An unknown key is an error and stands for itself.
 const std::string& Get(std::string_view key);

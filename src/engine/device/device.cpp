@@ -1,0 +1,80 @@
+#include "engine/device/device.h"
+
+#include "engine/base/console.h"
+#include "engine/scene/time.h"
+#include "platform/system.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace Quorvel::Device {
+
+std::optional<Simulation>& Simulated() {
+    static std::optional<Simulation> simulation;
+    return simulation;
+}
+
+std::filesystem::path DataFolder() {
+    const std::filesystem::path folder = Simulated() ? Simulated()->dataFolder : Platform::UserDataFolder();
+    std::error_code ignored; // Whoever writes there reports the failure.
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+std::filesystem::path ShippedPath(std::string_view relative) {
+    return Platform::ShippedFolder() / relative;
+}
+
+std::optional<std::string> ReadShipped(std::string_view relative) {
+    const std::filesystem::path path = ShippedPath(relative);
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::int64_t UtcMilliseconds() {
+    using namespace std::chrono;
+    if (Simulated()) return Simulated()->utcMillisecondsAtStart + std::llround(Time::SinceStart() * 1000);
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int UtcOffsetSeconds(std::int64_t utcMilliseconds) {
+    return Simulated() ? 0 : Platform::UtcOffsetSeconds(utcMilliseconds / 1000);
+}
+
+std::string SystemLanguage() {
+    return Simulated() ? Simulated()->language : Platform::PreferredLanguage();
+}
+
+bool IsReachable() {
+    if (Simulated()) return Simulated()->reachable;
+    // Callers may ask every frame, and listing the interfaces is not free.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point nextLook;
+    static bool reachable = false;
+    if (const auto now = Clock::now(); now >= nextLook) {
+        reachable = Platform::HasNetwork();
+        nextLook = now + std::chrono::seconds(1);
+    }
+    return reachable;
+}
+
+void OpenUrl(const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("mailto:"))
+        Console::Warning("Not a web or mail address: \"{}\"", url);
+    else if (Simulated())
+        Simulated()->lastOpenedUrl = url;
+    else if (!Platform::OpenInBrowser(url))
+        Console::Warning("Nothing could open {}", url);
+}
+
+void SetKeepAwake(bool awake) {
+    if (!Simulated()) Platform::SetScreenSaverAllowed(!awake);
+}
+
+} // namespace Quorvel::Device

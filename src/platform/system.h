@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+/// The operating system's folders, clock, locale and browser.
+namespace Quorvel::Platform {
+
+/// The game's folder under `XDG_DATA_HOME`, which may not exist yet.
+std::filesystem::path UserDataFolder();
+/// "../share/quorvel-casino", seen from the running program.
+const std::filesystem::path& ShippedFolder();
+
+int UtcOffsetSeconds(std::int64_t utcSeconds);
+/// Two letters; "en" if the system names none.
+std::string PreferredLanguage();
+/// Whether a network interface other than the loopback is up and has an address.
+bool HasNetwork();
+bool OpenInBrowser(const std::string& url);
+void SetScreenSaverAllowed(bool allowed);
+
+} // namespace Quorvel::Platform
