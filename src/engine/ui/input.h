@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+/// The one finger, and the keys. Positions are in world units.
+namespace Quorvel::Input {
+
+bool IsTouching();
+/// True in the frame in which it happened, wherever it was. Test your scene's `IsHidden` yourself.
+bool TouchBegan();
+bool TouchEnded();
+Vec2 TouchPosition();
+/// Raised for every touch, before the object under it hears of it.
+Signal<const PointerEvent&>& OnAnyTouch();
+
+/// The topmost object that stops the pointer at that point.
+Object* ObjectAt(Vec2 world);
+/// The part of an object's rectangle that the player can see, if nothing covers it; empty if it is not drawn.
+Rect ShownRect(const Object& object);
+
+/// For the window and the driver: events are delivered in the next frame.
+void PostPointerDown(Vec2 world);
+void PostPointerMove(Vec2 world);
+void PostPointerUp(Vec2 world);
+void PostKey(Key key);
+
+} // namespace Quorvel::Input
