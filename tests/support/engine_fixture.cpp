@@ -16,7 +16,10 @@ EngineTest::EngineTest(Vec2 screenPixels) {
     Device::Simulated() = Device::Simulation{.dataFolder = m_dataFolder};
     Random::Shared() = Random(1);
     Console::SetSink([this](Console::Level level, const std::string& text) {
-        (level == Console::Level::Line ? m_lines : level == Console::Level::Warning ? m_warnings : m_errors).push_back(text);
+        (level == Console::Level::Line      ? m_lines
+         : level == Console::Level::Warning ? m_warnings
+                                            : m_errors)
+            .push_back(text);
     });
     m_engine.emplace(screenPixels);
 }
@@ -48,7 +51,9 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
     return condition();
 }
 
-void EngineTest::Tap(const Object& object) { Drag(object, {0, 0}, 1); }
+void EngineTest::Tap(const Object& object) {
+    Drag(object, {0, 0}, 1);
+}
 
 void EngineTest::Drag(const Object& object, Vec2 byCanvasUnits, int frames) {
     const Vec2 from = object.WorldRect().Center();

@@ -15,13 +15,23 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void Routine::await_suspend(Frame outer) { outer.promise().run->Enter(std::move(*this)); }
+void Routine::await_suspend(Frame outer) {
+    outer.promise().run->Enter(std::move(*this));
+}
 
-void Wait::await_suspend(Routine::Frame frame) { frame.promise().run->Suspend(*this); }
+void Wait::await_suspend(Routine::Frame frame) {
+    frame.promise().run->Suspend(*this);
+}
 
-Wait Seconds(float seconds) { return {.seconds = seconds}; }
-Wait NextFrame() { return {}; }
-Wait EndOfFrame() { return {.kind = Wait::Kind::EndOfFrame}; }
+Wait Seconds(float seconds) {
+    return {.seconds = seconds};
+}
+Wait NextFrame() {
+    return {};
+}
+Wait EndOfFrame() {
+    return {.kind = Wait::Kind::EndOfFrame};
+}
 Wait Until(std::function<bool()> condition) {
     return {.kind = Wait::Kind::Condition, .condition = std::move(condition)};
 }

@@ -7,11 +7,15 @@ namespace Quorvel {
 namespace {
 
 // Five frames of 0.02f add up to a hair under 0.1f, and must still end a wait of that length.
-double DeadlineAfter(float seconds) { return Time::SinceStart() + seconds - 1e-5; }
+double DeadlineAfter(float seconds) {
+    return Time::SinceStart() + seconds - 1e-5;
+}
 
 } // namespace
 
-RoutineRun::RoutineRun(Routine routine, Component::RoutineName name) : m_name(name) { Enter(std::move(routine)); }
+RoutineRun::RoutineRun(Routine routine, Component::RoutineName name) : m_name(name) {
+    Enter(std::move(routine));
+}
 
 void RoutineRun::Enter(Routine inner) {
     inner.m_frame.promise().run = this;

@@ -80,8 +80,12 @@ void Component::Schedule(float delay, std::function<void()> call, RoutineName na
     World::Current().scheduler.AddCall(*this, delay, std::move(call), name);
 }
 
-void Component::CancelNamed(RoutineName name) { World::Current().scheduler.CancelCalls(*this, &name); }
-void Component::CancelAllInvokes() { World::Current().scheduler.CancelCalls(*this, nullptr); }
+void Component::CancelNamed(RoutineName name) {
+    World::Current().scheduler.CancelCalls(*this, &name);
+}
+void Component::CancelAllInvokes() {
+    World::Current().scheduler.CancelCalls(*this, nullptr);
+}
 
 void Component::AddReceiver(std::string_view name, const std::type_info& argument,
                             std::function<void(const void*)> call) {

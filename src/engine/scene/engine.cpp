@@ -9,25 +9,43 @@ namespace Quorvel {
 Engine::Engine(Vec2 screenPixels) : m_world(std::make_unique<World>(screenPixels)) {}
 Engine::~Engine() = default;
 
-void Engine::Step(float seconds) { m_world->Step(seconds); }
-void Engine::Step() { Step(1.f / float(m_world->targetFrameRate)); }
+void Engine::Step(float seconds) {
+    m_world->Step(seconds);
+}
+void Engine::Step() {
+    Step(1.f / float(m_world->targetFrameRate));
+}
 
 void Engine::Run(float seconds) {
     const double end = m_world->time + seconds - 1e-5;
     while (m_world->time < end) Step();
 }
 
-void Engine::Draw(Painter& painter) { m_world->drawList.Draw(painter); }
-void Engine::SetPaused(bool paused) { m_world->SetPaused(paused); }
-void Engine::NotifyQuit() { m_world->NotifyQuit(); }
+void Engine::Draw(Painter& painter) {
+    m_world->drawList.Draw(painter);
+}
+void Engine::SetPaused(bool paused) {
+    m_world->SetPaused(paused);
+}
+void Engine::NotifyQuit() {
+    m_world->NotifyQuit();
+}
 
-Vec2 Screen::Size() { return World::Current().screenSize; }
+Vec2 Screen::Size() {
+    return World::Current().screenSize;
+}
 
-int Application::TargetFrameRate() { return World::Current().targetFrameRate; }
+int Application::TargetFrameRate() {
+    return World::Current().targetFrameRate;
+}
 void Application::SetTargetFrameRate(int framesPerSecond) {
     World::Current().targetFrameRate = std::max(1, framesPerSecond);
 }
-void Application::Quit() { World::Current().quitRequested = true; }
-bool Application::IsQuitRequested() { return World::Current().quitRequested; }
+void Application::Quit() {
+    World::Current().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return World::Current().quitRequested;
+}
 
 } // namespace Quorvel

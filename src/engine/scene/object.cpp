@@ -29,7 +29,9 @@ Object& Object::SetName(std::string name) {
     return *this;
 }
 
-std::string Object::Path() const { return Parent() ? m_parent->Path() + "/" + m_name : m_name; }
+std::string Object::Path() const {
+    return Parent() ? m_parent->Path() + "/" + m_name : m_name;
+}
 
 Object& Object::AddChild(std::string name) {
     return *m_children.emplace_back(std::make_unique<Object>(*m_scene, this, std::move(name)));
@@ -94,7 +96,9 @@ void Object::SetParent(Object& parent, bool keepScreenPlace) {
     RefreshActive();
 }
 
-void Object::KeepAcrossScenes() { SetParent(World::Current().scenes.front()->Top(), false); }
+void Object::KeepAcrossScenes() {
+    SetParent(World::Current().scenes.front()->Top(), false);
+}
 
 int Object::SiblingIndex() const {
     const auto& siblings = m_parent->m_children;
@@ -168,8 +172,10 @@ void Object::Deliver(std::string_view message, const std::type_info& type, const
         for (const auto& receiver : m_components[i]->m_receivers) {
             if (receiver.name != message) continue;
             heard = true;
-            if (*receiver.argument == type || *receiver.argument == typeid(void)) receiver.call(argument);
-            else Console::Error("the message {} to {} has the wrong type of argument", message, Path());
+            if (*receiver.argument == type || *receiver.argument == typeid(void))
+                receiver.call(argument);
+            else
+                Console::Error("the message {} to {} has the wrong type of argument", message, Path());
         }
     }
     if (!heard) Console::Warning("nobody on {} receives the message {}", Path(), message);
@@ -182,7 +188,9 @@ const std::type_info* Object::MessageArgument(std::string_view message) const {
     return nullptr;
 }
 
-Object& Object::SetSize(Vec2 size) { return SetWidth(size.x).SetHeight(size.y); }
+Object& Object::SetSize(Vec2 size) {
+    return SetWidth(size.x).SetHeight(size.y);
+}
 
 Object& Object::SetWidth(float width) {
     m_sizeDelta.x = m_stretched ? width - m_parent->Size().x * (m_anchorMax.x - m_anchorMin.x) : width;
@@ -225,7 +233,9 @@ Object& Object::SetWorldPosition(Vec2 position) {
     return parent.IsFlat() ? *this : SetLocalPosition(parent.InversePoint(position));
 }
 
-float Object::WorldRotation() const { return WrapDegrees(m_rotation + (m_parent ? m_parent->WorldRotation() : 0)); }
+float Object::WorldRotation() const {
+    return WrapDegrees(m_rotation + (m_parent ? m_parent->WorldRotation() : 0));
+}
 
 Affine Object::LocalTransform() const {
     Vec2 scale = m_scale * m_unitSize;
@@ -233,7 +243,9 @@ Affine Object::LocalTransform() const {
     return Affine::From(LocalPosition(), m_rotation, scale);
 }
 
-Affine Object::WorldTransform() const { return m_parent ? m_parent->WorldTransform() * LocalTransform() : Affine{}; }
+Affine Object::WorldTransform() const {
+    return m_parent ? m_parent->WorldTransform() * LocalTransform() : Affine{};
+}
 
 float Object::ArtScale() const {
     if (m_canvas && m_canvas->m_referenceWidth) return *m_canvas->m_referenceWidth / 1920;

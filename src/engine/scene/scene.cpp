@@ -15,9 +15,13 @@ Object& Scene::AddCanvas(std::string name, int sortingOrder, float referenceWidt
 
 namespace Scenes {
 
-void Register(std::string name, Builder build) { World::Current().sceneBuilders[std::move(name)] = std::move(build); }
+void Register(std::string name, Builder build) {
+    World::Current().sceneBuilders[std::move(name)] = std::move(build);
+}
 
-bool IsRegistered(std::string_view name) { return World::Current().sceneBuilders.contains(name); }
+bool IsRegistered(std::string_view name) {
+    return World::Current().sceneBuilders.contains(name);
+}
 
 Scene* Load(std::string_view name, LoadSceneMode mode) {
     World& world = World::Current();
@@ -49,8 +53,12 @@ std::vector<Scene*> Loaded() {
     return loaded;
 }
 
-Scene* Active() { return World::Current().activeScene.Get(); }
-void SetActive(Scene& scene) { World::Current().activeScene = scene; }
+Scene* Active() {
+    return World::Current().activeScene.Get();
+}
+void SetActive(Scene& scene) {
+    World::Current().activeScene = scene;
+}
 
 } // namespace Scenes
 } // namespace Quorvel

@@ -29,9 +29,15 @@ World& World::Current() {
 }
 
 // Read by code that also runs without an engine, such as the simulated device's clock.
-float Time::Delta() { return current ? current->deltaTime : 0; }
-double Time::SinceStart() { return current ? current->time : 0; }
-std::int64_t Time::FrameCount() { return current ? current->frameCount : 0; }
+float Time::Delta() {
+    return current ? current->deltaTime : 0;
+}
+double Time::SinceStart() {
+    return current ? current->time : 0;
+}
+std::int64_t Time::FrameCount() {
+    return current ? current->frameCount : 0;
+}
 
 void World::Step(float seconds) {
     deltaTime = seconds;
@@ -97,7 +103,7 @@ void World::RunStarts() {
     }
 }
 
-void World::RunEach(Components& list, void (Component::*callback)(), bool Component::Wants::*wanted) {
+void World::RunEach(Components& list, void (Component::*callback)(), bool Component::Wants::* wanted) {
     bool anyLeft = false;
     for (const auto& entry : list) {
         Component* component = entry.Get();

@@ -50,7 +50,7 @@ private:
     using Components = std::vector<Ref<Component>>;
 
     void RunStarts();
-    void RunEach(Components& list, void (Component::*callback)(), bool Component::Wants::*wanted);
+    void RunEach(Components& list, void (Component::*callback)(), bool Component::Wants::* wanted);
     void CarryOutDestruction();
     void Retire(Object& top);
     Components AwakeComponents(const Object& top) const;

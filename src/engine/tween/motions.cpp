@@ -16,12 +16,24 @@ Property<T> Of(Target& target, T (Target::*get)() const, Result (Target::*set)(T
     return {[&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }};
 }
 
-Property<Vec2> WorldPlace(Object& o) { return Of(o, &Object::WorldPosition, &Object::SetWorldPosition); }
-Property<Vec2> LocalPlace(Object& o) { return Of(o, &Object::LocalPosition, &Object::SetLocalPosition); }
-Property<Vec2> AnchoredPlace(Object& o) { return Of(o, &Object::AnchoredPosition, &Object::SetAnchoredPosition); }
-Property<Vec2> ScaleOf(Object& o) { return Of<Vec2, Object, Object&>(o, &Object::Scale, &Object::SetScale); }
-Property<Vec2> SizeOf(Object& o) { return Of(o, &Object::Size, &Object::SetSize); }
-Property<float> RotationOf(Object& o) { return Of(o, &Object::Rotation, &Object::SetRotation); }
+Property<Vec2> WorldPlace(Object& o) {
+    return Of(o, &Object::WorldPosition, &Object::SetWorldPosition);
+}
+Property<Vec2> LocalPlace(Object& o) {
+    return Of(o, &Object::LocalPosition, &Object::SetLocalPosition);
+}
+Property<Vec2> AnchoredPlace(Object& o) {
+    return Of(o, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
+}
+Property<Vec2> ScaleOf(Object& o) {
+    return Of<Vec2, Object, Object&>(o, &Object::Scale, &Object::SetScale);
+}
+Property<Vec2> SizeOf(Object& o) {
+    return Of(o, &Object::Size, &Object::SetSize);
+}
+Property<float> RotationOf(Object& o) {
+    return Of(o, &Object::Rotation, &Object::SetRotation);
+}
 
 /// From the property's value at the start to a given one.
 template <class T>
@@ -131,7 +143,8 @@ std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
         const Vec2 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
         for (int piece = 0; piece < PIECES; ++piece) {
             const float t = float(piece) / PIECES;
-            line.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            line.push_back(b +
+                           0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     line.push_back(points.back());
@@ -168,22 +181,54 @@ private:
 
 } // namespace
 
-Tween TweenWorldMove(Object& o, Vec2 to, float seconds) { return Play(o, WorldPlace(o), to, seconds); }
-Tween TweenWorldMoveX(Object& o, float to, float seconds) { return PlayAxis(o, WorldPlace(o), 0, to, seconds); }
-Tween TweenWorldMoveY(Object& o, float to, float seconds) { return PlayAxis(o, WorldPlace(o), 1, to, seconds); }
-Tween TweenLocalMove(Object& o, Vec2 to, float seconds) { return Play(o, LocalPlace(o), to, seconds); }
-Tween TweenLocalMoveX(Object& o, float to, float seconds) { return PlayAxis(o, LocalPlace(o), 0, to, seconds); }
-Tween TweenLocalMoveY(Object& o, float to, float seconds) { return PlayAxis(o, LocalPlace(o), 1, to, seconds); }
-Tween TweenAnchoredMove(Object& o, Vec2 to, float seconds) { return Play(o, AnchoredPlace(o), to, seconds); }
-Tween TweenAnchoredMoveX(Object& o, float to, float seconds) { return PlayAxis(o, AnchoredPlace(o), 0, to, seconds); }
-Tween TweenAnchoredMoveY(Object& o, float to, float seconds) { return PlayAxis(o, AnchoredPlace(o), 1, to, seconds); }
-Tween TweenScale(Object& o, Vec2 to, float seconds) { return Play(o, ScaleOf(o), to, seconds); }
-Tween TweenScale(Object& o, float to, float seconds) { return TweenScale(o, {to, to}, seconds); }
-Tween TweenScaleX(Object& o, float to, float seconds) { return PlayAxis(o, ScaleOf(o), 0, to, seconds); }
-Tween TweenScaleY(Object& o, float to, float seconds) { return PlayAxis(o, ScaleOf(o), 1, to, seconds); }
-Tween TweenSize(Object& o, Vec2 to, float seconds) { return Play(o, SizeOf(o), to, seconds); }
-Tween TweenWidth(Object& o, float to, float seconds) { return PlayAxis(o, SizeOf(o), 0, to, seconds); }
-Tween TweenHeight(Object& o, float to, float seconds) { return PlayAxis(o, SizeOf(o), 1, to, seconds); }
+Tween TweenWorldMove(Object& o, Vec2 to, float seconds) {
+    return Play(o, WorldPlace(o), to, seconds);
+}
+Tween TweenWorldMoveX(Object& o, float to, float seconds) {
+    return PlayAxis(o, WorldPlace(o), 0, to, seconds);
+}
+Tween TweenWorldMoveY(Object& o, float to, float seconds) {
+    return PlayAxis(o, WorldPlace(o), 1, to, seconds);
+}
+Tween TweenLocalMove(Object& o, Vec2 to, float seconds) {
+    return Play(o, LocalPlace(o), to, seconds);
+}
+Tween TweenLocalMoveX(Object& o, float to, float seconds) {
+    return PlayAxis(o, LocalPlace(o), 0, to, seconds);
+}
+Tween TweenLocalMoveY(Object& o, float to, float seconds) {
+    return PlayAxis(o, LocalPlace(o), 1, to, seconds);
+}
+Tween TweenAnchoredMove(Object& o, Vec2 to, float seconds) {
+    return Play(o, AnchoredPlace(o), to, seconds);
+}
+Tween TweenAnchoredMoveX(Object& o, float to, float seconds) {
+    return PlayAxis(o, AnchoredPlace(o), 0, to, seconds);
+}
+Tween TweenAnchoredMoveY(Object& o, float to, float seconds) {
+    return PlayAxis(o, AnchoredPlace(o), 1, to, seconds);
+}
+Tween TweenScale(Object& o, Vec2 to, float seconds) {
+    return Play(o, ScaleOf(o), to, seconds);
+}
+Tween TweenScale(Object& o, float to, float seconds) {
+    return TweenScale(o, {to, to}, seconds);
+}
+Tween TweenScaleX(Object& o, float to, float seconds) {
+    return PlayAxis(o, ScaleOf(o), 0, to, seconds);
+}
+Tween TweenScaleY(Object& o, float to, float seconds) {
+    return PlayAxis(o, ScaleOf(o), 1, to, seconds);
+}
+Tween TweenSize(Object& o, Vec2 to, float seconds) {
+    return Play(o, SizeOf(o), to, seconds);
+}
+Tween TweenWidth(Object& o, float to, float seconds) {
+    return PlayAxis(o, SizeOf(o), 0, to, seconds);
+}
+Tween TweenHeight(Object& o, float to, float seconds) {
+    return PlayAxis(o, SizeOf(o), 1, to, seconds);
+}
 
 Tween TweenRotation(Object& o, float toDegrees, float seconds) {
     return PlayCourse(o, RotationOf(o), seconds, [toDegrees](float from, float u) {

@@ -21,8 +21,10 @@ public:
         if (backwards) return;
         for (std::size_t i = 0; i < m_entries.size() && state->IsLive(); ++i) {
             const Entry entry = m_entries[i];
-            if (progress == 1) entry.tween->Seek(entry.tween->Length());
-            else if (time >= entry.start) entry.tween->Seek(time - entry.start);
+            if (progress == 1)
+                entry.tween->Seek(entry.tween->Length());
+            else if (time >= entry.start)
+                entry.tween->Seek(time - entry.start);
         }
     }
 
@@ -58,7 +60,9 @@ struct Pause : Motion {
     void Apply(float) override {}
 };
 
-Timeline& TimelineOf(const TweenState& state) { return static_cast<Timeline&>(*state.motion); }
+Timeline& TimelineOf(const TweenState& state) {
+    return static_cast<Timeline&>(*state.motion);
+}
 
 } // namespace
 

@@ -74,12 +74,24 @@ std::vector<Tween> Of(std::string_view tag) {
 
 } // namespace
 
-void Kill(const Trackable& target) { std::ranges::for_each(Of(target), &Tween::Kill); }
-void Complete(const Trackable& target) { std::ranges::for_each(Of(target), &Tween::Complete); }
-bool IsPlaying(const Trackable& target) { return !Of(target).empty(); }
-void Kill(std::string_view tag) { std::ranges::for_each(Of(tag), &Tween::Kill); }
-void Complete(std::string_view tag) { std::ranges::for_each(Of(tag), &Tween::Complete); }
-bool IsPlaying(std::string_view tag) { return !Of(tag).empty(); }
+void Kill(const Trackable& target) {
+    std::ranges::for_each(Of(target), &Tween::Kill);
+}
+void Complete(const Trackable& target) {
+    std::ranges::for_each(Of(target), &Tween::Complete);
+}
+bool IsPlaying(const Trackable& target) {
+    return !Of(target).empty();
+}
+void Kill(std::string_view tag) {
+    std::ranges::for_each(Of(tag), &Tween::Kill);
+}
+void Complete(std::string_view tag) {
+    std::ranges::for_each(Of(tag), &Tween::Complete);
+}
+bool IsPlaying(std::string_view tag) {
+    return !Of(tag).empty();
+}
 
 } // namespace Tweens
 } // namespace Quorvel

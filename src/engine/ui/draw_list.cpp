@@ -32,7 +32,9 @@ bool ParentsLetInputIn(const Object& object) {
 
 } // namespace
 
-bool DrawList::IsLayer(const Object& object) { return object.m_canvas && object.m_canvas->OverridesSorting(); }
+bool DrawList::IsLayer(const Object& object) {
+    return object.m_canvas && object.m_canvas->OverridesSorting();
+}
 
 bool DrawList::IsSwitchedOn(const Object& object) {
     if (!object.IsActiveInHierarchy() || object.GetScene().IsHidden()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace Quorvel {
 

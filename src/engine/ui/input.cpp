@@ -4,18 +4,40 @@
 
 namespace Quorvel::Input {
 
-bool IsTouching() { return World::Current().pointer.IsDown(); }
-bool TouchBegan() { return World::Current().pointer.WentDown(); }
-bool TouchEnded() { return World::Current().pointer.WentUp(); }
-Vec2 TouchPosition() { return World::Current().pointer.Position(); }
-Signal<const PointerEvent&>& OnAnyTouch() { return World::Current().pointer.onAnyTouch; }
+bool IsTouching() {
+    return World::Current().pointer.IsDown();
+}
+bool TouchBegan() {
+    return World::Current().pointer.WentDown();
+}
+bool TouchEnded() {
+    return World::Current().pointer.WentUp();
+}
+Vec2 TouchPosition() {
+    return World::Current().pointer.Position();
+}
+Signal<const PointerEvent&>& OnAnyTouch() {
+    return World::Current().pointer.onAnyTouch;
+}
 
-Object* ObjectAt(Vec2 world) { return World::Current().drawList.ObjectAt(world); }
-Rect ShownRect(const Object& object) { return DrawList::ShownRect(object); }
+Object* ObjectAt(Vec2 world) {
+    return World::Current().drawList.ObjectAt(world);
+}
+Rect ShownRect(const Object& object) {
+    return DrawList::ShownRect(object);
+}
 
-void PostPointerDown(Vec2 world) { World::Current().pointer.Post(Pointer::Action::Down, world); }
-void PostPointerMove(Vec2 world) { World::Current().pointer.Post(Pointer::Action::Move, world); }
-void PostPointerUp(Vec2 world) { World::Current().pointer.Post(Pointer::Action::Up, world); }
-void PostKey(Key key) { World::Current().pointer.Post(key); }
+void PostPointerDown(Vec2 world) {
+    World::Current().pointer.Post(Pointer::Action::Down, world);
+}
+void PostPointerMove(Vec2 world) {
+    World::Current().pointer.Post(Pointer::Action::Move, world);
+}
+void PostPointerUp(Vec2 world) {
+    World::Current().pointer.Post(Pointer::Action::Up, world);
+}
+void PostKey(Key key) {
+    World::Current().pointer.Post(key);
+}
 
 } // namespace Quorvel::Input

@@ -27,8 +27,10 @@ void LayoutRow::Arrange() {
         Object& child = row.Child(i);
         if (!child.IsActiveSelf()) continue;
         const float extent = Extent(child, m_axis);
-        if (m_axis == 0) child.SetLocalX(rect.min.x + along + extent * child.Pivot().x);
-        else child.SetLocalY(rect.max.y - along - extent * (1 - child.Pivot().y));
+        if (m_axis == 0)
+            child.SetLocalX(rect.min.x + along + extent * child.Pivot().x);
+        else
+            child.SetLocalY(rect.max.y - along - extent * (1 - child.Pivot().y));
         along += extent + spacing;
     }
 }

@@ -19,13 +19,11 @@ float Stretched(float pull, float viewSize) {
 void ScrollView::Start() {
     m_lastPosition = content->AnchoredPosition();
     if (horizontalScrollbar)
-        horizontalScrollbar->onValueChanged.Connect(*this, [this](float share) {
-            SetNormalizedPosition(Axis::Horizontal, share);
-        });
+        horizontalScrollbar->onValueChanged.Connect(
+            *this, [this](float share) { SetNormalizedPosition(Axis::Horizontal, share); });
     if (verticalScrollbar)
-        verticalScrollbar->onValueChanged.Connect(*this, [this](float share) {
-            SetNormalizedPosition(Axis::Vertical, share);
-        });
+        verticalScrollbar->onValueChanged.Connect(
+            *this, [this](float share) { SetNormalizedPosition(Axis::Vertical, share); });
 }
 
 void ScrollView::OnDisable() {
@@ -83,9 +81,12 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     for (int axis : {0, 1}) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         const float within = std::clamp(wanted[axis], limits.min[axis], limits.max[axis]);
-        if (movement == Movement::Unrestricted) position[axis] = wanted[axis];
-        else if (movement == Movement::Clamped) position[axis] = within;
-        else position[axis] = within + Stretched(wanted[axis] - within, Owner().Size()[axis]);
+        if (movement == Movement::Unrestricted)
+            position[axis] = wanted[axis];
+        else if (movement == Movement::Clamped)
+            position[axis] = within;
+        else
+            position[axis] = within + Stretched(wanted[axis] - within, Owner().Size()[axis]);
     }
     content->SetAnchoredPosition(position);
 }
@@ -128,10 +129,14 @@ void ScrollView::LateUpdate() {
         onRelease.Raise();
     }
     if (!m_dragging) {
-        if (horizontal) Glide(0, seconds);
-        else velocity.x = 0;
-        if (vertical) Glide(1, seconds);
-        else velocity.y = 0;
+        if (horizontal)
+            Glide(0, seconds);
+        else
+            velocity.x = 0;
+        if (vertical)
+            Glide(1, seconds);
+        else
+            velocity.y = 0;
     } else if (inertia && seconds > 0) {
         velocity = Lerp(velocity, (content->AnchoredPosition() - m_lastPosition) / seconds, Clamp01(seconds * 10));
     }
