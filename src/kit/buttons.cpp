@@ -45,7 +45,9 @@ void FacedButton::SetTone(Tone tone) {
     plate->SetSprite(PlateSprite(plate->GetSprite().Name().starts_with("kit/round_"), tone));
 }
 
-void FacedButton::LateUpdate() { Show(Time::Delta() / LOOK_SECONDS); }
+void FacedButton::LateUpdate() {
+    Show(Time::Delta() / LOOK_SECONDS);
+}
 
 void FacedButton::Show(float share) {
     if (Approach(m_sunk, IsHeld(), share)) face->SetScale(1 - 0.06f * m_sunk);
@@ -53,11 +55,13 @@ void FacedButton::Show(float share) {
 }
 
 FacedButton& AddPressable(Object& parent, std::string name, Vec2 at, Vec2 size) {
-    return Instantiate(parent, [&](Object& holder) -> Object& {
-               Object& object = AddGroup(holder, std::move(name), at, size);
-               object.Add<FacedButton>().face = AddLayer(object, "Face");
-               return object;
-           }).Get<FacedButton>();
+    return Instantiate(parent,
+                       [&](Object& holder) -> Object& {
+                           Object& object = AddGroup(holder, std::move(name), at, size);
+                           object.Add<FacedButton>().face = AddLayer(object, "Face");
+                           return object;
+                       })
+        .Get<FacedButton>();
 }
 
 FacedButton& AddButton(Object& parent, std::string name, const ButtonLook& look) {
@@ -94,16 +98,18 @@ FacedButton& AddRoundButton(Object& parent, std::string name, Sprite icon, Vec2 
 }
 
 Toggle& AddSwitch(Object& parent, std::string name, Vec2 at) {
-    return Instantiate(parent, [&](Object& holder) -> Object& {
-               const float unit = holder.ArtScale();
-               Object& object = AddGroup(holder, std::move(name), at, Vec2{140, 72} * unit);
-               Switch& toggle = object.Add<Switch>();
-               AddPicture(object, "Track", "kit/track", {0, 0}, Vec2{128, 56} * unit).SetBorderScale(1.75f);
-               toggle.lit = AddPicture(object, "Lit", "kit/track_fill_green", {0, 0}, Vec2{128, 56} * unit);
-               toggle.lit->SetBorderScale(1.75f);
-               toggle.knob = AddIcon(object, "Knob", "kit/knob", {0, 0}, 72 * unit).Owner();
-               return object;
-           }).Get<Toggle>();
+    return Instantiate(parent,
+                       [&](Object& holder) -> Object& {
+                           const float unit = holder.ArtScale();
+                           Object& object = AddGroup(holder, std::move(name), at, Vec2{140, 72} * unit);
+                           Switch& toggle = object.Add<Switch>();
+                           AddPicture(object, "Track", "kit/track", {0, 0}, Vec2{128, 56} * unit).SetBorderScale(1.75f);
+                           toggle.lit = AddPicture(object, "Lit", "kit/track_fill_green", {0, 0}, Vec2{128, 56} * unit);
+                           toggle.lit->SetBorderScale(1.75f);
+                           toggle.knob = AddIcon(object, "Knob", "kit/knob", {0, 0}, 72 * unit).Owner();
+                           return object;
+                       })
+        .Get<Toggle>();
 }
 
 } // namespace Quorvel::Casino

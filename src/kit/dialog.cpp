@@ -22,24 +22,27 @@ void Dialog::Hide(float seconds) {
 }
 
 Dialog& AddDialog(Object& parent, std::string name, const DialogLook& look) {
-    return Instantiate(parent, [&](Object& holder) -> Object& {
-               const float unit = holder.ArtScale();
-               Object& object = AddLayer(holder, std::move(name)).SetActive(false);
-               Dialog& dialog = object.Add<Dialog>();
-               dialog.shade = AddBlocker(object, "Shade");
-               Object& panel = AddPanel(object, "Panel", {0, 0}, look.size).Owner();
-               dialog.panel = panel;
-               if (!look.title.text.empty()) {
-                   const float width = std::min(look.size.x - 180 * unit, 760 * unit);
-                   dialog.title = AddRibbon(panel, "Title", look.title, {0, 0}, width);
-                   dialog.title->Owner().Parent()->Anchor(Edge::TOP, {0, -8 * unit});
-               }
-               if (look.closable) {
-                   dialog.closeButton = AddRoundButton(panel, "Close", "icon/close", {0, 0}, 84 * unit, Tone::Red);
-                   dialog.closeButton->Owner().Anchor(Edge::TOP_RIGHT, Vec2(-20 * unit));
-               }
-               return object;
-           }).Get<Dialog>();
+    return Instantiate(parent,
+                       [&](Object& holder) -> Object& {
+                           const float unit = holder.ArtScale();
+                           Object& object = AddLayer(holder, std::move(name)).SetActive(false);
+                           Dialog& dialog = object.Add<Dialog>();
+                           dialog.shade = AddBlocker(object, "Shade");
+                           Object& panel = AddPanel(object, "Panel", {0, 0}, look.size).Owner();
+                           dialog.panel = panel;
+                           if (!look.title.text.empty()) {
+                               const float width = std::min(look.size.x - 180 * unit, 760 * unit);
+                               dialog.title = AddRibbon(panel, "Title", look.title, {0, 0}, width);
+                               dialog.title->Owner().Parent()->Anchor(Edge::TOP, {0, -8 * unit});
+                           }
+                           if (look.closable) {
+                               dialog.closeButton =
+                                   AddRoundButton(panel, "Close", "icon/close", {0, 0}, 84 * unit, Tone::Red);
+                               dialog.closeButton->Owner().Anchor(Edge::TOP_RIGHT, Vec2(-20 * unit));
+                           }
+                           return object;
+                       })
+        .Get<Dialog>();
 }
 
 } // namespace Quorvel::Casino

@@ -27,7 +27,9 @@ Object& AddGroup(Object& parent, std::string name, Vec2 at, Vec2 size) {
     return parent.AddChild(std::move(name)).At(at).SetSize(size);
 }
 
-Object& AddLayer(Object& parent, std::string name) { return parent.AddChild(std::move(name)).Stretch(); }
+Object& AddLayer(Object& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Stretch();
+}
 
 Image& AddPicture(Object& parent, std::string name, Sprite sprite, Vec2 at, Vec2 size, Color tint) {
     if (size == Vec2{0, 0} && sprite) size = sprite.Size() * parent.ArtScale();

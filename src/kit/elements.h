@@ -55,6 +55,7 @@ Label& AddRibbon(Object& parent, std::string name, const Caption& title, Vec2 at
 /// is where flights land.
 Label& AddCounter(Object& parent, std::string name, Vec2 at, Vec2 size, Sprite icon = "item/coin");
 /// A speech bubble whose tail is on the given edge. The label's parent is the bubble.
-Label& AddBubble(Object& parent, std::string name, const Caption& text, Vec2 at, Vec2 size, Vec2 tailEdge = Edge::BOTTOM);
+Label& AddBubble(Object& parent, std::string name, const Caption& text, Vec2 at, Vec2 size,
+                 Vec2 tailEdge = Edge::BOTTOM);
 
 } // namespace Quorvel::Casino

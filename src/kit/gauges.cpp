@@ -21,14 +21,16 @@ void ProgressBar::SetShare(float share) {
 }
 
 ProgressBar& AddProgressBar(Object& parent, std::string name, Vec2 at, Vec2 size, Sprite fill) {
-    return Instantiate(parent, [&](Object& holder) -> Object& {
-               Object& track = AddGroove(holder, std::move(name), "kit/track", at, size).Owner();
-               ProgressBar& bar = track.Add<ProgressBar>();
-               bar.fill = AddGroove(track, "Fill", std::move(fill), {0, 0}, size);
-               bar.fill->Owner().Dock(Edge::LEFT);
-               bar.SetShare(0);
-               return track;
-           }).Get<ProgressBar>();
+    return Instantiate(parent,
+                       [&](Object& holder) -> Object& {
+                           Object& track = AddGroove(holder, std::move(name), "kit/track", at, size).Owner();
+                           ProgressBar& bar = track.Add<ProgressBar>();
+                           bar.fill = AddGroove(track, "Fill", std::move(fill), {0, 0}, size);
+                           bar.fill->Owner().Dock(Edge::LEFT);
+                           bar.SetShare(0);
+                           return track;
+                       })
+        .Get<ProgressBar>();
 }
 
 Slider& AddSlider(Object& parent, std::string name, Vec2 at, float width, float min, float max, bool wholeNumbers) {
@@ -45,14 +47,17 @@ Slider& AddSlider(Object& parent, std::string name, Vec2 at, float width, float 
 }
 
 ScrollView& AddScrollView(Object& parent, std::string name, Vec2 at, Vec2 size, Axis axis, float contentLength) {
-    return Instantiate(parent, [&](Object& holder) -> Object& {
-               Object& view = AddGroup(holder, std::move(name), at, size);
-               view.Add<Mask>();
-               size[int(axis)] = contentLength;
-               view.Add<ScrollView>(axis).content =
-                   AddGroup(view, "Content", {0, 0}, size).Dock(axis == Axis::Horizontal ? Edge::LEFT : Edge::TOP);
-               return view;
-           }).Get<ScrollView>();
+    return Instantiate(
+               parent,
+               [&](Object& holder) -> Object& {
+                   Object& view = AddGroup(holder, std::move(name), at, size);
+                   view.Add<Mask>();
+                   size[int(axis)] = contentLength;
+                   view.Add<ScrollView>(axis).content =
+                       AddGroup(view, "Content", {0, 0}, size).Dock(axis == Axis::Horizontal ? Edge::LEFT : Edge::TOP);
+                   return view;
+               })
+        .Get<ScrollView>();
 }
 
 Scrollbar& AddScrollbar(Object& parent, std::string name, Vec2 at, float length, Axis axis) {

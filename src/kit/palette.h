@@ -25,7 +25,9 @@ inline constexpr Color SHADE = Color::Hex(0x07050f, 0.72f);
 /// The game's kinds of text. Sizes are in canvas units.
 namespace Styles {
 
-constexpr TextStyle Plain(float size, Align align = Align::Center) { return {.size = size, .align = align}; }
+constexpr TextStyle Plain(float size, Align align = Align::Center) {
+    return {.size = size, .align = align};
+}
 /// Captions and other text of second rank.
 constexpr TextStyle Muted(float size, Align align = Align::Center) {
     return {.size = size, .color = Palette::LAVENDER, .align = align};
@@ -41,7 +43,8 @@ constexpr TextStyle Heading(float size, Align align = Align::Center) {
     return {.size = size, .align = align, .upperCase = true, .shadow = true, .letterSpacing = 0.03f};
 }
 constexpr TextStyle Gold(float size, Align align = Align::Center) {
-    return {.size = size, .color = Palette::GOLD_LIGHT, .align = align, .gradientTo = Color::Hex(0xd49c33), .shadow = true};
+    return {
+        .size = size, .color = Palette::GOLD_LIGHT, .align = align, .gradientTo = Color::Hex(0xd49c33), .shadow = true};
 }
 /// Readable on any picture.
 constexpr TextStyle Outlined(float size, Align align = Align::Center) {
