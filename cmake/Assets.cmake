@@ -51,8 +51,18 @@ target_link_libraries(bake-art PRIVATE bake nlohmann_json::nlohmann_json)
 add_custom_target(art COMMAND bake-art ${CMAKE_SOURCE_DIR} ${SHIPPED_DIR}/art ${LEDGER_DIR}/art.ledger
                   COMMENT "Baking pictures" VERBATIM)
 
+file(GLOB sound_sources CONFIGURE_DEPENDS tools/sound/*.cpp)
+list(FILTER sound_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(synthesiser STATIC ${sound_sources})
+target_compile_options(synthesiser PRIVATE -O2)
+target_link_libraries(synthesiser PUBLIC bake)
+add_executable(bake-sounds tools/sound/main.cpp)
+target_link_libraries(bake-sounds PRIVATE synthesiser)
+add_custom_target(sounds COMMAND bake-sounds ${CMAKE_SOURCE_DIR} ${SHIPPED_DIR}/sounds ${LEDGER_DIR}/sounds.ledger
+                  COMMENT "Baking sounds" VERBATIM)
+
 add_custom_target(assets ALL DEPENDS ${LEDGER_DIR}/data.copied ${LEDGER_DIR}/skeletons.copied)
-add_dependencies(assets art)
+add_dependencies(assets art sounds)
 
 install(DIRECTORY ${SHIPPED_DIR} DESTINATION share)
 if(TARGET quorvel-casino)
