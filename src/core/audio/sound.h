@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+
+namespace Quorvel::Casino {
+
+/// Sound effects under the player's `sounds` switch and volume.
+namespace Sound {
+
+/// Plays a clip to its end, unless the scene of `from` is hidden: `Sound::Play(*this, "ui/click")`.
+void Play(const Component& from, std::string_view clip, float volume = 1, float pitch = 1);
+/// Starts a source of your own, for a sound that loops or must be stopped.
+void Play(AudioSource& source, float volume = 1);
+
+} // namespace Sound
+
+/// Loops a clip while its object is active, following the player's `music` switch and volume by itself.
+class Music : public Component {
+public:
+    explicit Music(std::string clip, float volume = 1) : m_clip(std::move(clip)), m_volume(volume) {}
+
+private:
+    void OnDisable() override;
+    void Update() override;
+
+    std::string m_clip;
+    float m_volume;
+    Ref<AudioSource> m_source;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quorvel::Casino {
+
+/// What the lobby hands to a table that opens, and the table hands back when it is left.
+struct LoadingParameters {
+    static inline std::string sceneName;
+    static inline int sceneId = 0;
+    static inline int activeGame = -1;
+    static inline int activeGameCasino = 0; // For the slots, the machine.
+    static inline int activeGameNumberOfPlayers = 0;
+    static inline bool activeGameEuropeanTable = true;
+    static inline std::string activeGameSlot;
+    static inline std::int64_t total = -1; // −1 while nothing is handed over.
+    static inline bool backToTableFlag = false;
+
+    static inline std::string avatarName;
+    static inline std::vector<int> avatarAssets;
+    static inline std::vector<int> avatarColors;
+    static inline std::vector<int> avatarLayers;
+
+    /// The total that was handed over, if any. Only the first to ask gets it.
+    static std::optional<std::int64_t> TakeTotal();
+    static void SetPlayersAvatar(std::string name, std::span<const int> assets, std::span<const int> colors,
+                                 std::span<const int> layers);
+    /// Back to the values that a run begins with.
+    static void Reset();
+};
+
+} // namespace Quorvel::Casino

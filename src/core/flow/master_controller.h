@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace Quorvel::Casino {
+
+/// Starts the game behind its logo, and shows the loading message during every change of scene.
+class MasterController : public Component {
+public:
+    WIRED(Object, m_splash);
+    WIRED(Object, m_loadingMessage);
+    WIRED(Object, m_inputBlocker);
+    float m_fadeDuration = 1;
+    /// Without it the services run, but no logo is shown and no scene is loaded.
+    bool m_runStartUp = true;
+
+    Routine ShowLoadingMessage();
+    Routine HideLoadingMessage();
+    void SetInputBlocked(bool blocked) { m_inputBlocker->SetActive(blocked); }
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    Routine StartUp();
+};
+
+} // namespace Quorvel::Casino

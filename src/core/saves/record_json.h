@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/records/saved_field.h"
+
+#include <optional>
+#include <string>
+
+namespace Quorvel::Casino {
+
+/// A record with a `Fields()` list. It may also have `BeforeSave()` and `AfterLoad()`; see `PlayerData`.
+template <class T>
+concept SavedRecord = requires(T record) { record.Fields(); };
+
+/// The names of the members that could not be taken as they were stored.
+using MendedMembers = std::vector<std::string_view>;
+
+/// One compact JSON object.
+std::string WriteFields(std::span<const SavedField> fields);
+/// Stores what is of the right type and within range and leaves the rest alone. Gives none, with the fields partly
+/// overwritten, if the text is not a JSON object.
+std::optional<MendedMembers> ReadFields(std::string_view json, std::span<const SavedField> fields);
+
+template <SavedRecord T>
+std::string SerializeGameData(T& record) {
+    if constexpr (requires { record.BeforeSave(); }) record.BeforeSave();
+    return WriteFields(record.Fields());
+}
+
+/// Replaces the record by the one in the text, with defaults for all that it lacks. If the text is not a JSON
+/// object, gives none and leaves the record alone.
+template <SavedRecord T>
+std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record) {
+    T fresh;
+    std::optional<MendedMembers> mended = ReadFields(json, fresh.Fields());
+    if (!mended) return {};
+    if constexpr (requires { fresh.AfterLoad(); })
+        for (std::string_view name : fresh.AfterLoad()) mended->push_back(name);
+    record = std::move(fresh);
+    return mended;
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,140 @@
+#include "core/services/player_manager.h"
+
+#include "core/flow/loading_parameters.h"
+#include "core/util/money.h"
+#include "engine/base/random.h"
+#include "engine/device/device.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+#include "engine/text/texts.h"
+
+#include <algorithm>
+
+namespace Quorvel::Casino {
+namespace {
+
+constexpr const char* PLAYER_FILE = "playerKWT.dat";
+constexpr const char* PREFERENCES_FILE = "preferencesKWT.dat";
+constexpr const char* ROULETTE_FILE = "rouletteKWT.dat";
+constexpr float RETRY_DELAY = 1;
+
+int SystemLanguageIndex() {
+    const std::string system = Device::SystemLanguage();
+    for (int index = 0; index < std::ssize(Texts::LANGUAGES); ++index)
+        if (Texts::LANGUAGES[index].substr(0, 2) == system.substr(0, 2)) return index;
+    return 0;
+}
+
+} // namespace
+
+void PlayerManager::Start() {
+    const bool tutorialAbandoned = Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
+    if (tutorialAbandoned) {
+        Data = {};
+        RouletteData = {};
+    }
+    Data.SetTimestamp();
+    LoadLoadingParameters();
+    InitPlayer();
+
+    Preferences.lang = -1;
+    SetLanguage();
+    Preferences.socialNetworkLoggedIn = -1;
+    Device::SetKeepAwake(true);
+    Application::SetTargetFrameRate(60);
+
+    Application::AfterPauseOrQuit().Connect(*this, [this] {
+        RetryWrites();
+        Save();
+    });
+}
+
+bool PlayerManager::Load() {
+    using SaveFiles::Outcome;
+    if (!SaveFiles::Recover(std::array<std::string, 2>{PLAYER_FILE, ROULETTE_FILE}))
+        Console::Warning("SAVE> the last save was cut short and could not be completed");
+
+    const Outcome player = SaveFiles::Load(PLAYER_FILE, Data);
+    if (player == Outcome::Missing) return false;
+    Console::Line("Loading locally");
+    SaveFiles::Load(PREFERENCES_FILE, Preferences);
+    const Outcome roulette = SaveFiles::Load(ROULETTE_FILE, RouletteData);
+
+    // Leaving the tutorial unfinished wipes the general record, which must not happen to a veteran.
+    if (player == Outcome::Loaded && roulette != Outcome::Loaded) RouletteData.tutorial = false;
+    // Without a player file the next start would pass over the two good ones.
+    if (player == Outcome::Damaged) SaveData();
+    return true;
+}
+
+void PlayerManager::LoadLoadingParameters() {
+    if (Data.activeGame != -1 && LoadingParameters::activeGame != -1) {
+        Data.activeGameCasino = GamesDefs::ID_CASINO_OFFLINE;
+        Data.activeGameNumberOfPlayers = LoadingParameters::activeGameNumberOfPlayers;
+        Data.activeGameEuropeanTable = LoadingParameters::activeGameEuropeanTable;
+    }
+    Data.total = LoadingParameters::TakeTotal().value_or(Data.total);
+    Data.backToTableFlag = std::exchange(LoadingParameters::backToTableFlag, false);
+}
+
+void PlayerManager::InitPlayer() {
+    if (DataAvatar.avatarName.empty()) DataAvatar.avatarName = MainDefs::DEFAULT_PLAYERS_NAME;
+}
+
+void PlayerManager::Update() {
+    Data.sessionTimeActual += Time::Delta();
+    std::int64_t& highest = Data.highestTotal[Data.highestTotalPointer];
+    highest = std::max(highest, Data.total);
+
+    if (saveFlag) Save();
+    if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();
+}
+
+void PlayerManager::Save() {
+    saveFlag = false;
+    Data.SetTimestamp();
+    // `total` and the result of a spin that is not yet paid into it must never be of different saves.
+    Write({{PLAYER_FILE, SerializeGameData(Data)}, {ROULETTE_FILE, SerializeGameData(RouletteData)}});
+    Write({{PREFERENCES_FILE, SerializeGameData(Preferences)}});
+}
+
+void PlayerManager::WriteLocal(SaveFiles::File file) {
+    if (PlayerManager* manager = Instance()) manager->Write({std::move(file)});
+}
+
+void PlayerManager::Write(std::vector<SaveFiles::File> group) {
+    const bool failedBefore =
+        std::erase_if(m_unwritten, [&group](const auto& older) { return older.front().name == group.front().name; });
+    if (SaveFiles::Write(group)) return;
+    if (!failedBefore) {
+        Console::Warning("SAVE> could not write {}; trying again once a second", group.front().name);
+        m_retryCountdown = RETRY_DELAY;
+    }
+    m_unwritten.push_back(std::move(group));
+}
+
+void PlayerManager::RetryWrites() {
+    std::erase_if(m_unwritten, [](const auto& group) { return SaveFiles::Write(group); });
+    m_retryCountdown = RETRY_DELAY;
+}
+
+void PlayerManager::RemoveSavedData() {
+    Preferences = {};
+    Data = {};
+    DataAvatar = {};
+    RouletteData = {};
+}
+
+void PlayerManager::SetLanguage() {
+    int& lang = Preferences.lang;
+    if (lang == -1) lang = SystemLanguageIndex();
+    Texts::SetLanguage(Texts::LANGUAGES[lang >= 0 && lang < std::ssize(Texts::LANGUAGES) ? lang : 0]);
+}
+
+std::int64_t PlayerManager::GetBotMoney() const {
+    const bool poorer = Random::Shared().Range(0, 2) == 1;
+    const float share = Random::Shared().Range(0.f, 0.1f);
+    return Money::Add(Data.total, std::int64_t(share * float(poorer ? -Data.total : Data.total)));
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/records/blackjack_player_data.h"
+#include "core/records/player_data.h"
+#include "core/records/player_data_avatar.h"
+#include "core/records/player_preferences.h"
+#include "core/records/poker_player_data.h"
+#include "core/records/roulette_player_data.h"
+#include "core/saves/save_files.h"
+#include "core/services/singleton.h"
+
+namespace Quorvel::Casino {
+
+/// Owns the player's records. Change them in place, then call `SaveData`.
+///
+/// The files are also written when the game is paused or closed, after every component has had its
+/// `OnApplicationPause` or `OnApplicationQuit`: that is the place to put into the records what a scene still holds.
+class PlayerManager : public Singleton<PlayerManager> {
+public:
+    static constexpr bool ANALYTICS_ENABLED = false;
+    static constexpr bool INSTANT_BUY = true;
+    static constexpr bool ASSETS_EDITOR = false;
+
+    PlayerPreferences Preferences;
+    PlayerData Data;
+    RoulettePlayerData RouletteData;
+    // These three last for one run.
+    PlayerDataAvatar DataAvatar;
+    PokerPlayerData PokerData;
+    BlackjackPlayerData BlackjackData;
+
+    /// Asks for the files to be written in the next frame. `Data` and `RouletteData` reach the disk together.
+    void SaveData() { saveFlag = true; }
+    /// Writes them now. What fails is tried again once a second.
+    void Save();
+    /// Makes the saved records and the avatar record fresh; the files follow with the next save.
+    void RemoveSavedData();
+
+    /// Applies `Preferences.lang` to the texts; −1 is first replaced by the system's language.
+    void SetLanguage();
+    /// A computer player's stack, within a tenth of the player's total.
+    std::int64_t GetBotMoney() const;
+    /// Losses do not fill the piggy bank: the lobby sets its balance.
+    void AddChipsToPiggyBank(std::int64_t /*value*/) {}
+
+    /// Writes a feature's own file now; a failure is tried again once a second.
+    template <SavedRecord T>
+    static void SaveGameDataLocal(T& data, std::string filename) {
+        WriteLocal({std::move(filename), SerializeGameData(data)});
+    }
+    /// False, with `data` untouched, if the file is missing or damaged.
+    template <SavedRecord T>
+    static bool LoadGameDataLocal(T& data, const std::string& filename) {
+        return SaveFiles::Load(filename, data) == SaveFiles::Outcome::Loaded;
+    }
+
+private:
+    void Start() override;
+    void Update() override;
+
+    bool Load();
+    void LoadLoadingParameters();
+    void InitPlayer();
+    static void WriteLocal(SaveFiles::File file);
+    void Write(std::vector<SaveFiles::File> group);
+    void RetryWrites();
+
+    bool saveFlag = false;
+    std::vector<std::vector<SaveFiles::File>> m_unwritten;
+    float m_retryCountdown = 0;
+};
+
+} // namespace Quorvel::Casino

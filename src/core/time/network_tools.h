@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/time/time_client.h"
+
+namespace Quorvel::Casino {
+
+/// The clock of the daily, weekly and seasonal timers. A timer waits for `IsReady`, then reads `nowTicks`.
+class NetworkTools : public TimeClient {
+public:
+    NetworkTools();
+
+    /// Local time (see `Ticks`); 0 until the first answer.
+    static inline std::int64_t nowTicks = 0;
+    static inline bool timeSet = false;
+
+    static bool IsClockValid() { return timeSet && nowTicks > MIN_TIME_TICKS; }
+    /// Use this, not the device's own report: without a time service the game needs no network.
+    static bool IsOnline();
+    static bool IsReady() { return IsOnline() && IsClockValid(); }
+
+private:
+    bool& TimeServerAvailableFlag() const override;
+};
+
+/// The roulette scene's own client. It only notes in the roulette record whether the service answers.
+class NetworkToolsRoulette : public TimeClient {
+public:
+    NetworkToolsRoulette();
+
+    static inline std::int64_t nowTicks = 0;
+    static inline bool timeSet = false;
+
+private:
+    bool& TimeServerAvailableFlag() const override;
+    void OnTimeServerUnavailable() override;
+};
+
+/// The blackjack scene's own client: it asks once a second until it has had one answer.
+class TimeManagerBlackjack : public Component {
+public:
+    /// Counts the time as known without asking.
+    bool useSystemTime = false;
+    bool IsTimeKnown = false;
+    /// The service's time, in UTC ticks, at the moment when the game started.
+    std::int64_t realTime = 0;
+
+private:
+    void Start() override { StartRoutine(LearnTime()); }
+
+    Routine LearnTime();
+};
+
+} // namespace Quorvel::Casino
