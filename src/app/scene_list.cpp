@@ -1,9 +1,12 @@
 #include "app/scene_list.h"
 
+#include "app/master_scene.h"
 #include "engine/scene/scene.h"
 
 namespace Quorvel::Casino {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scenes::Register(FIRST_SCENE, [](Scene& scene) { BuildMasterScene(scene); });
+}
 
 } // namespace Quorvel::Casino

@@ -6,11 +6,17 @@
 
 namespace Quorvel::Casino {
 
-void GameController::OnBackToLobby() { The::GameManager().OpenLobby(); }
+void GameController::OnBackToLobby() {
+    The::GameManager().OpenLobby();
+}
 
-Routine GameController::FadeInCoroutine() { return Fade(0, 1); }
+Routine GameController::FadeInCoroutine() {
+    return Fade(0, 1);
+}
 
-Routine GameController::FadeOutCoroutine() { return Fade(1, 0); }
+Routine GameController::FadeOutCoroutine() {
+    return Fade(1, 0);
+}
 
 Routine GameController::Fade(float from, float to) {
     co_await Over(m_screenFadeDuration, [this, from, to](float u) {

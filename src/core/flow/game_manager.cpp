@@ -8,7 +8,9 @@
 namespace Quorvel::Casino {
 namespace {
 
-Scene& SceneOf(const Component& component) { return component.Owner().GetScene(); }
+Scene& SceneOf(const Component& component) {
+    return component.Owner().GetScene();
+}
 
 void BringForward(const Component& component) {
     SceneOf(component).SetHidden(false);
@@ -40,7 +42,9 @@ void GameManager::OpenGame(GameType game) {
     Switch(game == GameType::Roulette ? ResumeRouletteCoroutine() : OpenGameCoroutine(game));
 }
 
-void GameManager::OpenGame(GameController& controller) { Switch(ReturnToGameCoroutine(controller)); }
+void GameManager::OpenGame(GameController& controller) {
+    Switch(ReturnToGameCoroutine(controller));
+}
 
 void GameManager::OpenLobby() {
     if (Game && Lobby) Switch(OpenLobbyCoroutine());

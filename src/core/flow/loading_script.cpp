@@ -5,9 +5,13 @@
 
 namespace Quorvel::Casino {
 
-void LoadingScript::Start() { StartRoutine(LoadScene()); }
+void LoadingScript::Start() {
+    StartRoutine(LoadScene());
+}
 
-void LoadingScript::SetProgressValue(float value) { textProgressValue->SetText(std::to_string(int(value * 100)) + "%"); }
+void LoadingScript::SetProgressValue(float value) {
+    textProgressValue->SetText(std::to_string(int(value * 100)) + "%");
+}
 
 Routine LoadingScript::LoadScene() {
     SetProgressValue(0);

@@ -20,7 +20,8 @@ bool Assign(T& target, const Scalar& value, const SavedField& field) {
     } else {
         const double min = std::max(field.min, double(std::numeric_limits<T>::lowest()));
         const double max = std::min(field.max, double(std::numeric_limits<T>::max()));
-        if (const auto* whole = std::get_if<std::int64_t>(&value); whole && double(*whole) >= min && double(*whole) <= max)
+        if (const auto* whole = std::get_if<std::int64_t>(&value);
+            whole && double(*whole) >= min && double(*whole) <= max)
             return target = T(*whole), true;
         if (const auto* real = std::get_if<double>(&value); real && *real >= min && *real <= max) {
             const bool exact = *real == std::trunc(*real) && std::abs(*real) < 0x1p53;

@@ -28,8 +28,12 @@ std::string& Value(const std::string& name) {
 
 } // namespace
 
-const std::string& Settings::Get(const std::string& name) { return Value(name); }
+const std::string& Settings::Get(const std::string& name) {
+    return Value(name);
+}
 
-void Settings::Set(const std::string& name, std::string value) { Value(name) = std::move(value); }
+void Settings::Set(const std::string& name, std::string value) {
+    Value(name) = std::move(value);
+}
 
 } // namespace Quorvel::Casino

@@ -17,22 +17,40 @@ T& Service() {
 
 } // namespace
 
-PlayerManager& The::PlayerManager() { return Service<Casino::PlayerManager>(); }
+PlayerManager& The::PlayerManager() {
+    return Service<Casino::PlayerManager>();
+}
 
-GameManager& The::GameManager() { return Service<Casino::GameManager>(); }
+GameManager& The::GameManager() {
+    return Service<Casino::GameManager>();
+}
 
-ResourceManager& The::ResourceManager() { return Service<Casino::ResourceManager>(); }
+ResourceManager& The::ResourceManager() {
+    return Service<Casino::ResourceManager>();
+}
 
-EffectManager& The::EffectManager() { return Service<Casino::EffectManager>(); }
+EffectManager& The::EffectManager() {
+    return Service<Casino::EffectManager>();
+}
 
-MultiplayerManager& The::MultiplayerManager() { return Service<Casino::MultiplayerManager>(); }
+MultiplayerManager& The::MultiplayerManager() {
+    return Service<Casino::MultiplayerManager>();
+}
 
-PlayerData& The::Data() { return PlayerManager().Data; }
+PlayerData& The::Data() {
+    return PlayerManager().Data;
+}
 
-PlayerPreferences& The::Preferences() { return PlayerManager().Preferences; }
+PlayerPreferences& The::Preferences() {
+    return PlayerManager().Preferences;
+}
 
-RoulettePlayerData& The::RouletteData() { return PlayerManager().RouletteData; }
+RoulettePlayerData& The::RouletteData() {
+    return PlayerManager().RouletteData;
+}
 
-void The::SaveData() { PlayerManager().SaveData(); }
+void The::SaveData() {
+    PlayerManager().SaveData();
+}
 
 } // namespace Quorvel::Casino

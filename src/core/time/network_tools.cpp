@@ -11,17 +11,27 @@ namespace Quorvel::Casino {
 NetworkTools::NetworkTools()
     : TimeClient({.pathAndQuery = "/currenttime", .pollInterval = 0.25f, .requestInterval = 5}, nowTicks, timeSet) {}
 
-bool NetworkTools::IsOnline() { return TimeRequest::IsServiceReachable(); }
+bool NetworkTools::IsOnline() {
+    return TimeRequest::IsServiceReachable();
+}
 
-bool& NetworkTools::TimeServerAvailableFlag() const { return The::Preferences().timeServerAvailableFlag; }
+bool& NetworkTools::TimeServerAvailableFlag() const {
+    return The::Preferences().timeServerAvailableFlag;
+}
 
 NetworkToolsRoulette::NetworkToolsRoulette()
-    : TimeClient({.pathAndQuery = "/currenttime/?" + Settings::Get("rouletteTimeKey"), .pollInterval = 1, .requestInterval = 10},
+    : TimeClient({.pathAndQuery = "/currenttime/?" + Settings::Get("rouletteTimeKey"),
+                  .pollInterval = 1,
+                  .requestInterval = 10},
                  nowTicks, timeSet) {}
 
-bool& NetworkToolsRoulette::TimeServerAvailableFlag() const { return The::RouletteData().timeServerAvailableFlag; }
+bool& NetworkToolsRoulette::TimeServerAvailableFlag() const {
+    return The::RouletteData().timeServerAvailableFlag;
+}
 
-void NetworkToolsRoulette::OnTimeServerUnavailable() { MyAnalytics::TrackEvent("Time_server_unavailable", "0", 0); }
+void NetworkToolsRoulette::OnTimeServerUnavailable() {
+    MyAnalytics::TrackEvent("Time_server_unavailable", "0", 0);
+}
 
 Routine TimeManagerBlackjack::LearnTime() {
     constexpr float INTERVAL = 1;

@@ -26,7 +26,9 @@ void TimeClient::Update() {
     if (m_nowTicks > MIN_TIME_TICKS) m_nowTicks += std::int64_t(Time::Delta() * float(Ticks::PER_SECOND));
 }
 
-void TimeClient::RestartNetworkTimeCheck() { RestartRoutine(&TimeClient::NetworkTimeReceiver); }
+void TimeClient::RestartNetworkTimeCheck() {
+    RestartRoutine(&TimeClient::NetworkTimeReceiver);
+}
 
 Routine TimeClient::NetworkCheck() {
     while (true) {
@@ -66,7 +68,9 @@ void TimeClient::TakeAnswer() {
     m_timeSet = true;
 }
 
-bool TimeClient::IsWatching() const { return INTERNET && TimeRequest::IsServiceReachable() && TimeServerAvailableFlag(); }
+bool TimeClient::IsWatching() const {
+    return INTERNET && TimeRequest::IsServiceReachable() && TimeServerAvailableFlag();
+}
 
 Routine TimeClient::CheckTimeServerAvailability() {
     timeServerAvailable = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/signal.h"
+
 #include <string_view>
 
 namespace Quorvel::Application {
@@ -13,5 +15,8 @@ void SetTargetFrameRate(int framesPerSecond);
 /// Ends the game after this frame, as closing the window does.
 void Quit();
 bool IsQuitRequested();
+
+/// Raised once every component has heard that the game is paused or closing. No further frame may come.
+Signal<>& AfterPauseOrQuit();
 
 } // namespace Quorvel::Application

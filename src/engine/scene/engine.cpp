@@ -26,9 +26,11 @@ void Engine::Draw(Painter& painter) {
 }
 void Engine::SetPaused(bool paused) {
     m_world->SetPaused(paused);
+    if (paused) Application::AfterPauseOrQuit().Raise();
 }
 void Engine::NotifyQuit() {
     m_world->NotifyQuit();
+    Application::AfterPauseOrQuit().Raise();
 }
 
 Vec2 Screen::Size() {
@@ -46,6 +48,11 @@ void Application::Quit() {
 }
 bool Application::IsQuitRequested() {
     return World::Current().quitRequested;
+}
+
+Signal<>& Application::AfterPauseOrQuit() {
+    static Signal<> signal;
+    return signal;
 }
 
 } // namespace Quorvel

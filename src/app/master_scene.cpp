@@ -1,0 +1,75 @@
+#include "app/master_scene.h"
+
+#include "core/defs/sorting_order.h"
+#include "core/effects/effect_manager.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/resource_manager.h"
+#include "core/services/multiplayer_manager.h"
+#include "core/services/player_manager.h"
+#include "core/time/network_tools.h"
+#include "core/widgets/endless_rotation_script.h"
+#include "kit/elements.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+template <class Service>
+Template SystemObject(const char* name) {
+    return [name](Object& parent) -> Object& { return parent.AddChild(name).Add<Service>().Owner(); };
+}
+
+void BuildServices(Scene& scene) {
+    Object& flights = scene.AddCanvas("Flights", SortingOrder::FLIGHTS).SetBlocksInput(false);
+    flights.Add<EffectManager>();
+    flights.KeepAcrossScenes();
+
+    scene.AddRoot("Services").Add<GameManager>().m_systemPrefabs = {
+        SystemObject<PlayerManager>("PlayerManager"),
+        SystemObject<ResourceManager>("ResourceManager"),
+        SystemObject<MultiplayerManager>("MultiplayerManager"),
+        SystemObject<NetworkTools>("NetworkTools"),
+    };
+}
+
+Object& BuildSplash(Object& canvas) {
+    // Wider than the screen, as the logo is moved aside on a squarer one.
+    Object& splash = AddLayer(canvas, "Splash").Stretch({-60, 0});
+    AddBackdrop(splash, "Backdrop", "kit/backdrop_night");
+    AddRays(splash, "Rays", {0, 130}, 1100, Palette::GOLD.WithAlpha(0.35f));
+    AddPicture(splash, "Logo", "kit/logo", {0, 130});
+
+    TextStyle name = Styles::Gold(140);
+    name.font = Font::Slab;
+    name.letterSpacing = 0.06f;
+    AddLabel(splash, "Name", "QUORVEL", {0, -225}, {1100, 170}, name);
+
+    TextStyle kind = Styles::Heading(56);
+    kind.letterSpacing = 0.5f;
+    AddLabel(splash, "Kind", "CASINO", {0, -345}, {420, 72}, kind);
+    for (const float side : {-1.f, 1.f}) AddPicture(splash, "Divider", "kit/divider", {side * 320, -345}, {220, 4});
+    return splash;
+}
+
+Object& BuildLoadingMessage(Object& canvas) {
+    Object& message = AddLayer(canvas, "LoadingMessage");
+    AddBackdrop(message, "Backdrop", "kit/backdrop_night");
+    AddIcon(message, "Logo", "kit/logo", {0, 110}, 380);
+    AddPicture(message, "Spinner", "kit/spinner", {0, -150}).Owner().Add<EndlessRotationScript>(-60.f);
+    AddLabel(message, "Text", Tr("loading"), {0, -255}, {800, 64}, Styles::Heading(48));
+    return message;
+}
+
+} // namespace
+
+void BuildMasterScene(Scene& scene, bool runStartUp) {
+    BuildServices(scene);
+
+    Object& canvas = scene.AddCanvas("Master", SortingOrder::LOADING);
+    MasterController& master = canvas.Add<MasterController>();
+    master.m_runStartUp = runStartUp;
+    master.m_inputBlocker = AddBlocker(canvas, "InputBlocker", CLEAR).Owner();
+    master.m_splash = BuildSplash(canvas);
+    master.m_loadingMessage = BuildLoadingMessage(canvas);
+}
+
+} // namespace Quorvel::Casino
