@@ -40,10 +40,6 @@ inline constexpr int ID_GAME_CONTROLS_INDIRECT_TEXT_CALL_ANY = 2;
 /// By combination: how many of the best five cards make it. The others are kickers.
 inline constexpr std::array<int, TOTAL_COMBINATIONS> COMBINATION_CARDS_COUNT{1, 2, 4, 3, 5, 5, 5, 4, 5, 5};
 
-inline constexpr int ID_KICKER_CARD_ID = 0;
-inline constexpr int ID_KICKER_SUIT = 1;
-inline constexpr int ID_KICKER_VALUE = 2;
-
 inline constexpr float CARD_SHADOW_DEFAULT_POSY = 0;
 inline constexpr float CARD_SHADOW_NEW_POSY = -30;
 /// The step between the cards of the deck, and between the chips of a pile, in percent of their height.

@@ -1,0 +1,60 @@
+#include "poker/table/rules/computer_player.h"
+
+#include "poker/table/rules/tutorial_script.h"
+
+namespace Quorvel::Casino::Poker {
+
+using namespace PokerDefs;
+using namespace PokerPlayerDefs;
+
+namespace {
+
+/// True to keep the fold. A call that is cheap for what is already in, or takes the last chips, gets a second chance.
+bool ReconsiderActionFold(const BetLimits& limits, std::int64_t totalBet, Random& random) {
+    return (limits.Owed() > totalBet / 3 && limits.Owed() < limits.stack) || random.Range(0, 2) == 0;
+}
+
+} // namespace
+
+int DrawPlayerType(Random& random) {
+    int roll = random.Range(0, 100);
+    int type = 0;
+    while ((roll -= PLAYER_TYPES_PROBABILITY[type]) >= 0) ++type;
+    return type;
+}
+
+Decision Decide(const Table& table, Random& random) {
+    if (table.tutorial) return DecideInTutorial(table);
+
+    const int seat = table.actualPlayerId;
+    const BetLimits limits = GetBetLimits(table, seat);
+    const auto& rows = GetState(table) == State::PreFlop ? PLAYER_TYPE_PROBABILITY_PREFLOP : PLAYER_TYPE_PROBABILITY;
+    const Odds odds = rows[table.playersType[seat]];
+    const int roll = random.Range(0, 100);
+
+    if (!limits.Owes()) {
+        if (roll < odds.check || limits.maxBetRaiseValue <= 0) return {DirectAction::Check};
+        return {DirectAction::Bet, GetRandomBetRaiseValue(limits, random)};
+    }
+    if (roll < odds.fold) {
+        const bool folds =
+            limits.stack >= limits.bigBlind && ReconsiderActionFold(limits, table.totalBet[seat], random);
+        return {folds ? DirectAction::Fold : DirectAction::Call};
+    }
+    if (roll < odds.fold + odds.call || limits.highestBet >= limits.maxBetRaiseValue) return {DirectAction::Call};
+    const std::int64_t value = GetRandomBetRaiseValue(limits, random);
+    return {value > 0 ? DirectAction::Raise : DirectAction::Call, value};
+}
+
+std::int64_t GetRandomBetRaiseValue(const BetLimits& limits, Random& random) {
+    const std::int64_t lowest = limits.MinBetRaiseValue();
+    const std::int64_t highest = limits.maxBetRaiseValue;
+    if (lowest > highest) return limits.Owed() >= limits.stack || highest >= limits.bigBlind ? 0 : highest;
+
+    const std::int64_t range = highest - lowest;
+    const std::int64_t rungs = range / limits.bigBlind + (range % limits.bigBlind == 0 ? 1 : 2);
+    const std::int64_t rung = random.Range(std::int64_t{0}, rungs);
+    return rung == rungs - 1 ? highest : lowest + rung * limits.bigBlind;
+}
+
+} // namespace Quorvel::Casino::Poker
