@@ -44,10 +44,12 @@ add_library(bake STATIC tools/bake/files.cpp tools/bake/oven.cpp)
 target_include_directories(bake PUBLIC tools)
 target_link_libraries(bake PUBLIC fmt::fmt Threads::Threads)
 
-file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS tools/art/*.cpp)
-add_executable(bake-art ${art_sources})
+add_library(pictures STATIC tools/art/family.cpp tools/art/picture.cpp tools/art/svg.cpp)
+target_link_libraries(pictures PUBLIC bake)
+file(GLOB_RECURSE family_sources CONFIGURE_DEPENDS tools/art/families/*.cpp)
+add_executable(bake-art tools/art/main.cpp ${family_sources})
 target_include_directories(bake-art PRIVATE src)
-target_link_libraries(bake-art PRIVATE bake nlohmann_json::nlohmann_json)
+target_link_libraries(bake-art PRIVATE pictures nlohmann_json::nlohmann_json)
 add_custom_target(art COMMAND bake-art ${CMAKE_SOURCE_DIR} ${SHIPPED_DIR}/art ${LEDGER_DIR}/art.ledger
                   COMMENT "Baking pictures" VERBATIM)
 
@@ -69,3 +71,10 @@ if(TARGET quorvel-casino)
     add_dependencies(quorvel-casino assets)
     install(TARGETS quorvel-casino DESTINATION bin)
 endif()
+
+# The desktop entry names the installed files in full, so it is written when the prefix is known.
+install(CODE "
+    get_filename_component(PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/quorvel-casino.desktop.in\"
+                   \"${CMAKE_BINARY_DIR}/quorvel-casino.desktop\" @ONLY)")
+install(FILES ${CMAKE_BINARY_DIR}/quorvel-casino.desktop DESTINATION share/applications)

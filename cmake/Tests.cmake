@@ -36,6 +36,8 @@ foreach(source IN LISTS test_sources)
     target_sources(${folder}-tests PRIVATE tests/${source})
 endforeach()
 
+target_link_libraries(engine-tests PRIVATE pictures synthesiser)
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*/*.journey)
 foreach(journey IN LISTS journeys)
     cmake_path(GET journey STEM name)

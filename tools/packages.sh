@@ -1,0 +1,37 @@
+#!/bin/bash
+# Installs whichever Debian packages are missing: those that the build needs, and any that are named as arguments.
+set -euo pipefail
+
+packages=(
+    # Building
+    ca-certificates ccache clang-19 cmake lld-19 ninja-build pkg-config
+    # Libraries
+    libcurl4-openssl-dev libegl-dev libfmt-dev libfreetype-dev libgles-dev libglm-dev libharfbuzz-dev libopenal-dev
+    libsdl2-dev libsdl2-image-dev libstb-dev libutf8proc-dev nlohmann-json3-dev
+    # Drawing without a graphics card, local time, and opening web addresses
+    libegl-mesa0 libgl1-mesa-dri tzdata xdg-utils
+    # Pictures and fonts
+    fontconfig fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
+    # Tests and benchmarks
+    libbenchmark-dev libcpp-httplib-dev libgtest-dev
+    "$@"
+)
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian. The build needs the equivalents of: ${packages[*]}" >&2
+    exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query --show --showformat='${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] ||
+        missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+echo "Installing ${missing[*]}"
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 --quiet)
+((EUID == 0)) || apt=(sudo "${apt[@]}")
+# One unreachable source need not stop us; if it matters, the installation says so.
+"${apt[@]}" update || true
+"${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
