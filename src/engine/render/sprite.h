@@ -40,6 +40,8 @@ public:
     SpriteData* Data() const { return m_data.get(); }
 
 private:
+    friend struct SpriteData;
+
     std::shared_ptr<SpriteData> m_data;
 };
 

@@ -5,6 +5,9 @@
 
 namespace Quorvel {
 
+struct ShapedText;
+struct TextLayout;
+
 /// Text in the object's rectangle, shrunk to fit it; a side of 0 sets no limit. It understands "\n", `<b>…</b>`,
 /// `<color=#rrggbb>…</color>` and `<sprite=item/coin>`. The pointer goes through it.
 ///
@@ -33,7 +36,13 @@ public:
     void Draw(const DrawContext& context) override;
 
 private:
+    struct Cache;
+    void FollowLanguage() const;
+    const ShapedText& Shaped() const;
+    const TextLayout& Layout(Vec2 room) const;
+
     TextStyle m_style;
+    std::unique_ptr<Cache> m_cache;
 };
 
 } // namespace Quorvel

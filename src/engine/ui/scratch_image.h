@@ -18,6 +18,13 @@ public:
     float ClearedShare(const Rect& local) const;
 
     void Draw(const DrawContext& context) override;
+
+private:
+    struct Foil;
+    Foil& GetFoil();
+
+    Sprite m_cover;
+    std::unique_ptr<Foil> m_foil; // Made when first needed, at the size the object has then.
 };
 
 } // namespace Quorvel

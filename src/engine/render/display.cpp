@@ -1,0 +1,107 @@
+#include "engine/render/display.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/quad_list.h"
+#include "engine/render/sprite_data.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/application.h"
+#include "engine/scene/screen.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr std::string_view ICON = "icon_app";
+
+Display::Event::Kind Translate(Platform::WindowEvent::Kind kind) {
+    using From = Platform::WindowEvent::Kind;
+    using To = Display::Event::Kind;
+    switch (kind) {
+    case From::PointerDown: return To::PointerDown;
+    case From::PointerMove: return To::PointerMove;
+    case From::PointerUp: return To::PointerUp;
+    case From::KeyBack: return To::KeyBack;
+    case From::KeyS: return To::KeyS;
+    case From::KeyL: return To::KeyL;
+    case From::Minimised: return To::Minimised;
+    case From::Restored: return To::Restored;
+    case From::Close: break;
+    }
+    return To::Close;
+}
+
+} // namespace
+
+struct Display::State {
+    State(Vec2 pixels, Mode mode)
+        : size{int(pixels.x), int(pixels.y)}, offscreen(mode == Mode::Offscreen),
+          worldSize(pixels * (Screen::WORLD_HEIGHT / pixels.y)),
+          window(std::string(Application::PRODUCT_NAME), size, offscreen) {}
+
+    Platform::Viewport Letterbox() const {
+        const Platform::PixelSize room = offscreen ? size : window.DrawableSize();
+        const float scale = std::min(float(room.width) / worldSize.x, float(room.height) / worldSize.y);
+        const int width = std::max(1, int(std::lround(worldSize.x * scale)));
+        const int height = std::max(1, int(std::lround(worldSize.y * scale)));
+        return {(room.width - width) / 2, (room.height - height) / 2, width, height};
+    }
+
+    Platform::PixelSize size;
+    bool offscreen;
+    Vec2 worldSize;
+    Platform::Window window;
+    Platform::Gpu gpu;
+    TextureCache textures{gpu};
+    QuadList quads;
+    Painter painter{textures, quads};
+    Platform::Viewport viewport;
+    int drawCalls = 0;
+};
+
+Display::Display(Vec2 pixels, Mode mode) : m_state(std::make_unique<State>(pixels, mode)) {
+    if (m_state->offscreen)
+        m_state->gpu.DrawOffscreen(m_state->size);
+    else if (Sprite::Exists(ICON))
+        m_state->window.SetIcon(Sprite(ICON).Data()->ReadBaked());
+}
+
+Display::~Display() = default;
+
+std::vector<Display::Event> Display::PollEvents() {
+    std::vector<Event> events;
+    while (const auto event = m_state->window.NextEvent()) {
+        const Platform::Viewport view = m_state->Letterbox();
+        const Vec2 share = (Vec2{event->x, event->y} - Vec2{view.x, view.y}) / Vec2{view.width, view.height};
+        events.push_back({Translate(event->kind), (share - 0.5f) * m_state->worldSize});
+    }
+    return events;
+}
+
+void Display::WaitForEvent(float seconds) {
+    m_state->window.WaitForEvent(seconds);
+}
+
+Painter& Display::BeginFrame() {
+    m_state->viewport = m_state->Letterbox();
+    m_state->quads.Begin(m_state->worldSize, float(m_state->viewport.height) / Screen::WORLD_HEIGHT);
+    return m_state->painter;
+}
+
+void Display::EndFrame() {
+    m_state->gpu.DrawFrame(m_state->viewport, m_state->quads.Vertices(), m_state->quads.Batches());
+    m_state->drawCalls = int(m_state->quads.Batches().size());
+    m_state->textures.EndFrame();
+}
+
+void Display::Present() {
+    m_state->offscreen ? m_state->gpu.Finish() : m_state->window.Swap();
+}
+
+bool Display::SavePng(const std::filesystem::path& path) {
+    return Platform::WritePng(path, m_state->gpu.Read(m_state->viewport));
+}
+
+int Display::DrawCalls() const {
+    return m_state->drawCalls;
+}
+
+} // namespace Quorvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace Quorvel {
+
+class Painter;
+
+/// Where frames go and input comes from; there is one at a time. The view is 10 world units high at the aspect of
+/// `pixels`, and is letterboxed in a window of another shape.
+class Display {
+public:
+    enum class Mode { Window, Offscreen };
+
+    struct Event {
+        enum class Kind { PointerDown, PointerMove, PointerUp, KeyBack, KeyS, KeyL, Minimised, Restored, Close };
+        Kind kind;
+        Vec2 world;
+    };
+
+    /// Throws `std::runtime_error` with a one-line reason when there is no GL.
+    Display(Vec2 pixels, Mode mode);
+    ~Display();
+
+    std::vector<Event> PollEvents();
+    void WaitForEvent(float seconds);
+
+    Painter& BeginFrame();
+    void EndFrame();
+    /// Shows the frame; offscreen, waits until it is drawn.
+    void Present();
+    /// Between `EndFrame` and `Present`.
+    bool SavePng(const std::filesystem::path& path);
+    /// Of the last frame that was ended.
+    int DrawCalls() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace Quorvel

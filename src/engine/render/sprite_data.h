@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/bitmaps.h"
+#include "engine/render/sprite.h"
+
+namespace Quorvel {
+
+/// What the copies of a sprite share. It holds nothing of a display's.
+struct SpriteData {
+    SpriteData();
+
+    /// A sprite of pixels made at run time.
+    static Sprite Make(Bitmap premultiplied, Slice borders = {});
+
+    /// The baked file, with straight alpha. An unreadable one is an error and gives one clear pixel.
+    Bitmap ReadBaked() const;
+    /// The premultiplied pixels, wherever they come from.
+    Bitmap Load() const;
+
+    const std::uint64_t id; // Never used twice.
+    std::string name;
+    Vec2 size{0, 0};
+    Slice borders;
+    Vec2 pixelSize{0, 0}; // For a baked picture, unknown until it is first drawn.
+    Bitmap pixels;        // Empty for a baked picture.
+    int revision = 0;     // Raised by whoever changes `pixels`.
+};
+
+} // namespace Quorvel

@@ -1,0 +1,159 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/render/sprite_data.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr int SHRINK_LEVELS = 5;
+/// Plain filtering blends 2 by 2 texels, so it begins to skip some near twice as many texels as pixels.
+constexpr float MOST_TEXELS_PER_PIXEL = 1.75f;
+
+constexpr int LARGEST_PACKED_AREA = 640 * 640;
+constexpr std::size_t SINGLES_BUDGET = 64 << 20;
+constexpr std::size_t DECODED_BUDGET = 16 << 20;
+constexpr int FRAMES_SINGLES_LAST = 3600;
+constexpr int FRAMES_PACKED_LAST = 120;
+constexpr int FRAMES_DECODED_LAST = 60;
+
+int ShrinkLevel(Vec2 texels, Vec2 screenPixels) {
+    int level = 0;
+    Vec2 limit = screenPixels * MOST_TEXELS_PER_PIXEL;
+    for (; level + 1 < SHRINK_LEVELS && texels.x > limit.x && texels.y > limit.y; ++level) limit *= 2.f;
+    return level;
+}
+
+std::uint64_t KeyOf(const SpriteData& sprite, int level) {
+    return sprite.id * SHRINK_LEVELS + level;
+}
+
+bool SuitsAtlas(const Bitmap& bitmap) {
+    return bitmap.width * bitmap.height <= LARGEST_PACKED_AREA &&
+           std::max(bitmap.width, bitmap.height) <= AtlasPage::HEIGHT - 2;
+}
+
+Patch PatchAt(Platform::TextureId texture, Vec2 textureSize, Vec2 topLeft, Vec2 extent) {
+    return {texture, (topLeft + Vec2{0, extent.y}) / textureSize, Vec2{extent.x, -extent.y} / textureSize};
+}
+
+} // namespace
+
+TextureCache::TextureCache(Platform::Gpu& gpu) : m_gpu(gpu), m_white{Bitmap(3, 3, 255), {1, 1}} {
+    m_pages.push_back(std::make_unique<AtlasPage>(gpu));
+}
+
+Patch TextureCache::White() {
+    return Use(m_white);
+}
+
+Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
+    if (sprite.revision != 0) return FindChanging(sprite);
+    if (sprite.pixelSize.x == 0) Decode(sprite);
+    const int level = ShrinkLevel(sprite.pixelSize, screenPixels);
+    const std::uint64_t key = KeyOf(sprite, level);
+    if (const auto found = m_sprites.find(key); found != m_sprites.end()) return Use(found->second);
+    if (const auto found = m_singles.find(key); found != m_singles.end()) {
+        found->second.lastDrawn = m_frame;
+        return found->second.patch;
+    }
+
+    Bitmap shrunk;
+    const Bitmap* pixels = &Decode(sprite);
+    for (int step = 0; step < level; ++step) pixels = &(shrunk = Halved(*pixels));
+    const Vec2 extent = sprite.pixelSize / float(1 << level);
+    if (!SuitsAtlas(*pixels)) return AddSingle(key, *pixels, extent);
+    return Use(m_sprites[key] = {Padded(*pixels), extent});
+}
+
+TextureCache::PlacedGlyph TextureCache::Find(const GlyphKey& glyph) {
+    Packed& packed = m_glyphs[glyph.Hash()];
+    if (packed.padded.bytes.empty()) {
+        const GlyphPicture picture = Rasterise(glyph);
+        packed = {Padded(picture.pixels), {picture.pixels.width, picture.pixels.height}, picture.box};
+    }
+    return {Use(packed), packed.box};
+}
+
+Patch TextureCache::FindChanging(const SpriteData& sprite) {
+    const std::uint64_t key = KeyOf(sprite, 0);
+    if (!m_singles.contains(key))
+        AddSingle(key, sprite.pixels, sprite.pixelSize);
+    else if (m_singles[key].revision != sprite.revision)
+        m_gpu.Upload(m_singles[key].patch.texture, 0, 0, sprite.pixels);
+    Single& single = m_singles[key];
+    single.revision = sprite.revision;
+    single.lastDrawn = m_frame;
+    single.patch.opaque = false;
+    return single.patch;
+}
+
+Patch TextureCache::AddSingle(std::uint64_t key, const Bitmap& pixels, Vec2 extent) {
+    Patch patch =
+        PatchAt(m_gpu.CreateTexture({pixels.width, pixels.height}), {pixels.width, pixels.height}, {0, 0}, extent);
+    patch.opaque = IsOpaque(pixels);
+    m_gpu.Upload(patch.texture, 0, 0, pixels);
+    m_singles[key] = {patch, pixels.bytes.size(), 0, m_frame};
+    return patch;
+}
+
+Patch TextureCache::Use(Packed& packed) {
+    packed.lastDrawn = m_frame;
+    if (packed.page == m_page) return packed.patch;
+
+    auto place = m_pages.back()->Add(packed.padded);
+    if (!place) {
+        TurnPage();
+        place = m_pages.back()->Add(packed.padded);
+    }
+    packed.page = m_page;
+    packed.patch = PatchAt(m_pages.back()->Texture(), {AtlasPage::WIDTH, AtlasPage::HEIGHT},
+                           {place.value().x + 1, place.value().y + 1}, packed.extent);
+    return packed.patch;
+}
+
+void TextureCache::TurnPage() {
+    const auto isStale = [this](const auto& entry) {
+        const std::int64_t idle = m_frame - entry.second.lastDrawn;
+        return idle > (entry.second.page == m_page ? FRAMES_PACKED_LAST : 1);
+    };
+    std::erase_if(m_sprites, isStale);
+    std::erase_if(m_glyphs, isStale);
+    m_pages.push_back(std::make_unique<AtlasPage>(m_gpu));
+    ++m_page;
+}
+
+const Bitmap& TextureCache::Decode(SpriteData& sprite) {
+    if (!sprite.pixels.bytes.empty()) return sprite.pixels;
+    std::size_t held = 0;
+    for (const Decoded& decoded : m_decoded) {
+        if (decoded.sprite == sprite.id) return decoded.pixels;
+        held += decoded.pixels.bytes.size();
+    }
+    for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
+
+    const Bitmap& pixels = m_decoded.emplace_back(sprite.id, sprite.Load(), m_frame).pixels;
+    sprite.pixelSize = {pixels.width, pixels.height};
+    return pixels;
+}
+
+void TextureCache::EvictSingles() {
+    std::size_t held = 0;
+    for (const auto& [key, single] : m_singles) held += single.bytes;
+    while (!m_singles.empty()) {
+        const auto oldest = std::ranges::min_element(m_singles, {}, [](auto& entry) { return entry.second.lastDrawn; });
+        const std::int64_t idle = m_frame - oldest->second.lastDrawn;
+        if (idle <= (held > SINGLES_BUDGET ? 0 : FRAMES_SINGLES_LAST)) return;
+        held -= oldest->second.bytes;
+        m_gpu.DeleteTexture(oldest->second.patch.texture);
+        m_singles.erase(oldest);
+    }
+}
+
+void TextureCache::EndFrame() {
+    m_pages.erase(m_pages.begin(), m_pages.end() - 1);
+    EvictSingles();
+    std::erase_if(m_decoded, [this](const Decoded& decoded) { return m_frame - decoded.frame > FRAMES_DECODED_LAST; });
+    ++m_frame;
+}
+
+} // namespace Quorvel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/atlas_page.h"
+#include "engine/render/patch.h"
+#include "engine/render/sprite.h"
+#include "engine/text/glyphs.h"
+
+#include <unordered_map>
+
+namespace Quorvel {
+
+/// Keeps what is being drawn in textures, and lets go of the rest.
+///
+/// Small pictures and glyphs share one atlas page, so they batch in any order. When it is full a fresh page takes
+/// over, and whatever is still in use moves there as it is drawn. Large and changing pictures have their own
+/// textures. A picture that is drawn small is replaced by a shrunk copy, so that it does not shimmer.
+class TextureCache {
+public:
+    struct PlacedGlyph {
+        Patch patch;
+        Rect box; // Around the pen, in ems.
+    };
+
+    explicit TextureCache(Platform::Gpu& gpu);
+
+    Patch White();
+    /// `screenPixels` is the size that the whole picture would have on the screen.
+    Patch Find(SpriteData& sprite, Vec2 screenPixels);
+    PlacedGlyph Find(const GlyphKey& glyph);
+
+    /// Call it once the frame is with the GPU.
+    void EndFrame();
+
+private:
+    struct Packed {
+        Bitmap padded; // Kept for the move to the next page.
+        Vec2 extent{0, 0};
+        Rect box;
+        Patch patch;
+        int page = -1;
+        std::int64_t lastDrawn = 0;
+    };
+    struct Single {
+        Patch patch;
+        std::size_t bytes = 0;
+        int revision = 0;
+        std::int64_t lastDrawn = 0;
+    };
+    struct Decoded {
+        std::uint64_t sprite;
+        Bitmap pixels;
+        std::int64_t frame;
+    };
+
+    Patch FindChanging(const SpriteData& sprite);
+    Patch AddSingle(std::uint64_t key, const Bitmap& pixels, Vec2 extent);
+    Patch Use(Packed& packed);
+    void TurnPage();
+    const Bitmap& Decode(SpriteData& sprite);
+    void EvictSingles();
+
+    Platform::Gpu& m_gpu;
+    std::vector<std::unique_ptr<AtlasPage>> m_pages; // The last is current; the others last out the frame.
+    std::unordered_map<std::uint64_t, Packed> m_sprites;
+    std::unordered_map<std::uint64_t, Packed> m_glyphs;
+    std::unordered_map<std::uint64_t, Single> m_singles;
+    std::vector<Decoded> m_decoded; // Briefly, as a picture that grows or shrinks asks for one size after another.
+    Packed m_white;
+    int m_page = 0;
+    std::int64_t m_frame = 0;
+};
+
+} // namespace Quorvel

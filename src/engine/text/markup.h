@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/color.h"
+
+#include <string>
+#include <vector>
+
+namespace Quorvel {
+
+/// A stretch of text in one weight and colour, or else one inline sprite.
+struct TextSpan {
+    std::string text;
+    std::string sprite;
+    bool bold = false;
+    std::optional<Color> color;
+};
+
+/// Splits a label's text at its tags. Whatever is not a known tag stays as text.
+std::vector<TextSpan> ParseMarkup(std::string_view text, bool upperCase);
+
+} // namespace Quorvel

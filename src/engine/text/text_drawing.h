@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/text/text_layout.h"
+
+namespace Quorvel {
+
+class Painter;
+
+struct StyledText {
+    const ShapedText& shaped;
+    const TextLayout& layout;
+    const TextStyle& style;
+    Color color; // In place of the style's. Its alpha fades outline, shadow and sprites too.
+    float groupAlpha;
+};
+
+/// Draws shadow, outline and letters, aligned in the rectangle as the style says.
+void DrawText(Painter& painter, const Affine& toWorld, const Rect& rect, const StyledText& text);
+
+} // namespace Quorvel

@@ -1,0 +1,166 @@
+#include "platform/gpu.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quorvel::Platform {
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerTint;
+out vec2 uv;
+out vec4 tint;
+void main() { uv = cornerUv; tint = cornerTint; gl_Position = vec4(position, 0.0, 1.0); })";
+
+constexpr const char* COLOR_SHADER = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+out vec4 color;
+void main() { color = texture(picture, uv) * tint; })";
+
+constexpr const char* STENCIL_SHADER = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+out vec4 color;
+void main() { if (texture(picture, uv).a < 0.5) discard; color = vec4(0.0); })";
+
+GLuint Link(const char* fragmentSource) {
+    const GLuint program = glCreateProgram();
+    const auto attach = [program](GLenum type, const char* source) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, VERTEX_SHADER);
+    attach(GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The graphics driver cannot build OpenGL ES 3 shaders");
+    return program;
+}
+
+const void* ByteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void AttachStorage(GLenum attachment, GLenum format, PixelSize size) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+} // namespace
+
+Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_SHADER)) {
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, color)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+void Gpu::DrawOffscreen(PixelSize size) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachStorage(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("The graphics driver cannot draw a picture of that size");
+}
+
+TextureId Gpu::CreateTexture(PixelSize size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.bytes.data());
+}
+
+void Gpu::DeleteTexture(TextureId texture) {
+    glDeleteTextures(1, &texture);
+}
+
+void Gpu::ReserveIndices(std::size_t quads) {
+    if (quads <= m_indexedQuads) return;
+    m_indexedQuads = quads * 2;
+    std::vector<GLuint> indices;
+    indices.reserve(m_indexedQuads * 6);
+    for (GLuint first = 0; first < m_indexedQuads * 4; first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+}
+
+void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches) {
+    using Pass = Batch::Pass;
+    const auto isMasked = [](const Batch& batch) { return batch.stencil != Batch::ANY_STENCIL; };
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | (std::ranges::any_of(batches, isMasked) ? GL_STENCIL_BUFFER_BIT : 0));
+    ReserveIndices(vertices.size() / 4);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+
+    GLuint first = 0;
+    for (const Batch& batch : batches) {
+        const bool shown = batch.pass == Pass::Blended || batch.pass == Pass::Opaque;
+        glUseProgram(shown ? m_colorProgram : m_stencilProgram);
+        glColorMask(shown, shown, shown, shown);
+        Switch(GL_BLEND, batch.pass == Pass::Blended);
+        Switch(GL_STENCIL_TEST, isMasked(batch));
+        glStencilFunc(GL_EQUAL, std::max(batch.stencil, 0), 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : batch.pass == Pass::RaiseStencil ? GL_INCR : GL_DECR);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawRangeElements(GL_TRIANGLES, first * 4, (first + batch.quads) * 4 - 1, batch.quads * 6, GL_UNSIGNED_INT,
+                            ByteOffset(first * 6 * sizeof(GLuint)));
+        first += batch.quads;
+    }
+    glFlush();
+}
+
+Bitmap Gpu::Read(Viewport viewport) {
+    Bitmap picture(viewport.width, viewport.height);
+    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.bytes.data());
+    for (int y = 0; y < picture.height / 2; ++y)
+        std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, picture.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
+    return picture;
+}
+
+void Gpu::Finish() {
+    glFinish();
+}
+
+} // namespace Quorvel::Platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/png.h"
+#include "platform/window.h"
+
+#include <array>
+#include <span>
+
+namespace Quorvel::Platform {
+
+using TextureId = unsigned;
+
+struct GpuVertex {
+    float x, y; // From -1 to 1 across the viewport.
+    float u, v;
+    std::array<std::uint8_t, 4> color; // Premultiplied; an alpha of 0 adds light.
+};
+
+/// A run of quads that is drawn in one call.
+struct Batch {
+    enum class Pass {
+        Blended,
+        Opaque,
+        RaiseStencil, // These two show nothing, and count only where the texture is at least half opaque.
+        LowerStencil,
+    };
+    static constexpr int ANY_STENCIL = -1;
+
+    TextureId texture = 0;
+    Pass pass = Pass::Blended;
+    int stencil = ANY_STENCIL; // Only pixels with this stencil value are touched.
+    int quads = 0;
+};
+
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// All the OpenGL ES 3 that the game needs. It must not outlive its window, whose context owns what it creates.
+class Gpu {
+public:
+    /// Throws `std::runtime_error` with a one-line reason, as does `DrawOffscreen`.
+    Gpu();
+    /// From now on draws into a picture of that size instead of the window.
+    void DrawOffscreen(PixelSize size);
+
+    TextureId CreateTexture(PixelSize size);
+    void Upload(TextureId texture, int x, int y, const Bitmap& premultiplied);
+    void DeleteTexture(TextureId texture);
+
+    /// Clears to black and draws the batches, which take their quads from `vertices` in turn.
+    void DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches);
+    Bitmap Read(Viewport viewport);
+    void Finish();
+
+private:
+    void ReserveIndices(std::size_t quads);
+
+    unsigned m_colorProgram = 0;
+    unsigned m_stencilProgram = 0;
+    std::size_t m_indexedQuads = 0;
+};
+
+} // namespace Quorvel::Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/png.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Quorvel::Platform {
+
+struct WindowEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyBack, KeyS, KeyL, Minimised, Restored, Close };
+    Kind kind;
+    // The pointer, in drawable pixels from the bottom left corner.
+    float x = 0;
+    float y = 0;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// A window with a current OpenGL ES 3 context. An offscreen one needs no display and is never shown.
+class Window {
+public:
+    /// Throws `std::runtime_error` with a one-line reason.
+    Window(const std::string& title, PixelSize size, bool offscreen);
+    ~Window();
+
+    PixelSize DrawableSize() const;
+    void SetIcon(const Bitmap& icon);
+    void Swap();
+
+    /// While a window is shown, SIGINT and SIGTERM arrive as `Close`.
+    std::optional<WindowEvent> NextEvent();
+    void WaitForEvent(float seconds);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace Quorvel::Platform
