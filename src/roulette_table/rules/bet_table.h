@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/roulette_player_data.h"
 #include "roulette/rules/bets.h"
 
 #include <array>
@@ -27,10 +28,10 @@ PlacedChip MakeChip(int valueId, int positionId, int64_t total);
 class BetTable {
 public:
     BetTable() = default;
-    BetTable(std::span<const PlacedChip> chips, std::span<const Bets::StepType> steps);
+    BetTable(std::span<const PlacedChip> chips, std::span<const StepType> steps);
 
     const std::vector<PlacedChip>& PlacedChips() const { return m_chips; }
-    const std::vector<Bets::StepType>& Steps() const { return m_steps; }
+    const std::vector<StepType>& Steps() const { return m_steps; }
     int Count() const { return int(m_chips.size()); }
     bool IsEmpty() const { return m_chips.empty(); }
     /// The whole bet is one all-in chip.
@@ -41,6 +42,8 @@ public:
     std::vector<int> Positions() const;
 
     /// The chip ids that stand for a position's stake, from the bottom of its pile up.
+    std::vector<int> MergedOn(int positionId) const;
+    /// The same, but a whole balance on one position shows as the all-in chip.
     std::vector<int> ShownOn(int positionId, int64_t total) const;
     int ShownCount(int64_t total) const;
 
@@ -53,7 +56,6 @@ public:
     std::vector<PlacedChip> Undo();
     /// Makes the all-in chip stake a balance that has changed.
     void RestakeAllIn(int64_t total);
-    void RemoveChips();
     void RemoveSteps() { m_steps.clear(); }
 
 private:
@@ -64,11 +66,11 @@ private:
 
     void Push(const PlacedChip& chip);
     PlacedChip Pop();
-    void AddStep(Bets::StepType step);
+    void AddStep(StepType step);
     std::vector<int> ClonesFor(int positionId) const;
 
     std::vector<PlacedChip> m_chips;
-    std::vector<Bets::StepType> m_steps;
+    std::vector<StepType> m_steps;
     std::array<Position, Bets::TOTAL_POSITIONS_AMERICAN> m_positions;
     int64_t m_stake = 0;
 };

@@ -15,8 +15,8 @@ class LayoutScript;
 /// once its own parts stand.
 namespace Quorvel::Casino::RouletteTable {
 
-inline constexpr Vec2 TABLE_SIZE{1780, 700};
-inline constexpr Vec2 SELECTOR_SIZE{860, 172};
+inline constexpr Vec2 TABLE_SIZE{1740, 700};
+inline constexpr Vec2 SELECTOR_SIZE{780, 172};
 /// The side of a chip in the selector's row, at scale 1.
 inline constexpr float SELECTOR_CHIP_SIZE = 188;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace Quorvel {
@@ -30,13 +29,13 @@ public:
     void UpdateChipsInList();
     void SelectChipInList(int id);
     void SetSelectedChipAfterStrategy();
-    void EnableScrolling();
     void DisableScrolling();
     void CheckChipsListScrollable();
+    /// Lifts every lock, for a restart.
+    void StopAll();
 
     void PressedArrowLeft();
     void PressedArrowRight();
-    void ClickedOnScrollView(Vec2 worldPoint);
     /// A drag has ended: the row snaps to the nearest chip that can be chosen.
     void SetReleased();
 
@@ -51,8 +50,8 @@ private:
 
     RouletteTable::ChipChoice Choice() const;
     bool TakesInput() const;
-    void Select(int id, float duration);
-    void Follow(int id);
+    void Select(int id);
+    void MoveTo(int id);
     void ChooseFirstChip();
     void AdvanceTutorial();
     void SetBtnsArrowIcon();
@@ -60,7 +59,6 @@ private:
     int m_followedChipId = 1;
     int m_hiddenChipId = -1;
     double m_inputLockedUntil = 0;
-    double m_snapLockedUntil = 0;
     bool m_enabledUpdate = false;
     bool m_firstScroll = true;
 };

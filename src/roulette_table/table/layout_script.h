@@ -11,7 +11,6 @@ class RouletteController;
 
 namespace RouletteTable {
 class BalanceWarning;
-class BetTags;
 class ChipPiles;
 class Settlement;
 class TableDimmer;
@@ -29,7 +28,6 @@ public:
     WIRED(RouletteController, controller);
     WIRED(ChipsScrollViewScript, selector);
     WIRED(RouletteTable::ChipPiles, piles);
-    WIRED(RouletteTable::BetTags, tags);
     WIRED(RouletteTable::TableHighlights, highlights);
     WIRED(RouletteTable::TableDimmer, dimmer);
     WIRED(RouletteTable::TableSounds, sounds);
@@ -52,7 +50,8 @@ public:
     bool IsBlockedLayoutChange() const;
 
     void InitLayoutParametersForSelectedTable();
-    void InitWinAndLostPositionsForSelectedTable();
+    /// Breaks off whatever is pending or playing, for a restart.
+    void StopAll();
 
     /// Puts the selected chip on a position, if the rules allow it.
     void CreateBet(int positionId);
@@ -76,32 +75,28 @@ public:
     /// Plays the result and ends with the controller's `SetGameStateIdle`.
     void Resolve();
     void MoveLostChips();
-    /// Forgets the bets of a round that is being paid, so that no save can bring them back.
-    void CloseRound();
 
     void NoChipsInTotalWarning();
     void HideAllHighlights();
     void ForcedHideLayout();
     void ForcedShowLayout();
-    void ShowAllBetTags();
-    void HideAllBetTags();
 
 private:
     void Start() override;
     void Update() override;
 
+    /// Brings the controller and the record up to date with the bets.
+    void ReportBet();
     void OfferRebet();
+    void ReopenRebet();
     void LaySavedTable(RouletteTable::BetTable table);
-    void EmptyTable();
-    void TableChanged();
     void PrepareSaveLayout();
     Routine SaveLayoutWithDelay();
-    Routine RebetCoroutine();
-    Routine CreateBetsFromSaveAnimation();
+    Routine RebetCoroutine(RouletteTable::BetTable last, float delay);
+    Routine CreateBetsFromSaveAnimation(RouletteTable::BetTable saved);
 
     RouletteTable::BetTable m_table;
     double m_nextTapAt = 0;
-    double m_nextDoubleAt = 0;
     bool m_loaded = false;
     bool m_layoutChangedAfterRebet = true;
 };

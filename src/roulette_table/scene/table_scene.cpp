@@ -1,0 +1,94 @@
+#include "roulette_table/scene/table_scene.h"
+
+#include "engine/ui/control.h"
+#include "kit/chips.h"
+#include "roulette/results/dialog_animation_script.h"
+#include "roulette/roulette_controller.h"
+#include "roulette_table/chips/bet_tags.h"
+#include "roulette_table/chips/chip_piles.h"
+#include "roulette_table/scene/cloth.h"
+#include "roulette_table/scene/result_panels.h"
+#include "roulette_table/selector/chips_scroll_view_script.h"
+#include "roulette_table/settlement/lower_controls.h"
+#include "roulette_table/settlement/settlement.h"
+#include "roulette_table/table/balance_warning.h"
+#include "roulette_table/table/layout_script.h"
+#include "roulette_table/table/table_dimmer.h"
+#include "roulette_table/table/table_highlights.h"
+#include "roulette_table/table/table_sounds.h"
+
+namespace Quorvel::Casino::RouletteTable {
+namespace {
+
+Object& BuildBetTag(Object& parent) {
+    Object& tag = AddPicture(parent, "Tag", "roulette_table/tag", {0, 0}, {124, 52}).Owner().SetPivot({0.5f, -0.2f});
+    AddPicture(tag, "Tail", "roulette_table/tag_tail").Owner().Anchor(Edge::BOTTOM, {0, 1});
+    AddLabel(tag, "Value", "", {0, 0}, {0, 0}, Styles::Plain(30)).Owner().Stretch({14, 6}).At({0, 2});
+    return tag;
+}
+
+} // namespace
+
+TableParts BuildTable(Object& game, Object& parent) {
+    auto& table = game.Add<LayoutScript>();
+    auto& piles = game.Add<ChipPiles>();
+    auto& tags = game.Add<BetTags>();
+    auto& highlights = game.Add<TableHighlights>();
+    auto& dimmer = game.Add<TableDimmer>();
+    auto& sounds = game.Add<TableSounds>();
+    auto& settlement = game.Add<Settlement>();
+
+    table.piles = piles;
+    table.highlights = highlights;
+    table.dimmer = dimmer;
+    table.sounds = sounds;
+    table.settlement = settlement;
+    table.warning = game.Add<BalanceWarning>();
+
+    Object& layout = AddGroup(parent, "Layout", {0, 0}, TABLE_SIZE);
+    highlights.layoutPositionsGlow = AddGroup(layout, "Glows", {0, 0}).SetAlpha(0);
+    const TableSide european = BuildCloth(layout, table, false);
+    const TableSide american = BuildCloth(layout, table, true);
+    dimmer.layoutClassicEuropean = european.layout;
+    dimmer.layoutClassicAmerican = american.layout;
+
+    piles.table = table;
+    piles.tags = tags;
+    piles.sounds = sounds;
+    piles.canvas = AddGroup(layout, "Chips", {0, 0});
+    dimmer.tempChip = AddChip(layout, "TempChip", 0, 84);
+    dimmer.tempChip->Owner().SetAlpha(0.6f).SetActive(false);
+    tags.canvasTags = AddGroup(layout, "Tags", {0, 0});
+    tags.prefabBetTag = BuildBetTag;
+
+    settlement.table = table;
+    settlement.piles = piles;
+    settlement.highlights = highlights;
+    settlement.sounds = sounds;
+    settlement.marker = BuildMarker(game, layout);
+
+    return {table, layout, european, american};
+}
+
+void ConnectTable(Object& game, const TableSurroundings& surroundings) {
+    auto& table = game.Get<LayoutScript>();
+    table.controller = game.Get<RouletteController>();
+    table.dialogNewChips = surroundings.dialogNewChips;
+    table.warning->totalValue = surroundings.totalValue;
+    table.warning->totalChipIcon = surroundings.totalChipIcon;
+
+    auto& lowerControls = game.Add<LowerControls>();
+    lowerControls.controlsDown = surroundings.controlsDown;
+    lowerControls.selector = table.selector;
+
+    Settlement& settlement = *table.settlement;
+    settlement.controller = table.controller;
+    settlement.dialogs = game.Get<DialogAnimationScript>();
+    settlement.lowerControls = lowerControls;
+    settlement.winPanel = BuildWinPanel(game, surroundings.overlay);
+    settlement.objWonChips = surroundings.totalChipIcon.Owner();
+    settlement.objLostChips = surroundings.overlay.AddChild("Bank").Anchor(Edge::TOP, {200, 60});
+    table.piles->overlay = AddLayer(surroundings.overlay, "FlyingChips");
+}
+
+} // namespace Quorvel::Casino::RouletteTable

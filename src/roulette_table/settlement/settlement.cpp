@@ -1,0 +1,208 @@
+#include "roulette_table/settlement/settlement.h"
+
+#include "core/services/the.h"
+#include "core/util/money.h"
+#include "engine/scene/object.h"
+#include "roulette/player_controller_roulette.h"
+#include "roulette/results/dialog_animation_script.h"
+#include "roulette/roulette_controller.h"
+#include "roulette_table/chips/chip_piles.h"
+#include "roulette_table/settlement/lower_controls.h"
+#include "roulette_table/settlement/win_panel.h"
+#include "roulette_table/settlement/winning_number_marker.h"
+#include "roulette_table/table/layout_script.h"
+#include "roulette_table/table/table_highlights.h"
+#include "roulette_table/table/table_sounds.h"
+
+namespace Quorvel::Casino::RouletteTable {
+namespace {
+
+constexpr float FAST_EVALUATION_DIVISOR = 3;
+constexpr int FAST_EVALUATION_STEPS = 5;
+
+constexpr float DURATION_GLOW_SHOW = 0.25f, DURATION_GLOW_HIDE = 2;
+constexpr float DURATION_WIN_DIALOG_SHOW = 0.1f, DURATION_WIN_DIALOG_HIDE = 0.5f;
+constexpr float DURATION_CHIPS_SCALE_IN = 0.15f, DURATION_CHIPS_SCALE_OUT = 1;
+constexpr float DURATION_DELAY_BEFORE_PUNCH = 0.25f;
+constexpr float DURATION_DELAY_BEFORE_CHIPS_SCALE = 0.05f;
+constexpr float DURATION_DELAY_BEFORE_WIN_DIALOG_HIDE = 0.5f;
+constexpr float DURATION_SHORTEN_BEFORE_MOVE_WON_CHIPS = 0.95f;
+constexpr float DURATION_SHIFT_CHIPS = 0.45f;
+constexpr float DURATION_WINNING_NUMBER_ZERO = 1;
+constexpr float DURATION_BEFORE_IDLE = 0.5f;
+constexpr float DURATION_POLL = 0.05f;
+constexpr float SCALE_WINNING_CHIPS = 0.2f, SCALE_WINNING_CHIPS_2 = 0.1f;
+
+} // namespace
+
+void Settlement::TempResolve(int winningNumber) {
+    auto& record = The::RouletteData();
+    record.newBalanceDifference = Settle(table->Table(), winningNumber, record.americanRoulette).Net();
+    record.newWinningNumber = winningNumber;
+    PlayerControllerRoulette::SaveData();
+}
+
+void Settlement::SetWinningPositions(int winningNumber) {
+    m_winningNumber = winningNumber;
+    m_result = Settle(table->Table(), winningNumber, The::RouletteData().americanRoulette);
+    highlights->BlinkNumber(winningNumber);
+}
+
+void Settlement::Resolve() {
+    RestartRoutine(&Settlement::ResolveCoroutine);
+}
+
+void Settlement::MoveWonChips() {
+    if (!m_result.wonPositions.empty() && !m_wonFlight.IsRunning())
+        m_wonFlight = StartRoutine(MoveChipsAnimation(true));
+}
+
+void Settlement::MoveLostChips() {
+    if (!m_result.lostPositions.empty() && !m_lostFlight.IsRunning())
+        m_lostFlight = StartRoutine(MoveChipsAnimation(false));
+}
+
+void Settlement::OpenResolveDialog() {
+    m_result.winValue > 0 ? dialogs->SetDialogWin() : dialogs->SetDialogLose();
+}
+
+void Settlement::StopAll() {
+    const bool wasShown = IsRunning(&Settlement::ResolveCoroutine);
+    StopAllRoutines();
+    m_result = {};
+    if (!wasShown) return;
+    highlights->HideGlow(DURATION_GLOW_SHOW);
+    winPanel->Hide(DURATION_WIN_DIALOG_SHOW);
+    marker->Minimize();
+    lowerControls->Restore();
+}
+
+float Settlement::GetEvaluationDuration(float duration) const {
+    return IsHurried() ? duration / FAST_EVALUATION_DIVISOR : duration;
+}
+
+bool Settlement::IsHurried() const {
+    return controller->fastEvaluation;
+}
+
+void Settlement::RecordResult() {
+    auto& record = The::RouletteData();
+    record.resultLastSpin = m_result.Net();
+    record.resultSession = Money::Add(record.resultSession, m_result.Net());
+    if (m_result.Net() < 0) PlayerControllerRoulette::AddLostToStatistics(-m_result.Net());
+    if (m_result.lostValue > 0) The::PlayerManager().AddChipsToPiggyBank(m_result.lostValue);
+    PlayerControllerRoulette::SaveData();
+}
+
+Routine Settlement::ResolveCoroutine() {
+    // Quick spin takes this frame to hurry the settlement.
+    controller->enabledFastEvaluation = true;
+    co_await NextFrame();
+
+    RecordResult();
+    highlights->SetWinningPositionsGlow(m_winningNumber);
+    marker->Show(m_winningNumber);
+    lowerControls->Dim(m_result.winValue > 0);
+    if (!IsHurried()) co_await Seconds(DURATION_DELAY_BEFORE_PUNCH);
+
+    dialogs->PunchStatisticsWinningNumberItem();
+    marker->Punch();
+    const float punch = DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH;
+    co_await EvaluationWait(punch, punch);
+
+    if (!m_result.wonPositions.empty())
+        co_await WinPath();
+    else if (!m_result.lostPositions.empty())
+        co_await LossPath();
+    while (m_wonFlight.IsRunning() || m_lostFlight.IsRunning()) co_await EvaluationWait(DURATION_POLL);
+    co_await AfterResolveCoroutine();
+}
+
+Routine Settlement::WinPath() {
+    m_tapClosesPanel = !IsHurried();
+    winPanel->Show(m_result.winValue, GetEvaluationDuration(DURATION_WIN_DIALOG_SHOW),
+                   GetEvaluationDuration(DURATION_GLOW_SHOW));
+    sounds->PlaySoundWin();
+    co_await WinWait(DURATION_WIN_DIALOG_SHOW / 2);
+
+    highlights->ShowGlow(GetEvaluationDuration(DURATION_GLOW_SHOW));
+    co_await WinWait(DURATION_GLOW_SHOW + DURATION_DELAY_BEFORE_CHIPS_SCALE);
+
+    piles->Grow(m_result.wonPositions, SCALE_WINNING_CHIPS, GetEvaluationDuration(DURATION_CHIPS_SCALE_IN));
+    co_await WinWait(DURATION_CHIPS_SCALE_IN);
+
+    piles->Grow(m_result.wonPositions, -SCALE_WINNING_CHIPS_2, GetEvaluationDuration(DURATION_CHIPS_SCALE_OUT));
+    highlights->HideGlow(GetEvaluationDuration(DURATION_GLOW_HIDE));
+    winPanel->HideGlow(GetEvaluationDuration(DURATION_GLOW_HIDE));
+    co_await WinWait(DURATION_GLOW_HIDE - DURATION_SHORTEN_BEFORE_MOVE_WON_CHIPS);
+
+    MoveWonChips();
+    co_await WinWait(DURATION_SHIFT_CHIPS + DURATION_DELAY_BEFORE_WIN_DIALOG_HIDE);
+    while (m_wonFlight.IsRunning()) co_await WinWait(DURATION_POLL);
+
+    winPanel->Hide(GetEvaluationDuration(DURATION_WIN_DIALOG_HIDE));
+    if (m_result.lostPositions.empty()) {
+        co_await EvaluationWait(DURATION_WIN_DIALOG_HIDE / 2);
+        co_return;
+    }
+    co_await EvaluationWait(DURATION_WIN_DIALOG_HIDE);
+    MoveLostChips();
+    co_await EvaluationWait(DURATION_SHIFT_CHIPS / 2);
+}
+
+Routine Settlement::LossPath() {
+    if (Bets::GetNumberColor(m_winningNumber) == Bets::NumberColor::Green) {
+        co_await EvaluationWait(DURATION_WINNING_NUMBER_ZERO);
+    } else {
+        highlights->ShowGlow(GetEvaluationDuration(DURATION_GLOW_SHOW));
+        co_await EvaluationWait(DURATION_GLOW_SHOW);
+        highlights->HideGlow(GetEvaluationDuration(DURATION_GLOW_HIDE));
+        co_await EvaluationWait(DURATION_GLOW_HIDE);
+    }
+    MoveLostChips();
+    co_await EvaluationWait(DURATION_SHIFT_CHIPS / 2);
+}
+
+Routine Settlement::AfterResolveCoroutine() {
+    const RoundResult result = std::exchange(m_result, {});
+    // A bet that no chip stands for is not charged.
+    if (result.bet == 0) controller->ResetBet(true);
+
+    lowerControls->Restore();
+    table->DestroyCreatedChips();
+    controller->SetBetAndBalanceAfterResolve(0);
+    controller->SetBetsInLayout(false);
+    co_await Seconds(GetEvaluationDuration(DURATION_BEFORE_IDLE));
+
+    highlights->HideAllHighlights();
+    dialogs->MinimizeStatisticsWinningNumberItem();
+    marker->Minimize();
+    controller->SetGameStateIdle(The::Data().total > 0 ? result.winValue : 0, result.bet);
+    controller->UpdateBtns(true);
+    controller->UnsetPlayBtnWaiting();
+}
+
+Routine Settlement::MoveChipsAnimation(bool won) {
+    co_await NextFrame();
+    const float duration = GetEvaluationDuration(DURATION_SHIFT_CHIPS);
+    const Vec2 target = (won ? objWonChips : objLostChips)->WorldPosition();
+    co_await piles->SendAway(won ? m_result.wonPositions : m_result.lostPositions, target, duration, won);
+    co_await Seconds(duration * 2 / 3);
+    controller->SetBetAndBalanceAfterResolve(won ? m_result.winValue : 0);
+    co_await Seconds(duration);
+}
+
+/// At the normal pace the wait is cut into slices, one more than its duration holds, so that a tap can end it early.
+Routine Settlement::EvaluationWait(float duration, float hurriedDuration) {
+    if (IsHurried()) co_await Seconds(hurriedDuration);
+    for (int slice = 0; slice <= FAST_EVALUATION_STEPS && !IsHurried(); ++slice)
+        co_await Seconds(duration / FAST_EVALUATION_STEPS);
+}
+
+Routine Settlement::WinWait(float duration) {
+    co_await EvaluationWait(duration);
+    if (IsHurried() && std::exchange(m_tapClosesPanel, false))
+        winPanel->Hide(GetEvaluationDuration(DURATION_WIN_DIALOG_HIDE));
+}
+
+} // namespace Quorvel::Casino::RouletteTable

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino::RouletteTable {
+
+/// The panel that announces what a round has returned.
+class WinPanel : public Component {
+public:
+    WIRED(Object, dialogWin);
+    WIRED(Object, dialogWinContent);
+    WIRED(Object, dialogWinGlow);
+    /// Stays just left of the amount, however long that is.
+    WIRED(Object, chipIcon);
+    WIRED(Label, textDialogWinValue);
+
+    void Show(std::int64_t winValue, float duration, float glowDuration);
+    void HideGlow(float duration);
+    void Hide(float duration);
+
+private:
+    void SetAmount(std::int64_t winValue);
+};
+
+} // namespace Quorvel::Casino::RouletteTable
