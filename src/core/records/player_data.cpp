@@ -128,6 +128,7 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(Accessories).AtLeast(-1),
         SAVED(nextRewardCountdown),
         SAVED(unlockedEmoji),
+        SAVED(pokerTutorialDone),
     };
 }
 

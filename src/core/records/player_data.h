@@ -172,6 +172,7 @@ struct PlayerData {
 
     std::int64_t timestamp = 0;                                         // UTC ticks of the last save; not in the file.
     float nextRewardCountdown = MainDefs::NEXT_REWARD_DELAY_IN_SECONDS; // Seconds to roulette's next free chips.
+    bool pokerTutorialDone = false;
 
     void SetTimestamp();
     bool IsUpToDate(std::int64_t otherStamp) const { return timestamp > otherStamp; }

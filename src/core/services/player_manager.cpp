@@ -33,6 +33,7 @@ void PlayerManager::Start() {
         Data = {};
         RouletteData = {};
     }
+    PokerData.tutorial = !Data.pokerTutorialDone;
     Data.SetTimestamp();
     LoadLoadingParameters();
     InitPlayer();
