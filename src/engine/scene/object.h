@@ -80,6 +80,13 @@ public:
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> all;
+        for (const auto& component : m_components)
+            if (auto* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        return all;
+    }
     /// The component that must be there.
     template <class T>
     T& Get() const {

@@ -1,0 +1,56 @@
+#include "drive/measure.h"
+
+#include "drive/session.h"
+#include "engine/scene/time.h"
+
+#include <chrono>
+#include <fmt/core.h>
+#include <fstream>
+
+namespace Quorvel::Drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[std::size_t(share * double(values.size() - 1))];
+}
+
+long ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
+    return 0;
+}
+
+} // namespace
+
+void Measure(Session& session, const std::string& name, double seconds) {
+    Casino::Game& game = session.GetGame();
+    Display& display = session.GetDisplay();
+    // The first picture of a screen reads its art; in play that is spread over the frames that led here.
+    game.Draw(display);
+    display.Present();
+
+    std::vector<double> logic, whole;
+    int drawCalls = 0;
+    for (const double end = Time::SinceStart() + seconds; logic.empty() || Time::SinceStart() < end;) {
+        const Clock::time_point start = Clock::now();
+        session.Step();
+        game.GetEngine().Draw(display.BeginFrame());
+        logic.push_back(MillisecondsSince(start));
+        display.EndFrame();
+        display.Present();
+        whole.push_back(MillisecondsSince(start));
+        drawCalls = std::max(drawCalls, display.DrawCalls());
+    }
+    fmt::print("| {} | {:.2f} | {:.2f} | {:.1f} | {} | {} |\n", name, Percentile(logic, 0.5), Percentile(logic, 0.99),
+               Percentile(whole, 0.5), drawCalls, ResidentMegabytes());
+}
+
+} // namespace Quorvel::Drive

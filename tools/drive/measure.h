@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Quorvel::Drive {
+
+class Session;
+
+/// Plays and draws for that long, and prints a table row: the median and 99th percentile of logic with batching, the
+/// median whole frame, the most draw calls, and resident memory.
+void Measure(Session& session, const std::string& name, double seconds);
+
+} // namespace Quorvel::Drive

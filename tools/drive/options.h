@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Quorvel::Drive {
+
+struct Options {
+    std::filesystem::path data;
+    std::uint64_t seed = 1;
+    std::int64_t clockMilliseconds = 1784116800000; // 2026-07-15T12:00:00Z
+    Vec2 size{1920, 1080};
+    std::string language = "en";
+    std::string timeUrl;
+    bool window = false;
+    bool verbose = false;
+
+    /// The name is the command line's, without its dashes.
+    void Set(const std::string& name, const std::string& value);
+};
+
+} // namespace Quorvel::Drive

@@ -1,0 +1,112 @@
+#include "drive/session.h"
+
+#include "drive/script.h"
+#include "engine/base/console.h"
+#include "engine/base/random.h"
+#include "engine/device/device.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+#include "engine/ui/input.h"
+
+namespace Quorvel::Drive {
+
+Session::Session(Options options, Progress& progress) : m_options(std::move(options)), m_progress(progress) {
+    Device::Simulated() = Device::Simulation{.dataFolder = m_options.data,
+                                             .utcMillisecondsAtStart = progress.clockMilliseconds,
+                                             .language = m_options.language,
+                                             .reachable = progress.online};
+    Console::SetSink([this](Console::Level level, const std::string& text) {
+        constexpr std::size_t KEPT_LINES = 2000;
+        if (m_lines.size() == 2 * KEPT_LINES) m_lines.erase(m_lines.begin(), m_lines.begin() + KEPT_LINES);
+        m_lines.push_back(text);
+        if (level == Console::Level::Error && m_firstError.empty()) m_firstError = text;
+        if (level == Console::Level::Line && m_options.verbose) fmt::print("{}\n", text);
+        if (level != Console::Level::Line)
+            fmt::print("{}: {}\n", level == Console::Level::Error ? "error" : "warning", text);
+    });
+}
+
+Session::~Session() {
+    m_game.reset();
+    m_display.reset();
+    Console::SetSink({});
+}
+
+void Session::SetOption(const std::string& name, const std::string& value) {
+    if (HasStarted() && name != "seed" && name != "clock" && name != "verbose")
+        throw Failure("this option must come before the first frame, or right after a restart");
+    m_options.Set(name, value);
+    Device::Simulation& device = *Device::Simulated();
+    device.dataFolder = m_options.data;
+    device.language = m_options.language;
+    if (name == "clock") device.utcMillisecondsAtStart += m_options.clockMilliseconds - Device::UtcMilliseconds();
+    if (name == "seed") Random::Shared() = Random(m_options.seed);
+}
+
+void Session::AdvanceClock(double seconds) { Device::Simulated()->utcMillisecondsAtStart += std::llround(seconds * 1000); }
+
+void Session::SetOnline(bool online) { Device::Simulated()->reachable = m_progress.online = online; }
+
+Casino::Game& Session::GetGame() {
+    if (m_game) return *m_game;
+    Random::Shared() = Random(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
+    return m_game.emplace(m_options.size);
+}
+
+Display& Session::GetDisplay() {
+    if (!m_display) m_display.emplace(m_options.size, m_options.window ? Display::Mode::Window : Display::Mode::Offscreen);
+    return *m_display;
+}
+
+void Session::Step() {
+    Casino::Game& game = GetGame();
+    if (Application::IsQuitRequested()) throw Failure("the game has quit");
+    const int rate = m_progress.forcedFrameRate > 0 ? m_progress.forcedFrameRate : Application::TargetFrameRate();
+    game.GetEngine().Step(1.f / float(rate));
+    if (m_options.window) {
+        game.Draw(GetDisplay());
+        m_display->Present();
+        m_pacer.Wait(rate);
+        game.TakeEvents(*m_display);
+    }
+    ThrowOnError();
+}
+
+void Session::ThrowOnError() const {
+    if (!m_firstError.empty()) throw Failure("the game reported an error: " + m_firstError);
+}
+
+void Session::Run(double seconds) {
+    GetGame();
+    RunUntil(Application::IsQuitRequested, seconds);
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
+    GetGame();
+    for (const double end = Time::SinceStart() + seconds - 1e-5; !condition(); Step())
+        if (Time::SinceStart() >= end) return false;
+    return true;
+}
+
+void Session::Touch(Vec2 from, Vec2 to, double seconds) {
+    Input::PostPointerDown(from);
+    Step();
+    const double start = Time::SinceStart();
+    while (Time::SinceStart() - start < seconds && !Application::IsQuitRequested()) {
+        Input::PostPointerMove(Lerp(from, to, Clamp01(float((Time::SinceStart() + Time::Delta() - start) / seconds))));
+        Step();
+    }
+    Input::PostPointerUp(to);
+    if (!Application::IsQuitRequested()) Step();
+}
+
+void Session::KeepClock() { m_progress.clockMilliseconds = Device::UtcMilliseconds(); }
+
+void Session::Close() {
+    KeepClock();
+    if (m_game) m_game->GetEngine().NotifyQuit();
+    m_game.reset();
+    ThrowOnError();
+}
+
+} // namespace Quorvel::Drive

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/game.h"
+#include "drive/options.h"
+#include "engine/render/frame_pacer.h"
+
+#include <functional>
+#include <optional>
+
+namespace Quorvel::Drive {
+
+/// What outlasts one process of the game. It is plain data, shared with the process that starts the next.
+struct Progress {
+    std::size_t nextStep = 0;
+    int launches = 0;
+    int forcedFrameRate = 0;
+    std::int64_t clockMilliseconds = 0;
+    bool online = true;
+    double monkeySecondsDone = 0;
+    bool finished = false;
+};
+
+/// One process of the game, on a simulated device. The game starts when it is first needed.
+class Session {
+public:
+    Session(Options options, Progress& progress);
+    ~Session();
+
+    const Options& GetOptions() const { return m_options; }
+    Progress& GetProgress() { return m_progress; }
+    void SetOption(const std::string& name, const std::string& value);
+    void AdvanceClock(double seconds);
+    void SetOnline(bool online);
+
+    bool HasStarted() const { return m_game.has_value(); }
+    Casino::Game& GetGame();
+    Display& GetDisplay();
+    /// The game's own diagnostic lines so far, with its warnings.
+    const std::vector<std::string>& Lines() const { return m_lines; }
+
+    /// Fails if the game wrote an error line.
+    void Step();
+    void Run(double seconds);
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    void ThrowOnError() const;
+
+    /// Goes down at `from`, moves to `to` over that time and lifts.
+    void Touch(Vec2 from, Vec2 to, double seconds);
+
+    /// Closes the game as a player would.
+    void Close();
+    /// Notes where the clock stands, for the next process.
+    void KeepClock();
+
+private:
+    Options m_options;
+    Progress& m_progress;
+    std::optional<Display> m_display;
+    std::optional<Casino::Game> m_game;
+    FramePacer m_pacer;
+    std::vector<std::string> m_lines;
+    std::string m_firstError;
+};
+
+} // namespace Quorvel::Drive
