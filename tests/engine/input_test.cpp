@@ -28,8 +28,15 @@ TEST_F(Touch, EventsComeInAFingersOrder) {
     std::string log;
     Object& object = canvas.AddChild("Target").SetSize({400, 400});
     EventTrigger& t = object.Add<EventTrigger>();
-    for (auto [event, mark] : {std::pair{&t.onEnter, 'e'}, {&t.onDown, 'd'}, {&t.onBeginDrag, 'b'}, {&t.onDrag, 'm'},
-                               {&t.onUp, 'u'}, {&t.onClick, 'c'}, {&t.onDrop, 'p'}, {&t.onEndDrag, 'n'}, {&t.onExit, 'x'}})
+    for (auto [event, mark] : {std::pair{&t.onEnter, 'e'},
+                               {&t.onDown, 'd'},
+                               {&t.onBeginDrag, 'b'},
+                               {&t.onDrag, 'm'},
+                               {&t.onUp, 'u'},
+                               {&t.onClick, 'c'},
+                               {&t.onDrop, 'p'},
+                               {&t.onEndDrag, 'n'},
+                               {&t.onExit, 'x'}})
         event->Connect(object, [&log, mark] { log += mark; });
     Tap(object);
     EXPECT_EQ(std::exchange(log, {}), "educx");
@@ -65,7 +72,8 @@ TEST_F(Touch, AScrollViewTakesTheDragFromItsButtonsGlidesAndSpringsBack) {
     Object& view = Instantiate(canvas, [](Object& parent) -> Object& {
         Object& object = parent.AddChild("View").SetSize({600, 200});
         object.Add<Mask>();
-        object.Add<ScrollView>(Axis::Horizontal).content = object.AddChild("Content").Dock(Edge::LEFT).SetSize({3000, 200});
+        object.Add<ScrollView>(Axis::Horizontal).content =
+            object.AddChild("Content").Dock(Edge::LEFT).SetSize({3000, 200});
         return object;
     });
     ScrollView& scroll = view.Get<ScrollView>();

@@ -5,7 +5,9 @@ namespace Quorvel {
 namespace {
 
 struct Probe : Component {
-    Probe(std::string& sharedLog, std::string tag) : log(sharedLog), name(std::move(tag)) { Receive("Ping", &Probe::Ping); }
+    Probe(std::string& sharedLog, std::string tag) : log(sharedLog), name(std::move(tag)) {
+        Receive("Ping", &Probe::Ping);
+    }
     void Awake() override { Note("awake"); }
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start"); }

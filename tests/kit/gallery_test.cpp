@@ -34,7 +34,8 @@ void BuildGallery(Scene& scene) {
     AddButton(bar, "Undo", {.text = Tr("undo"), .icon = "icon/undo", .at = {-780, 0}});
     AddButton(bar, "Clear", {.text = Tr("clear"), .at = {-490, 0}}).SetInteractable(false);
     AddBadge(AddRoundButton(bar, "Stats", "icon/stats", {0, 0}).Owner()).SetCount(3);
-    Button& spin = AddButton(bar, "Spin", {.text = Tr("spin"), .at = {780, 0}, .size = {290, 128}, .tone = Tone::Green});
+    Button& spin =
+        AddButton(bar, "Spin", {.text = Tr("spin"), .at = {780, 0}, .size = {290, 128}, .tone = Tone::Green});
 
     Dialog& dialog = AddDialog(canvas, "Dialog", {.size = {800, 420}, .title = "You win", .closable = true});
     AddLabel(*dialog.panel, "Amount", "36 000", {0, 0}, {600, 140}, Styles::Gold(110));

@@ -29,14 +29,17 @@ bool Matches(std::string_view text, std::string_view pattern) {
     return false;
 }
 
-bool NamesText(const Step& step) { return step.Has(2) && step.At(2).quoted; }
+bool NamesText(const Step& step) {
+    return step.Has(2) && step.At(2).quoted;
+}
 
 /// The shown objects that the step's target names and that, if it gives a text, show that text.
 std::vector<Object*> Shown(const Step& step) {
     std::vector<Object*> found = FindShown(step.At(1));
     if (NamesText(step))
         std::erase_if(found, [&step](const Object* object) {
-            return std::ranges::none_of(TextsOf(*object), [&step](auto& text) { return Matches(text, step.At(2).text); });
+            return std::ranges::none_of(TextsOf(*object),
+                                        [&step](auto& text) { return Matches(text, step.At(2).text); });
         });
     return found;
 }
@@ -113,7 +116,8 @@ void ExpectSave(Session&, const Step& step) {
 }
 
 void ExpectLog(Session& session, const Step& step) {
-    if (std::ranges::none_of(session.Lines(), [&step](auto& line) { return Matches(line, "*" + step.At(1).text + "*"); }))
+    if (std::ranges::none_of(session.Lines(),
+                             [&step](auto& line) { return Matches(line, "*" + step.At(1).text + "*"); }))
         throw Failure("the game wrote no such line");
 }
 
@@ -131,16 +135,23 @@ void Send(Session&, const Step& step) {
     const std::string& message = step.At(2).text;
     Object* receiver = nullptr;
     ForEachActive([&](Object& object) {
-        if (object.MessageArgument(message) && ("/" + object.Path()).ends_with("/" + step.At(1).text)) receiver = &object;
+        if (object.MessageArgument(message) && ("/" + object.Path()).ends_with("/" + step.At(1).text))
+            receiver = &object;
     });
     if (!receiver) throw Failure("nothing of that name receives " + message);
     const std::type_info& type = *receiver->MessageArgument(message);
-    if (type == typeid(void)) receiver->Send(message);
-    else if (type == typeid(bool)) receiver->Send(message, step.At(3).text == "true");
-    else if (type == typeid(int)) receiver->Send(message, int(step.Number(3)));
-    else if (type == typeid(std::int64_t)) receiver->Send(message, std::int64_t(step.Number(3)));
-    else if (type == typeid(float)) receiver->Send(message, float(step.Number(3)));
-    else receiver->Send(message, step.At(3).text);
+    if (type == typeid(void))
+        receiver->Send(message);
+    else if (type == typeid(bool))
+        receiver->Send(message, step.At(3).text == "true");
+    else if (type == typeid(int))
+        receiver->Send(message, int(step.Number(3)));
+    else if (type == typeid(std::int64_t))
+        receiver->Send(message, std::int64_t(step.Number(3)));
+    else if (type == typeid(float))
+        receiver->Send(message, float(step.Number(3)));
+    else
+        receiver->Send(message, step.At(3).text);
 }
 
 using Command = void (*)(Session&, const Step&);

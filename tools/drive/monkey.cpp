@@ -37,7 +37,8 @@ Object& Choose(std::vector<Object*> controls, Random& random) {
     for (int depth = 0; controls.size() > 1; ++depth) {
         std::vector<Object*> branches;
         for (Object* control : controls)
-            if (std::ranges::count(branches, ancestorAt(control, depth)) == 0) branches.push_back(ancestorAt(control, depth));
+            if (std::ranges::count(branches, ancestorAt(control, depth)) == 0)
+                branches.push_back(ancestorAt(control, depth));
         const Object* branch = branches[random.Range(0, int(branches.size()))];
         std::erase_if(controls, [&](Object* control) { return ancestorAt(control, depth) != branch; });
     }
@@ -48,12 +49,18 @@ void Act(Session& session, const Object& control, Random& random) {
     const Vec2 point = *ReachablePoint(control);
     const Vec2 anywhere = Screen::ViewportToWorld({random.Value(), random.Value()});
     const int dice = random.Range(0, 100);
-    if (dice < 3) Input::PostKey(Key::Back);
-    else if (dice < 4) Input::PostKey(random.Range(0, 2) ? Key::S : Key::L);
-    else if (dice < 8) session.Touch(anywhere, anywhere, 0);
-    else if (dice < 12) session.Touch(point, point, random.Range(0.3f, 1.5f));
-    else if (dice < 20 || (dice < 70 && control.Get<Control>().TakesDrag())) session.Touch(point, anywhere, random.Range(0.05f, 0.6f));
-    else session.Touch(point, point, 0);
+    if (dice < 3)
+        Input::PostKey(Key::Back);
+    else if (dice < 4)
+        Input::PostKey(random.Range(0, 2) ? Key::S : Key::L);
+    else if (dice < 8)
+        session.Touch(anywhere, anywhere, 0);
+    else if (dice < 12)
+        session.Touch(point, point, random.Range(0.3f, 1.5f));
+    else if (dice < 20 || (dice < 70 && control.Get<Control>().TakesDrag()))
+        session.Touch(point, anywhere, random.Range(0.05f, 0.6f));
+    else
+        session.Touch(point, point, 0);
 }
 
 } // namespace

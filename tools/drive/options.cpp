@@ -14,7 +14,8 @@ std::int64_t ParseInstant(const std::string& text) {
     const int fields = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%dZ", &y, &m, &d, &h, &min, &s);
     const year_month_day date{year(y), month(m), day(d)};
     if (fields != 6 || !date.ok()) throw Failure("a clock is written like 2026-07-15T12:00:00Z");
-    return duration_cast<milliseconds>(sys_days(date).time_since_epoch() + hours(h) + minutes(min) + seconds(s)).count();
+    return duration_cast<milliseconds>(sys_days(date).time_since_epoch() + hours(h) + minutes(min) + seconds(s))
+        .count();
 }
 
 Vec2 ParseSize(const std::string& text) {
@@ -27,15 +28,24 @@ Vec2 ParseSize(const std::string& text) {
 } // namespace
 
 void Options::Set(const std::string& name, const std::string& value) {
-    if (name == "data") data = value;
-    else if (name == "seed") seed = std::uint64_t(ParseNumber(value));
-    else if (name == "clock") clockMilliseconds = ParseInstant(value);
-    else if (name == "size") size = ParseSize(value);
-    else if (name == "lang") language = value.substr(0, 2);
-    else if (name == "time-url") timeUrl = value;
-    else if (name == "window") window = true;
-    else if (name == "verbose") verbose = true;
-    else throw Failure("there is no option " + name);
+    if (name == "data")
+        data = value;
+    else if (name == "seed")
+        seed = std::uint64_t(ParseNumber(value));
+    else if (name == "clock")
+        clockMilliseconds = ParseInstant(value);
+    else if (name == "size")
+        size = ParseSize(value);
+    else if (name == "lang")
+        language = value.substr(0, 2);
+    else if (name == "time-url")
+        timeUrl = value;
+    else if (name == "window")
+        window = true;
+    else if (name == "verbose")
+        verbose = true;
+    else
+        throw Failure("there is no option " + name);
 }
 
 } // namespace Quorvel::Drive

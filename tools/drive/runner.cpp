@@ -50,7 +50,8 @@ int RunScript(Options options, const std::vector<Step>& steps) {
         if (child == 0) std::exit(PlayOneLife(options, steps, progress));
         if (child < 0 || waitpid(child, &status, 0) < 0) status = 1;
         for (std::size_t i = first; i < progress.nextStep; ++i)
-            if (steps[i].Command() == "option") options.Set(steps[i].At(1).text, steps[i].Has(2) ? steps[i].At(2).text : "");
+            if (steps[i].Command() == "option")
+                options.Set(steps[i].At(1).text, steps[i].Has(2) ? steps[i].At(2).text : "");
     }
 
     if (WIFSIGNALED(status)) fmt::print(stderr, "the game crashed with signal {}\n", WTERMSIG(status));

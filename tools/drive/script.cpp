@@ -36,8 +36,10 @@ void Read(const std::filesystem::path& path, const std::string& includedFrom, st
             line.replace(line.size() - 1, 1, more);
         Step step{place, line, SplitWords(line)};
         if (step.words.empty() || step.Command().starts_with('#')) continue;
-        if (step.Command() == "include") Read(path.parent_path() / step.At(1).text, place + " > ", steps, depth + 1);
-        else steps.push_back(std::move(step));
+        if (step.Command() == "include")
+            Read(path.parent_path() / step.At(1).text, place + " > ", steps, depth + 1);
+        else
+            steps.push_back(std::move(step));
     }
 }
 
@@ -48,7 +50,9 @@ const Word& Step::At(std::size_t index) const {
     return words[index];
 }
 
-double Step::Number(std::size_t index) const { return ParseNumber(At(index).text); }
+double Step::Number(std::size_t index) const {
+    return ParseNumber(At(index).text);
+}
 
 double ParseNumber(const std::string& text) {
     char* end = nullptr;

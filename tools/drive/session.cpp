@@ -1,5 +1,6 @@
 #include "drive/session.h"
 
+#include "core/services/settings.h"
 #include "drive/script.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
@@ -43,18 +44,24 @@ void Session::SetOption(const std::string& name, const std::string& value) {
     if (name == "seed") Random::Shared() = Random(m_options.seed);
 }
 
-void Session::AdvanceClock(double seconds) { Device::Simulated()->utcMillisecondsAtStart += std::llround(seconds * 1000); }
+void Session::AdvanceClock(double seconds) {
+    Device::Simulated()->utcMillisecondsAtStart += std::llround(seconds * 1000);
+}
 
-void Session::SetOnline(bool online) { Device::Simulated()->reachable = m_progress.online = online; }
+void Session::SetOnline(bool online) {
+    Device::Simulated()->reachable = m_progress.online = online;
+}
 
 Casino::Game& Session::GetGame() {
     if (m_game) return *m_game;
     Random::Shared() = Random(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
+    if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
     return m_game.emplace(m_options.size);
 }
 
 Display& Session::GetDisplay() {
-    if (!m_display) m_display.emplace(m_options.size, m_options.window ? Display::Mode::Window : Display::Mode::Offscreen);
+    if (!m_display)
+        m_display.emplace(m_options.size, m_options.window ? Display::Mode::Window : Display::Mode::Offscreen);
     return *m_display;
 }
 
@@ -100,7 +107,9 @@ void Session::Touch(Vec2 from, Vec2 to, double seconds) {
     if (!Application::IsQuitRequested()) Step();
 }
 
-void Session::KeepClock() { m_progress.clockMilliseconds = Device::UtcMilliseconds(); }
+void Session::KeepClock() {
+    m_progress.clockMilliseconds = Device::UtcMilliseconds();
+}
 
 void Session::Close() {
     KeepClock();

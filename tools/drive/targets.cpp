@@ -20,7 +20,8 @@ void VisitActive(Object& object, const std::function<void(Object&)>& visit) {
 bool PathEndsWith(const Object& object, std::string_view path) {
     if (!path.ends_with(object.Name())) return false;
     path.remove_suffix(object.Name().size());
-    return path.empty() || (path.ends_with('/') && object.Parent() && PathEndsWith(*object.Parent(), path.substr(0, path.size() - 1)));
+    return path.empty() ||
+           (path.ends_with('/') && object.Parent() && PathEndsWith(*object.Parent(), path.substr(0, path.size() - 1)));
 }
 
 bool IsWithin(const Object* object, const Object& top) {
@@ -28,7 +29,9 @@ bool IsWithin(const Object* object, const Object& top) {
 }
 
 /// Scripts count pixels from the top left, as pictures do.
-Vec2 FlipPixel(Vec2 pixel) { return {pixel.x, Screen::Size().y - pixel.y}; }
+Vec2 FlipPixel(Vec2 pixel) {
+    return {pixel.x, Screen::Size().y - pixel.y};
+}
 
 } // namespace
 
@@ -109,11 +112,13 @@ void ListScreen() {
         const Rect world = Input::ShownRect(object);
         const Vec2 corner = FlipPixel(Screen::WorldToPixel({world.min.x, world.max.y}));
         const Vec2 size = world.Size() * (Screen::Size().y / Screen::WORLD_HEIGHT);
-        fmt::print("{} {} {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", kind, object.Path(), corner.x, corner.y, size.x, size.y, text);
+        fmt::print("{} {} {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", kind, object.Path(), corner.x, corner.y, size.x, size.y,
+                   text);
     };
     ForEachActive([&](Object& object) {
         const Label* label = object.Find<Label>();
-        if (label && !label->Text().empty() && IsShown(object)) print("label", object, " \"" + label->ShownText() + '"');
+        if (label && !label->Text().empty() && IsShown(object))
+            print("label", object, " \"" + label->ShownText() + '"');
     });
     for (const Object* control : ReachableControls()) print("control", *control, "");
 }
