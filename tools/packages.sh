@@ -13,7 +13,7 @@ packages=(
     # Pictures and fonts
     fontconfig fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
     # Tests and benchmarks
-    libbenchmark-dev libcpp-httplib-dev libgtest-dev
+    libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
     "$@"
 )
 
