@@ -11,7 +11,7 @@ namespace Quorvel {
 struct Label::Cache {
     std::string text;
     std::string key;
-    std::string language; // The one that `key` was looked up in.
+    int textsRevision = 0; // When `key` was looked up.
     std::optional<ShapedText> shaped;
     std::optional<TextLayout> layout;
     Vec2 room{0, 0}; // The size that `layout` was made for.
@@ -43,13 +43,13 @@ void Label::SetText(std::string text) {
 
 void Label::SetKey(std::string_view key) {
     m_cache->key = key;
-    m_cache->language = Texts::Language();
+    m_cache->textsRevision = Texts::Revision();
     m_cache->Show(Texts::Get(m_cache->key));
 }
 
 void Label::FollowLanguage() const {
-    if (m_cache->key.empty() || m_cache->language == Texts::Language()) return;
-    m_cache->language = Texts::Language();
+    if (m_cache->key.empty() || m_cache->textsRevision == Texts::Revision()) return;
+    m_cache->textsRevision = Texts::Revision();
     m_cache->Show(Texts::Get(m_cache->key));
 }
 

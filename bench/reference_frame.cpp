@@ -1,0 +1,34 @@
+#include "engine/base/random.h"
+#include "engine/render/display.h"
+#include "engine/render/painter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quorvel {
+namespace {
+
+/// Two full layers and 800 sprites at 1280 by 720: the yardstick for every screen's frame time.
+void ReferenceFrame(benchmark::State& state) {
+    constexpr Rect VIEW{{-80.f / 9, -5}, {80.f / 9, 5}};
+    constexpr Rect CHIP{{-0.3f, -0.3f}, {0.3f, 0.3f}};
+    Display display({1280, 720}, Display::Mode::Offscreen);
+    const Sprite backdrop("kit/backdrop_night"), felt("kit/backdrop_felt"), coin("item/coin");
+
+    const auto drawFrame = [&] {
+        Painter& painter = display.BeginFrame();
+        painter.DrawSprite(backdrop, {}, VIEW, WHITE);
+        painter.DrawSprite(felt, {}, VIEW, WHITE.WithAlpha(0.5f));
+        Random random(1);
+        for (int i = 0; i < 800; ++i)
+            painter.DrawSprite(coin, {.origin = {random.Range(-8.f, 8.f), random.Range(-4.5f, 4.5f)}}, CHIP, WHITE);
+        display.EndFrame();
+        display.Present();
+    };
+    drawFrame();
+    for ([[maybe_unused]] auto frame : state) drawFrame();
+    state.counters["draw_calls"] = display.DrawCalls();
+}
+BENCHMARK(ReferenceFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Quorvel

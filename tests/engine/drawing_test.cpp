@@ -1,0 +1,216 @@
+#include "engine/device/device.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scratch_image.h"
+#include "support/engine_fixture.h"
+
+#include <fstream>
+
+namespace Quorvel {
+namespace {
+
+constexpr Vec2 SCREEN{960, 540};
+constexpr std::uint32_t NOTHING = 0, RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff, FULL = 0xffffff;
+
+Sprite Paint(int side, const std::function<std::uint32_t(int x, int y)>& rgbAt, Slice borders = {}) {
+    Bitmap bitmap(side, side, 255);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int c = 0; c < 3; ++c) bitmap.At(x, y)[c] = std::uint8_t(rgbAt(x, y) >> (16 - 8 * c));
+    return SpriteData::Make(std::move(bitmap), borders);
+}
+
+Sprite Plain(int side, std::uint32_t rgb) {
+    return Paint(side, [rgb](int, int) { return rgb; });
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() : EngineTest(SCREEN) {}
+
+    static Image& AddImage(Object& parent, Vec2 size, Sprite sprite = {}, std::uint32_t rgb = FULL) {
+        Image& image = parent.AddChild("Image").SetSize(size).Add<Image>(std::move(sprite));
+        image.SetColor(Color::Hex(rgb));
+        return image;
+    }
+
+    void Draw() {
+        m_engine->Draw(m_display->BeginFrame());
+        m_display->EndFrame();
+        const auto path = m_dataFolder / "frame.png";
+        ASSERT_TRUE(m_display->SavePng(path));
+        m_display->Present();
+        std::ifstream file(path, std::ios::binary);
+        m_frame = Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
+    }
+
+    /// The colour drawn at a point of the canvas.
+    std::uint32_t At(Vec2 point) const {
+        const std::uint8_t* pixel = m_frame.At(int((SCREEN.x + point.x) / 2), int((SCREEN.y - point.y) / 2));
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    void Expect(std::initializer_list<std::pair<Vec2, std::uint32_t>> points) {
+        Draw();
+        for (const auto& [point, rgb] : points) EXPECT_EQ(At(point), rgb) << "at " << point.x << ", " << point.y;
+    }
+
+    std::optional<Display> m_display{std::in_place, SCREEN, Display::Mode::Offscreen};
+    Object& m_canvas = Build();
+    Bitmap m_frame;
+};
+
+TEST_F(DrawingTest, ClipsNestAndCutTurnedPicturesInOneDrawCall) {
+    Object& outer = m_canvas.AddChild("Outer").SetSize({400, 400});
+    outer.Add<Mask>();
+    Object& inner = outer.AddChild("Inner").SetSize({400, 200}).At({100, 0});
+    inner.Add<Mask>();
+    const Sprite halves = Paint(64, [](int, int y) { return y < 32 ? RED : BLUE; });
+    AddImage(inner, {900, 900}, halves).Owner().SetRotation(45);
+    Object& apart = outer.AddChild("Apart").SetSize({100, 100}).At({-400, 0});
+    apart.Add<Mask>();
+    AddImage(apart, {900, 900});
+    Expect({{{-95, 95}, RED},
+            {{195, -95}, BLUE},
+            {{205, 0}, NOTHING},
+            {{-105, 0}, NOTHING},
+            {{0, 105}, NOTHING},
+            {{-400, 0}, NOTHING},
+            {{-300, 0}, NOTHING}});
+    EXPECT_EQ(m_display->DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, MasksNestInvertAndLeaveNothingBehind) {
+    Object& disc = AddImage(m_canvas, {400, 400}, "kit/circle").Owner();
+    disc.Add<Mask>(Mask::Shape::Graphic);
+    Object& strip = AddImage(disc, {900, 100}).Owner();
+    strip.Add<Mask>(Mask::Shape::Graphic);
+    AddImage(strip, {900, 900}, {}, RED);
+    AddImage(strip, {900, 900}, {}, GREEN).SetMaskInverted(true);
+    Image& later = AddImage(m_canvas, {20, 20});
+    later.Owner().Add<Mask>(Mask::Shape::Graphic);
+    later.SetAlpha(0);
+    AddImage(later.Owner(), {900, 900}, {}, BLUE);
+    AddImage(m_canvas, {20, 20}).Owner().At({500, 0});
+    Expect({{{100, 0}, RED},
+            {{0, 100}, GREEN},
+            {{180, 180}, NOTHING},
+            {{300, 0}, NOTHING},
+            {{0, 0}, BLUE},
+            {{500, 0}, FULL}});
+}
+
+TEST_F(DrawingTest, BordersKeepTheirSizeUntilTheyDoNotFit) {
+    const auto framed = [](int x, int y) { return y < 40 ? RED : x < 20 ? GREEN : BLUE; };
+    Object& panel = AddImage(m_canvas, {800, 400}, Paint(100, framed, {20, 40, 20, 0})).Owner();
+    Expect({{{0, 165}, RED}, {{0, 140}, BLUE}, {{-385, 0}, GREEN}, {{-360, 0}, BLUE}});
+    panel.SetSize({800, 20});
+    Expect({{{0, -6}, RED}, {{0, 14}, NOTHING}, {{0, -14}, NOTHING}});
+}
+
+TEST_F(DrawingTest, FitsKeepProportions) {
+    Image& image = AddImage(m_canvas, {400, 100}, Paint(80, [](int, int y) { return y < 20 ? RED : BLUE; }));
+    image.SetFit(Image::Fit::Contain);
+    Expect({{{45, 45}, RED}, {{55, 0}, NOTHING}});
+    image.SetFit(Image::Fit::Cover);
+    Expect({{{195, 45}, BLUE}, {{0, 55}, NOTHING}});
+    image.SetFit(Image::Fit::Tile);
+    Expect({{{195, 20}, RED}, {{195, 45}, BLUE}, {{0, 55}, NOTHING}});
+}
+
+TEST_F(DrawingTest, FillsShowTheirShare) {
+    using Fill = Image::Fill;
+    // Which of eight points show, clockwise from just right of the top.
+    const std::tuple<Fill, float, std::string> cases[] = {
+        {Fill::FromLeft, 0.25f, ".....##."},          {Fill::FromRight, 0.5f, "####...."},
+        {Fill::FromTop, 0.25f, "#......#"},           {Fill::FromBottom, 0.75f, ".######."},
+        {Fill::Clockwise, 0.125f, "#......."},        {Fill::Clockwise, 0.5f, "####...."},
+        {Fill::Clockwise, 0.875f, "#######."},        {Fill::CounterClockwise, 0.375f, ".....###"},
+        {Fill::CounterClockwise, 0.625f, "...#####"}, {Fill::Clockwise, 0, "........"},
+    };
+    Image& image = AddImage(m_canvas, {400, 400}, Paint(32, [](int, int) { return RED; }, {8, 8, 8, 8}));
+    for (const auto& [fill, amount, expected] : cases) {
+        image.SetFill(fill);
+        image.SetFillAmount(amount);
+        Draw();
+        std::string shown;
+        for (float angle = 67.5f; shown.size() < 8; angle -= 45) shown += At(Direction(angle) * 180.f) ? '#' : '.';
+        EXPECT_EQ(shown, expected) << int(fill) << " at " << amount;
+    }
+}
+
+TEST_F(DrawingTest, BlendsAndAddsLight) {
+    AddImage(m_canvas, {1920, 1080}, Plain(700, RED));
+    Image& light = AddImage(m_canvas, {100, 100}, {}, GREEN);
+    light.SetBlend(Blend::Additive);
+    Image& veil = AddImage(m_canvas, {1400, 1400}, Plain(700, BLUE));
+    veil.Owner().At({900, 0}).SetAlpha(0.2f);
+    Expect({{{0, 0}, 0xffff00}, {{300, 0}, 0xcc0033}});
+}
+
+TEST_F(DrawingTest, ShrunkPicturesNeitherShimmerNorBleed) {
+    AddImage(m_canvas, {74, 74}, Paint(256, [](int x, int) { return x % 2 ? FULL : NOTHING; }));
+    AddImage(m_canvas, {200, 200}, Plain(4, RED)).Owner().At({300, 0});
+    Expect({{{201, 99}, RED}, {{399, -99}, RED}});
+    for (float x = -34; x < 34; x += 2) EXPECT_EQ(At({x, 0}), 0x808080u);
+}
+
+TEST_F(DrawingTest, PicturesOutlastAFullAtlasAndANewDisplay) {
+    AddImage(m_canvas, {100, 100}, Plain(16, GREEN)).Owner().At({-800, 0});
+    m_canvas.AddChild("Label").At({800, 0}).Add<Label>("I", TextStyle{.size = 200, .color = WHITE});
+    Object& pile = m_canvas.AddChild("Pile");
+    for (int i = 0; i < 40; ++i) AddImage(pile, {1000, 1000}, Plain(600, i == 39 ? RED : BLUE));
+    const auto expectAll = [this](std::uint32_t middle) {
+        Expect({{{-800, 0}, GREEN}, {{800, 0}, FULL}, {{0, 0}, middle}});
+    };
+    expectAll(RED);
+    EXPECT_GT(m_display->DrawCalls(), 1);
+    pile.SetActive(false);
+    expectAll(NOTHING);
+    EXPECT_EQ(m_display->DrawCalls(), 1);
+    m_display.emplace(SCREEN, Display::Mode::Offscreen);
+    expectAll(NOTHING);
+}
+
+TEST_F(DrawingTest, CapitalsAreCentredAndOutlined) {
+    for (const Font font : {Font::Bold, Font::Slab}) {
+        const TextStyle style{
+            .size = 400, .color = WHITE, .font = font, .outline = 0.05f, .outlineColor = Color::Hex(RED)};
+        Object& label = m_canvas.AddChild("Label");
+        label.Add<Label>("I", style);
+        for (const float up : {1.f, -1.f})
+            Expect({{{0, up * 137}, FULL}, {{0, up * 148}, RED}, {{0, up * 168}, NOTHING}});
+        label.SetActive(false);
+    }
+}
+
+TEST_F(DrawingTest, ScratchingClearsAStrokeUntilRestored) {
+    auto& foil = m_canvas.AddChild("Foil").SetSize({400, 400}).Add<ScratchImage>(Plain(32, RED));
+    const Rect upper{{-200, 0}, {200, 200}}, lower{{-200, -200}, {200, 0}};
+    foil.Stamp({-900, 100}, {900, 100}, 50);
+    foil.Stamp({900, 900}, {900, 900}, 50);
+    EXPECT_NEAR(foil.ClearedShare(upper), 0.5f, 0.01f);
+    EXPECT_EQ(foil.ClearedShare(lower), 0);
+    Expect({{{0, 100}, NOTHING}, {{0, -100}, RED}, {{0, 170}, RED}});
+    foil.Stamp({0, -100}, {0, -100}, 30);
+    Expect({{{0, 100}, NOTHING}, {{0, -100}, NOTHING}, {{50, -100}, RED}});
+    foil.Restore();
+    EXPECT_EQ(foil.ClearedShare(upper), 0);
+    Expect({{{0, 100}, RED}, {{0, -100}, RED}});
+}
+
+TEST_F(EngineTest, BadPicturesGiveEmptySprites) {
+    const std::string coin = Device::ReadShipped("art/item/coin.png").value();
+    EXPECT_TRUE(Sprite::FromPng(coin, 1024));
+    EXPECT_FALSE(Sprite::FromPng(coin, 16));
+    EXPECT_FALSE(Sprite::FromPng(coin.substr(0, coin.size() / 2), 1024));
+    EXPECT_FALSE(Sprite::FromPng("<html>", 1024));
+    EXPECT_FALSE(Sprite("no/such_picture"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+} // namespace
+} // namespace Quorvel
