@@ -122,6 +122,7 @@ void ExpectLog(Session& session, const Step& step) {
 }
 
 void Shot(Session& session, const Step& step) {
+    ListSmallThings();
     session.GetGame().Draw(session.GetDisplay());
     if (!session.GetDisplay().SavePng(step.At(1).text)) throw Failure("cannot write " + step.At(1).text);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/text/texts.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 
@@ -121,6 +122,25 @@ void ListScreen() {
             print("label", object, " \"" + label->ShownText() + '"');
     });
     for (const Object* control : ReachableControls()) print("control", *control, "");
+}
+
+void ListSmallThings() {
+    constexpr float SMALLEST_TEXT = 24, SMALLEST_BUTTON = 72, ROUNDING = 0.5f;
+    const float unitsPerWorld = 1920 / (Screen::WORLD_HEIGHT * std::min(Screen::Aspect(), 16.f / 9));
+    const auto onScreen = [unitsPerWorld](const Object& object, float size) {
+        return size * Length(object.WorldTransform().y) * unitsPerWorld;
+    };
+    ForEachActive([&](Object& object) {
+        const Label* label = object.Find<Label>();
+        if (!label || label->Text().empty() || !IsShown(object)) return;
+        if (const float size = onScreen(object, label->FittedSize()); size + ROUNDING < SMALLEST_TEXT)
+            fmt::print("small text ({:.0f}): {} \"{}\"\n", size, object.Path(), label->ShownText());
+    });
+    for (const Object* control : ReachableControls()) {
+        const float side = onScreen(*control, std::min(control->Size().x, control->Size().y));
+        if (control->Find<Button>() && side + ROUNDING < SMALLEST_BUTTON)
+            fmt::print("small button ({:.0f}): {}\n", side, control->Path());
+    }
 }
 
 } // namespace Quorvel::Drive

@@ -25,5 +25,7 @@ std::vector<Object*> ReachableControls();
 
 /// Prints a line for each visible label and reachable control.
 void ListScreen();
+/// Prints a line for each visible text and reachable button that is smaller than the look allows.
+void ListSmallThings();
 
 } // namespace Quorvel::Drive
