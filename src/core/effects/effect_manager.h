@@ -5,6 +5,9 @@
 
 namespace Quorvel::Casino {
 
+class Flight;
+struct FlightPlan;
+
 /// Shows a gain of chips or diamonds, over every screen. It never saves: the caller does.
 ///
 ///     The::EffectManager().PlayChipsAnimation(data.total, label, Money::Add(data.total, reward), from, to);
@@ -27,16 +30,18 @@ public:
     bool IsFlyingDiamonds() const { return m_diamonds.running; }
 
 private:
-    /// A label that a flight will count.
+    /// A label, and the amount that it shows or is counting to.
     struct Counter {
         Ref<Label> text;
-        std::int64_t from;
+        std::int64_t amount;
     };
+    /// The gains that one flight stands for.
     struct Gain {
         bool running = false;
         bool counting = false;
-        const std::int64_t* value = nullptr;
         std::int64_t latest = 0;
+        /// Set if the counter is one of the player's balances, which may also be spent during the flight.
+        const std::int64_t* balance = nullptr;
         std::vector<Counter> counters;
     };
     struct Count {
@@ -44,8 +49,10 @@ private:
         RoutineHandle routine;
     };
 
+    /// True if the gain needs a flight of its own.
     bool Credit(Gain& gain, std::int64_t& value, Ref<Label> text, std::int64_t newValue);
-    Routine FlightCoroutine(Gain* gain, Routine flight);
+    void Fly(Gain& gain, FlightPlan plan, const char* landingSound);
+    Routine CountDuringFlight(Gain* gain, Ref<Flight> flight, float delay);
     void CountUp(Gain& gain);
     Routine UpdateWinValueCoroutine(Ref<Label> text, std::int64_t previousValue, std::int64_t newValue, float duration);
 

@@ -1,0 +1,122 @@
+#include "core/effects/flight.h"
+
+#include "core/effects/effect_manager.h"
+#include "core/services/the.h"
+#include "engine/base/random.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+// The places of a burst, as multiples of its radius.
+const std::vector<Vec2> LAYOUT_0{
+    {0, 0.5f},         {0.5f, 0.5f},     {0.5f, 0},         {0.5f, -0.5f},      {0, -0.5f},         {-0.5f, -0.5f},
+    {-0.5f, 0},        {-0.5f, 0.5f},    {0.333f, 1},       {0.875f, 0.875f},   {1, 0.333f},        {1, -0.333f},
+    {0.875f, -0.875f}, {0.333f, -1},     {-0.333f, -1},     {-0.875f, -0.875f}, {-1, -0.333f},      {-1, 0.333f},
+    {-0.875f, 0.875f}, {-0.333f, 1},     {0, 1.425f},       {1.425f, 0},        {0, -1.425f},       {-1.425f, 0},
+    {0.675f, 1.375f},  {1.375f, 0.675f}, {1.375f, -0.675f}, {0.675f, -1.375f},  {-0.675f, -1.375f}, {-1.375f, -0.675f},
+    {-1.375f, 0.675f}, {-0.675f, 1.375f}};
+const std::vector<Vec2> LAYOUT_1{{0.275f, 0.275f},   {0.275f, -0.275f},  {-0.275f, -0.275f}, {-0.275f, 0.275f},
+                                 {0, 0.725f},        {0.675f, 0.675f},   {0.725f, 0},        {0.675f, -0.675f},
+                                 {0, -0.725f},       {-0.675f, -0.675f}, {-0.725f, 0},       {-0.675f, 0.675f},
+                                 {0.375f, 1.125f},   {1.075f, 1.075f},   {1.125f, 0.375f},   {1.125f, -0.375f},
+                                 {1.075f, -1.075f},  {0.375f, -1.125f},  {-0.375f, -1.125f}, {-1.075f, -1.075f},
+                                 {-1.125f, -0.375f}, {-1.125f, 0.375f},  {-1.075f, 1.075f},  {-0.375f, 1.125f},
+                                 {0, 1.5f},          {1.5f, 0},          {0, -1.5f},         {-1.5f, 0}};
+
+constexpr float MIN_RADIUS = 370;
+constexpr float MAX_RADIUS = 430;
+/// Canvas units for each unit of the radius, chosen so that the large burst just fills the screen.
+constexpr float RADIUS_UNIT = 0.36f;
+constexpr float SPRITE_SIDE = 80;
+constexpr float INTRO_SCALE = 1.75f;
+
+/// The four ways in which a coin turns over on its way.
+struct Spin {
+    Vec2 flip;
+    float roll;
+};
+const std::array<Spin, 4> SPINS{{{{0, 360}, 0}, {{0, 720}, 40}, {{360, 0}, -25}, {{720, 0}, -50}}};
+
+} // namespace
+
+Flight& Flight::Launch(const Trackable& owner, FlightPlan plan) {
+    plan.count = std::clamp(plan.count, 0, FlightPlan::MAX_COUNT);
+    const auto build = [&](Object& canvas) -> Object& {
+        return canvas.AddChild("Flight").Add<Flight>(owner, std::move(plan)).Owner();
+    };
+    return Instantiate(The::EffectManager().Owner(), build).Get<Flight>();
+}
+
+void Flight::Awake() {
+    for (int id = 0; id < m_plan.count; ++id) {
+        // Earlier ones are drawn over later ones.
+        Object& sprite = Owner().AddChild("Sprite").SetAsFirstSibling();
+        sprite.SetSize({SPRITE_SIDE, SPRITE_SIDE})
+            .SetWorldPosition(m_plan.from)
+            .SetScale(m_plan.startScale)
+            .SetAlpha(0);
+        sprite.Add<Image>(m_plan.sprite).SetFit(Image::Fit::Contain);
+        m_sprites.push_back(sprite);
+    }
+    StartRoutine(Run());
+}
+
+void Flight::Update() {
+    if (m_launcher.IsCut()) Owner().Destroy();
+}
+
+Routine Flight::Run() {
+    co_await EndOfFrame();
+    if (m_plan.spread > 0) {
+        std::vector<Vec2> free = Random::Shared().Range(0, 2) == 0 ? LAYOUT_0 : LAYOUT_1;
+        for (int id = 0; id < m_plan.count; ++id) {
+            const auto slot = free.begin() + Random::Shared().Range(0, int(free.size()));
+            Burst(id, *slot);
+            free.erase(slot);
+            co_await Seconds(FlightPlan::COINS_DELAY);
+        }
+        co_await Seconds(FlightPlan::DURATION_INTRO - FlightPlan::COINS_DELAY);
+    }
+    for (int id = 0; id < m_plan.count; ++id) {
+        Depart(id);
+        co_await Seconds(m_plan.departureGap);
+    }
+    co_await Seconds(m_plan.transportDuration);
+    Owner().Destroy();
+}
+
+void Flight::Burst(int id, Vec2 slot) {
+    Object& sprite = *m_sprites[id];
+    const Vec2 radius{Random::Shared().Range(MIN_RADIUS, MAX_RADIUS), Random::Shared().Range(MIN_RADIUS, MAX_RADIUS)};
+    const Vec2 place = sprite.LocalPosition() + slot * radius * (m_plan.spread * RADIUS_UNIT);
+    const float scale = std::max(m_plan.startScale, std::min(m_plan.startScale * INTRO_SCALE, m_plan.endScale));
+    TweenLocalMove(sprite, place, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);
+    TweenScale(sprite, scale, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);
+    TweenAlpha(sprite, 1, FlightPlan::DURATION_INTRO).SetEase(Ease::Linear);
+    Notify(m_plan.onBurst, id);
+}
+
+void Flight::Depart(int id) {
+    Object& sprite = m_sprites[id]->SetAlpha(1);
+    const float duration = m_plan.transportDuration;
+    if (m_plan.spins) {
+        const Spin& spin = SPINS[id % SPINS.size()];
+        TweenValue(sprite, 0, 1, duration, [&sprite, spin](float u) {
+            sprite.SetFlip(spin.flip * u).SetRotation(spin.roll * u);
+        }).SetEase(Ease::Linear);
+    }
+    TweenScale(sprite, m_plan.endScale, duration).SetEase(m_plan.transportEase);
+    TweenWorldMove(sprite, m_plan.to, duration).SetEase(m_plan.transportEase).OnComplete(*this, [this, id] {
+        m_sprites[id]->SetActive(false);
+        Notify(m_plan.onLand, id);
+    });
+    Notify(m_plan.onDepart, id);
+}
+
+void Flight::Notify(const std::function<void(int)>& callback, int id) const {
+    if (callback && m_launcher.IsAlive()) callback(id);
+}
+
+} // namespace Quorvel::Casino
