@@ -1,5 +1,6 @@
 #include "app/master_scene.h"
 
+#include "core/avatar/read_csv.h"
 #include "core/defs/sorting_order.h"
 #include "core/effects/effect_manager.h"
 #include "core/flow/game_manager.h"
@@ -28,6 +29,7 @@ void BuildServices(Scene& scene) {
         SystemObject<ResourceManager>("ResourceManager"),
         SystemObject<MultiplayerManager>("MultiplayerManager"),
         SystemObject<NetworkTools>("NetworkTools"),
+        SystemObject<ReadCSV>("ReadCSV"),
     };
 }
 
