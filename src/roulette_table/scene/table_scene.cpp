@@ -1,12 +1,12 @@
 #include "roulette_table/scene/table_scene.h"
 
-#include "engine/ui/control.h"
 #include "kit/chips.h"
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette_table/chips/bet_tags.h"
 #include "roulette_table/chips/chip_piles.h"
 #include "roulette_table/scene/cloth.h"
+#include "roulette_table/scene/invariants.h"
 #include "roulette_table/scene/result_panels.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/settlement/lower_controls.h"
@@ -89,6 +89,8 @@ void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     settlement.objWonChips = surroundings.totalChipIcon.Owner();
     settlement.objLostChips = surroundings.overlay.AddChild("Bank").Anchor(Edge::TOP, {200, 60});
     table.piles->overlay = AddLayer(surroundings.overlay, "FlyingChips");
+
+    AddRouletteInvariants(game);
 }
 
 } // namespace Quorvel::Casino::RouletteTable

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "roulette_table/rules/chip_choice.h"
+
+namespace Quorvel {
+class Image;
+}
+
+namespace Quorvel::Casino {
+
+/// A pop-up that offers every chip at once.
+class ChipsListScript : public Component {
+public:
+    /// The French layout's bets take up to ten chips each, so a tenth of the balance must cover a chip.
+    enum class Layout { Classic, French };
+
+    WIRED(Object, objChipsTable);
+    /// By chip id: the chips, their lights under the finger, and their lights when selected.
+    std::vector<Ref<Image>> objChips;
+    std::vector<Ref<Object>> objChipsLight, objChipsLight2;
+    Signal<> onChipSelected;
+
+    void OpenChipsList(Layout layout = Layout::Classic);
+    void CloseChipsList();
+    void SelectChipInList(int id);
+    void HighlightChipInList(int id);
+    void StopHighlightChipInList(int id);
+
+private:
+    bool Accepts(int id) const;
+    void SetActiveChips(Layout layout);
+    void Light(int id, bool on);
+
+    RouletteTable::ChipChoice m_choice;
+    double m_lockedUntil = 0;
+};
+
+} // namespace Quorvel::Casino
