@@ -1,0 +1,137 @@
+#include "core/records/roulette_player_data.h"
+#include "core/util/money.h"
+#include "roulette/rules/counter.h"
+#include "roulette/rules/record_setup.h"
+#include "roulette/rules/round.h"
+#include "roulette/rules/statistics.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvel::Casino::Roulette {
+namespace {
+
+using Amounts = std::vector<std::int64_t>;
+
+struct RouletteRecord : testing::Test {
+    RoulettePlayerData record{.tutorial = false};
+    std::int64_t total = 5'000;
+
+    void LayTable(std::int64_t bet) {
+        record.bet = bet;
+        record.savedGame = record.betsInLayout = true;
+        record.savedCurrentChipsCount = record.savedCurrentChipsStepsCount = 1;
+    }
+};
+
+TEST_F(RouletteRecord, ASpinThatWasCutOffIsSettledExactlyOnce) {
+    const struct {
+        std::int64_t before, difference, after;
+    } cases[] = {{5'000, 3'500, 8'500}, {5'000, -5'000, 0}, {5'000, 0, 5'000}, {Money::MAX - 1, 100, Money::MAX}};
+    for (const auto& c : cases) {
+        LayTable(100);
+        total = c.before;
+        record.allIn = true;
+        record.newWinningNumber = 17;
+        record.newBalanceDifference = c.difference;
+        PrepareRecord(record, total);
+        PrepareRecord(record, total);
+        EXPECT_EQ(total, c.after);
+        EXPECT_EQ(record.savedCurrentChipsCount, 0);
+        EXPECT_FALSE(record.betsInLayout || record.allIn);
+    }
+}
+
+TEST_F(RouletteRecord, ATableThatWasNotSpunIsKept) {
+    LayTable(100);
+    PrepareRecord(record, total);
+    EXPECT_EQ(total, 5'000);
+    EXPECT_EQ(record.savedCurrentChipsCount, 1);
+}
+
+TEST_F(RouletteRecord, AnUnfinishedTutorialStartsAnewUnlessItsChipIsTooDear) {
+    for (std::int64_t chips : {1'000, 999}) {
+        LayTable(100);
+        record.tutorial = true;
+        record.tutorialStep = 4;
+        PrepareRecord(record, chips);
+        EXPECT_EQ(record.tutorial, chips == 1'000);
+        EXPECT_EQ(record.tutorialStep + record.bet + record.savedCurrentChipsCount, 0);
+    }
+}
+
+TEST_F(RouletteRecord, AnOldListOfNumbersMovesIntoTheStatistics) {
+    record.statsFlag = false;
+    record.statsWinsAllTimeUS = 5;
+    record.lastNumbers = {4, 37, 9};
+    record.lastNumbersCount = 3;
+    PrepareRecord(record, total);
+
+    const WheelStatistics wheel = WheelStatistics::Of(record);
+    EXPECT_EQ(wheel.History(), (std::vector{4, 0, 9}));
+    EXPECT_EQ((std::vector{wheel.allTime.order[4], wheel.allTime.order[0], wheel.allTime.order[9]}),
+              (std::vector{0, 1, 2}));
+    EXPECT_EQ(wheel.allTime.hits[0], 1);
+    EXPECT_EQ(wheel.session.hits[0] + record.lastNumbersCount + record.statsWinsAllTimeUS, 0);
+}
+
+TEST_F(RouletteRecord, EachWheelKeepsItsOwnStatisticsAndAStartEndsOnlyTheSession) {
+    record.americanRoulette = true;
+    WheelStatistics wheel = WheelStatistics::Of(record);
+    for (int number = 17; number <= 37; ++number) wheel.AddNumber(number);
+    wheel.AddEarned(70);
+    wheel.RaiseHighestWin(200);
+    wheel.RaiseHighestWin(100);
+    EXPECT_EQ(record.statsLastNumbersCount, (std::array{0, 20}));
+    EXPECT_EQ(record.statsLastNumbersCountSession, (std::array{0, 21}));
+    EXPECT_EQ(record.statsLastNumbersUS.front(), 37);
+    EXPECT_EQ(record.statsLastNumbersUS.back(), 18);
+    EXPECT_EQ(record.statsNumbersOrderSessionUS[17], 20);
+    EXPECT_EQ(record.statsNumbersOrderSessionUS[16], -1);
+
+    PrepareRecord(record, total);
+    EXPECT_EQ((Amounts{record.statsEarnedAllTimeUS, record.statsHighestWinAllTimeUS, record.statsNumbersAllTimeUS[37]}),
+              (Amounts{70, 200, 1}));
+    EXPECT_EQ(record.statsEarnedSessionUS + record.statsNumbersSessionUS[37] + record.statsEarnedAllTimeEU, 0);
+}
+
+TEST_F(RouletteRecord, TheSelectedChipStaysAffordable) {
+    const struct {
+        std::int64_t total, bet;
+        int selected, expected;
+    } cases[] = {{5'000, 0, 4, 4},     {5'000, 0, 0, 1},   {5'000, 4'400, 6, 5}, {5'000, 5'000, 6, 6}, {5, 0, 1, 17},
+                 {5'005, 5'000, 1, 1}, {5'000, 0, 17, 17}, {5'000, 100, 17, 6},  {Money::MAX, 0, 16, 16}};
+    for (const auto& c : cases) {
+        record.bet = c.bet;
+        record.betsInLayout = c.bet > 0;
+        record.selectedChipId = c.selected;
+        EXPECT_EQ(AffordableChip(record, c.total), c.expected) << c.total << " with " << c.bet << " staked";
+    }
+}
+
+TEST_F(RouletteRecord, TheLastBetsNeedTheirValueUnlessTheyWereAllIn) {
+    record.savedGame = record.savedLastBets = true;
+    record.savedLastBetValue = 1'000;
+    record.savedLastChipsCount = 1;
+    EXPECT_TRUE(CanAffordLastBets(record, 1'000));
+    EXPECT_FALSE(CanAffordLastBets(record, 999));
+    record.savedLastChipsValueId[0] = Chips::CHIP_ALLIN_ID;
+    EXPECT_TRUE(CanAffordLastBets(record, 1));
+    EXPECT_FALSE(CanAffordLastBets(record, 0));
+}
+
+TEST(Counter, WalksInQuarters) {
+    const auto walk = [](std::int64_t from, std::int64_t to) {
+        Counter counter;
+        counter.Jump(from);
+        Amounts shown;
+        for (counter.Aim(to); counter.IsCounting(); shown.push_back(counter.Shown())) counter.Step();
+        return shown;
+    };
+    EXPECT_EQ(walk(0, 1'000), (Amounts{250, 500, 750, 1'000}));
+    EXPECT_EQ(walk(10, 0), (Amounts{8, 6, 4, 2, 0}));
+    EXPECT_EQ(walk(0, 7).size(), 7u);
+    EXPECT_EQ(walk(0, Money::MAX).size(), 5u);
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Roulette
