@@ -1,6 +1,7 @@
 #include "roulette/rules/ball_drop.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Quorvel::Casino::Roulette {
 namespace {
