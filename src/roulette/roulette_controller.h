@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
 
@@ -8,11 +9,11 @@ class ChipsScrollViewScript;
 class LayoutScript;
 class MenuController;
 class RouletteAnimationScript;
+class SelectTableScript;
 
 namespace Roulette {
 class Balance;
 class Controls;
-class Notifications;
 class SideMenus;
 class Sounds;
 class View;
@@ -31,9 +32,9 @@ public:
     WIRED(ChipsScrollViewScript, chipSelector);
     WIRED(RouletteAnimationScript, wheel);
     WIRED(MenuController, scriptMenu);
+    WIRED(SelectTableScript, selectTable);
     WIRED(Roulette::Balance, balance);
     WIRED(Roulette::Controls, controls);
-    WIRED(Roulette::Notifications, notifications);
     WIRED(Roulette::SideMenus, sideMenus);
     WIRED(Roulette::Sounds, sounds);
     WIRED(Roulette::View, view);
@@ -66,6 +67,7 @@ public:
     void UnsetPlayBtnWaiting();
     /// Clears the table and sets it up for the kind of wheel that the record names.
     void Restart();
+    bool IsRestarting() const { return IsRunning(&RouletteController::RestartGame); }
     void SetQuickSpin(bool active);
 
     // For the table
@@ -85,7 +87,7 @@ public:
     void ShowLayout();
     void HideLayout();
 
-    /// Grants chips from outside a round. An all-in bet grows with them.
+    /// Grants chips from outside a round.
     void UpdateBalance(std::int64_t change);
 
     // For the strategies and the statistics
@@ -105,21 +107,21 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    void Init(bool resetAllPositions);
+    void Init();
     bool AcceptSpinRequest();
     void HandleTap();
     void HandleBackKey();
+    void FollowQuickSpin();
     void RequestFastEvaluation();
-    void OfferMenuOrReward();
-    Routine StartSpin();
+    void RecordSpin(std::int64_t win, std::int64_t bet);
     Routine BeginSettlement();
     Routine RestartGame();
 
-    /// A new time lock for the buttons; while the wheel turns, for the tap that hurries it.
-    float m_activatePlayCounter = 0;
-    float m_fastEvaluationBlock = 0;
-    bool m_playBtnWaiting = false;
+    /// Holds the buttons back; while the wheel turns, the tap that hurries it.
+    Roulette::TimeLock m_playLock;
+    Roulette::TimeLock m_fastEvaluationLock;
     bool m_fastRoulette = false;
+    /// From the winning number until idle.
     bool m_numberKnown = false;
     bool m_roundPaid = false;
 };

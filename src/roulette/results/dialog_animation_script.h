@@ -1,22 +1,57 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+namespace Quorvel {
+class ParticleSystem;
+}
 
 namespace Quorvel::Casino {
 
-/// Shows the result of a spin.
+class LastNumbersScript;
+class RouletteController;
+
+namespace Roulette {
+class NumberDisc;
+}
+
+/// Shows the result of a spin: the number pops up over the wheel and flies to the head of the strip, where it stays
+/// as a badge until the bets are settled.
 class DialogAnimationScript : public Component {
 public:
+    // The table's own marker moves in step with the badge.
     static constexpr float SCALE_PUNCH_WINNING_NUMBER = 0.5f;
     static constexpr float DURATION_WINNING_NUMBER_PUNCH = 0.4f;
     static constexpr float DURATION_WINNING_NUMBER_END_2 = 0.25f;
 
+    WIRED(RouletteController, game);
+    WIRED(LastNumbersScript, lastNumbers);
+    WIRED(Roulette::NumberDisc, dialogWinningNumber);
+    WIRED(ParticleSystem, particlesWinningNumber);
+    WIRED(Object, rouletteCenter);
+    /// The badge, which stands where the strip rests beside the table.
+    WIRED(Roulette::NumberDisc, statisticsWinningNumber);
+    /// The win dialog: a shade with a caption.
+    WIRED(Object, shadow);
+    Ease easeOpen = Ease::OutBack;
+    float durationOpen = 0.5f;
+
     void SetDialogWinningNumber(int number);
     void PunchStatisticsWinningNumberItem();
     void MinimizeStatisticsWinningNumberItem();
+
+    /// A slower way to announce the round than the table's own win panel. Both end by taking the lost chips away.
     void SetDialogWin();
     void SetDialogLose();
+
+private:
+    void Awake() override;
+
+    Routine WinningNumberCoroutine(int number);
+    Routine FlyToBadgeCoroutine();
+    Routine MinimizeCoroutine();
+    Routine ResultCoroutine(bool won);
 };
 
 } // namespace Quorvel::Casino

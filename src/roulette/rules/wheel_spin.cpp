@@ -79,11 +79,6 @@ void WheelSpin::Hurry() {
     if (m_state <= RouletteSpinState::StateBallSlowsDown && m_rotationTime < m_skipBelow) m_rotationTime = 0;
 }
 
-void WheelSpin::SetQuickSpin(bool active) {
-    m_setup.quickSpin = active;
-    if (!active) m_manuallyStopped = false;
-}
-
 float WheelSpin::BallAngle() const {
     return m_pocket ? PocketAngle(*m_pocket, m_setup.american) + WheelRadians() : m_ballAngle;
 }

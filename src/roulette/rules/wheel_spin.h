@@ -36,8 +36,7 @@ public:
 
     /// Halves the wait, or skips it once it is well under way, and brakes the ball harder.
     void Hurry();
-    /// Quick spin was switched during the spin. Switching it off also takes back a `Hurry`.
-    void SetQuickSpin(bool active);
+    void SetQuickSpin(bool active) { m_setup.quickSpin = active; }
     /// The number has been shown: the spin ends with the next step.
     void EndShowing() { m_showingEnded = true; }
 

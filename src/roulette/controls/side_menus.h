@@ -1,0 +1,52 @@
+#pragma once
+
+#include "roulette/side_menu_interfaces.h"
+
+namespace Quorvel::Casino {
+class MenuController;
+class RouletteController;
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
+
+class NotificationIcon;
+
+/// The game's side of the strategies and the statistics: their two buttons, and all that it tells them.
+class SideMenus : public Component {
+public:
+    WIRED(RouletteController, game);
+    WIRED(Object, btnStatistics);
+    WIRED(NotificationIcon, strategiesIconNotification);
+    WIRED(NotificationIcon, statisticsIconNotification);
+    Ref<StrategiesOverlay> strategies;
+    Ref<StatisticsDialog> statisticsMenu;
+
+    bool CoversTable() const;
+    /// The strategies' overlay is in use, for its menu or for a run.
+    bool IsStrategiesShown() const;
+    bool IsStatisticsShown() const;
+
+    void PressedBtnStrategies();
+    void PressedBtnStatistics();
+    void CloseDialogStatistics();
+    /// True if the key has closed something, and so is used up.
+    bool HandleBackKey();
+
+    /// Resumes a run that the record holds, if it can go on.
+    void CheckActiveStrategy();
+    void SpinStrategy();
+    void StopStrategy();
+    void EvaluateStrategy(std::int64_t winValue);
+
+    void DisableForSpin();
+    void EnableAfterSpin();
+
+private:
+    void Update() override;
+
+    bool IsStrategyRunning() const;
+
+    bool m_openedStatisticsDialog = false;
+};
+
+} // namespace Quorvel::Casino::Roulette

@@ -1,0 +1,47 @@
+#include "roulette/menu/select_table_script.h"
+
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+#include "roulette/records.h"
+#include "roulette/results/last_numbers_script.h"
+#include "roulette_table/table/layout_script.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+constexpr float FADE_SECONDS = 0.25f;
+
+} // namespace
+
+using Roulette::Record;
+
+void SelectTableScript::Start() {
+    SetSelectedTable(true);
+}
+
+void SelectTableScript::SetSelectedTable(bool instant) {
+    if (instant || ShowsSelectedTable())
+        SetEverythingForSelectedTable();
+    else
+        RestartRoutine(&SelectTableScript::SwitchCoroutine);
+}
+
+bool SelectTableScript::ShowsSelectedTable() const {
+    return american.front()->IsActiveSelf() == Record().americanRoulette;
+}
+
+Routine SelectTableScript::SwitchCoroutine() {
+    co_await TweenAlpha(*layout, 0, FADE_SECONDS);
+    SetEverythingForSelectedTable();
+    TweenAlpha(*layout, 1, FADE_SECONDS);
+}
+
+void SelectTableScript::SetEverythingForSelectedTable() {
+    for (const Ref<Object>& part : european) part->SetActive(!Record().americanRoulette);
+    for (const Ref<Object>& part : american) part->SetActive(Record().americanRoulette);
+    table->InitLayoutParametersForSelectedTable();
+    table->InitWinAndLostPositionsForSelectedTable();
+    lastNumbers->ShowLastNumbers();
+}
+
+} // namespace Quorvel::Casino

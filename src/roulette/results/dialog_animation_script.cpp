@@ -1,0 +1,103 @@
+#include "roulette/results/dialog_animation_script.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/tween/tween.h"
+#include "roulette/results/last_numbers_script.h"
+#include "roulette/results/number_disc.h"
+#include "roulette/roulette_controller.h"
+#include "roulette/sounds.h"
+#include "roulette/view.h"
+#include "roulette/wheel/roulette_animation_script.h"
+#include "roulette_table/table/layout_script.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+constexpr float DURATION_WINNING_NUMBER = 0.75f;
+constexpr float DURATION_FLIGHT = Roulette::View::MAIN_DURATION_2 - 0.1f;
+constexpr float DURATION_DIALOG = 3;
+constexpr float SCALE_AFTER_FLIGHT = 0.1f;
+constexpr float SCALE_WINNING_NUMBER_1 = 0.75f;
+constexpr float SCALE_WINNING_NUMBER_2 = 0.5f;
+
+} // namespace
+
+void DialogAnimationScript::Awake() {
+    shadow->SetActive(false);
+    dialogWinningNumber->Owner().SetActive(false);
+    statisticsWinningNumber->Owner().SetActive(false);
+}
+
+void DialogAnimationScript::SetDialogWinningNumber(int number) {
+    dialogWinningNumber->SetNumber(number);
+    statisticsWinningNumber->SetNumber(number);
+    statisticsWinningNumber->Owner().SetActive(false);
+    RestartRoutine(&DialogAnimationScript::WinningNumberCoroutine, number);
+}
+
+Routine DialogAnimationScript::WinningNumberCoroutine(int number) {
+    Object& dialog = dialogWinningNumber->Owner();
+    dialog.SetWorldPosition(rouletteCenter->WorldPosition()).SetScale(0).SetActive(true);
+    TweenScale(dialog, 1, durationOpen).SetEase(easeOpen);
+    particlesWinningNumber->Play();
+    game->sounds->Play("roulette/number_pop");
+    Invoke(durationOpen / 4, [this] { game->sounds->Play("roulette/number_chime"); });
+    co_await Seconds(DURATION_WINNING_NUMBER);
+
+    lastNumbers->AddLastNumber(number);
+    co_await Seconds(0.1f);
+    game->wheel->SetDialogWinningNumberAnimationEnded();
+    co_await FlyToBadgeCoroutine();
+}
+
+Routine DialogAnimationScript::FlyToBadgeCoroutine() {
+    Object& dialog = dialogWinningNumber->Owner();
+    Object& badge = statisticsWinningNumber->Owner();
+    game->sounds->Play("roulette/number_flight");
+    TweenWorldMove(dialog, badge.WorldPosition(), DURATION_FLIGHT).SetEase(Ease::OutExpo);
+    co_await TweenScale(dialog, SCALE_AFTER_FLIGHT, DURATION_FLIGHT).SetEase(Ease::OutExpo);
+
+    dialog.SetActive(false);
+    badge.SetScale(SCALE_WINNING_NUMBER_2).SetActive(true);
+    game->sounds->Play("roulette/number_arrive");
+    TweenScale(badge, SCALE_WINNING_NUMBER_1, 0.175f).SetEase(Ease::OutBack);
+}
+
+void DialogAnimationScript::PunchStatisticsWinningNumberItem() {
+    Object& badge = statisticsWinningNumber->Owner();
+    game->sounds->Play("roulette/number_punch");
+    Tweens::Complete(badge);
+    TweenPunchScale(badge, Vec2(SCALE_PUNCH_WINNING_NUMBER), DURATION_WINNING_NUMBER_PUNCH, 0, 0);
+}
+
+void DialogAnimationScript::MinimizeStatisticsWinningNumberItem() {
+    StartRoutine(MinimizeCoroutine());
+}
+
+Routine DialogAnimationScript::MinimizeCoroutine() {
+    Object& badge = statisticsWinningNumber->Owner();
+    co_await TweenScale(badge, SCALE_WINNING_NUMBER_2, DURATION_WINNING_NUMBER_END_2);
+    badge.SetActive(false);
+}
+
+void DialogAnimationScript::SetDialogWin() {
+    StartRoutine(ResultCoroutine(true));
+}
+
+void DialogAnimationScript::SetDialogLose() {
+    StartRoutine(ResultCoroutine(false));
+}
+
+Routine DialogAnimationScript::ResultCoroutine(bool won) {
+    co_await Seconds(2);
+    shadow->SetActive(won);
+    if (!won) game->HideLayout();
+    game->sounds->Play(won ? "roulette/win" : "roulette/lose");
+    game->sounds->PlaySoundDialogOpen();
+    co_await Seconds(DURATION_DIALOG);
+    shadow->SetActive(false);
+    game->table->MoveLostChips();
+    game->sounds->PlaySoundDialogClose();
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,344 @@
+#include "roulette/roulette_controller.h"
+
+#include "core/util/money.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input.h"
+#include "roulette/challenge_reports.h"
+#include "roulette/controls/balance.h"
+#include "roulette/controls/controls.h"
+#include "roulette/controls/side_menus.h"
+#include "roulette/menu/menu_controller.h"
+#include "roulette/menu/select_table_script.h"
+#include "roulette/player_controller_roulette.h"
+#include "roulette/records.h"
+#include "roulette/rules/round.h"
+#include "roulette/rules/tutorial_step.h"
+#include "roulette/sounds.h"
+#include "roulette/view.h"
+#include "roulette/wheel/roulette_animation_script.h"
+#include "roulette_table/selector/chips_scroll_view_script.h"
+#include "roulette_table/table/layout_script.h"
+
+namespace Quorvel::Casino {
+
+using namespace Roulette;
+
+namespace {
+
+constexpr float IDLE_LOCK_SECONDS = 0.15f;
+/// Only a spin that drags on can be hurried by a tap.
+constexpr float SPIN_LOCK_SECONDS = 10;
+
+} // namespace
+
+void RouletteController::Start() {
+    Init();
+}
+
+void RouletteController::Init() {
+    RoulettePlayerData& record = Record();
+    currentGameState = GameState::Idle;
+    m_playLock.Hold(IDLE_LOCK_SECONDS);
+
+    if (!record.savedGame) {
+        record.betsInLayout = record.emptySpin = record.savedLastBets = false;
+        record.savedLastChipsCount = record.savedLastChipsStepsCount = 0;
+        record.statsLastNumbersCount.fill(0);
+        DropSavedTable(record);
+    }
+    record.resultSession = 0;
+    record.strategyAutospinActive = false;
+    // The table brings its bet back together with its saved chips.
+    ResetBet(false);
+
+    ShowLayout();
+    view->Enter();
+    tutorial->SetActive(record.tutorial);
+    scriptMenu->SetMainControls();
+    sideMenus->CheckActiveStrategy();
+}
+
+void RouletteController::Update() {
+    if (Input::IsTouching() && !Owner().GetScene().IsHidden()) HandleTap();
+    if (KeyPressed(Key::Back)) HandleBackKey();
+    if (Record().quickSpin) FollowQuickSpin();
+}
+
+void RouletteController::OnApplicationPause(bool paused) {
+    if (paused) SaveCurrentChipsAndSteps();
+}
+
+void RouletteController::OnApplicationQuit() {
+    SaveCurrentChipsAndSteps();
+}
+
+bool RouletteController::IsBtnReady() const {
+    if (Record().tutorial && Record().tutorialStep == TutorialStep::WAITING) return false;
+    return IsIdle() && !m_playLock.IsHeld() && !sideMenus->CoversTable() && !table->IsLayingChips() && !IsRestarting();
+}
+
+void RouletteController::PressedBtnSpin() {
+    if (AcceptSpinRequest()) SetGameStateRouletteSpins();
+}
+
+bool RouletteController::AcceptSpinRequest() {
+    if (!IsBtnReady() || startedSpin || strategyEndFlag || !controls->IsActive(Controls::Control::Play)) return false;
+    if (!controls->DisableMainControls()) return false;
+    sounds->PlaySoundClick();
+    startedSpin = true;
+    return true;
+}
+
+void RouletteController::SetGameStateRouletteSpins() {
+    RoulettePlayerData& record = Record();
+    currentGameState = GameState::RouletteSpins;
+    m_playLock.Hold(SPIN_LOCK_SECONDS);
+    m_fastRoulette = fastEvaluation = enabledFastEvaluation = m_roundPaid = false;
+    AdvanceTutorial(record, TutorialStep::SPIN);
+
+    record.newBalanceDifference = 0;
+    if (record.betsInLayout) {
+        record.emptySpin = false;
+        record.savedLastBetValue = record.bet;
+        table->SaveLastChipsAndSteps();
+    }
+    PlayerControllerRoulette::SaveData();
+    ReportSpinToChallenges(table->Table(), record, Total());
+
+    wheel->InitAllRouletteParameters();
+    sideMenus->DisableForSpin();
+    controls->DeactivateAllBtns();
+    scriptMenu->SetMainControls();
+    view->ShowWheel();
+}
+
+void RouletteController::GameSetWinningNumber(int number) {
+    m_numberKnown = true;
+    AdvanceTutorial(Record(), TutorialStep::SPINNING);
+    table->TempResolve(number);
+    // From here on a save holds the round's result in place of its chips.
+    DropSavedTable(Record());
+    PlayerControllerRoulette::SaveData();
+}
+
+void RouletteController::SetGameStateEvaluation() {
+    currentGameState = GameState::Evaluation;
+    Record().betsInLayout = false;
+    sideMenus->EnableAfterSpin();
+    StartRoutine(BeginSettlement());
+}
+
+Routine RouletteController::BeginSettlement() {
+    co_await view->ShowTable();
+    co_await Seconds(fastEvaluation ? 0.05f : 0.25f);
+    table->Resolve();
+}
+
+void RouletteController::SetBetAndBalanceAfterResolve(std::int64_t winValue) {
+    RoulettePlayerData& record = Record();
+    if (winValue > 0)
+        balance->ShowWin(record.bet);
+    else
+        balance->ReleaseBet();
+
+    if (std::exchange(m_roundPaid, true)) return;
+    SettleRound(record, Total(), Money::Subtract(winValue, record.bet));
+    PlayerControllerRoulette::SetLifeTimeHighestTotal();
+    UpdateBtns(true);
+}
+
+void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
+    if (currentGameState != GameState::Evaluation) return;
+    RoulettePlayerData& record = Record();
+    currentGameState = GameState::Idle;
+    m_playLock.Hold(IDLE_LOCK_SECONDS);
+    m_numberKnown = false;
+    view->UnblockControls();
+
+    DeactivateBtnRebet();
+    SaveCurrentChipsAndSteps();
+    ActivateBtnRebet();
+    sideMenus->EvaluateStrategy(win);
+    if (!record.emptySpin) RecordSpin(win, bet);
+    ReportResultToChallenges(Money::Subtract(win, bet));
+    PlayerControllerRoulette::SaveData();
+
+    if (AdvanceTutorial(record, TutorialStep::NUMBER_KNOWN)) {
+        record.tutorial = false;
+        tutorial->SetActive(false);
+        scriptMenu->OpenMenuWithDelay();
+        return;
+    }
+    scriptMenu->SetMainControls();
+    if (IsOutOfChips(record, Total())) {
+        needToRestart = true;
+        scriptMenu->OpenMenuWithDelay();
+    } else if (!record.tutorial) {
+        scriptMenu->EnableNextRewardCountdown();
+    }
+}
+
+/// Any return counts as a win, and a spin without bets as a loss.
+void RouletteController::RecordSpin(std::int64_t win, std::int64_t bet) {
+    if (win <= 0) return PlayerControllerRoulette::AddLoseToStatistics();
+    if (win > bet) PlayerControllerRoulette::AddEarnedToStatistics(win - bet);
+    PlayerControllerRoulette::AddHighestWinToStatistics(win);
+    PlayerControllerRoulette::AddHighestTotalToStatistics(Total());
+    PlayerControllerRoulette::AddWinToStatistics();
+}
+
+void RouletteController::UnsetPlayBtnWaiting() {
+    startedSpin = false;
+    m_playLock.Hold(IDLE_LOCK_SECONDS);
+}
+
+void RouletteController::Restart() {
+    if (!IsIdle() || IsRestarting()) return;
+    needToRestart = false;
+    StartRoutine(&RouletteController::RestartGame);
+}
+
+Routine RouletteController::RestartGame() {
+    table->StopAll();
+    chipSelector->StopAll();
+    table->HideAllHighlights();
+    DeactivateBtnRebet();
+    if (Record().betsInLayout) {
+        ForcedClear();
+        co_await Seconds(0.25f);
+    }
+    PlayerControllerRoulette::RemoveCurrentAndSavedChips();
+    DeactivateBtnRebet();
+
+    startedSpin = false;
+    selectTable->SetSelectedTable(false);
+    Init();
+    co_await Seconds(0.5f);
+    table->HideAllHighlights();
+    scriptMenu->HideShadow();
+}
+
+void RouletteController::HandleTap() {
+    if (IsRouletteSpins() && !m_playLock.IsHeld()) wheel->StopRouletteRotation();
+    if (currentGameState == GameState::Evaluation) RequestFastEvaluation();
+}
+
+void RouletteController::HandleBackKey() {
+    if (IsRouletteSpins()) return;
+    if (!Record().tutorial) {
+        if (sideMenus->HandleBackKey() || !IsIdle()) return;
+        SaveCurrentChipsAndSteps();
+    }
+    scriptMenu->OpenQuitDialog();
+}
+
+void RouletteController::SetQuickSpin(bool active) {
+    if (std::exchange(Record().quickSpin, active) == active) return;
+    wheel->SetQuickSpin(active);
+    PlayerControllerRoulette::SaveData();
+}
+
+void RouletteController::FollowQuickSpin() {
+    if (IsRouletteSpins() && !std::exchange(m_fastRoulette, true)) {
+        wheel->StopRouletteRotation();
+        ReportQuickSpinToChallenges();
+    }
+    if (currentGameState == GameState::Evaluation) RequestFastEvaluation();
+}
+
+void RouletteController::RequestFastEvaluation() {
+    if (enabledFastEvaluation && !m_fastEvaluationLock.IsHeld()) fastEvaluation = true;
+}
+
+void RouletteController::TempInactivateFastEvaluation() {
+    m_fastEvaluationLock.Hold(0.5f);
+}
+
+void RouletteController::UpdateBet(std::int64_t change) {
+    if (change == 0) return;
+    Record().bet = std::max<std::int64_t>(0, Money::Add(Record().bet, change));
+    PlayerControllerRoulette::SaveData();
+    UpdateBtns(true);
+}
+
+void RouletteController::ResetBet(bool animation) {
+    Record().bet = 0;
+    PlayerControllerRoulette::SaveData();
+    if (!animation) balance->Jump();
+    UpdateBtns(true);
+}
+
+void RouletteController::UpdateBalance(std::int64_t change) {
+    if (change == 0) return;
+    Total() = std::max<std::int64_t>(0, Money::Add(Total(), change));
+    PlayerControllerRoulette::SetLifeTimeHighestTotal();
+    UpdateBtns(true);
+}
+
+void RouletteController::SetBetsInLayout(bool betsLie) {
+    Record().betsInLayout = betsLie;
+    UpdateBtns(true);
+}
+
+void RouletteController::SaveCurrentChipsAndSteps() {
+    if (!m_numberKnown) table->SaveCurrentChipsAndSteps();
+}
+
+void RouletteController::PressedSpinStrategy() {
+    if (AcceptSpinRequest()) sideMenus->SpinStrategy();
+}
+
+void RouletteController::PressedStopStrategy() {
+    if (strategyEndFlag || !Record().strategyActive || IsRouletteSpins()) return;
+    if (controls->DisableMainControls()) sideMenus->StopStrategy();
+}
+
+void RouletteController::UpdateBtns(bool updateSelectedChip) {
+    controls->UpdateBtns(updateSelectedChip);
+}
+
+void RouletteController::CheckDoubleBetsAllowed() {
+    controls->CheckDoubleBetsAllowed();
+}
+
+void RouletteController::ActivateBtnRebet() {
+    controls->ActivateBtnRebet();
+}
+
+void RouletteController::DeactivateBtnRebet() {
+    controls->DeactivateControl(Controls::Control::Rebet);
+}
+
+void RouletteController::SetDelayForDoubleBet(int currentChipsCount) {
+    controls->SetDelayForDoubleBet(currentChipsCount);
+}
+
+void RouletteController::ForcedClear() {
+    controls->ForcedClear();
+}
+
+void RouletteController::DeactivateBtnsBeforeStrategy() {
+    controls->DeactivateBtnsBeforeStrategy();
+}
+
+void RouletteController::ActivateBtnsAfterStrategy() {
+    controls->ActivateBtnsAfterStrategy();
+}
+
+void RouletteController::HideAllBubblesBeforeStrategy() {
+    chipSelector->DisableScrolling();
+}
+
+void RouletteController::CloseDialogStatistics() {
+    sideMenus->CloseDialogStatistics();
+}
+
+void RouletteController::ShowLayout() {
+    table->ForcedShowLayout();
+}
+
+void RouletteController::HideLayout() {
+    table->ForcedHideLayout();
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <cstdint>
+
+namespace Quorvel::Casino {
+
+/// What the game asks of the betting strategies. Its object is the strategies' overlay, which the game activates
+/// before it opens the menu or resumes a run, and which stays active for as long as either lasts.
+class StrategiesOverlay : public Component {
+public:
+    /// The menu covers the table; false while the overlay only shows the controls of a run.
+    virtual bool IsMenuShown() const = 0;
+    virtual void OpenStrategiesMenu() = 0;
+    virtual void PressedBtnX() = 0;
+
+    /// Takes up the run that the record holds.
+    virtual void PlayStrategyAfterStart() = 0;
+    /// Lays the run's chips and calls `RouletteController::SetGameStateRouletteSpins`.
+    virtual void PressedSpinStrategy() = 0;
+    virtual void PressedStopStrategy() = 0;
+    virtual void StopAutospin() = 0;
+    /// The view is back at the table.
+    virtual void ActivateBtnStopOverlay() = 0;
+    /// A spin of the run has been settled with this return.
+    virtual void EvaluateStrategy(std::int64_t winValue) = 0;
+};
+
+/// What the game asks of the statistics dialog. The game activates its object before it opens it.
+class StatisticsDialog : public Component {
+public:
+    virtual void OpenStatistics() = 0;
+    /// Closes it, deactivates its object and calls `RouletteController::CloseDialogStatistics`.
+    virtual void PressedBtnX() = 0;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+namespace Quorvel::Casino {
+class LayoutScript;
+class QuickSpinScript;
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
+
+/// Moves the view between the table and the wheel, and the two control bars in and out with it.
+class View : public Component {
+public:
+    static constexpr float MAIN_DURATION = 0.5f;
+    /// The way back to the table.
+    static constexpr float MAIN_DURATION_2 = 0.75f;
+
+    WIRED(LayoutScript, table);
+    WIRED(QuickSpinScript, quickSpin);
+    WIRED(Object, canvasLayout);
+    WIRED(Object, canvasRoulette);
+    /// The strip of last numbers, which keeps its place beside the table.
+    WIRED(Object, statistics);
+    /// Dims the table while the wheel turns.
+    WIRED(Object, shadow);
+    WIRED(Object, effectLight);
+    WIRED(Object, controlsUp);
+    WIRED(Object, controlsDown);
+    /// Keeps taps off the bars while a round is settled.
+    WIRED(Object, placeholder);
+    /// How far table and wheel slide to bring the wheel into view.
+    float wheelShift = 0;
+    Ease mainEaseOut = Ease::OutExpo;
+    Ease mainEaseIn = Ease::Flash;
+
+    /// The entrance of the strip and the top bar.
+    void Enter();
+    void ShowWheel();
+    /// Ends when the table has all but come to rest.
+    Routine ShowTable();
+    void UnblockControls();
+
+private:
+    void Awake() override;
+
+    void Slide(float shift, float seconds);
+    void ShowControls();
+    void HideControls();
+    Routine ShowWheelCoroutine();
+
+    float m_statisticsX = 0;
+};
+
+} // namespace Quorvel::Casino::Roulette

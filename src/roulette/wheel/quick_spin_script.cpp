@@ -1,0 +1,48 @@
+#include "roulette/wheel/quick_spin_script.h"
+
+#include "engine/tween/tween.h"
+#include "kit/buttons.h"
+#include "roulette/records.h"
+#include "roulette/roulette_controller.h"
+#include "roulette/sounds.h"
+
+namespace Quorvel::Casino {
+
+using Roulette::Record;
+
+void QuickSpinScript::Awake() {
+    content->SetAlpha(0).SetActive(false);
+}
+
+void QuickSpinScript::ShowQuickSpin() {
+    ShowChoice();
+    RestartRoutine(&QuickSpinScript::FadeCoroutine, true);
+}
+
+void QuickSpinScript::HideQuickSpin() {
+    RestartRoutine(&QuickSpinScript::FadeCoroutine, false);
+}
+
+/// The buttons answer only while the switch is fully shown.
+Routine QuickSpinScript::FadeCoroutine(bool in) {
+    content->SetBlocksInput(false).SetActive(true);
+    co_await TweenAlpha(*content, in ? 1 : 0, 0.1f);
+    content->SetBlocksInput(in).SetActive(in);
+}
+
+void QuickSpinScript::Choose(bool quick) {
+    if (Record().quickSpin == quick) return;
+    game->SetQuickSpin(quick);
+    game->sounds->PlaySoundClick();
+    ShowChoice();
+}
+
+void QuickSpinScript::ShowChoice() {
+    const bool quick = Record().quickSpin;
+    textOn->SetActive(quick);
+    textOff->SetActive(!quick);
+    btnFast->SetTone(quick ? Tone::Gold : Tone::Violet);
+    btnNormal->SetTone(quick ? Tone::Violet : Tone::Gold);
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "roulette/rules/wheel_spin.h"
+
+namespace Quorvel {
+class AudioSource;
+}
+
+namespace Quorvel::Casino {
+
+class DialogAnimationScript;
+class RouletteController;
+
+/// Shows a `WheelSpin`: turns the wheel, rolls the ball, sounds it and passes its number on.
+class RouletteAnimationScript : public Component {
+public:
+    WIRED(RouletteController, game);
+    WIRED(DialogAnimationScript, dialogs);
+    WIRED(Object, rouletteEuropean);
+    WIRED(Object, rouletteAmerican);
+    WIRED(Object, rouletteCross);
+    /// Its position counts from the wheel's centre.
+    WIRED(Object, ball);
+    WIRED(AudioSource, soundBallRoll);
+    /// The size at which the wheel is drawn.
+    float wheelScale = 1;
+
+    /// Starts a spin, the other way round than the last.
+    void InitAllRouletteParameters();
+    /// Hurries the spin.
+    void StopRouletteRotation();
+    void SetQuickSpin(bool active);
+    void SetDialogWinningNumberAnimationEnded();
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    Object& Wheel() const;
+    void Show();
+    void Sound(Roulette::BallDrop::Impact impact);
+    Routine StopRouletteRotationCoroutine();
+
+    std::optional<Roulette::WheelSpin> m_spin;
+    bool m_clockwiseRotation = true;
+};
+
+} // namespace Quorvel::Casino
