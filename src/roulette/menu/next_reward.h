@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino {
+class ClockAnimation;
+class RouletteController;
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
+
+/// The free chips that come every minute: the way back into play for a player who has run out.
+class NextReward : public Component {
+public:
+    struct Display {
+        Ref<Object> root;
+        Ref<Label> value;
+        Ref<ClockAnimation> dial;
+    };
+
+    WIRED(RouletteController, game);
+    /// The countdown in the top bar, and the one that takes its place in the menu while the player is out of chips.
+    Display small, large;
+    Signal<> onPaid;
+
+    /// Shows the countdown, which starts a second later and then runs whenever the scene is shown.
+    void Enable();
+    void ShowForBalance();
+
+private:
+    void Start() override;
+    void Update() override;
+
+    void SetNextReward();
+    void Pay();
+
+    bool m_shown = false;
+    bool m_running = false;
+};
+
+} // namespace Quorvel::Casino::Roulette

@@ -1,0 +1,76 @@
+#include "roulette/tutorial/tutorial_script.h"
+
+#include "roulette/fades.h"
+#include "roulette/records.h"
+#include "roulette/rules/bets.h"
+#include "roulette/rules/tutorial_step.h"
+#include "roulette_table/table/layout_position_script.h"
+#include "roulette_table/table/layout_script.h"
+
+namespace Quorvel::Casino {
+
+using namespace Roulette;
+
+namespace {
+
+constexpr float DURATION_BEFORE_GUIDE = 2.5f;
+constexpr float DURATION_SHADOW_FADE = 0.1f;
+constexpr float JUMP_DURATION = 0.5f;
+constexpr float JUMP_HEIGHT = 54;
+
+} // namespace
+
+void TutorialScript::Start() {
+    shadow->SetActive(false);
+    ShowStep(Record().tutorialStep);
+    StartRoutine(BeginCoroutine());
+}
+
+Routine TutorialScript::BeginCoroutine() {
+    co_await Seconds(DURATION_BEFORE_GUIDE);
+    // With no dearer chip to pick from, the tutorial's own is selected already.
+    const bool hasChoice = Total() >= Chips::CHIP_VALUE[Chips::CHIP_TUTORIAL_ID + 1];
+    Record().tutorialStep = hasChoice ? TutorialStep::PICK_CHIP : TutorialStep::PLACE_CHIP;
+}
+
+void TutorialScript::LateUpdate() {
+    if (Record().tutorialStep != m_shownStep) ShowStep(Record().tutorialStep);
+    btnChipNew->SetWorldPosition(btnChip->WorldPosition());
+    chipPicture->SetScale(btnChip->Scale());
+    positionRed->SetWorldPosition(RedField().Owner().WorldPosition());
+    btnSpinNew->SetWorldPosition(btnSpin->WorldPosition());
+}
+
+void TutorialScript::ShowStep(int step) {
+    using namespace TutorialStep;
+    m_shownStep = step;
+    FadeActive(*shadow, step > WAITING && step < SPINNING, DURATION_SHADOW_FADE);
+    spaceholderForChips->SetActive(step < SPINNING);
+    btnChipNew->SetActive(step == PICK_CHIP || step == CHIP_PICKED);
+    chipHint->SetActive(step == PICK_CHIP);
+    positionRed->SetActive(step == PLACE_CHIP);
+    btnSpinNew->SetActive(step == SPIN);
+}
+
+LayoutPositionScript& TutorialScript::RedField() const {
+    return table->Field(Bets::ID_DOWN_BET_RED);
+}
+
+void TutorialScript::HighlightPositions() {
+    RedField().HighlightPositions();
+}
+
+void TutorialScript::StopHighlightPositions() {
+    RedField().StopHighlightPositions();
+}
+
+void TutorialScript::PlaceChipOnPosition() {
+    RedField().PlaceChipOnPosition();
+}
+
+void TutorialArrowScript::Start() {
+    const float height = direction == Direction::Down ? JUMP_HEIGHT : -JUMP_HEIGHT;
+    TweenLocalJump(Owner(), Owner().LocalPosition(), height, 1, JUMP_DURATION).SetLoops(-1);
+}
+
+} // namespace Quorvel::Casino
