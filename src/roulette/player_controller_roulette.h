@@ -16,6 +16,9 @@ public:
     /// Forgets the saved table and the last bet.
     static void RemoveCurrentAndSavedChips();
 
+    /// Notes the player's total wherever a highest one is kept, and asks for a save.
+    static void SetLifeTimeHighestTotal();
+
     // The statistics of the wheel in use. Each asks for a save.
 
     static void AddNumberToStatistics(int number);
@@ -29,9 +32,10 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void OnApplicationQuit() override;
 
     static void Save();
+
+    static inline bool saveFlag = false;
 };
 
 } // namespace Quorvel::Casino

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/services/player_manager.h"
+#include "core/services/the.h"
 
-/// Short ways to the records that nearly every part of the scene reads.
+/// Short ways to what nearly every part of the scene reads.
 namespace Quorvel::Casino::Roulette {
 
 inline RoulettePlayerData& Record() {
-    return The::PlayerManager().RouletteData();
+    return The::RouletteData();
 }
 
 /// The player's chips, those on the table included.
 inline std::int64_t& Total() {
-    return The::PlayerManager().Data().total;
+    return The::Data().total;
 }
 
 } // namespace Quorvel::Casino::Roulette

@@ -1,5 +1,6 @@
 #include "roulette/roulette_controller.h"
 
+#include "core/services/challenge_hooks.h"
 #include "core/util/money.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
@@ -13,7 +14,7 @@
 #include "roulette/records.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/tutorial_step.h"
-#include "roulette/sounds.h"
+#include "core/audio/sound.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
@@ -74,7 +75,8 @@ void RouletteController::OnApplicationQuit() {
 
 bool RouletteController::IsBtnReady() const {
     if (Record().tutorial && Record().tutorialStep == TutorialStep::WAITING) return false;
-    return IsIdle() && !m_playLock.IsHeld() && !sideMenus->CoversTable() && !table->IsLayingChips() && !IsRestarting();
+    return IsIdle() && !m_playLock.IsHeld() && !sideMenus->CoversTable() && !table->IsLayingChips() &&
+           !IsRunning(&RouletteController::RestartGame);
 }
 
 void RouletteController::PressedBtnSpin() {
@@ -84,7 +86,7 @@ void RouletteController::PressedBtnSpin() {
 bool RouletteController::AcceptSpinRequest() {
     if (!IsBtnReady() || startedSpin || strategyEndFlag || !controls->IsActive(Controls::Control::Play)) return false;
     if (!controls->DisableMainControls()) return false;
-    sounds->PlaySoundClick();
+    Sound::Play(*this, "ui/click");
     startedSpin = true;
     return true;
 }
@@ -170,12 +172,13 @@ void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
         return;
     }
     scriptMenu->SetMainControls();
-    if (IsOutOfChips(record, Total())) {
-        needToRestart = true;
-        scriptMenu->OpenMenuWithDelay();
-    } else if (!record.tutorial) {
-        scriptMenu->EnableNextRewardCountdown();
-    }
+    OfferMenuIfOutOfChips();
+}
+
+void RouletteController::OfferMenuIfOutOfChips() {
+    if (!IsOutOfChips(Record(), Total())) return;
+    needToRestart = true;
+    scriptMenu->OpenMenuWithDelay();
 }
 
 /// Any return counts as a win, and a spin without bets as a loss.
@@ -192,30 +195,32 @@ void RouletteController::UnsetPlayBtnWaiting() {
     m_playLock.Hold(IDLE_LOCK_SECONDS);
 }
 
+void RouletteController::AbandonBets() {
+    table->StopAll();
+    chipSelector->StopAll();
+    table->HideAllHighlights();
+    if (Record().betsInLayout) ForcedClear();
+}
+
 void RouletteController::Restart() {
-    if (!IsIdle() || IsRestarting()) return;
+    if (!CanRestart()) return;
     needToRestart = false;
     StartRoutine(&RouletteController::RestartGame);
 }
 
 Routine RouletteController::RestartGame() {
-    table->StopAll();
-    chipSelector->StopAll();
-    table->HideAllHighlights();
-    DeactivateBtnRebet();
-    if (Record().betsInLayout) {
-        ForcedClear();
-        co_await Seconds(0.25f);
-    }
+    const bool betsLay = Record().betsInLayout;
+    AbandonBets();
+    if (betsLay) co_await Seconds(0.25f);
     PlayerControllerRoulette::RemoveCurrentAndSavedChips();
     DeactivateBtnRebet();
 
-    startedSpin = false;
     selectTable->SetSelectedTable(false);
     Init();
     co_await Seconds(0.5f);
     table->HideAllHighlights();
     scriptMenu->HideShadow();
+    OfferMenuIfOutOfChips();
 }
 
 void RouletteController::HandleTap() {
@@ -241,7 +246,7 @@ void RouletteController::SetQuickSpin(bool active) {
 void RouletteController::FollowQuickSpin() {
     if (IsRouletteSpins() && !std::exchange(m_fastRoulette, true)) {
         wheel->StopRouletteRotation();
-        ReportQuickSpinToChallenges();
+        ChallengeHooks::UseQuickSpinInRoulette();
     }
     if (currentGameState == GameState::Evaluation) RequestFastEvaluation();
 }
@@ -257,7 +262,6 @@ void RouletteController::TempInactivateFastEvaluation() {
 void RouletteController::UpdateBet(std::int64_t change) {
     if (change == 0) return;
     Record().bet = std::max<std::int64_t>(0, Money::Add(Record().bet, change));
-    PlayerControllerRoulette::SaveData();
     UpdateBtns(true);
 }
 

@@ -15,7 +15,6 @@ namespace Roulette {
 class Balance;
 class Controls;
 class SideMenus;
-class Sounds;
 class View;
 } // namespace Roulette
 
@@ -36,7 +35,6 @@ public:
     WIRED(Roulette::Balance, balance);
     WIRED(Roulette::Controls, controls);
     WIRED(Roulette::SideMenus, sideMenus);
-    WIRED(Roulette::Sounds, sounds);
     WIRED(Roulette::View, view);
     WIRED(Object, tutorial);
 
@@ -65,9 +63,11 @@ public:
     void SetGameStateEvaluation();
     void SetGameStateIdle(std::int64_t win, std::int64_t bet);
     void UnsetPlayBtnWaiting();
+    /// Takes every chip off the table, also those that are still on their way there.
+    void AbandonBets();
     /// Clears the table and sets it up for the kind of wheel that the record names.
     void Restart();
-    bool IsRestarting() const { return IsRunning(&RouletteController::RestartGame); }
+    bool CanRestart() const { return IsIdle() && !startedSpin && !IsRunning(&RouletteController::RestartGame); }
     void SetQuickSpin(bool active);
 
     // For the table
@@ -113,6 +113,7 @@ private:
     void HandleBackKey();
     void FollowQuickSpin();
     void RequestFastEvaluation();
+    void OfferMenuIfOutOfChips();
     void RecordSpin(std::int64_t win, std::int64_t bet);
     Routine BeginSettlement();
     Routine RestartGame();

@@ -6,7 +6,7 @@
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/bets.h"
 #include "roulette/rules/round.h"
-#include "roulette/sounds.h"
+#include "core/audio/sound.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/table/layout_script.h"
 
@@ -120,11 +120,11 @@ void Controls::TempActivateButtons() {
 bool Controls::AcceptPress(Control control) {
     if (!game->IsBtnReady()) return false;
     if (!IsActive(control)) {
-        sounds->PlaySoundBtnInactive();
+        Sound::Play(*this, "ui/denied");
         return false;
     }
     if (!DisableMainControls()) return false;
-    sounds->PlaySoundClick();
+    Sound::Play(*this, "ui/click");
     return true;
 }
 

@@ -14,8 +14,6 @@ class RouletteController;
 
 namespace Quorvel::Casino::Roulette {
 
-class Sounds;
-
 /// The table's buttons: which of them are offered, and what Rebet, Double, Clear and Undo do. A button that is not
 /// offered is dimmed but still takes a press, and answers with a dull sound.
 class Controls : public Component {
@@ -25,7 +23,6 @@ public:
     WIRED(RouletteController, game);
     WIRED(LayoutScript, table);
     WIRED(ChipsScrollViewScript, chipSelector);
-    WIRED(Sounds, sounds);
     WIRED(FacedButton, btnRebet);
     WIRED(FacedButton, btnUndo);
     WIRED(FacedButton, btnClear);

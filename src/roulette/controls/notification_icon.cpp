@@ -2,7 +2,6 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "roulette/sounds.h"
 
 namespace Quorvel::Casino::Roulette {
 
@@ -22,7 +21,7 @@ void NotificationIcon::Hide() {
 Routine NotificationIcon::ShowCoroutine() {
     co_await Seconds(delay);
     TweenScale(icon->SetActive(true), 1, 0.5f).SetEase(Ease::OutBack);
-    sounds->PlaySoundNotification();
+    onShown.Raise();
     if (pulsing) TweenScale(*pulsing, 1.05f, 1).SetLoops(-1, LoopType::Yoyo);
 }
 

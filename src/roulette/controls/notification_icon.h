@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino::Roulette {
-
-class Sounds;
 
 /// The mark that invites the player to try a button. It appears at most once in a run.
 class NotificationIcon : public Component {
 public:
     WIRED(Object, icon);
-    WIRED(Sounds, sounds);
     /// Breathes for as long as the mark is shown.
     Ref<Object> pulsing;
     float delay = 2;
+    Signal<> onShown;
 
     void Show();
     void Hide();

@@ -1,5 +1,6 @@
 #include "roulette/controls/side_menus.h"
 
+#include "core/audio/sound.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "roulette/controls/controls.h"
@@ -20,6 +21,15 @@ constexpr int SPINS_FOR_STATISTICS_NOTIFICATION = 3;
 constexpr float BUTTON_FADE_SECONDS = 0.25f;
 
 } // namespace
+
+void SideMenus::Awake() {
+    strategiesIconNotification->onShown.Connect(*this, &SideMenus::PlaySoundNotification);
+    statisticsIconNotification->onShown.Connect(*this, &SideMenus::PlaySoundNotification);
+}
+
+void SideMenus::PlaySoundNotification() {
+    if (m_soundLock.TryHold(0.1f)) Sound::Play(*this, "ui/notify");
+}
 
 void SideMenus::Update() {
     RoulettePlayerData& record = Record();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roulette/side_menu_interfaces.h"
+#include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
 class MenuController;
@@ -42,11 +43,14 @@ public:
     void EnableAfterSpin();
 
 private:
+    void Awake() override;
     void Update() override;
 
+    void PlaySoundNotification();
     bool IsStrategyRunning() const;
 
     bool m_openedStatisticsDialog = false;
+    TimeLock m_soundLock;
 };
 
 } // namespace Quorvel::Casino::Roulette

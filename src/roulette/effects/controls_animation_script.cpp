@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "roulette/records.h"
+#include "core/services/the.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -35,7 +35,7 @@ void ControlsUpIconsAnimationScript::OnEnable() {
 }
 
 bool ControlsUpIconsAnimationScript::TakesPart(std::size_t item) const {
-    const bool emptyBank = ItemType(item) == ItemType::PiggyBank && Roulette::Player().piggyBankBalance < 1;
+    const bool emptyBank = ItemType(item) == ItemType::PiggyBank && The::Data().piggyBankBalance < 1;
     return items[item].button->IsActiveSelf() && !emptyBank;
 }
 

@@ -1,21 +1,20 @@
 #include "roulette/menu/next_reward.h"
 
-#include "core/effects/clock_animation.h"
+#include "core/widgets/clock_animation.h"
 #include "core/util/format.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "roulette/controls/balance.h"
 #include "roulette/fades.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
-#include "roulette/sounds.h"
+#include "core/audio/sound.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
 
 float& Countdown() {
-    return The::PlayerManager().Data().nextRewardCountdown;
+    return The::Data().nextRewardCountdown;
 }
 
 } // namespace
@@ -41,7 +40,7 @@ void NextReward::ShowForBalance() {
 }
 
 void NextReward::Update() {
-    if (!m_running || Owner().GetScene().IsHidden()) return;
+    if (!m_running) return;
     const float before = std::exchange(Countdown(), Countdown() - Time::Delta());
     if (Countdown() <= 0)
         Pay();
@@ -53,7 +52,7 @@ void NextReward::Pay() {
     Countdown() = MainDefs::NEXT_REWARD_DELAY_IN_SECONDS;
     game->UpdateBalance(MainDefs::NEXT_REWARD_CHIPS);
     game->balance->PunchTotal();
-    if (!game->IsRouletteSpins()) game->sounds->PlaySoundSpecialOffer();
+    if (!game->IsRouletteSpins()) Sound::Play(*this, "ui/reward");
     SetNextReward();
     ShowForBalance();
     onPaid.Raise();

@@ -28,7 +28,7 @@ public:
     Display small, large;
     Signal<> onPaid;
 
-    /// Shows the countdown, which starts a second later and then runs whenever the scene is shown.
+    /// Shows the countdown, which starts a second later and then runs for as long as this is enabled.
     void Enable();
     void ShowForBalance();
 

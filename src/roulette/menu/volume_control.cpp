@@ -3,28 +3,28 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "roulette/fades.h"
-#include "roulette/records.h"
-#include "roulette/sounds.h"
+#include "core/services/the.h"
+#include "core/audio/sound.h"
 
 namespace Quorvel::Casino::Roulette {
 
 bool& VolumeControl::IsOn() const {
-    return m_channel == Channel::Sounds ? Preferences().sounds : Preferences().music;
+    return m_channel == Channel::Sounds ? The::Preferences().sounds : The::Preferences().music;
 }
 
 float& VolumeControl::Volume() const {
-    return m_channel == Channel::Sounds ? Preferences().soundsVolume : Preferences().musicVolume;
+    return m_channel == Channel::Sounds ? The::Preferences().soundsVolume : The::Preferences().musicVolume;
 }
 
 void VolumeControl::OnButtonClicked() {
     // The click is played on whichever side of the change it can be heard.
     if (IsOn()) {
-        sounds->PlaySoundClick();
+        Sound::Play(*this, "ui/click");
         if (Volume() > 0) m_oldVolume = Volume();
         Set(0);
     } else {
         Set(m_oldVolume);
-        sounds->PlaySoundClick();
+        Sound::Play(*this, "ui/click");
     }
     Save();
 }
@@ -50,7 +50,7 @@ void VolumeControl::Show(float fadeSeconds) {
 }
 
 void VolumeControl::Save() {
-    The::PlayerManager().SaveData();
+    The::SaveData();
 }
 
 } // namespace Quorvel::Casino::Roulette

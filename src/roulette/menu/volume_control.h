@@ -9,8 +9,6 @@ class Slider;
 
 namespace Quorvel::Casino::Roulette {
 
-class Sounds;
-
 /// A row of the settings: an on-off button, a slider and a percentage, for the sounds or for the music.
 class VolumeControl : public Component {
 public:
@@ -18,7 +16,6 @@ public:
 
     explicit VolumeControl(Channel channel) : m_channel(channel) {}
 
-    WIRED(Sounds, sounds);
     WIRED(Slider, slider);
     WIRED(Label, percent);
     WIRED(Object, faceOn);

@@ -1,11 +1,11 @@
 #include "roulette/results/dialog_animation_script.h"
 
-#include "engine/animation/particle_system.h"
+#include "engine/animation/particles.h"
 #include "engine/tween/tween.h"
 #include "roulette/results/last_numbers_script.h"
 #include "roulette/results/number_disc.h"
 #include "roulette/roulette_controller.h"
-#include "roulette/sounds.h"
+#include "core/audio/sound.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/table/layout_script.h"
@@ -40,8 +40,8 @@ Routine DialogAnimationScript::WinningNumberCoroutine(int number) {
     dialog.SetWorldPosition(rouletteCenter->WorldPosition()).SetScale(0).SetActive(true);
     TweenScale(dialog, 1, durationOpen).SetEase(easeOpen);
     particlesWinningNumber->Play();
-    game->sounds->Play("roulette/number_pop");
-    Invoke(durationOpen / 4, [this] { game->sounds->Play("roulette/number_chime"); });
+    Sound::Play(*this, "roulette/number_pop");
+    Invoke(durationOpen / 4, [this] { Sound::Play(*this, "roulette/number_chime"); });
     co_await Seconds(DURATION_WINNING_NUMBER);
 
     lastNumbers->AddLastNumber(number);
@@ -53,19 +53,19 @@ Routine DialogAnimationScript::WinningNumberCoroutine(int number) {
 Routine DialogAnimationScript::FlyToBadgeCoroutine() {
     Object& dialog = dialogWinningNumber->Owner();
     Object& badge = statisticsWinningNumber->Owner();
-    game->sounds->Play("roulette/number_flight");
+    Sound::Play(*this, "roulette/number_flight");
     TweenWorldMove(dialog, badge.WorldPosition(), DURATION_FLIGHT).SetEase(Ease::OutExpo);
     co_await TweenScale(dialog, SCALE_AFTER_FLIGHT, DURATION_FLIGHT).SetEase(Ease::OutExpo);
 
     dialog.SetActive(false);
     badge.SetScale(SCALE_WINNING_NUMBER_2).SetActive(true);
-    game->sounds->Play("roulette/number_arrive");
+    Sound::Play(*this, "roulette/number_arrive");
     TweenScale(badge, SCALE_WINNING_NUMBER_1, 0.175f).SetEase(Ease::OutBack);
 }
 
 void DialogAnimationScript::PunchStatisticsWinningNumberItem() {
     Object& badge = statisticsWinningNumber->Owner();
-    game->sounds->Play("roulette/number_punch");
+    Sound::Play(*this, "roulette/number_punch");
     Tweens::Complete(badge);
     TweenPunchScale(badge, Vec2(SCALE_PUNCH_WINNING_NUMBER), DURATION_WINNING_NUMBER_PUNCH, 0, 0);
 }
@@ -92,12 +92,12 @@ Routine DialogAnimationScript::ResultCoroutine(bool won) {
     co_await Seconds(2);
     shadow->SetActive(won);
     if (!won) game->HideLayout();
-    game->sounds->Play(won ? "roulette/win" : "roulette/lose");
-    game->sounds->PlaySoundDialogOpen();
+    Sound::Play(*this, won ? "ui/win" : "ui/lose");
+    Sound::Play(*this, "ui/open");
     co_await Seconds(DURATION_DIALOG);
     shadow->SetActive(false);
     game->table->MoveLostChips();
-    game->sounds->PlaySoundDialogClose();
+    Sound::Play(*this, "ui/close");
 }
 
 } // namespace Quorvel::Casino

@@ -4,7 +4,7 @@
 #include "engine/tween/ease.h"
 
 namespace Quorvel {
-class ParticleSystem;
+class Particles;
 }
 
 namespace Quorvel::Casino {
@@ -28,7 +28,7 @@ public:
     WIRED(RouletteController, game);
     WIRED(LastNumbersScript, lastNumbers);
     WIRED(Roulette::NumberDisc, dialogWinningNumber);
-    WIRED(ParticleSystem, particlesWinningNumber);
+    WIRED(Particles, particlesWinningNumber);
     WIRED(Object, rouletteCenter);
     /// The badge, which stands where the strip rests beside the table.
     WIRED(Roulette::NumberDisc, statisticsWinningNumber);

@@ -4,7 +4,7 @@
 #include "kit/buttons.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
-#include "roulette/sounds.h"
+#include "core/audio/sound.h"
 
 namespace Quorvel::Casino {
 
@@ -33,7 +33,7 @@ Routine QuickSpinScript::FadeCoroutine(bool in) {
 void QuickSpinScript::Choose(bool quick) {
     if (Record().quickSpin == quick) return;
     game->SetQuickSpin(quick);
-    game->sounds->PlaySoundClick();
+    Sound::Play(*this, "ui/click");
     ShowChoice();
 }
 

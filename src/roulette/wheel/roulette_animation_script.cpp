@@ -7,7 +7,7 @@
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/statistics.h"
-#include "roulette/sounds.h"
+#include "core/audio/sound.h"
 #include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino {
@@ -42,7 +42,7 @@ void RouletteAnimationScript::Update() {
     if (!m_spin) return;
     const WheelSpin::Events events = m_spin->Step(Time::Delta(), Random::Shared());
     Show();
-    Sound(events.impact);
+    PlaySounds(events.impact);
 
     const std::optional<int> number = m_spin->WinningNumber();
     if (events.numberPicked) game->GameSetWinningNumber(*number);
@@ -59,14 +59,13 @@ void RouletteAnimationScript::Show() {
     ball->At(Direction(Degrees(m_spin->BallAngle()) + 90) * m_spin->BallRadius());
 }
 
-void RouletteAnimationScript::Sound(BallDrop::Impact impact) {
-    if (impact == BallDrop::Impact::Drop) game->sounds->Play("roulette/ball_drop");
-    if (impact == BallDrop::Impact::Set) game->sounds->Play("roulette/ball_set");
+void RouletteAnimationScript::PlaySounds(BallDrop::Impact impact) {
+    if (impact == BallDrop::Impact::Drop) Sound::Play(*this, "roulette/ball_drop");
+    if (impact == BallDrop::Impact::Set) Sound::Play(*this, "roulette/ball_set");
 
-    if (!m_spin->IsBallRolling() || Sounds::Volume() == 0) return soundBallRoll->Stop();
-    soundBallRoll->SetVolume(Sounds::Volume());
+    if (!m_spin->IsBallRolling() || !The::Preferences().sounds) return soundBallRoll->Stop();
     soundBallRoll->SetPitch(0.5f + m_spin->BallSpeedShare() / 2);
-    if (!soundBallRoll->IsPlaying()) soundBallRoll->Play();
+    if (!soundBallRoll->IsPlaying()) Sound::Play(*soundBallRoll);
 }
 
 void RouletteAnimationScript::StopRouletteRotation() {

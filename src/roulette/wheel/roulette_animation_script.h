@@ -39,7 +39,7 @@ private:
 
     Object& Wheel() const;
     void Show();
-    void Sound(Roulette::BallDrop::Impact impact);
+    void PlaySounds(Roulette::BallDrop::Impact impact);
     Routine StopRouletteRotationCoroutine();
 
     std::optional<Roulette::WheelSpin> m_spin;

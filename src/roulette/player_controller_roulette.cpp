@@ -1,0 +1,95 @@
+#include "roulette/player_controller_roulette.h"
+
+#include "core/defs/games_defs.h"
+#include "core/flow/loading_parameters.h"
+#include "engine/device/device.h"
+#include "engine/scene/application.h"
+#include "roulette/records.h"
+#include "roulette/rules/record_setup.h"
+#include "roulette/rules/statistics.h"
+
+namespace Quorvel::Casino {
+
+using namespace Roulette;
+
+namespace {
+
+/// The wheel moves by the frame, and its timing is made for this rate.
+constexpr int FRAME_RATE = 50;
+
+WheelStatistics StatisticsToChange() {
+    PlayerControllerRoulette::SaveData();
+    return WheelStatistics::Of(Record());
+}
+
+} // namespace
+
+void PlayerControllerRoulette::Awake() {
+    PrepareRecord(Record(), Total());
+    LoadLoadingParameters();
+    SaveData();
+    Device::SetKeepAwake(true);
+    Application::SetTargetFrameRate(FRAME_RATE);
+    Application::AfterPauseOrQuit().Connect(*this, [] { Save(); });
+}
+
+void PlayerControllerRoulette::Update() {
+    if (saveFlag) Save();
+}
+
+void PlayerControllerRoulette::SaveData() {
+    saveFlag = true;
+    The::SaveData();
+}
+
+void PlayerControllerRoulette::Save() {
+    saveFlag = false;
+    PlayerManager::SaveGameDataLocal(Record(), "roulette.dat");
+}
+
+void PlayerControllerRoulette::LoadLoadingParameters() {
+    Total() = LoadingParameters::TakeTotal().value_or(Total());
+    if (LoadingParameters::activeGame != GamesDefs::ID_GAME_ROULETTE) return;
+    const bool american = !LoadingParameters::activeGameEuropeanTable;
+    if (std::exchange(Record().americanRoulette, american) != american) RemoveCurrentAndSavedChips();
+}
+
+void PlayerControllerRoulette::RemoveCurrentAndSavedChips() {
+    Roulette::RemoveCurrentAndSavedChips(Record(), Total());
+    SaveData();
+}
+
+void PlayerControllerRoulette::SetLifeTimeHighestTotal() {
+    Record().statisticsLifeTimeHighestTotal = std::max(Record().statisticsLifeTimeHighestTotal, Total());
+    AddHighestTotalToStatistics(Total());
+}
+
+void PlayerControllerRoulette::AddNumberToStatistics(int number) {
+    StatisticsToChange().AddNumber(number);
+}
+
+void PlayerControllerRoulette::AddEarnedToStatistics(int64_t value) {
+    StatisticsToChange().AddEarned(value);
+}
+
+void PlayerControllerRoulette::AddLostToStatistics(int64_t value) {
+    StatisticsToChange().AddLost(value);
+}
+
+void PlayerControllerRoulette::AddWinToStatistics() {
+    StatisticsToChange().AddWin();
+}
+
+void PlayerControllerRoulette::AddLoseToStatistics() {
+    StatisticsToChange().AddLoss();
+}
+
+void PlayerControllerRoulette::AddHighestWinToStatistics(int64_t value) {
+    StatisticsToChange().RaiseHighestWin(value);
+}
+
+void PlayerControllerRoulette::AddHighestTotalToStatistics(int64_t value) {
+    StatisticsToChange().RaiseHighestTotal(value);
+}
+
+} // namespace Quorvel::Casino

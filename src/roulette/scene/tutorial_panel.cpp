@@ -1,0 +1,74 @@
+#include "core/defs/chips.h"
+#include "roulette/roulette_controller.h"
+#include "roulette/scene/panels.h"
+#include "roulette/tutorial/tutorial_script.h"
+#include "roulette_table/selector/chip_in_list_script.h"
+#include "roulette_table/selector/chips_scroll_view_script.h"
+#include "roulette_table/table/layout_script.h"
+
+namespace Quorvel::Casino::Roulette {
+namespace {
+
+constexpr Vec2 RED_FIELD_SIZE{248, 104};
+
+/// A hopping arrow over a target that is `height` tall, and above it a bubble that says what to do.
+void AddPointer(Object& target, float height, const char* key, float bubbleX = 0) {
+    const float top = height / 2;
+    AddPicture(target, "Arrow", "kit/pointer_arrow", {0, top + 72}).Owner().Add<TutorialArrowScript>();
+    Object& bubble = AddPicture(target, "Bubble", "kit/panel_ivory", {bubbleX, top + 280}, {620, 160}).Owner();
+    AddLabel(bubble, "Text", Tr(key), {0, 2}, {550, 116}, Styles::Ink(42));
+}
+
+void BuildChipCopy(TutorialScript& tutorial, const RouletteTable::SelectorParts& selector) {
+    constexpr float SIZE = RouletteTable::SELECTOR_CHIP_SIZE;
+    Object& copy = AddGroup(tutorial.Owner(), "Chip", {0, 0}, {SIZE, SIZE});
+    Object& hint = AddGroup(copy, "Hint", {0, 0});
+    AddGlow(hint, "Light", {0, 0}, {380, 380});
+    AddPointer(hint, 150, "roulette_tutorial_chip");
+
+    ChipInListScript& chip = copy.Add<ChipInListScript>();
+    chip.script = selector.script;
+    chip.chipId = Chips::CHIP_TUTORIAL_ID;
+    copy.Add<Button>().onClick.Connect(chip, &ChipInListScript::SelectChip);
+
+    tutorial.btnChip = selector.chips[Chips::CHIP_TUTORIAL_ID];
+    tutorial.btnChipNew = copy;
+    tutorial.chipHint = hint;
+    const Sprite& picture = tutorial.btnChip->FindInChildren<Image>()->GetSprite();
+    tutorial.chipPicture = AddIcon(copy, "Picture", picture, {0, 0}, SIZE).Owner();
+}
+
+void BuildRedMarker(TutorialScript& tutorial) {
+    Object& marker = AddGroup(tutorial.Owner(), "Red", {0, 0}, RED_FIELD_SIZE);
+    AddPicture(marker, "Field", "roulette/tutorial_red", {0, 0}, RED_FIELD_SIZE);
+    AddPicture(marker, "Glow", "kit/frame_glow", {0, 0}, RED_FIELD_SIZE + 60.f, Palette::GOLD);
+    AddPointer(marker, RED_FIELD_SIZE.y, "roulette_tutorial_red");
+
+    EventTrigger& trigger = marker.Add<EventTrigger>();
+    trigger.onEnter.Connect(tutorial, &TutorialScript::HighlightPositions);
+    trigger.onExit.Connect(tutorial, &TutorialScript::StopHighlightPositions);
+    trigger.onClick.Connect(tutorial, &TutorialScript::PlaceChipOnPosition);
+    tutorial.positionRed = marker;
+}
+
+} // namespace
+
+void BuildTutorial(const Stage& stage, const BottomBar& bar) {
+    Object& root = AddLayer(stage.canvas, "Tutorial").SetActive(false);
+    TutorialScript& tutorial = root.Add<TutorialScript>();
+    stage.game.tutorial = root;
+    tutorial.table = stage.game.table;
+    tutorial.spaceholderForChips = AddBlocker(root, "Spaceholder", CLEAR).Owner();
+    tutorial.shadow = AddBlocker(root, "Shadow", Palette::SHADE.WithAlpha(0.62f)).Owner();
+    BuildChipCopy(tutorial, bar.selector);
+    BuildRedMarker(tutorial);
+
+    Object& spin = AddGroup(root, "SpinCopy", {0, 0});
+    AddGlow(spin, "Light", {0, 0}, SPIN_BUTTON_SIZE + 240.f);
+    AddSpinButton(stage, spin, {0, 0});
+    AddPointer(spin, SPIN_BUTTON_SIZE.y, "roulette_tutorial_spin", -160);
+    tutorial.btnSpin = bar.btnSpin.Owner();
+    tutorial.btnSpinNew = spin;
+}
+
+} // namespace Quorvel::Casino::Roulette
