@@ -2,11 +2,13 @@
 
 #include "app/master_scene.h"
 #include "engine/scene/scene.h"
+#include "roulette/scene/roulette_scene.h"
 
 namespace Quorvel::Casino {
 
 void RegisterScenes() {
     Scenes::Register(FIRST_SCENE, [](Scene& scene) { BuildMasterScene(scene); });
+    Scenes::Register("SceneRoulette", BuildRouletteScene);
 }
 
 } // namespace Quorvel::Casino

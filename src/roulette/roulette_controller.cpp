@@ -1,5 +1,6 @@
 #include "roulette/roulette_controller.h"
 
+#include "core/audio/sound.h"
 #include "core/services/challenge_hooks.h"
 #include "core/util/money.h"
 #include "engine/scene/scene.h"
@@ -14,7 +15,6 @@
 #include "roulette/records.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/tutorial_step.h"
-#include "core/audio/sound.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
@@ -200,6 +200,7 @@ void RouletteController::AbandonBets() {
     chipSelector->StopAll();
     table->HideAllHighlights();
     if (Record().betsInLayout) ForcedClear();
+    DropSavedTable(Record());
 }
 
 void RouletteController::Restart() {

@@ -3,7 +3,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "roulette/wheel/quick_spin_script.h"
-#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -68,9 +67,7 @@ void View::Slide(float shift, float seconds) {
 
 void View::ShowControls() {
     TweenAnchoredMoveY(*controlsDown, 0, 0.3f).SetEase(Ease::OutCirc).SetDelay(0.1f);
-    TweenAnchoredMoveY(*controlsUp, 0, 0.3f).SetEase(Ease::OutCirc).SetDelay(0.1f).OnComplete(*this, [this] {
-        table->InitWinAndLostPositionsForSelectedTable();
-    });
+    TweenAnchoredMoveY(*controlsUp, 0, 0.3f).SetEase(Ease::OutCirc).SetDelay(0.1f);
 }
 
 void View::HideControls() {

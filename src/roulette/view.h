@@ -4,7 +4,6 @@
 #include "engine/tween/ease.h"
 
 namespace Quorvel::Casino {
-class LayoutScript;
 class QuickSpinScript;
 } // namespace Quorvel::Casino
 
@@ -17,7 +16,6 @@ public:
     /// The way back to the table.
     static constexpr float MAIN_DURATION_2 = 0.75f;
 
-    WIRED(LayoutScript, table);
     WIRED(QuickSpinScript, quickSpin);
     WIRED(Object, canvasLayout);
     WIRED(Object, canvasRoulette);

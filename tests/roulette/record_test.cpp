@@ -98,7 +98,7 @@ TEST_F(RouletteRecord, TheSelectedChipStaysAffordable) {
     const struct {
         std::int64_t total, bet;
         int selected, expected;
-    } cases[] = {{5'000, 0, 4, 4},     {5'000, 0, 0, 1},   {5'000, 4'400, 6, 5}, {5'000, 5'000, 6, 6}, {5, 0, 1, 17},
+    } cases[] = {{5'000, 0, 4, 4},     {5'000, 0, 0, 1},   {5'000, 4'400, 6, 5}, {5'000, 5'000, 6, 6},   {5, 0, 1, 17},
                  {5'005, 5'000, 1, 1}, {5'000, 0, 17, 17}, {5'000, 100, 17, 6},  {Money::MAX, 0, 16, 16}};
     for (const auto& c : cases) {
         record.bet = c.bet;

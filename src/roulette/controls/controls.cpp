@@ -1,12 +1,12 @@
 #include "roulette/controls/controls.h"
 
+#include "core/audio/sound.h"
 #include "kit/buttons.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/bets.h"
 #include "roulette/rules/round.h"
-#include "core/audio/sound.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/table/layout_script.h"
 

@@ -35,7 +35,8 @@ void SideMenus::Update() {
     RoulettePlayerData& record = Record();
     if (record.tutorial || !game->IsIdle() || IsStatisticsShown()) return;
     const int spins = WheelStatistics::Of(record).lastNumbersCount;
-    if (!record.strategiesFirstTimeOpen && spins >= SPINS_FOR_STRATEGIES_NOTIFICATION) strategiesIconNotification->Show();
+    if (!record.strategiesFirstTimeOpen && spins >= SPINS_FOR_STRATEGIES_NOTIFICATION)
+        strategiesIconNotification->Show();
     if (record.statsNotificationFlag && spins >= SPINS_FOR_STATISTICS_NOTIFICATION) statisticsIconNotification->Show();
 }
 

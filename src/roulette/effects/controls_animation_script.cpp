@@ -1,8 +1,8 @@
 #include "roulette/effects/controls_animation_script.h"
 
+#include "core/services/the.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "core/services/the.h"
 
 namespace Quorvel::Casino {
 namespace {

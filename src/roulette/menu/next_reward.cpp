@@ -1,14 +1,14 @@
 #include "roulette/menu/next_reward.h"
 
-#include "core/widgets/clock_animation.h"
+#include "core/audio/sound.h"
 #include "core/util/format.h"
+#include "core/widgets/pulses.h"
 #include "engine/ui/label.h"
 #include "roulette/controls/balance.h"
 #include "roulette/fades.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
-#include "core/audio/sound.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {

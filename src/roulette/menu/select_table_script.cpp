@@ -40,7 +40,6 @@ void SelectTableScript::SetEverythingForSelectedTable() {
     for (const Ref<Object>& part : european) part->SetActive(!Record().americanRoulette);
     for (const Ref<Object>& part : american) part->SetActive(Record().americanRoulette);
     table->InitLayoutParametersForSelectedTable();
-    table->InitWinAndLostPositionsForSelectedTable();
     lastNumbers->ShowLastNumbers();
 }
 

@@ -1,10 +1,10 @@
 #include "roulette/menu/volume_control.h"
 
+#include "core/audio/sound.h"
+#include "core/services/the.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "roulette/fades.h"
-#include "core/services/the.h"
-#include "core/audio/sound.h"
 
 namespace Quorvel::Casino::Roulette {
 

@@ -1,11 +1,11 @@
 #include "roulette/results/dialog_animation_script.h"
 
+#include "core/audio/sound.h"
 #include "engine/animation/particles.h"
 #include "engine/tween/tween.h"
 #include "roulette/results/last_numbers_script.h"
 #include "roulette/results/number_disc.h"
 #include "roulette/roulette_controller.h"
-#include "core/audio/sound.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/table/layout_script.h"

@@ -34,8 +34,8 @@ NumberRules::Switches NumberRules::DrawSwitches(const std::vector<int>& history,
     const bool afterZero = Bets::GetNumberColor(LastNumber(history)) == Bets::NumberColor::Green;
 
     Switches switches;
-    switches.refuseSameValue = exceeds(PROBABILITY_NUMBER_WITH_SAME_VALUE) ||
-                               (exceeds(PROBABILITY_NUMBER_WITH_SAME_VALUE_ZERO) && afterZero);
+    switches.refuseSameValue =
+        exceeds(PROBABILITY_NUMBER_WITH_SAME_VALUE) || (exceeds(PROBABILITY_NUMBER_WITH_SAME_VALUE_ZERO) && afterZero);
     switches.refuseSameColor = exceeds(PROBABILITY_NUMBER_WITH_SAME_COLOR);
     return switches;
 }

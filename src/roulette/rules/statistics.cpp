@@ -50,16 +50,21 @@ void MoveOldNumbersIn(RoulettePlayerData& record) {
 
 WheelStatistics WheelStatistics::Of(RoulettePlayerData& r, bool american) {
     if (american)
-        return {{r.statsNumbersAllTimeUS, r.statsNumbersOrderAllTimeUS, r.statsEarnedAllTimeUS, r.statsLostAllTimeUS,
-                 r.statsWinsAllTimeUS, r.statsLossesAllTimeUS, r.statsHighestWinAllTimeUS, r.statsHighestTotalAllTimeUS},
-                {r.statsNumbersSessionUS, r.statsNumbersOrderSessionUS, r.statsEarnedSessionUS, r.statsLostSessionUS,
-                 r.statsWinsSessionUS, r.statsLossesSessionUS, r.statsHighestWinSessionUS, r.statsHighestTotalSessionUS},
-                r.statsLastNumbersUS, r.statsLastNumbersCount[1], r.statsLastNumbersCountSession[1]};
+        return {
+            {r.statsNumbersAllTimeUS, r.statsNumbersOrderAllTimeUS, r.statsEarnedAllTimeUS, r.statsLostAllTimeUS,
+             r.statsWinsAllTimeUS, r.statsLossesAllTimeUS, r.statsHighestWinAllTimeUS, r.statsHighestTotalAllTimeUS},
+            {r.statsNumbersSessionUS, r.statsNumbersOrderSessionUS, r.statsEarnedSessionUS, r.statsLostSessionUS,
+             r.statsWinsSessionUS, r.statsLossesSessionUS, r.statsHighestWinSessionUS, r.statsHighestTotalSessionUS},
+            r.statsLastNumbersUS,
+            r.statsLastNumbersCount[1],
+            r.statsLastNumbersCountSession[1]};
     return {{r.statsNumbersAllTimeEU, r.statsNumbersOrderAllTimeEU, r.statsEarnedAllTimeEU, r.statsLostAllTimeEU,
              r.statsWinsAllTimeEU, r.statsLossesAllTimeEU, r.statsHighestWinAllTimeEU, r.statsHighestTotalAllTimeEU},
             {r.statsNumbersSessionEU, r.statsNumbersOrderSessionEU, r.statsEarnedSessionEU, r.statsLostSessionEU,
              r.statsWinsSessionEU, r.statsLossesSessionEU, r.statsHighestWinSessionEU, r.statsHighestTotalSessionEU},
-            r.statsLastNumbersEU, r.statsLastNumbersCount[0], r.statsLastNumbersCountSession[0]};
+            r.statsLastNumbersEU,
+            r.statsLastNumbersCount[0],
+            r.statsLastNumbersCountSession[0]};
 }
 
 WheelStatistics WheelStatistics::Of(RoulettePlayerData& record) {

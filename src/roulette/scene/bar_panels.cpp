@@ -1,5 +1,5 @@
 #include "core/defs/sorting_order.h"
-#include "core/widgets/clock_animation.h"
+#include "core/widgets/pulses.h"
 #include "engine/ui/mask.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/controls.h"
@@ -56,9 +56,12 @@ NotificationIcon& AddNotification(FacedButton& button, float delay) {
 
 void BuildSideMenuButtons(RouletteController& game, Object& side) {
     SideMenus& menus = *game.sideMenus;
-    FacedButton& strategies = AddButton(
-        side, "Strategies",
-        {.text = Tr("roulette_strategies"), .icon = "icon/strategy", .at = {-278, 0}, .size = {292, 92}, .textSize = 32});
+    FacedButton& strategies = AddButton(side, "Strategies",
+                                        {.text = Tr("roulette_strategies"),
+                                         .icon = "icon/strategy",
+                                         .at = {-278, 0},
+                                         .size = {292, 92},
+                                         .textSize = 32});
     strategies.onClick.Connect(menus, &SideMenus::PressedBtnStrategies);
     game.controls->btnStrategies = strategies;
     menus.strategiesIconNotification = AddNotification(strategies, 2.5f);
@@ -118,8 +121,8 @@ BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& ta
     game.view->controlsDown = bar;
 
     const auto addButton = [&](std::string name, Caption text, float x, float width, void (Controls::*pressed)()) {
-        FacedButton& button = AddButton(
-            row, std::move(name), {.text = std::move(text), .at = {x, -2}, .size = {width, 104}, .textSize = 34});
+        FacedButton& button = AddButton(row, std::move(name),
+                                        {.text = std::move(text), .at = {x, -2}, .size = {width, 104}, .textSize = 34});
         button.onClick.Connect(controls, pressed);
         return &button;
     };

@@ -1,7 +1,7 @@
 #include "core/defs/main_defs.h"
 #include "core/defs/sorting_order.h"
 #include "core/util/format.h"
-#include "core/widgets/clock_animation.h"
+#include "core/widgets/pulses.h"
 #include "engine/scene/application.h"
 #include "engine/text/texts.h"
 #include "engine/ui/mask.h"

@@ -66,11 +66,12 @@ Stage AddComponents(Object& main, Object& canvas) {
 RouletteTable::TableParts BuildLayout(const Stage& stage) {
     RouletteController& game = stage.game;
     Object& canvasLayout = AddGroup(stage.canvas, "CanvasLayout", {0, FELT_Y});
-    const RouletteTable::TableParts table = RouletteTable::BuildTable(game.Owner(), AddGroup(canvasLayout, "Cloth", {60, 0}));
+    const RouletteTable::TableParts table =
+        RouletteTable::BuildTable(game.Owner(), AddGroup(canvasLayout, "Cloth", {60, 0}));
     game.view->canvasLayout = canvasLayout;
     game.view->shadow = AddBlocker(stage.canvas, "SpinShadow", Palette::FELT_DEEP.WithAlpha(0.45f)).Owner();
 
-    game.table = game.view->table = game.controls->table = stage.selectTable.table = table.script;
+    game.table = game.controls->table = stage.selectTable.table = table.script;
     stage.selectTable.layout = table.layout;
     stage.selectTable.european = {table.european.layout, table.european.highlights, table.european.positions};
     stage.selectTable.american = {table.american.layout, table.american.highlights, table.american.positions};

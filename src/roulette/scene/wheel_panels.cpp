@@ -93,7 +93,8 @@ void BuildQuickSpin(const Stage& stage) {
     script.game = stage.game;
     script.content = content;
     script.textOn = AddLabel(content, "On", Tr("roulette_quick_spin_on"), {0, 38}, {240, 36}, Styles::Gold(28)).Owner();
-    script.textOff = AddLabel(content, "Off", Tr("roulette_quick_spin_off"), {0, 38}, {240, 36}, Styles::Muted(28)).Owner();
+    script.textOff =
+        AddLabel(content, "Off", Tr("roulette_quick_spin_off"), {0, 38}, {240, 36}, Styles::Muted(28)).Owner();
     script.btnNormal = AddButton(content, "Normal", {.icon = "icon/play", .at = {-60, -42}, .size = {116, 100}});
     script.btnFast = AddButton(content, "Fast", {.icon = "icon/fast", .at = {60, -42}, .size = {116, 100}});
     script.btnNormal->onClick.Connect(script, &QuickSpinScript::PressedBtnNormal);
@@ -110,7 +111,7 @@ void BuildLastNumbers(const Stage& stage) {
         const Vec2 at{0, STRIP_TOP - STRIP_PITCH * float(slot)};
         AddPicture(sockets, "Socket", "kit/circle", at, {14, 14}, Palette::LAVENDER.WithAlpha(0.2f));
         stage.lastNumbers.slots.push_back(
-            AddNumberDisc(content, fmt::format("Slot{}", slot), "roulette/number_", at, slot == 0 ? 94 : 80));
+            AddNumberDisc(content, "Slot" + std::to_string(slot), "roulette/number_", at, slot == 0 ? 94 : 80));
     }
     stage.lastNumbers.content = content;
     stage.game.view->statistics = strip;

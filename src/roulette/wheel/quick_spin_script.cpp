@@ -1,10 +1,10 @@
 #include "roulette/wheel/quick_spin_script.h"
 
+#include "core/audio/sound.h"
 #include "engine/tween/tween.h"
 #include "kit/buttons.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
-#include "core/audio/sound.h"
 
 namespace Quorvel::Casino {
 

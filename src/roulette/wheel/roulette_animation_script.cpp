@@ -1,5 +1,6 @@
 #include "roulette/wheel/roulette_animation_script.h"
 
+#include "core/audio/sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
@@ -7,7 +8,6 @@
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/statistics.h"
-#include "core/audio/sound.h"
 #include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino {

@@ -85,9 +85,10 @@ void Pocket(Svg& svg, int number, double degrees, double width) {
              pick("#c2222e", "#1a1a21", "#128a4c"))
         .Add(R"svg(<path d="{}" fill="{}"/>)svg", Sector(CENTER, CONE, POCKETS_END, -width / 2, width / 2),
              pick("#94161f", "#131318", "#0d6b3a"))
-        .Add(R"svg(<text y="{}" text-anchor="middle" font-family="Roboto Condensed" font-weight="700" font-size="42" )svg"
-             R"svg(fill="#fff6e0">{}</text>)svg",
-             -(POCKETS_END + 23), Casino::Bets::NumberText(number))
+        .Add(
+            R"svg(<text y="{}" text-anchor="middle" font-family="Roboto Condensed" font-weight="700" font-size="42" )svg"
+            R"svg(fill="#fff6e0">{}</text>)svg",
+            -(POCKETS_END + 23), Casino::Bets::NumberText(number))
         .End();
 }
 
