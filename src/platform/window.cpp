@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <dlfcn.h>
+#include <link.h>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace Quorvel::Platform {
 namespace {
@@ -18,6 +21,19 @@ using Kind = WindowEvent::Kind;
 bool FellBackOnInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// A graphics driver that is unloaded with its last context leaks its global tables each time.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
 }
 
 PixelSize FitDesktop(PixelSize size) {
@@ -91,6 +107,8 @@ struct Window::State {
 Window::Window(const std::string& title, PixelSize size, bool offscreen) : m_state(std::make_unique<State>()) {
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR")) // Wayland cannot work without it, and complains when it is tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Nobody reads an offscreen window's events, so there a signal must still end the process.
@@ -115,6 +133,7 @@ Window::Window(const std::string& title, PixelSize size, bool offscreen) : m_sta
     if (!m_state->window) Fail("Cannot open an OpenGL ES 3 window");
     m_state->context = SDL_GL_CreateContext(m_state->window);
     if (!m_state->context) Fail("OpenGL ES 3 is not available");
+    KeepDriverLoaded();
 
     // The game keeps its own frame rate, which need not be the display's.
     SDL_GL_SetSwapInterval(0);

@@ -10,8 +10,8 @@ constexpr int SHRINK_LEVELS = 5;
 constexpr float MOST_TEXELS_PER_PIXEL = 1.75f;
 
 constexpr int LARGEST_PACKED_AREA = 640 * 640;
-constexpr std::size_t SINGLES_BUDGET = 64 << 20;
-constexpr std::size_t DECODED_BUDGET = 16 << 20;
+constexpr std::size_t SINGLES_BUDGET = 40 << 20;
+constexpr std::size_t DECODED_BUDGET = 8 << 20;
 constexpr int FRAMES_SINGLES_LAST = 3600;
 constexpr int FRAMES_PACKED_LAST = 120;
 constexpr int FRAMES_DECODED_LAST = 60;
