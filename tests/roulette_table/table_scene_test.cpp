@@ -1,0 +1,298 @@
+#include "engine/base/random.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+#include "kit/chips.h"
+#include "roulette/roulette_controller.h"
+#include "roulette_table/chips/bet_tags.h"
+#include "roulette_table/chips/chip_item.h"
+#include "roulette_table/chips/chip_piles.h"
+#include "roulette_table/rules/saved_table.h"
+#include "roulette_table/scene/chips_list.h"
+#include "roulette_table/selector/chip_row.h"
+#include "roulette_table/selector/chips_scroll_view_script.h"
+#include "roulette_table/settlement/settlement.h"
+#include "roulette_table/settlement/win_panel.h"
+#include "roulette_table/table/layout_position_script.h"
+#include "roulette_table/table/layout_script.h"
+#include "roulette_table/table/table_highlights.h"
+#include "roulette_table/table_builder.h"
+#include "support/game_fixture.h"
+
+namespace Quorvel::Casino::RouletteTable {
+namespace {
+
+class TableScene : public GameTest {
+protected:
+    TableScene() {
+        Record().tutorial = false;
+        Total() = 250'000;
+    }
+
+    static RoulettePlayerData& Record() { return The::RouletteData(); }
+    static int64_t& Total() { return The::Data().total; }
+
+    void Open(float seconds = 3) {
+        m_scene = Scenes::Load("SceneRoulette");
+        m_table = Scenes::FindComponent<LayoutScript>();
+        m_game = m_table->controller;
+        Run(seconds);
+    }
+
+    void Bet(int position, int64_t value) {
+        Record().selectedChipId = Chip(value);
+        m_table->Field(position).PlaceChipOnPosition();
+        Run(0.07f);
+    }
+
+    /// Starts a real round, and puts that number in the wheel's place.
+    void SpinTo(int number) {
+        m_game->SetGameStateRouletteSpins();
+        Run(1);
+        m_game->GameSetWinningNumber(number);
+        m_game->SetGameStateEvaluation();
+        m_table->SetWinningPositions(number);
+    }
+
+    /// How long it took.
+    double FinishRound() {
+        const double start = Time::SinceStart();
+        EXPECT_TRUE(RunUntil([&] { return m_game->IsIdle(); }));
+        return Time::SinceStart() - start;
+    }
+
+    Values Pile(int position) const { return ValuesOf(m_table->piles->ShownOn(position)); }
+    int ChipObjects() const { return int(m_scene->Top().FindAllInChildren<ChipItem>().size()); }
+
+    Ref<Scene> m_scene;
+    Ref<LayoutScript> m_table;
+    Ref<RouletteController> m_game;
+};
+
+TEST_F(TableScene, ATapReachesEveryFieldOfBothTables) {
+    Open();
+    for (bool american : {false, true}) {
+        Record().americanRoulette = american;
+        m_game->Restart();
+        Run(2);
+        for (int position = 0; position < Bets::PositionCount(american); ++position) {
+            if (!Bets::IsOnTable(position, american)) continue;
+            Record().selectedChipId = Chip(10);
+            Tap(m_table->Field(position).Owner());
+            Run(0.06f);
+            ASSERT_EQ(m_table->GetBetValueOnPosition(position), 10) << position;
+        }
+        EXPECT_EQ(Record().bet, american ? 1610 : 1570);
+    }
+}
+
+TEST_F(TableScene, PilesEndUpRightHoweverTheFlightsCross) {
+    Open();
+    Random random(11);
+    for (int burst = 0; burst < 30; ++burst) {
+        for (int move = 0; move < 12; ++move) {
+            const int roll = random.Range(0, 20);
+            Record().selectedChipId = random.Range(1, 6);
+            if (roll < 12) m_table->Field(random.Range(1, 4)).PlaceChipOnPosition();
+            if (roll >= 12 && roll < 16) m_table->RemoveLastStep();
+            if (roll >= 16 && roll < 19) m_table->DoubleAllBets();
+            if (roll == 19) m_game->ForcedClear();
+            ASSERT_EQ(Record().bet, m_table->Table().Stake());
+            Step(random.Range(0, 8));
+        }
+        Run(0.8f);
+        for (int position = 1; position < 4; ++position)
+            ASSERT_TRUE(std::ranges::is_permutation(m_table->piles->ShownOn(position),
+                                                    m_table->Table().ShownOn(position, Total())));
+        ASSERT_EQ(ChipObjects(), m_table->GetCurrentChipsCount());
+    }
+}
+
+TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
+    Total() = 1000;
+    Open();
+    Bet(RED, 500);
+    m_table->DoubleAllBets();
+    Bet(17, 10);
+    EXPECT_EQ(Record().bet, 1000);
+    Run(0.5f);
+    EXPECT_EQ(m_table->piles->ShownOn(RED), std::vector{Chips::CHIP_ALLIN_ID});
+}
+
+TEST_F(TableScene, AWinIsShownAndPaidAndLeavesAnEmptyTable) {
+    Open();
+    Bet(17, 100);
+    Bet(RED, 500);
+    SpinTo(17);
+    EXPECT_EQ(Record().newBalanceDifference, 3000);
+    Bet(17, 100);
+    EXPECT_EQ(Record().bet, 600);
+
+    const WinPanel& panel = *m_table->settlement->winPanel;
+    ASSERT_TRUE(RunUntil([&] { return panel.dialogWin->IsActiveSelf(); }));
+    EXPECT_EQ(panel.textDialogWinValue->Text(), "3 600");
+    std::vector<std::string> glowing;
+    for (const auto& [position, glow] : m_table->highlights->european.glows)
+        if (glow->IsActiveSelf()) glowing.push_back(glow->Name());
+    EXPECT_EQ(glowing, (std::vector<std::string>{"17", "Low", "Black", "Odd", "Dozen2", "Column2"}));
+
+    FinishRound();
+    EXPECT_EQ(Total(), 253'000);
+    EXPECT_EQ(Record().resultLastSpin, 3000);
+    EXPECT_EQ(Record().statsLostAllTimeEU, 0);
+    EXPECT_EQ(ChipObjects(), 0);
+    EXPECT_TRUE(m_table->Table().Steps().empty());
+    EXPECT_FALSE(panel.dialogWin->IsActiveSelf());
+}
+
+TEST_F(TableScene, AZeroTakesTheOutsideBetsWithoutAGlow) {
+    Open();
+    Bet(RED, 100);
+    Bet(BLACK_FIELD, 100);
+    SpinTo(0);
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_EQ(m_table->highlights->layoutPositionsGlow->Alpha(), 0);
+        return m_game->IsIdle();
+    }));
+    EXPECT_EQ(Total(), 249'800);
+    EXPECT_EQ(Record().statsLostAllTimeEU, 200);
+}
+
+TEST_F(TableScene, AHurriedOrSlowRoundPaysTheSame) {
+    Open();
+    const auto play = [&](bool hurried) {
+        Bet(RED, 100);
+        Bet(2, 25);
+        SpinTo(1);
+        m_game->fastEvaluation = hurried;
+        return FinishRound();
+    };
+    const double normal = play(false);
+    EXPECT_LT(play(true), normal * 0.6);
+    Application::SetTargetFrameRate(10);
+    play(true);
+    EXPECT_EQ(Total(), 250'000 + 3 * 75);
+}
+
+TEST_F(TableScene, ABetWithoutChipsIsResetFreeOfCharge) {
+    Open();
+    m_game->UpdateBet(500);
+    SpinTo(4);
+    FinishRound();
+    EXPECT_EQ(Record().bet, 0);
+    EXPECT_EQ(Total(), 250'000);
+}
+
+TEST_F(TableScene, RebetReplacesWhatLiesAndTakesNoTapsMeanwhile) {
+    Open();
+    Bet(RED, 100);
+    m_table->DoubleAllBets();
+    SpinTo(1);
+    FinishRound();
+
+    Bet(5, 25);
+    m_table->Rebet();
+    Bet(6, 25);
+    Run(1);
+    EXPECT_EQ(m_table->Table().Positions(), std::vector{RED});
+    EXPECT_EQ(Pile(RED), (Values{100, 100}));
+    m_table->RemoveLastStep();
+    EXPECT_EQ(Record().bet, 100);
+}
+
+TEST_F(TableScene, ARestoreSurvivesTapsAndSavesDuringItsWait) {
+    BetTable saved;
+    Lay(saved, 8, {100, 500});
+    StoreTable(Record(), SavedTable::Current, saved);
+    Open(1);
+    Bet(9, 10);
+    m_game->SaveCurrentChipsAndSteps();
+    EXPECT_EQ(Record().savedCurrentChipsCount, 2);
+    EXPECT_FALSE(m_game->IsBtnReady());
+    Run(2);
+    EXPECT_EQ(m_table->Table().PlacedChips(), saved.PlacedChips());
+}
+
+TEST_F(TableScene, BetsFollowABalanceThatChangesElsewhere) {
+    Open();
+    Bet(RED, 0);
+    Total() += 10'000;
+    Step();
+    EXPECT_EQ(Record().bet, 260'000);
+
+    m_game->ForcedClear();
+    Bet(RED, 5000);
+    Total() = 4999;
+    Step();
+    EXPECT_EQ(Record().bet, 0);
+    EXPECT_TRUE(m_table->Table().IsEmpty());
+}
+
+TEST_F(TableScene, AHeldFieldLightsItsNumbersUntilItIsLetGo) {
+    Open();
+    const auto lit = [&] {
+        std::vector<int> positions;
+        for (const auto& [position, light] : m_table->highlights->european.highlights)
+            if (light->IsActiveSelf()) positions.push_back(position);
+        return positions;
+    };
+    const Vec2 corner = m_table->Field(Bets::ID_FOUR_NUMBERS_1_2_4_5).Owner().WorldPosition();
+    Input::PostPointerDown(corner);
+    Step();
+    EXPECT_EQ(lit(), (std::vector{1, 2, 4, 5}));
+
+    m_game->SetGameStateRouletteSpins();
+    Input::PostPointerUp(corner);
+    Step();
+    EXPECT_TRUE(lit().empty());
+    EXPECT_TRUE(m_table->Table().IsEmpty());
+}
+
+TEST_F(TableScene, AllTagsCanBeHeldOpen) {
+    Open();
+    Bet(RED, 100'000);
+    Run(2);
+    BetTags& tags = *m_table->piles->tags;
+    const Object& tag = tags.canvasTags->Child(0);
+    EXPECT_FALSE(tag.IsActiveSelf());
+    tags.ShowAllBetTags();
+    Run(20);
+    EXPECT_TRUE(tag.IsActiveSelf());
+    tags.HideAllBetTags();
+    Run(0.3f);
+    EXPECT_FALSE(tag.IsActiveSelf());
+}
+
+TEST_F(TableScene, TheChipHiddenForAResultReturnsThoughTheSelectionMoved) {
+    Total() = 10'050;
+    Open();
+    Bet(RED, 10'000);
+    Record().selectedChipId = Chip(50);
+    m_table->selector->HideChipBehindAllInChip();
+    m_table->selector->SelectChipInList(Chip(10));
+    m_table->selector->ShowChipBehindAllInChip();
+    Run(0.3f);
+    for (int id = Chips::CHIP_FIRST_ID; id <= Chips::CHIP_ALLIN_ID; ++id)
+        EXPECT_TRUE(m_table->selector->row->chips[id]->Owner().IsActiveSelf()) << id;
+}
+
+TEST_F(TableScene, TheChipListOffersWhatTheBalanceCovers) {
+    Total() = 5000;
+    ChipsListScript* list = nullptr;
+    Build([&](Object& canvas) { list = &BuildChipsList(canvas); });
+    list->OpenChipsList(ChipsListScript::Layout::French);
+    Run(0.3f);
+    EXPECT_EQ(list->objChips[Chip(1000)]->GetSprite(), ChipSprite(Chip(1000), true));
+    Tap(list->objChips[Chip(1000)]->Owner());
+    EXPECT_EQ(Record().selectedChipId, 0);
+
+    Tap(list->objChips[Chip(500)]->Owner());
+    list->SelectChipInList(Chip(10));
+    Run(0.3f);
+    EXPECT_EQ(Record().selectedChipId, Chip(500));
+    EXPECT_FALSE(list->objChipsTable->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Quorvel::Casino::RouletteTable
