@@ -5,6 +5,7 @@
 #include "engine/ui/input.h"
 #include "kit/chips.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/chips/bet_tags.h"
 #include "roulette_table/chips/chip_item.h"
 #include "roulette_table/chips/chip_piles.h"
@@ -48,6 +49,7 @@ protected:
 
     /// Starts a real round, and puts that number in the wheel's place.
     void SpinTo(int number) {
+        m_game->wheel->SetEnabled(false);
         m_game->SetGameStateRouletteSpins();
         Run(1);
         m_game->GameSetWinningNumber(number);

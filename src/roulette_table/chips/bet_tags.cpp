@@ -3,12 +3,15 @@
 #include "core/util/format.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "roulette_table/rules/table_grid.h"
 
 namespace Quorvel::Casino::RouletteTable {
 namespace {
 
 constexpr float SCALE_MAX_BET_TAGS = 1.1f;
 constexpr float HEIGHT_OVER_PILE = 30;
+/// Any higher, and a tag would slip under the top bar.
+constexpr float HIGHEST = Grid::TOP + 6;
 constexpr float DURATION_SHOW = 0.25f, DURATION_HIDE = 0.15f, DURATION_FORCED_HIDE = 0.1f;
 constexpr float DURATION_SHOWN = 1, DURATION_HELD = 100;
 
@@ -31,7 +34,8 @@ void BetTags::ShowBetTag(int positionId, int64_t stake, Vec2 topOfPile) {
         tag.templateWidth = tag.object->Size().x;
     }
     tag.hasStake = true;
-    tag.object->At(topOfPile + Vec2{0, HEIGHT_OVER_PILE}).SetWidth(tag.templateWidth * GetWidthSizeMultiplier(stake));
+    tag.object->At({topOfPile.x, std::min(topOfPile.y + HEIGHT_OVER_PILE, HIGHEST)});
+    tag.object->SetWidth(tag.templateWidth * GetWidthSizeMultiplier(stake));
     tag.object->FindInChildren<Label>()->SetText(Format::GetMoney(stake));
     RestartRoutine(tag.routine, ShowBetTagAnimation(tag.object));
 }

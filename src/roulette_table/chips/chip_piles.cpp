@@ -16,9 +16,12 @@ namespace {
 /// Under a stream of taps a pile is merged at this height, without waiting for the stream to end.
 constexpr int MOST_UNMERGED = 8;
 
+/// The lowest chips of a pile lie well apart and the others closer, so that a full pile on the far row stays in view.
 /// A strategy's pile may hold more chips than a player's, but grows no higher.
 Vec2 PileOffset(std::size_t index) {
-    return {0, ChipPiles::Y_SHIFT_CHIP * float(std::min(int(index), Chips::MAX_CHIPS_ON_POSITION))};
+    constexpr float LOOSE_CHIPS = 5, LOOSE_SHIFT = 7, TIGHT_SHIFT = 2.7f;
+    const auto height = float(std::min(int(index), Chips::MAX_CHIPS_ON_POSITION));
+    return {0, LOOSE_SHIFT * std::min(height, LOOSE_CHIPS) + TIGHT_SHIFT * std::max(height - LOOSE_CHIPS, 0.f)};
 }
 
 } // namespace

@@ -21,8 +21,6 @@ class TableSounds;
 class ChipPiles : public Component {
 public:
     static constexpr float DURATION_SPAWN_CHIP = 0.2f;
-    /// How much higher each chip of a pile lies than the one under it.
-    static constexpr float Y_SHIFT_CHIP = 4.5f;
 
     WIRED(LayoutScript, table);
     WIRED(BetTags, tags);

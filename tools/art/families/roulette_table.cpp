@@ -16,7 +16,7 @@ Rect Flipped(const Rect& rect) {
 
 /// A cell's outline. The zeros come to a point on the left.
 std::string Outline(const Rect& cell, bool pointed) {
-    const float shoulder = cell.min.x + (pointed ? 40 : 0);
+    const float shoulder = cell.min.x + (pointed ? 30 : 0);
     return fmt::format("M{} {}H{}V{}H{}L{} {}Z", shoulder, cell.min.y, cell.max.x, cell.max.y, shoulder, cell.min.x,
                        cell.Center().y);
 }
@@ -40,8 +40,8 @@ void DrawNumber(Svg& svg, int number, bool american) {
     const Rect cell = Flipped(Grid::NumberCell(number, american));
     const NumberColor color = GetNumberColor(number);
     const bool zero = color == NumberColor::Green;
-    const Vec2 at = cell.Center() + Vec2{zero ? 9 : 0, 0};
-    const Vec2 half = zero ? Vec2{41, 56} : Vec2{47, 56};
+    const Vec2 at = cell.Center() + Vec2{zero ? 3 : 0, 0};
+    const Vec2 half = zero ? Vec2{42, 56} : Vec2{47, 56};
     AddCell(svg, cell, zero);
     svg.Add(R"(<rect x="{0}" y="{1}" width="{3}" height="{4}" rx="{5}" opacity=".3"/>
         <rect x="{0}" y="{2}" width="{3}" height="{4}" rx="{5}" fill="{6}" stroke="#fff" stroke-opacity=".16" stroke-width="1.5"/>)",
@@ -82,7 +82,7 @@ void DrawLights(Gallery& gallery, const char* shape, Vec2 size, bool pointed) {
     light.Add(R"svg(<path d="{0}" fill="#fff3c4" fill-opacity=".5"/>
         <path d="{0}" fill="none" stroke="#fff3c4" stroke-width="5" filter="url(#blur2)"/>)svg",
               outline);
-    glow.Add(R"svg(<path d="{0}" fill="#ffd24d" fill-opacity=".42"/>
+    glow.Add(R"svg(<path d="{0}" fill="#ffe98f" fill-opacity=".3"/>
         <path d="{0}" fill="none" stroke="#ffd24d" stroke-width="20" filter="url(#blur6)"/>
         <path d="{0}" fill="none" stroke="#fff8d6" stroke-width="6" filter="url(#blur2)"/>)svg",
              outline);
