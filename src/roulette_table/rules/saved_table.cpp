@@ -1,5 +1,6 @@
 #include "roulette_table/rules/saved_table.h"
 
+#include "roulette/rules/round.h"
 #include "roulette_table/rules/table_grid.h"
 
 namespace Quorvel::Casino::RouletteTable {
@@ -86,7 +87,7 @@ BetTable RestoreTable(RoulettePlayerData& record, int64_t total) {
 
     const std::optional<BetTable> table = LoadTable(record, SavedTable::Current, total);
     if (table && table->Stake() > 0 && table->Stake() <= total && !table->Steps().empty()) return *table;
-    record.savedCurrentChipsCount = record.savedCurrentChipsStepsCount = 0;
+    Roulette::DropSavedTable(record);
     record.betsInLayout = record.allIn = false;
     return {};
 }

@@ -30,7 +30,7 @@ WinPanel& BuildWinPanel(Object& game, Object& overlay) {
     panel.dialogWinContent = content;
     panel.dialogWinGlow = AddGlow(content, "Glow", {0, 0}, {400, 190}, Palette::GOLD.WithAlpha(0.5f)).Owner();
     panel.chipIcon = AddIcon(content, "Icon", "item/coin", {0, 0}, 88).Owner();
-    panel.textDialogWinValue = AddLabel(content, "Value", "", {0, 0}, {540, 112}, Styles::Gold(96));
+    panel.textDialogWinValue = AddLabel(content, "Value", "", {0, 0}, {500, 112}, Styles::Gold(96));
     return panel;
 }
 

@@ -5,12 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "roulette/player_controller_roulette.h"
+#include "roulette/rules/tutorial_step.h"
 #include "roulette_table/selector/chip_row.h"
 #include "roulette_table/table/table_sounds.h"
 
 namespace Quorvel::Casino {
 
 using namespace Chips;
+using namespace Roulette;
 using RouletteTable::ChipChoice;
 using RouletteTable::ChipRow;
 
@@ -22,7 +24,6 @@ constexpr float DELAY_AFTER_ALL_IN = 0.5f;
 constexpr float DELAY_SHOW_HIDDEN_CHIP = 0.25f;
 constexpr float DELAY_TUTORIAL = DURATION_PLACE_CHIP + 0.25f;
 constexpr float BTN_ARROW_MIN_ALPHA = 0.4f;
-constexpr int TUTORIAL_STEP_PICK_CHIP = 1, TUTORIAL_STEP_PICKED = 2, TUTORIAL_STEP_PLACE_CHIP = 3;
 
 int Selected() {
     return std::clamp(The::RouletteData().selectedChipId, CHIP_FIRST_ID, CHIP_ALLIN_ID);
@@ -59,11 +60,8 @@ void ChipsScrollViewScript::SelectChipInList(int id) {
     if (!TakesInput()) return;
     if (id >= CHIP_FIRST_ID && Choice().IsAffordable(id)) Select(id);
 
-    RoulettePlayerData& record = The::RouletteData();
-    if (record.tutorial && record.tutorialStep == TUTORIAL_STEP_PICK_CHIP) {
-        record.tutorialStep = TUTORIAL_STEP_PICKED;
-        Invoke(DELAY_TUTORIAL, &ChipsScrollViewScript::AdvanceTutorial);
-    }
+    if (AdvanceTutorial(The::RouletteData(), TutorialStep::PICK_CHIP))
+        Invoke(DELAY_TUTORIAL, [] { AdvanceTutorial(The::RouletteData(), TutorialStep::CHIP_PICKED); });
 }
 
 void ChipsScrollViewScript::SetSelectedChipAfterStrategy() {
@@ -94,7 +92,7 @@ void ChipsScrollViewScript::PressedArrowRight() {
 }
 
 void ChipsScrollViewScript::SetReleased() {
-    if (scrollView->horizontal) Select(Choice().SnapTarget(row->Nearest(), Selected()));
+    Select(scrollView->horizontal ? Choice().SnapTarget(row->Nearest(), Selected()) : Selected());
 }
 
 void ChipsScrollViewScript::ChipsScrollViewPlacedChipAllIn() {
@@ -146,10 +144,6 @@ void ChipsScrollViewScript::ChooseFirstChip() {
     if (layout->AnchoredPosition().x != 0) return Invoke(DELAY_POLL, &ChipsScrollViewScript::ChooseFirstChip);
     StoreSelection(Choice().First(The::RouletteData().tutorial));
     m_enabledUpdate = true;
-}
-
-void ChipsScrollViewScript::AdvanceTutorial() {
-    The::RouletteData().tutorialStep = TUTORIAL_STEP_PLACE_CHIP;
 }
 
 void ChipsScrollViewScript::SetBtnsArrowIcon() {

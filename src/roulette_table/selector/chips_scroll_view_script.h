@@ -53,7 +53,6 @@ private:
     void Select(int id);
     void MoveTo(int id);
     void ChooseFirstChip();
-    void AdvanceTutorial();
     void SetBtnsArrowIcon();
 
     int m_followedChipId = 1;

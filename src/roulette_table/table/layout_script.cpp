@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/rules/tutorial_step.h"
 #include "roulette_table/chips/chip_piles.h"
 #include "roulette_table/rules/saved_table.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
@@ -26,7 +27,6 @@ constexpr float DURATION_REBET = 0.35f;
 constexpr float DELAY_RESTORE = 2.5f;
 constexpr float DELAY_SAVE_LAYOUT = 0.5f;
 constexpr float DELAY_PER_CHIP = 0.0015f, DELAY_PER_STRATEGY_CHIP = 0.002f;
-constexpr int TUTORIAL_STEP_PLACE_CHIP = 3;
 
 int64_t Total() {
     return The::Data().total;
@@ -105,7 +105,7 @@ void LayoutScript::CreateBet(int positionId) {
         if (Time::SinceStart() < m_nextTapAt) return;
         m_nextTapAt = Time::SinceStart() + CREATE_CHIP_ENABLE_DELAY;
     }
-    if (record.tutorial && record.tutorialStep != TUTORIAL_STEP_PLACE_CHIP) return;
+    if (record.tutorial && record.tutorialStep != Roulette::TutorialStep::PLACE_CHIP) return;
     if (Total() - m_table.Stake() < Chips::CHIP_VALUE[Chips::CHIP_MIN_ID]) NoChipsInTotalWarning();
 
     const int valueId = record.selectedChipId;
@@ -116,7 +116,7 @@ void LayoutScript::CreateBet(int positionId) {
     ReportBet();
     ReopenRebet();
 
-    if (record.tutorial) ++record.tutorialStep;
+    Roulette::AdvanceTutorial(record, Roulette::TutorialStep::PLACE_CHIP);
     if (!record.strategyActive) selector->ChipInListPunchScale();
     if (valueId == Chips::CHIP_ALLIN_ID) selector->ChipsScrollViewPlacedChipAllIn();
 }
