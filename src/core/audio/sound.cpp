@@ -6,11 +6,17 @@
 namespace Quorvel::Casino {
 namespace {
 
-/// One source for each scene, so that a sound outlives the object that asked for it.
-AudioSource& SpeakerOf(Scene& scene) {
-    constexpr const char* NAME = "SceneSpeaker";
-    if (Object* speaker = scene.Top().Find(NAME)) return speaker->Get<AudioSource>();
-    return scene.AddRoot(NAME).Add<AudioSource>();
+/// The sources belong to the scene, so that a sound outlives the object that asked for it. A source has one pitch for
+/// all that it plays, hence several.
+AudioSource& SpeakerOf(Scene& scene, float pitch) {
+    constexpr const char* NAME = "Speakers";
+    Object* speakers = scene.Top().Find(NAME);
+    if (!speakers) speakers = &scene.AddRoot(NAME);
+    for (int index = 0; index < speakers->ChildCount(); ++index) {
+        AudioSource& source = speakers->Child(index).Get<AudioSource>();
+        if (source.Pitch() == pitch || !source.IsPlaying()) return source;
+    }
+    return speakers->AddChild("Speaker").Add<AudioSource>();
 }
 
 } // namespace
@@ -18,7 +24,7 @@ AudioSource& SpeakerOf(Scene& scene) {
 void Sound::Play(const Component& from, std::string_view clip, float volume, float pitch) {
     Scene& scene = from.Owner().GetScene();
     if (!The::Preferences().sounds || scene.IsHidden()) return;
-    AudioSource& speaker = SpeakerOf(scene);
+    AudioSource& speaker = SpeakerOf(scene, pitch);
     speaker.SetPitch(pitch);
     speaker.PlayOneShot(clip, volume * The::Preferences().soundsVolume);
 }

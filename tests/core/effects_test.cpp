@@ -1,0 +1,96 @@
+#include "core/effects/chips_script.h"
+#include "core/effects/effect_manager.h"
+#include "core/effects/flight.h"
+#include "core/util/format.h"
+#include "support/game_fixture.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+class FlightTest : public GameTest {
+protected:
+    FlightTest() { m_label = Build().AddChild("Total").Add<Label>("250 000"); }
+
+    void Reward(std::int64_t chips) {
+        std::int64_t& total = The::Data().total;
+        The::EffectManager().PlayChipsAnimation(total, m_label, total + chips, {-3, -2}, {4, 4});
+    }
+    void Land() {
+        ASSERT_TRUE(RunUntil([] { return !The::EffectManager().IsFlyingChips(); }, 2.5f));
+        Run(0.5f);
+        EXPECT_EQ(The::EffectManager().Owner().ChildCount(), 0);
+    }
+    static int SpritesInTheAir() { return Scenes::FindComponent<Flight>()->Owner().ChildCount(); }
+
+    Ref<Label> m_label;
+};
+
+TEST_F(FlightTest, ARewardIsCreditedAtOnceAndShownAsTheCoinsLand) {
+    Reward(1'000'001);
+    EXPECT_EQ(The::Data().total, 1'250'001);
+    EXPECT_EQ(SpritesInTheAir(), 16);
+    const Ref<Object> first = Scenes::FindComponent<Flight>()->Owner().Child(15);
+    ASSERT_TRUE(RunUntil([&] { return m_label->Text() != "250 000"; }, 2));
+    EXPECT_NE(m_label->Text(), "1 250 001");
+    EXPECT_LT(Distance(first->WorldPosition(), {4, 4}), 1);
+    Land();
+    EXPECT_EQ(m_label->Text(), "1 250 001");
+}
+
+TEST_F(FlightTest, TheLabelEndsOnTheTotalWheneverASecondChangeComes) {
+    for (float delay = 0; delay < 2.2f; delay += 0.1f) {
+        SCOPED_TRACE(delay);
+        Reward(5'000);
+        Run(delay);
+        Reward(777);
+        Land();
+        EXPECT_EQ(m_label->Text(), Format::GetMoney(The::Data().total));
+    }
+    Reward(5'000);
+    The::Data().total = 123;
+    Land();
+    EXPECT_EQ(m_label->Text(), "123");
+}
+
+TEST_F(FlightTest, AFlightOutlivesItsLabel) {
+    for (const float delay : {0.2f, 1.6f}) {
+        m_label = Build().AddChild("Total").Add<Label>();
+        Reward(5'000);
+        Run(delay);
+        m_label->Owner().Destroy();
+        Land();
+    }
+}
+
+TEST_F(FlightTest, OneDiamondFliesForEachGainedUpToSixteen) {
+    std::int64_t& diamonds = The::Data().diamonds;
+    for (const auto& [target, sprites] : {std::pair{3, 3}, {43, 16}, {40, 0}}) {
+        The::EffectManager().PlayDiamondsAnimation(diamonds, m_label, target, {0, 0}, {4, 4}, true);
+        EXPECT_EQ(SpritesInTheAir(), sprites);
+        Run(2.5f);
+        EXPECT_EQ(m_label->Text(), std::to_string(target));
+    }
+}
+
+TEST_F(FlightTest, TheRewardCounterSavesAtOnceAndCountsInQuarters) {
+    ChipsScript& counter = Build([this](Object& canvas) {
+        ChipsScript& script = canvas.Add<ChipsScript>();
+        script.textTotalValue = m_label;
+        script.textResultValue = canvas.Add<Label>();
+        script.scriptCoins = canvas.Add<CoinsAnimationScript>();
+        script.scriptCoins->totalIconCoin = canvas.AddChild("Icon");
+    }).Get<ChipsScript>();
+    counter.ReceiveChips(1'002);
+    Step();
+    EXPECT_TRUE(ReadFile("playerKWT.dat").starts_with(R"({"total":251002,)"));
+
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 180; ++frame, Step())
+        if (shown.empty() || shown.back() != m_label->Text()) shown.push_back(m_label->Text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"250 000", "250 250", "250 500", "250 750", "251 000", "251 002"}));
+    EXPECT_EQ(counter.textResultValue->Text(), "0");
+    EXPECT_EQ(The::Data().total, 251'002);
+}
+
+} // namespace
+} // namespace Quorvel::Casino

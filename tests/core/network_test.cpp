@@ -1,0 +1,166 @@
+#include "core/facades/popup_script.h"
+#include "core/services/settings.h"
+#include "core/time/network_tools.h"
+#include "engine/device/device.h"
+#include "support/game_fixture.h"
+
+#include <httplib.h>
+
+namespace Quorvel::Casino {
+namespace {
+
+double SecondsSince(std::int64_t ticks) { return double(NetworkTools::nowTicks - ticks) / Ticks::PER_SECOND; }
+
+using DeviceClockTest = GameTest;
+
+TEST_F(DeviceClockTest, WithNoServiceTheDeviceAnswersUnlessItIsOffline) {
+    Run(12);
+    EXPECT_TRUE(NetworkTools::IsReady());
+    EXPECT_NEAR(SecondsSince(Ticks::FromDate({2026, 7, 15, 12})), 12, 0.1);
+
+    Device::Simulated()->reachable = false;
+    Restart();
+    Run(6);
+    EXPECT_EQ(NetworkTools::nowTicks, 0);
+    Device::Simulated()->reachable = true;
+    EXPECT_FALSE(NetworkTools::IsReady());
+    Run(5);
+    EXPECT_TRUE(NetworkTools::IsReady());
+}
+
+/// A loopback server that gives every request the same answer.
+class NetworkTest : public GameTest {
+protected:
+    static constexpr int HANG = 0;
+
+    NetworkTest() {
+        setenv("no_proxy", "*", 1);
+        m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::unique_lock lock(m_mutex);
+            m_targets.push_back(request.target);
+            if (m_status == HANG) m_closing.wait(lock, [this] { return m_closed; });
+            response.status = m_status == HANG ? 500 : m_status;
+            response.set_content(m_body, "text/plain");
+        });
+        m_address = fmt::format("http://127.0.0.1:{}", m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::yield();
+    }
+    ~NetworkTest() override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_closing.notify_all();
+        Kill();
+        m_server.stop();
+        m_thread.join();
+    }
+
+    void Answer(int status, std::string body = {}) {
+        const std::lock_guard lock(m_mutex);
+        m_status = status;
+        m_body = std::move(body);
+    }
+    bool WasAsked(std::string_view target) {
+        const std::lock_guard lock(m_mutex);
+        return std::ranges::find(m_targets, target) != m_targets.end();
+    }
+    void UseTimeService() {
+        Settings::Set(Settings::TIME_SERVICE, m_address);
+        Restart();
+        ASSERT_TRUE(RunUntil(NetworkTools::IsClockValid));
+    }
+    void AwaitNextRequest() {
+        bool done = false;
+        Scenes::FindComponent<NetworkTools>()->onTimeReceived = [&done] { done = true; };
+        ASSERT_TRUE(RunUntil([&done] { return done; }, 40));
+    }
+
+    std::string m_address;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_closing;
+    bool m_closed = false;
+    int m_status = 200;
+    std::string m_body = " 1700000000000\n";
+    std::vector<std::string> m_targets;
+    httplib::Server m_server;
+    std::thread m_thread;
+};
+
+constexpr std::int64_t ANSWERED = Ticks::UNIX_EPOCH + 1'700'000'000 * Ticks::PER_SECOND;
+
+TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
+    UseTimeService();
+    EXPECT_TRUE(WasAsked("/currenttime"));
+    EXPECT_NEAR(SecondsSince(ANSWERED), 0, 0.1);
+
+    for (const auto& [status, body] : {std::pair{200, "soon"}, {200, ""}, {200, "0"}, {200, "404"}, {200, "-1700000000000"},
+                                       {200, "1800000000000x"}, {500, "1800000000000"}, {200, "9223372036854775807"},
+                                       {200, "99999999999999999999999"}}) {
+        SCOPED_TRACE(body);
+        const std::int64_t before = NetworkTools::nowTicks;
+        Answer(status, body);
+        AwaitNextRequest();
+        EXPECT_GT(SecondsSince(before), 4.9);
+        EXPECT_LT(SecondsSince(before), 36);
+    }
+    EXPECT_TRUE(The::Preferences().timeServerAvailableFlag);
+
+    Scenes::FindComponent<NetworkTools>()->daysShift = -2;
+    Answer(200, "1700000000000");
+    AwaitNextRequest();
+    EXPECT_NEAR(SecondsSince(ANSWERED - 2 * Ticks::PER_DAY), 0, 0.1);
+}
+
+TEST_F(NetworkTest, AHungRequestTripsTheWatchdogAndIsGivenUp) {
+    UseTimeService();
+    Answer(HANG);
+    Run(24);
+    EXPECT_TRUE(The::Preferences().timeServerAvailableFlag);
+    Run(2);
+    EXPECT_NE(ReadFile("preferencesKWT.dat").find(R"("timeServerAvailableFlag":false)"), std::string::npos);
+
+    Answer(200, "1800000000000");
+    EXPECT_TRUE(RunUntil([] { return SecondsSince(ANSWERED) > 1e6; }, 20));
+    EXPECT_FALSE(The::Preferences().timeServerAvailableFlag);
+}
+
+TEST_F(NetworkTest, TheTablesAskInTheirOwnWays) {
+    UseTimeService();
+    const auto& blackjack = Build([](Object& canvas) {
+        canvas.Add<NetworkToolsRoulette>();
+        canvas.Add<TimeManagerBlackjack>();
+    }).Get<TimeManagerBlackjack>();
+    ASSERT_TRUE(RunUntil([&] { return NetworkToolsRoulette::timeSet && blackjack.IsTimeKnown; }));
+    EXPECT_TRUE(WasAsked("/currenttime/?tessaline"));
+    EXPECT_TRUE(WasAsked("/currenttime/?com.quorvel.casino"));
+}
+
+TEST_F(NetworkTest, ThePopupShowsOnlyAPictureThatItCouldDecode) {
+    const Sprite own = "kit/panel";
+    PopupScript& popup = Build([&](Object& canvas) {
+        PopupScript& script = canvas.Add<PopupScript>();
+        script.popupBg = canvas.AddChild("Background").Add<Image>(own);
+        script.popupBtn = canvas.AddChild("Button");
+        script.url1 = script.url2 = m_address + "/picture.png";
+    }).Get<PopupScript>();
+
+    Answer(200, Device::ReadShipped("art/item/coin.png").value());
+    popup.popupType = 1;
+    ASSERT_TRUE(RunUntil([&] { return popup.IsLoaded(); }));
+    EXPECT_NE(popup.popupBg->GetSprite(), own);
+    EXPECT_EQ(popup.popupBtn->Alpha(), 1);
+
+    Answer(200, "not a picture");
+    popup.popupType = 2;
+    ASSERT_TRUE(RunUntil([&] { return popup.popupBg->GetSprite() == own; }));
+    EXPECT_FALSE(popup.IsLoaded());
+    EXPECT_EQ(popup.popupBtn->Alpha(), 0);
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+}
+
+} // namespace
+} // namespace Quorvel::Casino

@@ -1,0 +1,253 @@
+#include "core/util/money.h"
+#include "engine/device/device.h"
+#include "engine/text/texts.h"
+#include "platform/file_system.h"
+#include "support/game_fixture.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace Quorvel::Casino {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+const std::string PLAYER = "playerKWT.dat", PREFERENCES = "preferencesKWT.dat", ROULETTE = "rouletteKWT.dat";
+
+/// Counts the steps of a save and fails those that `fails` picks, leaving half a file behind as a full disk would.
+class FaultyDisk : public Platform::FileSystem {
+public:
+    FaultyDisk() { SaveFiles::UseFileSystem(this); }
+    ~FaultyDisk() override { SaveFiles::UseFileSystem(nullptr); }
+
+    std::function<bool(const fs::path&)> fails = [](const fs::path&) { return false; };
+    int writes = 0;
+
+    bool Write(const fs::path& file, std::string_view bytes, bool flush) override {
+        ++writes;
+        if (!fails(file)) return FileSystem::Write(file, bytes, flush);
+        if (!std::exchange(m_torn, true)) FileSystem::Write(file, bytes.substr(0, bytes.size() / 2), flush);
+        return false;
+    }
+    bool Rename(const fs::path& from, const fs::path& to) override { return !Fails(to) && FileSystem::Rename(from, to); }
+    bool Remove(const fs::path& file) override { return !Fails(file) && FileSystem::Remove(file); }
+
+private:
+    bool Fails(const fs::path& file) { return fails(file) && (m_torn = true); }
+
+    bool m_torn = false;
+};
+
+class SaveTest : public GameTest {
+protected:
+    /// Puts the same number into all three records.
+    static void Stamp(int number) {
+        The::Data().total = number;
+        The::RouletteData().newBalanceDifference = number;
+        The::RouletteData().tutorial = false;
+        The::Preferences().musicVolume = 1.f / float(number);
+    }
+    void SaveStamped(int number) {
+        Stamp(number);
+        The::PlayerManager().Save();
+    }
+    void StartWith(const std::string& name, std::string_view text) {
+        Kill();
+        WriteFile(name, text);
+        StartServices();
+    }
+    std::vector<std::string> Members(const std::string& name) const {
+        const Json json = Json::parse(ReadFile(name));
+        std::vector<std::string> names;
+        for (const auto& member : json.items()) names.push_back(member.key());
+        return names;
+    }
+};
+
+TEST_F(SaveTest, RequestsOfOneFrameWriteEachFileOnceInItsOrder) {
+    FaultyDisk disk;
+    Run(1);
+    EXPECT_TRUE(fs::is_empty(m_dataFolder));
+    for (int request = 0; request < 3; ++request) The::SaveData();
+    Run(1);
+    EXPECT_EQ(disk.writes, 3);
+
+    EXPECT_EQ(ReadFile(PREFERENCES), R"({"lang":0,"music":true,"sounds":true,"musicVolume":1,"soundsVolume":1,)"
+        R"("notifications":false,"vibrations":false,"socialNetworkLoggedIn":-1,"timeServerAvailableFlag":true})");
+    EXPECT_TRUE(ReadFile(PLAYER).starts_with(R"({"total":250000,"diamonds":0,"playerGroup":0,"highestTotal":[250000,0,)"));
+    const auto player = Members(PLAYER), roulette = Members(ROULETTE);
+    EXPECT_EQ(player.at(63), "ticketJackpotUpgrade");
+    EXPECT_EQ(player.at(120), "nextRewardCountdown");
+    EXPECT_EQ(player.at(121), "unlockedEmoji");
+    EXPECT_EQ(roulette.at(41), "lastNumbersCount");
+    EXPECT_EQ(roulette.at(117), "quickSpin");
+}
+
+TEST_F(SaveTest, ValuesComeBackExactly) {
+    PlayerData& data = The::Data();
+    data.total = Money::MAX - 1;
+    data.challengeStartDate = 639'197'136'000'000'001;
+    data.nextRewardCountdown = 0.1f;
+    data.emojiUnlocked[4][24] = true;
+    data.emojiUsedCount[4][24] = 3;
+    RoulettePlayerData& roulette = The::RouletteData();
+    roulette.savedLastChipsPositionX.back() = -123.456f;
+    roulette.savedCurrentChipsSteps.back() = StepType::Double;
+    roulette.strategySequence_Fibonacci = {1, 1, 2, 3};
+    roulette.strategySequence_Labouchere = {};
+    const std::string rouletteText = SerializeGameData(roulette);
+    The::PlayerManager().BlackjackData.money = 1;
+
+    Restart();
+    EXPECT_EQ(The::Data().total, Money::MAX - 1);
+    EXPECT_EQ(The::Data().challengeStartDate, 639'197'136'000'000'001);
+    EXPECT_EQ(The::Data().nextRewardCountdown, 0.1f);
+    EXPECT_TRUE(The::Data().emojiUnlocked[4][24]);
+    EXPECT_FALSE(The::Data().emojiUnlocked[4][23]);
+    EXPECT_EQ(The::Data().emojiUsedCount[4][24], 0);
+    EXPECT_EQ(The::RouletteData().savedLastChipsPositionX.back(), -123.456f);
+    EXPECT_EQ(SerializeGameData(The::RouletteData()), rouletteText);
+    EXPECT_EQ(The::PlayerManager().BlackjackData.money, 5'000);
+}
+
+TEST_F(SaveTest, AnUnparsableFileIsSetAsideAndCostsOnlyItsOwnRecord) {
+    const std::vector<std::string> damaged{"", R"({"total":77,"bet":5,"musicVol)", "[1,2]", "42", R"({"total":1e999})",
+                                           "{}{}", R"({"a":)" + std::string(500'000, '['), "{}" + std::string(17 << 20, ' ')};
+    for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE})
+        for (const std::string& text : damaged) {
+            SCOPED_TRACE(name + " " + text.substr(0, 30));
+            SaveStamped(4);
+            StartWith(name, text);
+            EXPECT_EQ(TakeWarnings().size(), 1u);
+            Restart();
+            EXPECT_TRUE(fs::exists(m_dataFolder / (name + ".bad")) && ReadFile(name + ".bad") == text);
+            EXPECT_EQ(The::Data().total, name == PLAYER ? 250'000 : 4);
+            EXPECT_EQ(The::Preferences().musicVolume, name == PREFERENCES ? 1 : 0.25f);
+            EXPECT_EQ(The::RouletteData().newBalanceDifference, name == ROULETTE ? 0 : 4);
+            EXPECT_FALSE(The::RouletteData().tutorial);
+        }
+}
+
+TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    StartWith(PLAYER, R"({"total":-5,"diamonds":7,"unknown":{"diamonds":9},"payer":"yes","playerGroup":[1],"IsMale":false,)"
+                      R"("highestTotalPointer":7,"wheelCount":[3],"ticketCount":[1,2,3],"wheelState":[{"a":[1]},2],"Face":4,)"
+                      R"("vipCardSelected":6,"piggyBankCount":4294967297,"royalPassProgress":1.5,"nextRewardCountdown":0,)"
+                      R"("nextSeasonDate":9223372036854775807,"casinoOfflineNumberOfPlayers":[3,3,3,0],)"
+                      R"("unlockedEmoji":[2,1,2,3,9,0,4],"Hats":)" + deep + "}");
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+
+    PlayerData expected;
+    expected.total = 0;
+    expected.diamonds = 7;
+    expected.IsMale = false;
+    expected.wheelCount = {3, 0};
+    expected.ticketCount = {1, 2};
+    expected.wheelState = {0, 2};
+    expected.casinoOfflineNumberOfPlayers = {3, 3, 0, 0};
+    expected.emojiUnlocked[2][1] = true;
+    expected.sessionTimeActual = The::Data().sessionTimeActual;
+    EXPECT_EQ(SerializeGameData(The::Data()), SerializeGameData(expected));
+
+    SaveStamped(4);
+    StartWith(ROULETTE, R"({"tutorial":false,"selectedChipId":18,"savedLastChipsCount":5001,"selectedStrategy":13,)"
+                        R"("savedLastChipsPositionId":[163,164],"savedLastChipsSteps":[2,3],"statsLastNumbersEU":[37]})");
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+    RoulettePlayerData roulette;
+    roulette.tutorial = false;
+    roulette.savedLastChipsPositionId[0] = 163;
+    roulette.savedLastChipsSteps[0] = StepType::Double;
+    EXPECT_TRUE(SerializeGameData(The::RouletteData()) == SerializeGameData(roulette));
+}
+
+TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {
+    for (const auto& [step, total] : {std::pair{0, 4}, {3, 250'000}}) {
+        Stamp(4);
+        The::RouletteData().tutorial = true;
+        The::RouletteData().tutorialStep = step;
+        Restart();
+        EXPECT_EQ(The::Data().total, total);
+        EXPECT_EQ(The::RouletteData().tutorialStep, 0);
+        EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
+    }
+    SaveStamped(4);
+    fs::remove(m_dataFolder / ROULETTE);
+    StartWith(PREFERENCES, "{}");
+    EXPECT_FALSE(The::RouletteData().tutorial);
+}
+
+TEST_F(SaveTest, EachStartTakesTheSystemLanguage) {
+    for (const auto& [system, lang, code] : {std::tuple{"ru", 6, "ru"}, {"pt", 5, "pt-BR"}, {"ja", 0, "en"}}) {
+        The::Preferences().lang = 2;
+        Device::Simulated()->language = system;
+        Restart();
+        EXPECT_EQ(The::Preferences().lang, lang);
+        EXPECT_EQ(Texts::Language(), code);
+    }
+}
+
+// The second save also meets whatever the first one left behind.
+TEST_F(SaveTest, ASaveThatFailsOrStopsAtAnyStepLeavesTheMoneyOfOneSave) {
+    constexpr int STEPS = 9;
+    std::set<std::int64_t> outcomes;
+    for (int failing = 0; failing < STEPS; ++failing)
+        for (int stop = 0; stop < STEPS; ++stop) {
+            SCOPED_TRACE(fmt::format("fails at {}, next save stops at {}", failing, stop));
+            SaveStamped(1);
+            {
+                FaultyDisk disk;
+                disk.fails = [step = 0, failing](const fs::path&) mutable { return step++ == failing; };
+                SaveStamped(2);
+                disk.fails = [step = 0, stop](const fs::path&) mutable { return step++ >= stop; };
+                SaveStamped(4);
+                Kill();
+            }
+            TakeWarnings();
+            StartServices();
+            EXPECT_TRUE(TakeWarnings().empty());
+            EXPECT_EQ(The::Data().total, The::RouletteData().newBalanceDifference);
+            outcomes.insert(The::Data().total);
+        }
+    EXPECT_EQ(outcomes, (std::set<std::int64_t>{1, 2, 4}));
+}
+
+TEST_F(SaveTest, AFailedWriteSparesTheOtherFilesAndIsRetriedOnceASecond) {
+    FaultyDisk disk;
+    disk.fails = [](const fs::path& file) { return file.filename() == "playerKWT.dat.tmp"; };
+    SaveStamped(4);
+    EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"], 0.25);
+
+    int attempts = 0;
+    disk.fails = [&attempts](const fs::path& file) { return file.filename() == "playerKWT.dat.tmp" && ++attempts; };
+    Run(3.5f);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+
+    disk.fails = [](const fs::path&) { return false; };
+    Run(1);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 4);
+}
+
+TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {
+    struct Table : Component {
+        void OnApplicationPause(bool) override { The::Data().total = 11; }
+        void OnApplicationQuit() override { The::Data().total = 22; }
+    };
+    Build([](Object& canvas) { canvas.Add<Table>(); });
+    m_engine->SetPaused(true);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 11);
+    Restart();
+    EXPECT_EQ(The::Data().total, 22);
+}
+
+TEST_F(SaveTest, ASecondPlayerManagerIsRefused) {
+    const PlayerManager* first = &The::PlayerManager();
+    Build([](Object& canvas) { canvas.Add<PlayerManager>().SetEnabled(false); }).Destroy();
+    Step();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(&The::PlayerManager(), first);
+}
+
+} // namespace
+} // namespace Quorvel::Casino

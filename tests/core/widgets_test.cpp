@@ -1,0 +1,174 @@
+#include "core/widgets/bg_pattern.h"
+#include "core/widgets/btn_to_particles_script.h"
+#include "core/widgets/glints.h"
+#include "core/widgets/press_feedback.h"
+#include "core/widgets/pulses.h"
+#include "core/widgets/shines.h"
+#include "core/widgets/two_state_animations.h"
+#include "engine/ui/button.h"
+#include "support/game_fixture.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+class WidgetTest : public GameTest {
+protected:
+    /// A widget on an object of its own, 200 by 100.
+    template <class T>
+    T& Make(const std::function<void(T&, Object&)>& wire = [](T&, Object&) {}) {
+        return Build([&](Object& canvas) {
+            Object& object = canvas.AddChild("Widget").SetSize({200, 100});
+            wire(object.Add<T>(), object);
+        }).Child(0).template Get<T>();
+    }
+    /// The seconds, to a tenth, at which the condition begins to hold.
+    std::vector<int> TenthsWhen(float seconds, const std::function<bool()>& condition) {
+        std::vector<int> tenths;
+        bool held = false;
+        for (int frame = 0; frame < seconds * 60; ++frame, Step())
+            if (!std::exchange(held, condition()) && held) tenths.push_back(frame / 6);
+        return tenths;
+    }
+};
+
+TEST_F(WidgetTest, PulsesTurnAtTheirBounds) {
+    const Object& fade = Make<EndlessFadeScript>().Owner();
+    const Object& warp = Make<EndlessWarpScript>().Owner();
+    const Object& glow = Make<GlowAnimation>().Owner();
+    Step();
+    EXPECT_NEAR(glow.Scale().x, 0.9025, 1e-4);
+    EXPECT_NEAR(glow.Scale().y, 0.675 + 2.5 * 0.00325, 1e-3);
+    Step(59);
+    EXPECT_NEAR(warp.Scale().x, 1, 0.04);
+    EXPECT_NEAR(glow.Scale().x, 0.95, 0.01);
+    Step(90);
+    EXPECT_NEAR(fade.Alpha(), 0.75, 0.011);
+}
+
+TEST_F(WidgetTest, TheArrowHopsWithoutDrifting) {
+    const Object& arrow = Make<ArrowAnimation>().Owner();
+    Run(60);
+    EXPECT_FALSE(TenthsWhen(0.8f, [&] { return arrow.AnchoredPosition().y > 49; }).empty());
+    EXPECT_FALSE(TenthsWhen(0.8f, [&] { return std::abs(arrow.AnchoredPosition().y) < 0.01f; }).empty());
+}
+
+TEST_F(WidgetTest, AShineKeepsItsRhythm) {
+    const auto shines = [this](ObjectGlowScript& glow) {
+        glow.endPosition = {100, 0};
+        return TenthsWhen(5, [&] { return glow.Owner().LocalPosition().x > 0; });
+    };
+    EXPECT_EQ(shines(Make<ObjectGlowScript>()), (std::vector{1, 16, 46}));
+    EXPECT_EQ(shines(Make<ObjectGlowScript>([](auto& glow, Object&) { glow.btnPiggyBank = true; })), (std::vector{16, 46}));
+
+    auto& roulette = Make<ObjectGlowScriptRoulette>();
+    EXPECT_TRUE(shines(roulette).empty());
+    The::RouletteData().tutorial = false;
+    EXPECT_EQ(shines(roulette).size(), 3u);
+}
+
+TEST_F(WidgetTest, DisablingTheCrossingBarsEndsOnlyTheirOwnTweens) {
+    auto& glow = Make<CrossPromoGlowScript>([](auto& script, Object& object) {
+        script.glowTop = object.AddChild("Top");
+        script.glowBottom = object.AddChild("Bottom");
+        script.posRightX = 100;
+    });
+    const Tween other = TweenScale(glow.Owner(), 2, 5);
+    for (int round = 0; round < 2; ++round) {
+        glow.SetEnabled(true);
+        Run(0.5f);
+        EXPECT_GT(glow.glowTop->Alpha(), 0.9f);
+        glow.SetEnabled(false);
+        Run(0.2f);
+        EXPECT_EQ(glow.glowTop->Alpha(), 0);
+        EXPECT_EQ(glow.glowTop->LocalPosition().x, 0);
+    }
+    EXPECT_TRUE(other.IsPlaying());
+}
+
+TEST_F(WidgetTest, GlintsSweepOnceAndRest) {
+    auto& fading = Make<GlowController>([](auto& glint, Object& object) {
+        object.At({0, 300});
+        glint.center = object;
+        glint.objGlow = object.AddChild("Arm");
+        glint.content = glint.objGlow->AddChild("Spark").At({50, 0}).template Add<Image>();
+    });
+    EXPECT_EQ(TenthsWhen(9, [&] { return fading.objGlow->IsActiveSelf() && fading.content->Alpha() > 0.9f; }).size(), 2u);
+
+    auto& masked = Make<GlowScript>([](auto& glint, Object& object) {
+        glint.glowNoMask = glint.objNoMask = object.AddChild("Open");
+        glint.glowMaskLeft = glint.objMaskLeft = object.AddChild("Left");
+        glint.glowMaskRight = glint.objMaskRight = object.AddChild("Right");
+    });
+    Step();
+    EXPECT_EQ(TenthsWhen(12, [&] { return masked.objMaskLeft->IsActiveSelf(); }).size(), 2u);
+}
+
+TEST_F(WidgetTest, ThePatternStaysOverItsRectangle) {
+    const Object& tiles = Make<BgPattern>([](auto& pattern, Object& object) {
+        pattern.bg = pattern.patternParent = object.SetSize({1280, 720});
+        pattern.patternPrefab = [](Object& parent) -> Object& { return parent.AddChild("Tile"); };
+    }).Owner();
+    Step();
+    ASSERT_EQ(tiles.ChildCount(), 16);
+    EXPECT_EQ(tiles.Child(0).LocalPosition(), Vec2(640.5f, 186.5f));
+    Step(559);
+    EXPECT_EQ(tiles.Child(0).LocalPosition(), Vec2(920 - 2240, 466));
+}
+
+TEST_F(WidgetTest, BlinkingEndsInTheStateAskedFor) {
+    const auto wire = [](AnimationBaseScript& script, Object& object) {
+        object.Add<Image>();
+        object.Add<Button>();
+        script.onDefault = "kit/button_gold";
+        script.offDefault = "kit/button_grey";
+    };
+    auto& button = Make<AnimationButtonScript>(wire);
+    button.startAnimation(3);
+    EXPECT_EQ(TenthsWhen(4, [&] { return button.on; }), (std::vector{0, 10}));
+    EXPECT_EQ(button.Owner().Get<Image>().GetSprite(), button.onDefault);
+
+    button.fadeTest = true;
+    button.overlayImage = button.overlayImagePressed = button.Owner().AddChild("Overlay").Add<Image>();
+    button.stopAnimation();
+    Step(14);
+    EXPECT_TRUE(button.on);
+    Step(3);
+    EXPECT_FALSE(button.on);
+
+    auto& item = Make<AnimationItemScript>(wire);
+    item.startAnimation();
+    item.startAnimation();
+    EXPECT_EQ(TenthsWhen(1.2f, [&] { return item.on; }), (std::vector{0, 10}));
+    item.stopAnimation();
+    EXPECT_TRUE(TenthsWhen(2, [&] { return item.on; }).empty());
+}
+
+TEST_F(WidgetTest, APressAndReleaseInOneFrameLeavesTheIconAtRest) {
+    auto& button = Make<BtnAnimationScript>([](auto& script, Object& object) { script.btnIconActive = object; });
+    button.BtnPressed();
+    button.BtnReleased();
+    Run(0.3f);
+    EXPECT_EQ(button.Owner().Scale().x, 1);
+}
+
+TEST_F(WidgetTest, ADissolvingButtonIgnoresPressesUntilItIsGone) {
+    auto& script = Make<BtnToParticlesScript>([](auto& script, Object& object) {
+        script.mask = object.AddChild("Mask");
+        script.btn = script.mask->AddChild("Button").SetSize({200, 100});
+        script.posA = script.posB = script.pointer = object.AddChild("Pointer");
+        script.partSystem = script.pointer->template Add<Particles>();
+    });
+    Step();
+    script.PressedBtn();
+    Run(0.1f);
+    script.PressedBtn();
+    Run(0.3f);
+    EXPECT_FALSE(script.btn->IsActiveSelf());
+    script.PressedBtn();
+    EXPECT_TRUE(script.btn->IsActiveSelf());
+    EXPECT_EQ(script.mask->Size().x, 200);
+    EXPECT_FALSE(script.partSystem->Owner().IsActiveSelf());
+}
+
+} // namespace
+} // namespace Quorvel::Casino
