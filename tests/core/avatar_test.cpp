@@ -15,7 +15,8 @@ constexpr int FACE = 0, HAIR = 1, BEARD = 2, EYEWEAR = 3, CLOTHES = 4, HAT = 5, 
 /// A line of the conditions file with "-" in every other column.
 std::string Row(std::string id, const std::map<int, std::string>& cells) {
     std::string line = id + ",name";
-    for (int column = 0; column < TOTAL_CONDITIONS; ++column) line += "," + (cells.contains(column) ? cells.at(column) : "-");
+    for (int column = 0; column < TOTAL_CONDITIONS; ++column)
+        line += "," + (cells.contains(column) ? cells.at(column) : "-");
     return line;
 }
 
@@ -64,7 +65,8 @@ TEST_F(AvatarTest, TheShippedFileGivesTheBasicOrderAndTheBuiltInClashes) {
 
 TEST_F(AvatarTest, RowsDecideTheOrderAndBadOnesAreSkipped) {
     for (const auto& [rows, order] : std::vector<std::pair<std::string, Order>>{
-             {"\n1,short,1\r\n" + Row("25", {}) + "\r" + Row("1a", {{0, "1"}, {3, "1"}}), {FACE, BEARD, HAIR, EYEWEAR, CLOTHES, HAT, ACCESSORY}},
+             {"\n1,short,1\r\n" + Row("25", {}) + "\r" + Row("1a", {{0, "1"}, {3, "1"}}),
+              {FACE, BEARD, HAIR, EYEWEAR, CLOTHES, HAT, ACCESSORY}},
              {Row("12", {{9, "1"}}), {FACE, BEARD, HAIR, EYEWEAR, HAT, CLOTHES, ACCESSORY}},
              {Row("1", {{0, "1"}, {3, "1X"}}), {HAIR, FACE, BEARD, EYEWEAR, CLOTHES, HAT, ACCESSORY}},
              {Row("1", {{0, "1"}, {3, " 1"}}), {FACE, BEARD, HAIR, EYEWEAR, CLOTHES, HAT, ACCESSORY}}})

@@ -74,12 +74,12 @@ TEST_F(FlightTest, OneDiamondFliesForEachGainedUpToSixteen) {
 
 TEST_F(FlightTest, TheRewardCounterSavesAtOnceAndCountsInQuarters) {
     ChipsScript& counter = Build([this](Object& canvas) {
-        ChipsScript& script = canvas.Add<ChipsScript>();
-        script.textTotalValue = m_label;
-        script.textResultValue = canvas.Add<Label>();
-        script.scriptCoins = canvas.Add<CoinsAnimationScript>();
-        script.scriptCoins->totalIconCoin = canvas.AddChild("Icon");
-    }).Get<ChipsScript>();
+                               ChipsScript& script = canvas.Add<ChipsScript>();
+                               script.textTotalValue = m_label;
+                               script.textResultValue = canvas.Add<Label>();
+                               script.scriptCoins = canvas.Add<CoinsAnimationScript>();
+                               script.scriptCoins->totalIconCoin = canvas.AddChild("Icon");
+                           }).Get<ChipsScript>();
     counter.ReceiveChips(1'002);
     Step();
     EXPECT_TRUE(ReadFile("playerKWT.dat").starts_with(R"({"total":251002,)"));

@@ -28,7 +28,10 @@ struct TestMenu : RouletteMenuBase {
     Routine ShowMainCoroutine() override { return Reveal(m_canvas, true); }
     Routine HideMainCoroutine() override { return Reveal(m_canvas, false); }
     void Suspend() override { calls.push_back("suspend"); }
-    void Resume() override { calls.push_back(fmt::format("resume {} {}", LoadingParameters::activeGameEuropeanTable, LoadingParameters::total)); }
+    void Resume() override {
+        calls.push_back(
+            fmt::format("resume {} {}", LoadingParameters::activeGameEuropeanTable, LoadingParameters::total));
+    }
 };
 
 struct TestGame : GameController {
@@ -46,7 +49,8 @@ void RegisterScreen(std::string name) {
         Object& canvas = scene.AddCanvas("Canvas", 0);
         Controller& controller = canvas.Add<Controller>();
         controller.m_canvas = canvas.Get<Canvas>();
-        if constexpr (std::is_same_v<Controller, TestGame>) controller.m_background = canvas.AddChild("Background").Stretch();
+        if constexpr (std::is_same_v<Controller, TestGame>)
+            controller.m_background = canvas.AddChild("Background").Stretch();
     });
 }
 
@@ -162,7 +166,8 @@ TEST_F(FlowTest, AGameThatCannotBeOpenedLeavesThePlayerInTheLobby) {
 TEST_F(FlowTest, TheLoadingScreenCountsAndThenReplacesEveryScene) {
     Run(3);
     LoadingParameters::sceneName = "ScenePoker";
-    const Ref<Label> text = Build([](Object& canvas) { canvas.Add<LoadingScript>().textProgressValue = canvas.Add<Label>(); }).Get<Label>();
+    const Ref<Label> text =
+        Build([](Object& canvas) { canvas.Add<LoadingScript>().textProgressValue = canvas.Add<Label>(); }).Get<Label>();
     EXPECT_TRUE(RunUntil([&] { return !text || text->Text() == "100%"; }, 0.6f) && text);
     Step(3);
     EXPECT_EQ(Shown(), "ScenePoker");

@@ -11,11 +11,17 @@ namespace {
 using namespace Ticks;
 
 TEST(FormatTest, Amounts) {
-    for (const auto& [value, text] : std::vector<std::pair<std::int64_t, std::string>>{
-             {0, "0"}, {100, "100"}, {-100, "-100"}, {1000, "1 000"}, {-250'000, "-250 000"}, {1'234'567, "1 234 567"},
-             {INT64_MIN, "-9 223 372 036 854 775 808"}})
+    for (const auto& [value, text] :
+         std::vector<std::pair<std::int64_t, std::string>>{{0, "0"},
+                                                           {100, "100"},
+                                                           {-100, "-100"},
+                                                           {1000, "1 000"},
+                                                           {-250'000, "-250 000"},
+                                                           {1'234'567, "1 234 567"},
+                                                           {INT64_MIN, "-9 223 372 036 854 775 808"}})
         EXPECT_EQ(Format::GetMoney(value), text);
-    for (const auto& [value, text] : {std::pair{9'999, "+9999"}, {10'000, "+10K"}, {999'999, "+999K"}, {2'500'000, "+2M"}})
+    for (const auto& [value, text] :
+         {std::pair{9'999, "+9999"}, {10'000, "+10K"}, {999'999, "+999K"}, {2'500'000, "+2M"}})
         EXPECT_EQ(GamesDefs::GetRewardString(value), text);
 }
 

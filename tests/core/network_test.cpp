@@ -9,7 +9,9 @@
 namespace Quorvel::Casino {
 namespace {
 
-double SecondsSince(std::int64_t ticks) { return double(NetworkTools::nowTicks - ticks) / Ticks::PER_SECOND; }
+double SecondsSince(std::int64_t ticks) {
+    return double(NetworkTools::nowTicks - ticks) / Ticks::PER_SECOND;
+}
 
 using DeviceClockTest = GameTest;
 
@@ -97,8 +99,14 @@ TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
     EXPECT_TRUE(WasAsked("/currenttime"));
     EXPECT_NEAR(SecondsSince(ANSWERED), 0, 0.1);
 
-    for (const auto& [status, body] : {std::pair{200, "soon"}, {200, ""}, {200, "0"}, {200, "404"}, {200, "-1700000000000"},
-                                       {200, "1800000000000x"}, {500, "1800000000000"}, {200, "9223372036854775807"},
+    for (const auto& [status, body] : {std::pair{200, "soon"},
+                                       {200, ""},
+                                       {200, "0"},
+                                       {200, "404"},
+                                       {200, "-1700000000000"},
+                                       {200, "1800000000000x"},
+                                       {500, "1800000000000"},
+                                       {200, "9223372036854775807"},
                                        {200, "99999999999999999999999"}}) {
         SCOPED_TRACE(body);
         const std::int64_t before = NetworkTools::nowTicks;
@@ -131,9 +139,9 @@ TEST_F(NetworkTest, AHungRequestTripsTheWatchdogAndIsGivenUp) {
 TEST_F(NetworkTest, TheTablesAskInTheirOwnWays) {
     UseTimeService();
     const auto& blackjack = Build([](Object& canvas) {
-        canvas.Add<NetworkToolsRoulette>();
-        canvas.Add<TimeManagerBlackjack>();
-    }).Get<TimeManagerBlackjack>();
+                                canvas.Add<NetworkToolsRoulette>();
+                                canvas.Add<TimeManagerBlackjack>();
+                            }).Get<TimeManagerBlackjack>();
     ASSERT_TRUE(RunUntil([&] { return NetworkToolsRoulette::timeSet && blackjack.IsTimeKnown; }));
     EXPECT_TRUE(WasAsked("/currenttime/?tessaline"));
     EXPECT_TRUE(WasAsked("/currenttime/?com.quorvel.casino"));
@@ -142,11 +150,11 @@ TEST_F(NetworkTest, TheTablesAskInTheirOwnWays) {
 TEST_F(NetworkTest, ThePopupShowsOnlyAPictureThatItCouldDecode) {
     const Sprite own = "kit/panel";
     PopupScript& popup = Build([&](Object& canvas) {
-        PopupScript& script = canvas.Add<PopupScript>();
-        script.popupBg = canvas.AddChild("Background").Add<Image>(own);
-        script.popupBtn = canvas.AddChild("Button");
-        script.url1 = script.url2 = m_address + "/picture.png";
-    }).Get<PopupScript>();
+                             PopupScript& script = canvas.Add<PopupScript>();
+                             script.popupBg = canvas.AddChild("Background").Add<Image>(own);
+                             script.popupBtn = canvas.AddChild("Button");
+                             script.url1 = script.url2 = m_address + "/picture.png";
+                         }).Get<PopupScript>();
 
     Answer(200, Device::ReadShipped("art/item/coin.png").value());
     popup.popupType = 1;

@@ -30,7 +30,9 @@ public:
         if (!std::exchange(m_torn, true)) FileSystem::Write(file, bytes.substr(0, bytes.size() / 2), flush);
         return false;
     }
-    bool Rename(const fs::path& from, const fs::path& to) override { return !Fails(to) && FileSystem::Rename(from, to); }
+    bool Rename(const fs::path& from, const fs::path& to) override {
+        return !Fails(to) && FileSystem::Rename(from, to);
+    }
     bool Remove(const fs::path& file) override { return !Fails(file) && FileSystem::Remove(file); }
 
 private:
@@ -73,9 +75,11 @@ TEST_F(SaveTest, RequestsOfOneFrameWriteEachFileOnceInItsOrder) {
     Run(1);
     EXPECT_EQ(disk.writes, 3);
 
-    EXPECT_EQ(ReadFile(PREFERENCES), R"({"lang":0,"music":true,"sounds":true,"musicVolume":1,"soundsVolume":1,)"
-        R"("notifications":false,"vibrations":false,"socialNetworkLoggedIn":-1,"timeServerAvailableFlag":true})");
-    EXPECT_TRUE(ReadFile(PLAYER).starts_with(R"({"total":250000,"diamonds":0,"playerGroup":0,"highestTotal":[250000,0,)"));
+    EXPECT_EQ(ReadFile(PREFERENCES),
+              R"({"lang":0,"music":true,"sounds":true,"musicVolume":1,"soundsVolume":1,)"
+              R"("notifications":false,"vibrations":false,"socialNetworkLoggedIn":-1,"timeServerAvailableFlag":true})");
+    EXPECT_TRUE(
+        ReadFile(PLAYER).starts_with(R"({"total":250000,"diamonds":0,"playerGroup":0,"highestTotal":[250000,0,)"));
     const auto player = Members(PLAYER), roulette = Members(ROULETTE);
     EXPECT_EQ(player.at(63), "ticketJackpotUpgrade");
     EXPECT_EQ(player.at(120), "nextRewardCountdown");
@@ -112,8 +116,14 @@ TEST_F(SaveTest, ValuesComeBackExactly) {
 }
 
 TEST_F(SaveTest, AnUnparsableFileIsSetAsideAndCostsOnlyItsOwnRecord) {
-    const std::vector<std::string> damaged{"", R"({"total":77,"bet":5,"musicVol)", "[1,2]", "42", R"({"total":1e999})",
-                                           "{}{}", R"({"a":)" + std::string(500'000, '['), "{}" + std::string(17 << 20, ' ')};
+    const std::vector<std::string> damaged{"",
+                                           R"({"total":77,"bet":5,"musicVol)",
+                                           "[1,2]",
+                                           "42",
+                                           R"({"total":1e999})",
+                                           "{}{}",
+                                           R"({"a":)" + std::string(500'000, '['),
+                                           "{}" + std::string(17 << 20, ' ')};
     for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE})
         for (const std::string& text : damaged) {
             SCOPED_TRACE(name + " " + text.substr(0, 30));
@@ -131,11 +141,13 @@ TEST_F(SaveTest, AnUnparsableFileIsSetAsideAndCostsOnlyItsOwnRecord) {
 
 TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-    StartWith(PLAYER, R"({"total":-5,"diamonds":7,"unknown":{"diamonds":9},"payer":"yes","playerGroup":[1],"IsMale":false,)"
-                      R"("highestTotalPointer":7,"wheelCount":[3],"ticketCount":[1,2,3],"wheelState":[{"a":[1]},2],"Face":4,)"
-                      R"("vipCardSelected":6,"piggyBankCount":4294967297,"royalPassProgress":1.5,"nextRewardCountdown":0,)"
-                      R"("nextSeasonDate":9223372036854775807,"casinoOfflineNumberOfPlayers":[3,3,3,0],)"
-                      R"("unlockedEmoji":[2,1,2,3,9,0,4],"Hats":)" + deep + "}");
+    StartWith(PLAYER,
+              R"({"total":-5,"diamonds":7,"unknown":{"diamonds":9},"payer":"yes","playerGroup":[1],"IsMale":false,)"
+              R"("highestTotalPointer":7,"wheelCount":[3],"ticketCount":[1,2,3],"wheelState":[{"a":[1]},2],"Face":4,)"
+              R"("vipCardSelected":6,"piggyBankCount":4294967297,"royalPassProgress":1.5,"nextRewardCountdown":0,)"
+              R"("nextSeasonDate":9223372036854775807,"casinoOfflineNumberOfPlayers":[3,3,3,0],)"
+              R"("unlockedEmoji":[2,1,2,3,9,0,4],"Hats":)" +
+                  deep + "}");
     EXPECT_EQ(TakeWarnings().size(), 1u);
 
     PlayerData expected;
@@ -151,8 +163,9 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
     EXPECT_EQ(SerializeGameData(The::Data()), SerializeGameData(expected));
 
     SaveStamped(4);
-    StartWith(ROULETTE, R"({"tutorial":false,"selectedChipId":18,"savedLastChipsCount":5001,"selectedStrategy":13,)"
-                        R"("savedLastChipsPositionId":[163,164],"savedLastChipsSteps":[2,3],"statsLastNumbersEU":[37]})");
+    StartWith(ROULETTE,
+              R"({"tutorial":false,"selectedChipId":18,"savedLastChipsCount":5001,"selectedStrategy":13,)"
+              R"("savedLastChipsPositionId":[163,164],"savedLastChipsSteps":[2,3],"statsLastNumbersEU":[37]})");
     EXPECT_EQ(TakeWarnings().size(), 1u);
     RoulettePlayerData roulette;
     roulette.tutorial = false;

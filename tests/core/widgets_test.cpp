@@ -17,9 +17,11 @@ protected:
     template <class T>
     T& Make(const std::function<void(T&, Object&)>& wire = [](T&, Object&) {}) {
         return Build([&](Object& canvas) {
-            Object& object = canvas.AddChild("Widget").SetSize({200, 100});
-            wire(object.Add<T>(), object);
-        }).Child(0).template Get<T>();
+                   Object& object = canvas.AddChild("Widget").SetSize({200, 100});
+                   wire(object.Add<T>(), object);
+               })
+            .Child(0)
+            .template Get<T>();
     }
     /// The seconds, to a tenth, at which the condition begins to hold.
     std::vector<int> TenthsWhen(float seconds, const std::function<bool()>& condition) {
@@ -58,7 +60,8 @@ TEST_F(WidgetTest, AShineKeepsItsRhythm) {
         return TenthsWhen(5, [&] { return glow.Owner().LocalPosition().x > 0; });
     };
     EXPECT_EQ(shines(Make<ObjectGlowScript>()), (std::vector{1, 16, 46}));
-    EXPECT_EQ(shines(Make<ObjectGlowScript>([](auto& glow, Object&) { glow.btnPiggyBank = true; })), (std::vector{16, 46}));
+    EXPECT_EQ(shines(Make<ObjectGlowScript>([](auto& glow, Object&) { glow.btnPiggyBank = true; })),
+              (std::vector{16, 46}));
 
     auto& roulette = Make<ObjectGlowScriptRoulette>();
     EXPECT_TRUE(shines(roulette).empty());
@@ -92,7 +95,9 @@ TEST_F(WidgetTest, GlintsSweepOnceAndRest) {
         glint.objGlow = object.AddChild("Arm");
         glint.content = glint.objGlow->AddChild("Spark").At({50, 0}).template Add<Image>();
     });
-    EXPECT_EQ(TenthsWhen(9, [&] { return fading.objGlow->IsActiveSelf() && fading.content->Alpha() > 0.9f; }).size(), 2u);
+    Step();
+    EXPECT_EQ(TenthsWhen(9, [&] { return fading.objGlow->IsActiveSelf() && fading.content->Alpha() > 0.9f; }).size(),
+              2u);
 
     auto& masked = Make<GlowScript>([](auto& glint, Object& object) {
         glint.glowNoMask = glint.objNoMask = object.AddChild("Open");
@@ -105,9 +110,9 @@ TEST_F(WidgetTest, GlintsSweepOnceAndRest) {
 
 TEST_F(WidgetTest, ThePatternStaysOverItsRectangle) {
     const Object& tiles = Make<BgPattern>([](auto& pattern, Object& object) {
-        pattern.bg = pattern.patternParent = object.SetSize({1280, 720});
-        pattern.patternPrefab = [](Object& parent) -> Object& { return parent.AddChild("Tile"); };
-    }).Owner();
+                              pattern.bg = pattern.patternParent = object.SetSize({1280, 720});
+                              pattern.patternPrefab = [](Object& parent) -> Object& { return parent.AddChild("Tile"); };
+                          }).Owner();
     Step();
     ASSERT_EQ(tiles.ChildCount(), 16);
     EXPECT_EQ(tiles.Child(0).LocalPosition(), Vec2(640.5f, 186.5f));

@@ -55,27 +55,23 @@ bool EffectManager::Credit(Gain& gain, std::int64_t& value, Ref<Label> text, std
         gain.counters.push_back({text, value});
     value = gain.latest = newValue;
     gain.balance = &value == &The::Data().total || &value == &The::Data().diamonds ? &value : nullptr;
-    if (gain.counting) CountUp(gain);
     return !std::exchange(gain.running, true);
 }
 
 void EffectManager::Fly(Gain& gain, FlightPlan plan, const char* landingSound) {
-    plan.onLand = [this, landingSound](int id) {
+    plan.onLand = [this, &gain, landingSound](int id) {
+        gain.counting = true;
         if (id % 2 == 0) Sound::Play(*this, landingSound, 0.5f, 1 + 0.015f * float(id));
     };
-    // The count begins as the first sprite lands.
-    const float delay =
-        FlightPlan::COINS_DELAY * float(plan.count - 1) + FlightPlan::DURATION_INTRO + plan.transportDuration;
-    StartRoutine(CountDuringFlight(&gain, Flight::Launch(*this, std::move(plan)), delay));
+    StartRoutine(CountDuringFlight(&gain, Flight::Launch(*this, std::move(plan))));
 }
 
-Routine EffectManager::CountDuringFlight(Gain* gain, Ref<Flight> flight, float delay) {
-    co_await Seconds(delay);
-    gain->counting = true;
-    do {
-        CountUp(*gain);
+Routine EffectManager::CountDuringFlight(Gain* gain, Ref<Flight> flight) {
+    while (flight) {
+        if (gain->counting) CountUp(*gain);
         co_await NextFrame();
-    } while (flight);
+    }
+    CountUp(*gain);
     *gain = {};
 }
 

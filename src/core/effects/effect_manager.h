@@ -52,7 +52,7 @@ private:
     /// True if the gain needs a flight of its own.
     bool Credit(Gain& gain, std::int64_t& value, Ref<Label> text, std::int64_t newValue);
     void Fly(Gain& gain, FlightPlan plan, const char* landingSound);
-    Routine CountDuringFlight(Gain* gain, Ref<Flight> flight, float delay);
+    Routine CountDuringFlight(Gain* gain, Ref<Flight> flight);
     void CountUp(Gain& gain);
     Routine UpdateWinValueCoroutine(Ref<Label> text, std::int64_t previousValue, std::int64_t newValue, float duration);
 
