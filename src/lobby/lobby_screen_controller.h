@@ -20,6 +20,8 @@ public:
     Ref<Object> m_topBar;
     Ref<Object> m_content;
     Ref<Object> m_bottomBar;
+    /// Fades while they slide.
+    Ref<Object> m_backdrop;
     WIRED(Button, m_closeButton);
 
     void Initialize(LobbyController& lobbyController);
@@ -31,11 +33,14 @@ public:
     Canvas& GetCanvas() const { return *m_canvas; }
     /// From `Close` until the screen is opened again.
     bool IsClosing() const { return m_closing; }
+    /// The lobby is back in its place.
+    bool IsClosed() const { return m_closing && !m_slide.IsRunning(); }
 
 protected:
     /// Before the screen is first seen.
     virtual void OnScreenLoaded() {}
-    /// At the press of the close button, before the slide.
+    /// At the press of the close button, before the slide. The lobby's counters and back-to-table button are
+    /// refreshed afterwards without being asked.
     virtual void OnScreenClosed() {}
     virtual void OnScreenReloaded() {}
 
@@ -47,10 +52,11 @@ protected:
     Ref<Canvas> m_canvas;
 
 private:
-    /// 0 is in view and 1 out of it.
-    void Place(float away);
+    void Place(float shown);
+    Routine SlideCoroutine(float to);
 
     RoutineHandle m_slide;
+    float m_shown = 0;
     bool m_closing = false;
 };
 

@@ -1,0 +1,31 @@
+#include "lobby/hand_over.h"
+
+#include "core/flow/loading_parameters.h"
+#include "core/flow/resource_manager.h"
+#include "core/services/the.h"
+
+namespace Quorvel::Casino::Lobby {
+
+void SetLoadingParams() {
+    const PlayerData& data = The::Data();
+    const PlayerDataAvatar& avatar = The::PlayerManager().DataAvatar;
+    const bool slots = data.activeGame == GamesDefs::ID_GAME_SLOTS;
+
+    LoadingParameters::sceneName = ResourceManager::SceneName(GameType(data.activeGame));
+    LoadingParameters::activeGame = data.activeGame;
+    LoadingParameters::activeGameCasino = data.activeGameCasino;
+    LoadingParameters::activeGameNumberOfPlayers = data.activeGameNumberOfPlayers;
+    LoadingParameters::activeGameEuropeanTable = data.activeGameEuropeanTable;
+    // The slots never take a total, so one handed to them would come back as if it were their result.
+    LoadingParameters::total = slots ? -1 : data.total;
+    LoadingParameters::avatarName = avatar.avatarName;
+
+    if (slots)
+        LoadingParameters::activeGameSlot =
+            GamesDefs::SLOTS_NAME[std::clamp(data.activeGameCasino, 0, int(GamesDefs::SLOTS_NAME.size()) - 1)];
+    if (data.activeGame == GamesDefs::ID_GAME_POKER)
+        LoadingParameters::SetPlayersAvatar(avatar.avatarName, avatar.avatar[avatar.presetSelectedId],
+                                            avatar.avatarSelectedColors[avatar.presetSelectedId], avatar.avatarLayers);
+}
+
+} // namespace Quorvel::Casino::Lobby
