@@ -1,5 +1,6 @@
 #include "lobby/lobby_screen_controller.h"
 
+#include "core/audio/sound.h"
 #include "core/flow/screen_slide.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,6 @@ void LobbyScreenController::Initialize(LobbyController& lobbyController) {
 
 void LobbyScreenController::OnCloseButtonClicked() {
     if (m_closing) return;
-    m_lobbyController->PlaySoundClick();
     OnScreenClosed();
     Close(true);
 }
@@ -37,12 +37,14 @@ Routine LobbyScreenController::OpenCoroutine(bool isLoaded) {
         co_await m_lobbyController->HideLobbyCoroutine();
         m_canvas->SetEnabled(true);
     }
+    Sound::Play(*this, "ui/open");
     co_await SlideCoroutine(1);
 }
 
 Routine LobbyScreenController::CloseCoroutine(bool unloadAfterClosing) {
     m_closing = true;
     m_canvas->Owner().SetBlocksInput(false);
+    Sound::Play(*this, "ui/close");
     co_await SlideCoroutine(0);
     m_canvas->SetEnabled(false);
 

@@ -1,0 +1,7 @@
+#include "app/features.h"
+
+namespace Quorvel::Casino {
+
+void InstallEvents(LobbyParts&) {}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,7 @@
+#include "app/features.h"
+
+namespace Quorvel::Casino {
+
+void InstallPoker(LobbyParts&) {}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,7 @@
+#include "app/features.h"
+
+namespace Quorvel::Casino {
+
+void InstallShop(LobbyParts&) {}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,7 @@
+#include "app/features.h"
+
+namespace Quorvel::Casino {
+
+void InstallSlots(LobbyParts&) {}
+
+} // namespace Quorvel::Casino
