@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "app/features.h"
 #include "app/master_scene.h"
 #include "engine/scene/scene.h"
 #include "roulette/scene/roulette_scene.h"
@@ -9,6 +10,7 @@ namespace Quorvel::Casino {
 void RegisterScenes() {
     Scenes::Register(FIRST_SCENE, [](Scene& scene) { BuildMasterScene(scene); });
     Scenes::Register("SceneRoulette", BuildRouletteScene);
+    InstallLobby();
 }
 
 } // namespace Quorvel::Casino

@@ -49,7 +49,7 @@ public:
     /// Shades the top bar and stops its buttons.
     WIRED(Object, overlayTopBarLobby);
     /// The portrait in the top bar.
-    Ref<LobbyAvatar> Avatar;
+    WIRED(LobbyAvatar, Avatar);
     float m_lobbyAnimationSpeed = 0.25f;
     /// Turns the cards of a tab that is left face up.
     bool HIDE_CARD_INFO = true;

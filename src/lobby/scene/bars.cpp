@@ -1,3 +1,4 @@
+#include "core/avatar/avatar_view.h"
 #include "engine/animation/skeleton.h"
 #include "engine/ui/layout_row.h"
 #include "engine/ui/mask.h"
@@ -28,7 +29,7 @@ void BuildPortrait(Object& profile, LobbyController& lobby) {
     AddPicture(*button.face, "Backing", "lobby/portrait_backing", {0, 0}, {184, 184});
     Object& window = AddGroup(*button.face, "Window", {0, 0}, {162, 162});
     window.Add<Mask>();
-    //AVATAR
+    lobby.Avatar = AvatarView::AddTo(window, "Portrait", {0, 0}, 190).Owner().Add<LobbyAvatar>();
     AddPicture(*button.face, "Frame", "lobby/portrait_frame", {0, 0}, {184, 184});
 }
 
@@ -65,13 +66,14 @@ void BuildMenuButtons(Object& bar, LobbyController& lobby) {
         button.Owner().Dock(Edge::RIGHT, {x, BAR_MIDDLE});
         return button;
     };
-    add("Settings", -28, {.icon = "icon/gear", .size = {132, 132}}).onClick.Connect(lobby, &LobbyController::PressedBtnSettings);
+    add("Settings", -28, {.icon = "icon/gear", .size = {132, 132}})
+        .onClick.Connect(lobby, &LobbyController::PressedBtnSettings);
     FacedButton& leaderboards = add("Leaderboards", -172, {.icon = "item/trophy", .size = {132, 132}});
     leaderboards.icon->Owner().SetSize({90, 90});
     leaderboards.onClick.Connect(lobby, &LobbyController::PressedBtnLeaderboards);
 
-    FacedButton& table =
-        add("BackToTable", -316, {.text = Tr("lobby_to_table"), .size = {300, 132}, .tone = Tone::Gold, .textSize = 46});
+    FacedButton& table = add("BackToTable", -316,
+                             {.text = Tr("lobby_to_table"), .size = {300, 132}, .tone = Tone::Gold, .textSize = 46});
     table.onClick.Connect(lobby, &LobbyController::PressedBtnTable);
     lobby.barTopBtnBackToTable = table.Owner();
 }
@@ -122,7 +124,8 @@ void BuildBottomBar(Object& canvas, LobbyController& lobby) {
                    WHITE.WithAlpha(0.5f))
             .Owner()
             .SetRotation(90);
-    tabs.contentBtn = AddPicture(bar, "Highlight", "lobby/tab_highlight", {0, 0}, {640, 272}).Owner().Dock(Edge::BOTTOM);
+    tabs.contentBtn =
+        AddPicture(bar, "Highlight", "lobby/tab_highlight", {0, 0}, {640, 272}).Owner().Dock(Edge::BOTTOM);
     for (int id = 0; id < LobbyTabsDefs::TOTAL_SCREENS; ++id) tabs.tabs[id] = BuildTab(bar, lobby, id);
 }
 

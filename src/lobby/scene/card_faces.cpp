@@ -109,7 +109,8 @@ Label& AddCardFact(Object& side, std::string name, const Caption& caption, float
 }
 
 FacedButton& AddCardPlayButton(Object& side, Tone tone) {
-    return AddButton(side, "Play", {.text = Tr("play"), .at = {0, FOOT_Y}, .size = {420, 136}, .tone = tone, .textSize = 66});
+    return AddButton(side, "Play",
+                     {.text = Tr("play"), .at = {0, FOOT_Y}, .size = {420, 136}, .tone = tone, .textSize = 66});
 }
 
 } // namespace Quorvel::Casino

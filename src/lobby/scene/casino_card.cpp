@@ -123,7 +123,8 @@ void AddOfflineParts(CasinoCardController& card, LobbyController& lobby, int gam
 Object& AddOverlay(Object& card, bool atRightEnd) {
     Image& shade = AddPanel(card, "Overlay", {0, 0}, card.Size(), "lobby/card_body");
     shade.SetColor(Palette::SHADE.WithAlpha(0.55f));
-    Object& arrow = AddPicture(shade.Owner(), "Arrow", "kit/round_gold", {atRightEnd ? 0 : 170, 250}, {140, 140}).Owner();
+    Object& arrow =
+        AddPicture(shade.Owner(), "Arrow", "kit/round_gold", {atRightEnd ? 0 : 170, 250}, {140, 140}).Owner();
     AddIcon(arrow, "Icon", atRightEnd ? "icon/right" : "icon/left", {0, 0}, 72);
     return shade.Owner().SetActive(false);
 }
@@ -135,7 +136,8 @@ void BuildCasinoCard(Object& place, LobbyController& lobby, int gameId, int casi
     const bool offline = casinoId == GamesDefs::ID_CASINO_OFFLINE;
     Object& object = AddLayer(place, "Card");
     CasinoCardController& card = object.Add<CasinoCardController>(gameId, casinoId);
-    AddCardFaces(card, lobby, {.title = Tr(casino.Key()), .picture = casino.VenuePicture(), .accent = ACCENTS[casinoId]});
+    AddCardFaces(card, lobby,
+                 {.title = Tr(casino.Key()), .picture = casino.VenuePicture(), .accent = ACCENTS[casinoId]});
     AddIcon(*card.frontSideBg, "Game", NamedGame(gameId).GamePicture(), {-190, 136}, 176);
     if (offline || casinoId == 0) card.overlay = AddOverlay(object, offline);
 

@@ -33,14 +33,15 @@ void BuildPlayersChoice(Object& content, CasinoSettingsPanel& panel) {
     Object& row = AddGroup(content, "Players", {0, -240}, {1440, 160});
     row.Add<LayoutRow>(Axis::Horizontal, 40);
     for (int id = 0; id < std::ssize(panel.casinoNumberOfPlayers); ++id) {
-        FacedButton& button = AddButton(row, "Option" + std::to_string(id), {.icon = "icon/person", .size = {270, 156}});
+        FacedButton& button =
+            AddButton(row, "Option" + std::to_string(id), {.icon = "icon/person", .size = {270, 156}});
         Object& face = *button.face;
         Object& mark = AddPicture(face, "Selected", "kit/button_gold", {0, 0}, {270, 156}).Owner().SetAsFirstSibling();
         button.icon->Owner().At({-46, 0});
-        panel.casinoNumberOfPlayers[id] = {
-            .button = button.Owner(),
-            .value = AddLabel(face, "Value", "", {46, 0}, {90, 110}, Styles::Heading(88)),
-            .selector = mark};
+        panel.casinoNumberOfPlayers[id] = {.button = button.Owner(),
+                                           .value =
+                                               AddLabel(face, "Value", "", {46, 0}, {90, 110}, Styles::Heading(88)),
+                                           .selector = mark};
         button.onClick.Connect(panel, [&panel, id] { panel.PressedCasinoBtnNumberOfPlayers(id); });
     }
 }
@@ -68,7 +69,8 @@ void BuildOfflinePanel(Object& canvas, LobbyController& lobby) {
     panel.casinoSettingsOtherGames = other;
 
     BuildPlayersChoice(content, panel);
-    AddButton(content, "Play", {.text = Tr("play"), .at = {0, -460}, .size = {620, 164}, .tone = Tone::Green, .textSize = 80})
+    AddButton(content, "Play",
+              {.text = Tr("play"), .at = {0, -460}, .size = {620, 164}, .tone = Tone::Green, .textSize = 80})
         .onClick.Connect(lobby, &LobbyController::PressedCasinoSettingsBtnPlay);
     AddRoundButton(content, "Close", "icon/close", {796, 566}, 140, Tone::Red)
         .onClick.Connect(panel, &CasinoSettingsPanel::PressedCasinoSettingsBtnClose);

@@ -79,7 +79,8 @@ void BuildLogIn(Object& panel, SettingsController& settings, SettingsController:
                 const char* name, float y) {
     constexpr Vec2 SIZE{320, 104};
     Object& row = AddGroup(panel, name, {0, y});
-    FacedButton& logOut = AddButton(row, "LogOut", {.text = Tr("lobby_log_out"), .at = {170, 0}, .size = {190, 104}, .textSize = 28});
+    FacedButton& logOut =
+        AddButton(row, "LogOut", {.text = Tr("lobby_log_out"), .at = {170, 0}, .size = {190, 104}, .textSize = 28});
     logOut.onClick.Connect(settings, [&settings] { settings.SetSocialNetworkLoggedIn(SettingsController::NONE); });
 
     FacedButton& button = AddPressable(row, "LogIn", {0, 0}, SIZE);
@@ -90,10 +91,10 @@ void BuildLogIn(Object& panel, SettingsController& settings, SettingsController:
         AddLabel(object, "Text", name, {30, 0}, {200, 60}, Styles::Heading(36));
         return object;
     };
-    settings.m_logIns[network] = {
-        .button = button.Owner(),
-        .logOut = logOut.Owner(),
-        .look = {addLook("LoggedOut", "kit/button_blue", "icon/person"), addLook("LoggedIn", "kit/button_gold", "icon/check")}};
+    settings.m_logIns[network] = {.button = button.Owner(),
+                                  .logOut = logOut.Owner(),
+                                  .look = {addLook("LoggedOut", "kit/button_blue", "icon/person"),
+                                           addLook("LoggedIn", "kit/button_gold", "icon/check")}};
 }
 
 void BuildSocialNetworks(Object& columns, SettingsController& settings) {
@@ -114,7 +115,8 @@ void BuildLinks(Object& page, SettingsController& settings) {
                                          {"ContactUs", "lobby_contact", "contactPage"}}};
     settings.m_externalLinks = AddGroup(page, "Links", {0, -356});
     for (float x = -500; const Link& link : LINKS) {
-        AddButton(*settings.m_externalLinks, link.name, {.text = Tr(link.key), .at = {x, 0}, .size = {470, 80}, .textSize = 28})
+        AddButton(*settings.m_externalLinks, link.name,
+                  {.text = Tr(link.key), .at = {x, 0}, .size = {470, 80}, .textSize = 28})
             .onClick.Connect(settings, [&settings, link] { settings.OpenLink(link.setting); });
         x += 500;
     }
