@@ -22,6 +22,11 @@ constexpr float SCALE_WINNING_NUMBER_2 = 0.5f;
 
 } // namespace
 
+DialogAnimationScript::DialogAnimationScript() {
+    Receive("SetDialogWin", &DialogAnimationScript::SetDialogWin);
+    Receive("SetDialogLose", &DialogAnimationScript::SetDialogLose);
+}
+
 void DialogAnimationScript::Awake() {
     shadow->SetActive(false);
     dialogWinningNumber->Owner().SetActive(false);

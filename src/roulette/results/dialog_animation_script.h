@@ -25,6 +25,8 @@ public:
     static constexpr float DURATION_WINNING_NUMBER_PUNCH = 0.4f;
     static constexpr float DURATION_WINNING_NUMBER_END_2 = 0.25f;
 
+    DialogAnimationScript();
+
     WIRED(RouletteController, game);
     WIRED(LastNumbersScript, lastNumbers);
     WIRED(Roulette::NumberDisc, dialogWinningNumber);

@@ -51,6 +51,9 @@ BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& ta
 void BuildResultDialogs(const Stage& stage);
 void BuildTutorial(const Stage& stage, const BottomBar& bar);
 void BuildMenu(const Stage& stage);
+// These two stand ready, but no button leads to them.
+void BuildFreeChipsButton(const Stage& stage);
+void BuildOptions(const Stage& stage);
 
 // Pieces that several panels use
 

@@ -94,10 +94,12 @@ void BuildRouletteScene(Scene& scene) {
     BuildQuickSpin(stage);
     BuildTopBar(stage);
     const BottomBar bottomBar = BuildBottomBar(stage, table);
+    BuildFreeChipsButton(stage);
     Object& tableOverlay = AddLayer(canvas, "TableOverlay");
     game.view->placeholder = AddBlocker(canvas, "Placeholder", CLEAR).Owner();
     BuildResultDialogs(stage);
     BuildTutorial(stage, bottomBar);
+    BuildOptions(stage);
     BuildMenu(stage);
 
     RouletteTable::ConnectTable(main, {.totalValue = *game.balance->totalValue,
