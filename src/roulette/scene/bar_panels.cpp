@@ -137,8 +137,9 @@ BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& ta
         RouletteTable::BuildChipSelector(game.Owner(), AddGroup(row, "Chips", {SELECTOR_X, 0}), table);
     game.chipSelector = controls.chipSelector = selector.script;
     controls.chipsListContent = selector.chipsListContent;
+    const Vec2 pointerPlace{selector.root.Child("Spawn").LocalPosition().x, -74};
     game.Owner().Get<ControlsAnimationScript>().chipSelectorIcon =
-        AddIcon(row, "ChipPointer", "roulette/chip_pointer", {SELECTOR_X, -78}, 24).Owner();
+        AddIcon(selector.root, "Pointer", "roulette/chip_pointer", pointerPlace, 24).Owner();
     return {row, spin, selector};
 }
 

@@ -8,7 +8,8 @@ namespace Quorvel::Casino::Roulette {
 
 void BuildFreeChipsButton(const Stage& stage) {
     constexpr int FLYING_CHIPS = 5;
-    Object& root = AddGroup(stage.canvas, "FreeChips", {0, 0}).Anchor(Edge::BOTTOM_RIGHT, {-84, BOTTOM_BAR_HEIGHT + 100});
+    Object& root =
+        AddGroup(stage.canvas, "FreeChips", {0, 0}).Anchor(Edge::BOTTOM_RIGHT, {-84, BOTTOM_BAR_HEIGHT + 100});
     BtnRewardedVideoScript& script = root.Add<BtnRewardedVideoScript>();
     script.game = stage.game;
 

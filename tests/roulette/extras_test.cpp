@@ -1,0 +1,113 @@
+#include "core/services/settings.h"
+#include "engine/device/device.h"
+#include "engine/text/texts.h"
+#include "roulette/effects/btn_reset_list.h"
+#include "roulette/effects/controls_animation_script.h"
+#include "roulette/free_chips/btn_rewarded_video_script.h"
+#include "roulette/hints/hints_controller.h"
+#include "roulette/options/options_script.h"
+#include "roulette/roulette_fixture.h"
+#include "roulette/scene/panels.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+using RouletteExtras = RouletteTest;
+
+TEST_F(RouletteExtras, TheFreeChipsBubbleStaysAwayFromASpinAndPaysOnce) {
+    Open();
+    BtnRewardedVideoScript& script = Part("FreeChips").Get<BtnRewardedVideoScript>();
+    m_game->PressedBtnSpin();
+    script.ShowRewardedVideoBtnTable();
+    FinishRound();
+    EXPECT_EQ(script.btnRewardedVideo->Alpha(), 0);
+
+    script.ShowRewardedVideoBtnTable();
+    Run(0.6f);
+    EXPECT_EQ(script.btnRewardedVideo->Alpha(), 1);
+    script.RewardedVideoResultCompleteTable();
+    Run(5);
+    EXPECT_EQ(The::Data().total, 250'300);
+    EXPECT_TRUE(script.IsOfferAvailable());
+}
+
+TEST_F(RouletteExtras, TheOptionsOpenOnlyALinkThatHasAnAddress) {
+    Open();
+    OptionsScript& options = Part("Options").Get<OptionsScript>();
+    Settings::Set("privacyPolicyPage", "https://casino.example/privacy");
+    options.PressedBtnPrivacy();
+    options.PressedBtnTermsOfService();
+    EXPECT_EQ(Device::Simulated()->lastOpenedUrl, "https://casino.example/privacy");
+    Settings::Set("privacyPolicyPage", "");
+}
+
+TEST_F(RouletteExtras, HintsIgnoreAPressWhileTheyMoveButCanBeForcedAway) {
+    Ref<HintsController> hints;
+    Build([&hints](Object& card) {
+        hints = card.Add<HintsController>();
+        for (Wired<Object>* part :
+             {&hints->bgOn, &hints->bgOff, &hints->btnOn, &hints->btnOff, &hints->btn, &hints->hints})
+            *part = card.AddChild("Part");
+        hints->strategyId = 3;
+        hints->hintTextBet = AddLabel(*hints->hints, "Bet", "", {0, 0}, {0, 0}, {});
+        hints->hintTextLength = AddLabel(*hints->hints, "Length", "", {0, 0}, {0, 0}, {});
+        hints->hintItem = {hints->hintTextBet->Owner(), hints->hintTextLength->Owner()};
+        hints->environment = {card.AddChild("Variants")};
+    });
+    EXPECT_EQ(hints->hintTextBet->Text(), Texts::Get("strategy_hint_starting_bet"));
+    EXPECT_EQ(hints->hintTextLength->Text(), Texts::Get("strategy_hint_sequence_length"));
+
+    hints->PressedHelpSwitch();
+    hints->PressedHelpSwitch();
+    Run(0.6f);
+    EXPECT_EQ(hints->hintItem[1]->Alpha(), 1);
+    EXPECT_EQ(hints->environment[0]->Alpha(), 0.3f);
+
+    hints->PressedHelpSwitch();
+    Run(0.3f);
+    hints->PressedHelpSwitch();
+    Run(0.12f);
+    hints->ForcedHideHelp();
+    Run(1);
+    EXPECT_FALSE(hints->AreShown() || hints->hints->IsActiveSelf());
+    EXPECT_EQ(hints->environment[0]->Alpha(), 1);
+}
+
+TEST_F(RouletteExtras, TheShinePassesOverInactiveIconsAndAnEmptyPiggyBank) {
+    Ref<ControlsUpIconsAnimationScript> icons;
+    Build([&icons](Object& bar) {
+        icons = bar.Add<ControlsUpIconsAnimationScript>();
+        for (auto& item : icons->items) {
+            item.button = AddGroup(bar, "Button", {0, 0}, {96, 96});
+            item.reflection = Roulette::AddShine(*item.button, {0, 0});
+        }
+        icons->items[1].button->SetActive(false);
+    });
+
+    std::string shining;
+    Run(0.5f);
+    for (int second = 0; second < 6; ++second, Run(1)) {
+        if (second == 3) The::Data().piggyBankBalance = 1;
+        const auto lit =
+            std::ranges::find_if(icons->items, [](auto& i) { return i.reflection.overlay->IsActiveSelf(); });
+        shining += "STPW-"[lit - icons->items.begin()];
+    }
+    EXPECT_EQ(shining, "SW-SPW");
+}
+
+TEST_F(RouletteExtras, AResetButtonStaysPressedUntilItIsPressedAgain) {
+    Ref<BtnResetList> reset;
+    Build([&reset](Object& canvas) {
+        FacedButton& button = AddButton(canvas, "Reset", {.icon = "icon/undo"});
+        reset = button.Owner().Add<BtnResetList>();
+        reset->btnPressed = AddLayer(*button.face, "Pressed").SetActive(false);
+        button.onClick.Connect(*reset, &BtnResetList::PressedBtnResetList);
+    });
+    for (bool pressed : {true, false}) {
+        Tap(reset->Owner());
+        EXPECT_EQ(reset->btnPressed->IsActiveSelf(), pressed);
+    }
+}
+
+} // namespace
+} // namespace Quorvel::Casino

@@ -1,0 +1,145 @@
+#include "core/flow/loading_parameters.h"
+#include "core/services/challenge_hooks.h"
+#include "roulette/menu/menu_controller.h"
+#include "roulette/roulette_fixture.h"
+#include "roulette/rules/pockets.h"
+#include "roulette/wheel/roulette_animation_script.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+constexpr int CHIP_100 = 4;
+constexpr int CHIP_1000 = 6;
+
+TEST_F(RouletteTest, ASpinWhoseNumberIsKnownIsSettledOnceHoweverTheGameEnds) {
+    Open();
+    for (float seconds = 0.1f; seconds < 9; seconds += 0.6f) {
+        for (bool killed : {false, true}) {
+            const int64_t before = The::Data().total;
+            The::Data().nextRewardCountdown = 60;
+            Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
+            Bet(CHIP_100, Bets::ID_DOWN_BET_BLACK);
+            SpinUntilNumber();
+            const Bets::NumberColor color = Bets::GetNumberColor(The::RouletteData().newWinningNumber);
+            const int64_t back = color == Bets::NumberColor::Red ? 2'000 : color == Bets::NumberColor::Black ? 200 : 0;
+            Run(seconds);
+
+            for (int start = 0; start < 2; ++start) {
+                if (killed)
+                    Kill(), StartServices();
+                else
+                    Restart();
+                Open();
+                Run(1);
+                ASSERT_EQ(The::Data().total, before - 1'100 + back) << seconds << " s, killed " << killed;
+                ASSERT_EQ(The::RouletteData().bet, 0) << seconds << " s, killed " << killed;
+            }
+        }
+    }
+}
+
+TEST_F(RouletteTest, ASpinThatIsCutOffBeforeItsNumberLeavesTheChipsOnTheTable) {
+    Open();
+    Bet(CHIP_1000, 17);
+    m_game->PressedBtnSpin();
+    Run(2);
+    Restart();
+    Open();
+    Run(1);
+    EXPECT_EQ(The::Data().total, 250'000);
+    EXPECT_EQ(m_game->table->GetBetValueOnPosition(17), 1'000);
+}
+
+TEST_F(RouletteTest, FreeChipsThatComeAtAnyMomentOfARoundAreKept) {
+    Open();
+    for (float seconds = 0.5f; seconds < 14; seconds += 0.7f) {
+        The::Data().total = 5'000;
+        The::Data().nextRewardCountdown = seconds;
+        Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
+        SpinUntilNumber();
+        const int64_t result = The::RouletteData().newBalanceDifference;
+        FinishRound();
+        ASSERT_TRUE(RunUntil([] { return The::Data().nextRewardCountdown > 20; }));
+        m_game->Restart();
+        Run(1);
+        ASSERT_EQ(The::Data().total, 15'000 + result) << seconds;
+    }
+}
+
+TEST_F(RouletteTest, TheShownNumberIsTheOneUnderTheBallAndTheNextSpinTurnsTheOtherWay) {
+    The::RouletteData().americanRoulette = true;
+    Open();
+    const Object& wheel = *m_game->wheel->rouletteAmerican;
+    for (float degreesPerFrame : {3.f, 357.f, 3.f}) {
+        SpinUntilNumber();
+        const float before = wheel.Rotation();
+        Step();
+        EXPECT_NEAR(WrapDegrees(wheel.Rotation() - before), degreesPerFrame, 0.01f);
+
+        const Vec2 ball = wheel.ToLocal(m_game->wheel->ball->WorldPosition());
+        const float share = WrapDegrees(Degrees(std::atan2(ball.y, ball.x)) - 90) / 360;
+        const std::string number = Bets::NumberText(Roulette::Pockets(true)[std::lround(share * 38) % 38]);
+        FinishRound();
+        EXPECT_EQ(Part("WinningNumber/Value").Get<Label>().Text(), number);
+        EXPECT_EQ(Part("LastNumbers/Numbers/Slot0/Value").Get<Label>().Text(), number);
+    }
+}
+
+TEST_F(RouletteTest, ComingBackFromTheLobbyTakesItsTotalAndItsTable) {
+    Open();
+    MenuController& menu = *m_game->scriptMenu;
+    menu.Suspend();
+    Run(70);
+    EXPECT_EQ(The::Data().total, 250'000);
+
+    The::Data().total = 1'250'000;
+    LoadingParameters::activeGame = GamesDefs::ID_GAME_ROULETTE;
+    LoadingParameters::activeGameEuropeanTable = false;
+    menu.Resume();
+    Run(1);
+    EXPECT_TRUE(m_game->wheel->rouletteAmerican->IsActiveSelf());
+    SpinUntilNumber();
+    FinishRound();
+    Run(50);
+    EXPECT_EQ(The::Data().total, 1'260'000);
+
+    menu.Suspend();
+    The::Data().total = 9;
+    menu.Resume();
+    Run(2);
+    EXPECT_TRUE(menu.IsShownDialogMenu());
+}
+
+TEST_F(RouletteTest, ARoundIsReportedToTheChallenges) {
+    using enum ChallengeHooks::Hook;
+    using Report = std::tuple<ChallengeHooks::Hook, int, int64_t>;
+    RoulettePlayerData& record = The::RouletteData();
+    The::Data().total = 1'100;
+    // The wheel refuses numbers that its short history holds, so the round is lost.
+    record.savedGame = record.quickSpin = true;
+    record.statsLastNumbersEU = {17, 18};
+    record.statsLastNumbersCount = {2, 0};
+    Open();
+
+    std::vector<Report> reports;
+    ChallengeHooks::Reported().Connect(*m_game, [&reports](const ChallengeHooks::Report& report) {
+        reports.emplace_back(report.hook, report.id.value_or(-1), report.value.value_or(-1));
+    });
+    Bet(CHIP_1000, 17);
+    Bet(CHIP_100, 18);
+    SpinUntilNumber();
+    FinishRound();
+    EXPECT_EQ(reports, (std::vector<Report>{{BetChipsInRoulette, -1, 1'100},
+                                            {BetInRoulette, -1, -1},
+                                            {BetOnPositionInRoulette, 17, -1},
+                                            {BetChipsOnPositionInRoulette, 17, 1'000},
+                                            {BetInRoulette, -1, -1},
+                                            {BetOnPositionInRoulette, 18, -1},
+                                            {BetChipsOnPositionInRoulette, 18, 100},
+                                            {PlayAllIn, 0, -1},
+                                            {UseQuickSpinInRoulette, -1, -1},
+                                            {LoseInGame, 0, 1'100}}));
+}
+
+} // namespace
+} // namespace Quorvel::Casino
