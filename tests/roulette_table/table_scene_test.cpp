@@ -111,6 +111,31 @@ TEST_F(TableScene, PilesEndUpRightHoweverTheFlightsCross) {
     }
 }
 
+TEST_F(TableScene, TheSelectorGreysWhatCannotBePlaced) {
+    Open();
+    const auto isGrey = [&](int id) { return m_table->selector->row->chips[id]->GetSprite() == ChipSprite(id, true); };
+    for (int id = Chips::CHIP_FIRST_ID; id < Chips::CHIP_ALLIN_ID; ++id)
+        EXPECT_EQ(isGrey(id), Chips::CHIP_VALUE[id] >= 500'000) << id;
+    EXPECT_FALSE(isGrey(Chips::CHIP_ALLIN_ID));
+    Bet(RED, 100);
+    EXPECT_TRUE(isGrey(Chips::CHIP_ALLIN_ID));
+}
+
+TEST_F(TableScene, OnlyAStrategyLaysSeveralChipsInOneFrame) {
+    Open();
+    const auto layFive = [&](int position) {
+        for (int64_t value : {100, 10, 10, 10, 10}) {
+            Record().selectedChipId = Chip(value);
+            m_table->Field(position).PlaceChipOnPosition();
+        }
+        Run(0.5f);
+        return Pile(position);
+    };
+    EXPECT_EQ(layFive(1), Values{100});
+    Record().strategyActive = true;
+    EXPECT_EQ(layFive(2), (Values{100, 10, 10, 10, 10}));
+}
+
 TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
     Total() = 1000;
     Open();
