@@ -3,6 +3,7 @@
 #include "core/flow/loading_parameters.h"
 #include "core/flow/loading_script.h"
 #include "core/flow/resource_manager.h"
+#include "engine/ui/input.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino {
@@ -40,6 +41,9 @@ struct TestGame : GameController {
         calls.push_back("load " + Owner().GetScene().Name());
     }
     void Initialize() override { calls.push_back(fmt::format("initialize {}", m_background->Alpha())); }
+    void Update() override {
+        if (KeyPressed(Key::Back)) calls.push_back("key");
+    }
     void OnReturnToGame() override { calls.push_back("return"); }
 };
 
@@ -129,6 +133,20 @@ TEST_F(FlowTest, AGameIsLoadedOnceKeptBehindTheLobbyAndReplacedByTheNext) {
     EXPECT_FALSE(Scenes::Find("ScenePoker"));
     EXPECT_TRUE(manager.Lobby);
     EXPECT_EQ(Shown(), "SceneBlackjack");
+}
+
+TEST_F(FlowTest, AGameHearsTheBackKeyOnlyWhileItIsInFrontAndAtRest) {
+    const auto pressUntilSettled = [this] {
+        while (The::GameManager().IsSwitching()) Input::PostKey(Key::Back), Step();
+        Input::PostKey(Key::Back);
+        Step();
+        return std::exchange(calls, {});
+    };
+    GoToLobby();
+    The::GameManager().OpenGame(GameType::Poker);
+    EXPECT_EQ(pressUntilSettled(), (Calls{"load ScenePoker", "initialize 1", "key"}));
+    The::GameManager().OpenLobby();
+    EXPECT_EQ(pressUntilSettled(), Calls{"back in lobby"});
 }
 
 TEST_F(FlowTest, RouletteIsSuspendedAndResumedWithWhatTheLobbyHandsOver) {

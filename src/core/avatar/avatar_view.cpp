@@ -11,7 +11,7 @@ using namespace CharacterCustomizationDefs;
 namespace {
 
 constexpr float FRAME = 512;
-constexpr Color DUMMY = Color::Hex(0x8f86c8, 0.55f);
+constexpr Color DUMMY = Color::Hex(0xb4b4ff, 0.8f);
 
 /// The square of the frame that a thumbnail shows, by menu id; its top is measured from the frame's top.
 struct CloseUp {

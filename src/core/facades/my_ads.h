@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/settings.h"
 #include "engine/scene/object.h"
 
 namespace Quorvel::Casino {
@@ -24,6 +25,10 @@ public:
 
 struct Ads {
     static constexpr bool ADS_ENABLED = true;
+};
+
+struct AdsController {
+    static const std::string& AccountId() { return Settings::Get("adsAccountId"); }
 };
 
 /// The button of a rewarded video. With no adverts, nothing listens for its message.

@@ -4,6 +4,7 @@
 #include "core/flow/resource_manager.h"
 #include "core/services/the.h"
 #include "engine/scene/application.h"
+#include "engine/ui/input.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -66,6 +67,7 @@ Routine GameManager::SwitchCoroutine(Routine steps) {
 
 void GameManager::SetSwitching(bool switching) {
     m_switching = switching;
+    Input::SetKeysBlocked(switching);
     if (Master) Master->SetInputBlocked(switching);
 }
 

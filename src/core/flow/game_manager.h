@@ -9,8 +9,8 @@
 
 namespace Quorvel::Casino {
 
-/// Moves the player between roulette, the lobby and the other games. During a switch the screen takes no taps and
-/// further requests are ignored.
+/// Moves the player between roulette, the lobby and the other games. During a switch the screen takes no taps or keys
+/// and further requests are ignored.
 class GameManager : public Singleton<GameManager> {
 public:
     /// The other services, which it creates below its own object.

@@ -2,42 +2,35 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace Quorvel::Casino {
 namespace {
 
-constexpr std::size_t LONGEST_VALUE = 32;
-
-char* Put(char* out, std::string_view text) {
-    return static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
-}
-
 template <class T>
-char* PutValue(char* out, T value) {
+void AppendValue(std::string& json, T value) {
     if constexpr (std::is_same_v<T, bool>) {
-        return Put(out, value ? "true" : "false");
+        json += value ? "true" : "false";
     } else {
-        // Nearly all of a roulette record is empty slots.
-        if (value == 0 || !std::isfinite(value)) return Put(out, "0");
-        if (value == -1) return Put(out, "-1");
-        return std::to_chars(out, out + LONGEST_VALUE, value).ptr;
+        char digits[32];
+        json.append(digits, std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0).ptr);
     }
 }
 
+// Nearly all of a roulette record is runs of empty slots, so a run's text is doubled instead of written anew.
 template <class T>
 void AppendValues(std::string& json, std::span<T> values) {
-    char buffer[4096];
-    char* out = buffer;
     for (const T *value = values.data(), *end = value + values.size(); value != end;) {
-        out = PutValue(out, *value);
-        if (++value != end) *out++ = ',';
-        if (out + LONGEST_VALUE >= std::end(buffer)) {
-            json.append(buffer, out);
-            out = buffer;
-        }
+        const T* runEnd = value + 1;
+        while (runEnd != end && *runEnd == *value) ++runEnd;
+        const std::size_t start = json.size();
+        AppendValue(json, *value);
+        json += ',';
+        const std::size_t length = (json.size() - start) * (runEnd - value);
+        while (json.size() - start < length)
+            json.append(json, start, std::min(json.size() - start, start + length - json.size()));
+        value = runEnd;
     }
-    json.append(buffer, out);
+    if (!values.empty()) json.pop_back();
 }
 
 template <class T>

@@ -93,7 +93,8 @@ void Component::AddReceiver(std::string_view name, const std::type_info& argumen
 }
 
 bool Component::KeyPressed(Key key) const {
-    return World::Current().pointer.WasPressed(key) && !m_owner->GetScene().IsHidden();
+    const World& world = World::Current();
+    return world.pointer.WasPressed(key) && !world.keysBlocked && !m_owner->GetScene().IsHidden();
 }
 
 } // namespace Quorvel

@@ -35,6 +35,7 @@ public:
     std::int64_t frameCount = 0;
     int targetFrameRate = 60;
     bool quitRequested = false;
+    bool keysBlocked = false;
 
     std::map<std::string, Scenes::Builder, std::less<>> sceneBuilders;
     /// The first holds the objects that are kept across scenes.

@@ -36,6 +36,9 @@ void PostPointerMove(Vec2 world) {
 void PostPointerUp(Vec2 world) {
     World::Current().pointer.Post(Pointer::Action::Up, world);
 }
+void SetKeysBlocked(bool blocked) {
+    World::Current().keysBlocked = blocked;
+}
 void PostKey(Key key) {
     World::Current().pointer.Post(key);
 }

@@ -18,6 +18,9 @@ Object* ObjectAt(Vec2 world);
 /// The part of an object's rectangle that the player can see, if nothing covers it; empty if it is not drawn.
 Rect ShownRect(const Object& object);
 
+/// While set, no component sees a key.
+void SetKeysBlocked(bool blocked);
+
 /// For the window and the driver: events are delivered in the next frame.
 void PostPointerDown(Vec2 world);
 void PostPointerMove(Vec2 world);
