@@ -42,7 +42,7 @@ void AddSweep(Object& face, float startDelay) {
 }
 
 void AddTableCard(MenuController& menu, Object& panel, bool american) {
-    FacedButton& card = AddPressable(panel, american ? "American" : "European", {american ? 270 : -270, 70}, CARD_SIZE);
+    FacedButton& card = AddPressable(panel, american ? "American" : "European", {american ? 270 : -270, 90}, CARD_SIZE);
     card.onClick.Connect(menu, [&menu, american] { menu.OnClickBtnTableType(american); });
     Object& face = *card.face;
     AddPicture(face, "Felt", "roulette/table_card", {0, 0}, CARD_SIZE);
@@ -76,12 +76,12 @@ NextReward::Display BuildLargeCountdown(Object& panel, Vec2 at) {
 
 Object& BuildMain(const Stage& stage) {
     MenuController& menu = stage.menu;
-    Object& panel = AddContent(menu, "Main", Tr("roulette_title"), {1160, 800});
+    Object& panel = AddContent(menu, "Main", Tr("roulette_title"), {1160, 830});
     AddTableCard(menu, panel, false);
     AddTableCard(menu, panel, true);
-    stage.nextReward.large = BuildLargeCountdown(panel, {0, -208});
+    stage.nextReward.large = BuildLargeCountdown(panel, {0, -202});
 
-    constexpr float ROW_Y = -310;
+    constexpr float ROW_Y = -320;
     FacedButton& lobby = AddButton(
         panel, "Lobby",
         {.text = Tr("lobby"), .icon = "icon/home", .at = {-376, ROW_Y}, .size = {296, 100}, .tone = Tone::Blue});
