@@ -108,7 +108,7 @@ void RouletteController::SetGameStateRouletteSpins() {
     ReportSpinToChallenges(table->Table(), record, Total());
 
     wheel->InitAllRouletteParameters();
-    sideMenus->DisableForSpin();
+    sideMenus->DisableBtnStatisticsForSpin();
     controls->DeactivateAllBtns();
     scriptMenu->SetMainControls();
     view->ShowWheel();
@@ -126,7 +126,7 @@ void RouletteController::GameSetWinningNumber(int number) {
 void RouletteController::SetGameStateEvaluation() {
     currentGameState = GameState::Evaluation;
     Record().betsInLayout = false;
-    sideMenus->EnableAfterSpin();
+    sideMenus->EnableBtnStatisticsAfterSpin();
     StartRoutine(BeginSettlement());
 }
 

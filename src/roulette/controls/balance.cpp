@@ -1,6 +1,6 @@
 #include "roulette/controls/balance.h"
 
-#include "core/util/format.h"
+#include "roulette/format_roulette.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "roulette/records.h"
@@ -58,8 +58,8 @@ void Balance::AnimateIconChip(Amount& amount, Object& icon) {
 }
 
 void Balance::Show() {
-    totalValue->SetText(Format::GetMoney(m_balance.counter.Shown()));
-    betValue->SetText(Format::GetMoney(m_bet.counter.Shown()));
+    totalValue->SetText(FormatRoulette::GetFormattedMoney(m_balance.counter.Shown()));
+    betValue->SetText(FormatRoulette::GetFormattedMoney(m_bet.counter.Shown()));
     if (totalStrategies) totalStrategies->SetText(totalValue->Text());
 }
 

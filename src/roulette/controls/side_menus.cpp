@@ -133,12 +133,12 @@ void SideMenus::EvaluateStrategy(std::int64_t winValue) {
     if (IsStrategyRunning()) strategies->EvaluateStrategy(winValue);
 }
 
-void SideMenus::DisableForSpin() {
+void SideMenus::DisableBtnStatisticsForSpin() {
     CloseDialogStatistics();
     TweenAlpha(*btnStatistics, 0.4f, BUTTON_FADE_SECONDS).SetDelay(0.05f);
 }
 
-void SideMenus::EnableAfterSpin() {
+void SideMenus::EnableBtnStatisticsAfterSpin() {
     TweenAlpha(*btnStatistics, 1, BUTTON_FADE_SECONDS);
     if (IsStrategyRunning()) strategies->ActivateBtnStopOverlay();
 }

@@ -39,8 +39,8 @@ public:
     void StopStrategy();
     void EvaluateStrategy(std::int64_t winValue);
 
-    void DisableForSpin();
-    void EnableAfterSpin();
+    void DisableBtnStatisticsForSpin();
+    void EnableBtnStatisticsAfterSpin();
 
 private:
     void Awake() override;

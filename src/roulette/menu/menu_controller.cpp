@@ -80,7 +80,7 @@ void MenuController::OpenMenuWithDelay() {
 }
 
 void MenuController::OpenMenu() {
-    m_nextReward->Enable();
+    m_nextReward->EnableNextRewardCountdown();
     SetMainControls();
     OnClickBtnMenu();
     // If the menu was refused after all, the table must not stay blocked.

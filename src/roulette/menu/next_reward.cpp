@@ -23,10 +23,10 @@ void NextReward::Start() {
     small.root->SetActive(false);
     large.root->SetActive(false);
     SetNextReward();
-    if (!Record().tutorial) Enable();
+    if (!Record().tutorial) EnableNextRewardCountdown();
 }
 
-void NextReward::Enable() {
+void NextReward::EnableNextRewardCountdown() {
     if (std::exchange(m_shown, true)) return;
     ShowForBalance();
     Invoke(1, [this] { m_running = true; });

@@ -29,7 +29,7 @@ public:
     Signal<> onPaid;
 
     /// Shows the countdown, which starts a second later and then runs for as long as this is enabled.
-    void Enable();
+    void EnableNextRewardCountdown();
     void ShowForBalance();
 
 private:

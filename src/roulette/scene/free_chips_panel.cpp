@@ -1,4 +1,4 @@
-#include "core/util/format.h"
+#include "roulette/format_roulette.h"
 #include "engine/animation/particles.h"
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 #include "roulette/roulette_controller.h"
@@ -17,7 +17,7 @@ void BuildFreeChipsButton(const Stage& stage) {
     Object& content = AddGroup(bubble, "Content", {0, 0});
     AddIcon(content, "Video", "icon/video", {-24, 22}, 48);
     AddIcon(content, "Chip", "item/coin", {26, 22}, 48);
-    AddLabel(content, "Value", Format::GetMoney(BtnRewardedVideoScript::REWARDED_VIDEO_VALUE), {0, -24}, {96, 46},
+    AddLabel(content, "Value", FormatRoulette::GetFormattedMoney(BtnRewardedVideoScript::REWARDED_VIDEO_VALUE), {0, -24}, {96, 46},
              Styles::Gold(40));
     script.btnRewardedVideo = bubble;
     script.btnRewardedVideoContent = content;

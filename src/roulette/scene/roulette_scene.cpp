@@ -89,8 +89,8 @@ void BuildRouletteScene(Scene& scene) {
     // From the back to the front.
     AddBackdrop(canvas, "Felt", "kit/backdrop_felt");
     const RouletteTable::TableParts table = BuildLayout(stage);
-    BuildLastNumbers(stage);
     BuildWheel(stage);
+    BuildLastNumbers(stage);
     BuildQuickSpin(stage);
     BuildTopBar(stage);
     const BottomBar bottomBar = BuildBottomBar(stage, table);

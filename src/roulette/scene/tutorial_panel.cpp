@@ -4,7 +4,7 @@
 #include "roulette/tutorial/tutorial_script.h"
 #include "roulette_table/selector/chip_in_list_script.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
-#include "roulette_table/table/layout_script.h"
+#include "roulette/tutorial/tutorial_position_red_script.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -38,16 +38,18 @@ void BuildChipCopy(TutorialScript& tutorial, const RouletteTable::SelectorParts&
     tutorial.chipPicture = AddIcon(copy, "Picture", picture, {0, 0}, SIZE).Owner();
 }
 
-void BuildRedMarker(TutorialScript& tutorial) {
+void BuildRedMarker(TutorialScript& tutorial, LayoutScript& table) {
     Object& marker = AddGroup(tutorial.Owner(), "Red", {0, 0}, RED_FIELD_SIZE);
     AddPicture(marker, "Field", "roulette/tutorial_red", {0, 0}, RED_FIELD_SIZE);
     AddPicture(marker, "Glow", "kit/frame_glow", {0, 0}, RED_FIELD_SIZE + 60.f, Palette::GOLD);
     AddPointer(marker, RED_FIELD_SIZE.y, "roulette_tutorial_red");
 
+    TutorialPositionRedScript& red = marker.Add<TutorialPositionRedScript>();
+    red.table = table;
     EventTrigger& trigger = marker.Add<EventTrigger>();
-    trigger.onEnter.Connect(tutorial, &TutorialScript::HighlightPositions);
-    trigger.onExit.Connect(tutorial, &TutorialScript::StopHighlightPositions);
-    trigger.onClick.Connect(tutorial, &TutorialScript::PlaceChipOnPosition);
+    trigger.onEnter.Connect(red, &TutorialPositionRedScript::HighlightPositions);
+    trigger.onExit.Connect(red, &TutorialPositionRedScript::StopHighlightPositions);
+    trigger.onClick.Connect(red, &TutorialPositionRedScript::PlaceChipOnPosition);
     tutorial.positionRed = marker;
 }
 
@@ -57,11 +59,10 @@ void BuildTutorial(const Stage& stage, const BottomBar& bar) {
     Object& root = AddLayer(stage.canvas, "Tutorial").SetActive(false);
     TutorialScript& tutorial = root.Add<TutorialScript>();
     stage.game.tutorial = root;
-    tutorial.table = stage.game.table;
     tutorial.spaceholderForChips = AddBlocker(root, "Spaceholder", CLEAR).Owner();
     tutorial.shadow = AddBlocker(root, "Shadow", Palette::SHADE.WithAlpha(0.62f)).Owner();
     BuildChipCopy(tutorial, bar.selector);
-    BuildRedMarker(tutorial);
+    BuildRedMarker(tutorial, *stage.game.table);
 
     Object& spin = AddGroup(root, "SpinCopy", {0, 0});
     AddGlow(spin, "Light", {0, 0}, SPIN_BUTTON_SIZE + 240.f);

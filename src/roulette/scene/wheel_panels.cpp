@@ -18,7 +18,7 @@ namespace {
 constexpr float WHEEL_X = -146;
 constexpr float WHEEL_REACH = 560;
 
-constexpr float STRIP_X = -888;
+constexpr float STRIP_X = -884;
 constexpr int STRIP_SLOTS = 9;
 constexpr float STRIP_PITCH = 79;
 constexpr float STRIP_TOP = STRIP_PITCH * (STRIP_SLOTS - 1) / 2;
@@ -103,7 +103,7 @@ void BuildQuickSpin(const Stage& stage) {
 }
 
 void BuildLastNumbers(const Stage& stage) {
-    const Vec2 size{96, STRIP_PITCH * STRIP_SLOTS + 20};
+    const Vec2 size{108, STRIP_PITCH * STRIP_SLOTS + 36};
     Object& strip = AddPanel(stage.canvas, "LastNumbers", {STRIP_X, FELT_Y}, size).Owner();
     Object& sockets = AddGroup(strip, "Sockets", {0, 0});
     Object& content = AddGroup(strip, "Numbers", {0, 0});

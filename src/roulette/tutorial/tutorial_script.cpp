@@ -2,10 +2,7 @@
 
 #include "roulette/fades.h"
 #include "roulette/records.h"
-#include "roulette/rules/bets.h"
 #include "roulette/rules/tutorial_step.h"
-#include "roulette_table/table/layout_position_script.h"
-#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino {
 
@@ -37,7 +34,6 @@ void TutorialScript::LateUpdate() {
     if (Record().tutorialStep != m_shownStep) ShowStep(Record().tutorialStep);
     btnChipNew->SetWorldPosition(btnChip->WorldPosition());
     chipPicture->SetScale(btnChip->Scale());
-    positionRed->SetWorldPosition(RedField().Owner().WorldPosition());
     btnSpinNew->SetWorldPosition(btnSpin->WorldPosition());
 }
 
@@ -50,22 +46,6 @@ void TutorialScript::ShowStep(int step) {
     chipHint->SetActive(step == PICK_CHIP);
     positionRed->SetActive(step == PLACE_CHIP);
     btnSpinNew->SetActive(step == SPIN);
-}
-
-LayoutPositionScript& TutorialScript::RedField() const {
-    return table->Field(Bets::ID_DOWN_BET_RED);
-}
-
-void TutorialScript::HighlightPositions() {
-    RedField().HighlightPositions();
-}
-
-void TutorialScript::StopHighlightPositions() {
-    RedField().StopHighlightPositions();
-}
-
-void TutorialScript::PlaceChipOnPosition() {
-    RedField().PlaceChipOnPosition();
 }
 
 void TutorialArrowScript::Start() {

@@ -4,14 +4,10 @@
 
 namespace Quorvel::Casino {
 
-class LayoutPositionScript;
-class LayoutScript;
-
 /// The guide through the first round: pick the chip, put it on red, spin. A shadow covers all but a bright copy of
 /// what is to be pressed next. It follows the record's `tutorialStep`, which the player's actions move on.
 class TutorialScript : public Component {
 public:
-    WIRED(LayoutScript, table);
     WIRED(Object, shadow);
     /// Keeps the finger off the controls until the shadow is there.
     WIRED(Object, spaceholderForChips);
@@ -27,16 +23,10 @@ public:
     /// All that points at the chip until it is picked.
     WIRED(Object, chipHint);
 
-    // The marker hands the finger on to the red field of the table in use.
-    void HighlightPositions();
-    void StopHighlightPositions();
-    void PlaceChipOnPosition();
-
 private:
     void Start() override;
     void LateUpdate() override;
 
-    LayoutPositionScript& RedField() const;
     void ShowStep(int step);
     Routine BeginCoroutine();
 
