@@ -1,8 +1,8 @@
 #include "roulette/controls/balance.h"
 
-#include "roulette/format_roulette.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "roulette/format_roulette.h"
 #include "roulette/records.h"
 
 namespace Quorvel::Casino::Roulette {

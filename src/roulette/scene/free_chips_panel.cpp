@@ -1,5 +1,5 @@
-#include "roulette/format_roulette.h"
 #include "engine/animation/particles.h"
+#include "roulette/format_roulette.h"
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/scene/panels.h"
@@ -17,8 +17,8 @@ void BuildFreeChipsButton(const Stage& stage) {
     Object& content = AddGroup(bubble, "Content", {0, 0});
     AddIcon(content, "Video", "icon/video", {-24, 22}, 48);
     AddIcon(content, "Chip", "item/coin", {26, 22}, 48);
-    AddLabel(content, "Value", FormatRoulette::GetFormattedMoney(BtnRewardedVideoScript::REWARDED_VIDEO_VALUE), {0, -24}, {96, 46},
-             Styles::Gold(40));
+    AddLabel(content, "Value", FormatRoulette::GetFormattedMoney(BtnRewardedVideoScript::REWARDED_VIDEO_VALUE),
+             {0, -24}, {96, 46}, Styles::Gold(40));
     script.btnRewardedVideo = bubble;
     script.btnRewardedVideoContent = content;
     script.btnRewardedVideoTime = AddIcon(bubble, "Time", "icon/clock", {-52, 52}, 48).Owner();

@@ -79,6 +79,7 @@ Object& BuildMain(const Stage& stage) {
     Object& panel = AddContent(menu, "Main", Tr("roulette_title"), {1160, 830});
     AddTableCard(menu, panel, false);
     AddTableCard(menu, panel, true);
+    AddPicture(panel, "Divider", "kit/divider", {0, -202}, {960, 4});
     stage.nextReward.large = BuildLargeCountdown(panel, {0, -202});
 
     constexpr float ROW_Y = -320;

@@ -1,10 +1,10 @@
 #include "core/defs/chips.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/scene/panels.h"
+#include "roulette/tutorial/tutorial_position_red_script.h"
 #include "roulette/tutorial/tutorial_script.h"
 #include "roulette_table/selector/chip_in_list_script.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
-#include "roulette/tutorial/tutorial_position_red_script.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -39,7 +39,7 @@ void BuildChipCopy(TutorialScript& tutorial, const RouletteTable::SelectorParts&
 }
 
 void BuildRedMarker(TutorialScript& tutorial, LayoutScript& table) {
-    Object& marker = AddGroup(tutorial.Owner(), "Red", {0, 0}, RED_FIELD_SIZE);
+    Object& marker = AddGroup(tutorial.Owner(), "Red", {0, 0}, RED_FIELD_SIZE).SetActive(false);
     AddPicture(marker, "Field", "roulette/tutorial_red", {0, 0}, RED_FIELD_SIZE);
     AddPicture(marker, "Glow", "kit/frame_glow", {0, 0}, RED_FIELD_SIZE + 60.f, Palette::GOLD);
     AddPointer(marker, RED_FIELD_SIZE.y, "roulette_tutorial_red");

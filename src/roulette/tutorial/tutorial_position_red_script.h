@@ -17,7 +17,7 @@ public:
     void PlaceChipOnPosition() { RedField().PlaceChipOnPosition(); }
 
 private:
-    void LateUpdate() override { Owner().SetWorldPosition(RedField().Owner().WorldPosition()); }
+    void OnEnable() override { Owner().SetWorldPosition(RedField().Owner().WorldPosition()); }
 
     LayoutPositionScript& RedField() const { return table->Field(Bets::ID_DOWN_BET_RED); }
 };
