@@ -149,6 +149,12 @@ void LobbyController::OpenLocking(std::string name) {
     OpenLobbyScreen(std::move(name));
 }
 
+void LobbyController::PressedBtnAvatar() {
+    if (IsInTransition()) return;
+    m_lockOutlastsScreen = disabledScrollAndPress;
+    OpenLobbyScreen("CharacterCustomization");
+}
+
 void LobbyController::OpenLobbyScreen(std::string name) {
     if (!IsInTransition()) RestartRoutine(m_openingScreen, OpenLobbyScreenCoroutine(std::move(name)));
 }
@@ -168,8 +174,7 @@ Routine LobbyController::OpenLobbyScreenCoroutine(std::string name) {
         if (scene) Scenes::Unload(*scene);
         Scenes::SetActive(Owner().GetScene());
         co_await master.HideLoadingMessage();
-        co_await ShowLobbyCoroutine();
-        EnableScrollAndPress();
+        co_await ReturnFromScreenCoroutine();
         co_return;
     }
 
@@ -178,6 +183,13 @@ Routine LobbyController::OpenLobbyScreenCoroutine(std::string name) {
     co_await master.HideLoadingMessage();
     CurrentLobbyScreen->GetCanvas().SetEnabled(true);
     CurrentLobbyScreen->Open(false);
+}
+
+Routine LobbyController::ReturnFromScreenCoroutine() {
+    ShowTotals();
+    SetCasinoSettings();
+    co_await ShowLobbyCoroutine();
+    if (!m_lockOutlastsScreen) EnableScrollAndPress();
 }
 
 // Games

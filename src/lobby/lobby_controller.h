@@ -65,7 +65,7 @@ public:
     /// The game manager's lobby, which must be there.
     static LobbyController& Current();
 
-    void EnableScrollAndPress() { disabledScrollAndPress = false; }
+    void EnableScrollAndPress() { disabledScrollAndPress = m_lockOutlastsScreen = false; }
     void DisableScrollAndPress() { disabledScrollAndPress = true; }
     void PlaySoundClick();
     void PlaySoundParticles();
@@ -102,7 +102,10 @@ public:
     void PressedBtnSettings() { OpenLocking("Settings"); }
     void PressedBtnLeaderboards() { OpenLocking("Leaderboards"); }
     void PressedBtnRoyalPass() { OpenLocking("RoyalPass"); }
-    void PressedBtnAvatar() { OpenLobbyScreen("CharacterCustomization"); }
+    /// Opens even while the lobby is locked.
+    void PressedBtnAvatar();
+    /// The screen has slid away: brings the lobby back and unlocks it.
+    Routine ReturnFromScreenCoroutine();
 
     // Games
 
@@ -127,6 +130,8 @@ private:
     void CasinoPlay();
 
     RoutineHandle m_openingScreen;
+    /// The lock was somebody else's when the screen opened, so closing the screen must leave it.
+    bool m_lockOutlastsScreen = false;
     // Of the last Play.
     int m_gameId = 0;
     int m_casinoId = 0;

@@ -49,10 +49,7 @@ Routine LobbyScreenController::CloseCoroutine(bool unloadAfterClosing) {
     m_canvas->SetEnabled(false);
 
     LobbyController& lobby = *m_lobbyController;
-    lobby.ShowTotals();
-    lobby.SetCasinoSettings();
-    co_await lobby.ShowLobbyCoroutine();
-    lobby.EnableScrollAndPress();
+    co_await lobby.ReturnFromScreenCoroutine();
     if (!unloadAfterClosing) co_return;
 
     lobby.CurrentLobbyScreen = nullptr;

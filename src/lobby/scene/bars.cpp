@@ -29,7 +29,7 @@ void BuildPortrait(Object& profile, LobbyController& lobby) {
     AddPicture(*button.face, "Backing", "lobby/portrait_backing", {0, 0}, {184, 184});
     Object& window = AddGroup(*button.face, "Window", {0, 0}, {162, 162});
     window.Add<Mask>();
-    lobby.Avatar = AvatarView::AddTo(window, "Portrait", {0, 0}, 190).Owner().Add<LobbyAvatar>();
+    lobby.Avatar = AvatarView::AddTo(window, "Portrait", {0, -10}, 206).Owner().Add<LobbyAvatar>();
     AddPicture(*button.face, "Frame", "lobby/portrait_frame", {0, 0}, {184, 184});
 }
 
@@ -83,10 +83,12 @@ LobbyTabs::Tab BuildTab(Object& bar, LobbyController& lobby, int id) {
     FacedButton& button = AddPressable(bar, TABS[id].object, {x, -BAR_MIDDLE}, {LobbyTabs::k_tabStep, 228});
     button.onClick.Connect(lobby, [&lobby, id] { lobby.PressedBtnContent(id); });
 
-    Object& picture = AddGroup(*button.face, "Icon", {-150, 8}, {840, 840}).SetScale(TabIcon::SCREEN_ICON_SCALE_MIN);
+    Object& picture = AddGroup(*button.face, "Icon", {-150, 2}, {800, 800}).SetScale(TabIcon::SCREEN_ICON_SCALE_MIN);
     TabIcon& icon = picture.Add<TabIcon>(id);
     icon.skeleton = picture.Add<Skeleton>(std::string("lobby/tab_") + TABS[id].word);
-    Label& text = AddLabel(*button.face, "Text", Tr(TABS[id].Key()), {112, -4}, {296, 90}, Styles::Heading(62));
+    TextStyle style = Styles::Outlined(60);
+    style.upperCase = true;
+    Label& text = AddLabel(*button.face, "Text", Tr(TABS[id].Key()), {112, -4}, {296, 90}, style);
     Object& badge = AddCountDisc(button.Owner(), {-62, 78}, 76);
     return {.button = button.Owner(),
             .icon = icon,

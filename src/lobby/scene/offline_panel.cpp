@@ -20,7 +20,7 @@ void BuildTableChoice(Object& part, CasinoSettingsPanel& panel) {
         AddPicture(face, "Picture", KINDS[id].picture, {0, 46}, {632, 330});
         AddLabel(face, "Text", Tr(KINDS[id].key), {0, -172}, {600, 80}, Styles::Heading(58));
 
-        Object& mark = AddPicture(face, "Selected", "kit/frame_glow", {0, 0}, {744, 534}).Owner();
+        Object& mark = AddPicture(face, "Selected", "kit/frame_glow", {0, 0}, {744, 534}, Color::Hex(0xffd76a)).Owner();
         AddIcon(AddPicture(mark, "Disc", "kit/round_green", {316, 212}, {104, 104}).Owner(), "Check", "icon/check",
                 {0, 0}, 56);
         panel.casinoRouletteTableSelector[id] = mark;
