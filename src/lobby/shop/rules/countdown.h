@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/time/ticks.h"
+
+#include <string>
+
+namespace Quorvel::Casino {
+
+/// The texts of countdowns, also known as `Shop::...`. Parts are 0 days, 1 hours, 2 minutes and 3 seconds.
+struct CountdownTexts {
+    /// "1:02:05" or "1:01:01:01"; with `spaces` "1 : 02 : 05"; with `daysFlag` "1 day 01:01:01".
+    static std::string GetTimeString(double timeInSec, bool spaces = false, bool daysFlag = false);
+    static int GetPartFromTime(double timeInSec, int type);
+    static std::string GetPartFromTimeString(double timeInSec, int type, bool twoDigits);
+};
+
+namespace ShopRules {
+
+/// 0 for a date that has passed.
+constexpr double SecondsUntil(std::int64_t date, std::int64_t now) {
+    return date > now ? double(date - now) / Ticks::PER_SECOND : 0;
+}
+
+/// Seconds that run out in frame time.
+struct Countdown {
+    enum class Tick { Nothing, NewSecond, Ended };
+    double seconds = 0;
+
+    constexpr Tick Advance(float delta) {
+        if (seconds <= 0) return Tick::Nothing;
+        const auto before = std::int64_t(seconds);
+        seconds -= delta;
+        return seconds <= 0 ? Tick::Ended : std::int64_t(seconds) != before ? Tick::NewSecond : Tick::Nothing;
+    }
+};
+
+} // namespace ShopRules
+} // namespace Quorvel::Casino

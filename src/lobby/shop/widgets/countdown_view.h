@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/ui/label.h"
+#include "lobby/shop/rules/countdown.h"
+
+namespace Quorvel::Casino {
+
+class ClockAnimation;
+
+/// The time until a card's next gift, beside a ticking clock. It runs in frame time while its object is active.
+class CountdownView : public Component {
+public:
+    WIRED(Label, value);
+    WIRED(ClockAnimation, clock);
+    Signal<> onEnded;
+
+    void SetSeconds(double seconds);
+
+private:
+    void Update() override;
+
+    ShopRules::Countdown m_countdown;
+};
+
+} // namespace Quorvel::Casino
