@@ -34,7 +34,7 @@ void Shop::MoveToVipCards() {
 }
 
 Routine Shop::MoveToVipCardsCoroutine() {
-    if (m_lobbyController->selectedScreen != LobbyController::ID_SHOP) {
+    if (m_lobbyController->SelectedScreen() != LobbyController::ID_SHOP) {
         m_lobbyController->PressedBtnContent(LobbyController::ID_SHOP);
         co_await Seconds(0.01f);
     }

@@ -9,6 +9,7 @@
 #include "engine/base/console.h"
 #include "lobby/free_turn_keeper.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/rows/lobby_rows.h"
 #include "lobby/shop/happy_slot/happy_slot_card.h"
 #include "lobby/shop/rules/products.h"
 #include "lobby/shop/shop.h"
@@ -23,16 +24,16 @@ void ShopController::Start() {
 
 void ShopController::AddChipsToTotal(std::int64_t value, Vec2 pos) {
     std::int64_t& total = The::Data().total;
-    The::EffectManager().PlayChipsAnimation(total, m_lobbyController->TotalBarText(), Money::Add(total, value), pos,
-                                            m_totalIcon->WorldPosition());
+    The::EffectManager().PlayChipsAnimation(total, m_lobbyController->TotalBarText, Money::Add(total, value), pos,
+                                            m_lobbyController->totalIcon->WorldPosition());
     The::SaveData();
     m_lobbyController->SetCasinoSettings();
 }
 
 void ShopController::AddDiamondsToTotal(std::int64_t value, Vec2 pos) {
     std::int64_t& diamonds = The::Data().diamonds;
-    The::EffectManager().PlayDiamondsAnimation(diamonds, m_lobbyController->DiamondsBarText(),
-                                               Money::Add(diamonds, value), pos, m_diamondIcon->WorldPosition());
+    The::EffectManager().PlayDiamondsAnimation(diamonds, m_lobbyController->DiamondsBarText,
+                                               Money::Add(diamonds, value), pos, m_lobbyController->diamondIcon->WorldPosition());
     The::SaveData();
 }
 
@@ -123,7 +124,7 @@ Routine ShopController::BreakPiggyBankCoroutine() {
 void ShopController::OpenScreen(std::string name) {
     if (IsLobbyLocked()) return;
     m_lobbyController->EndDrag();
-    StartRoutine(m_lobbyController->OpenLobbyScreen(std::move(name)));
+    m_lobbyController->OpenLobbyScreen(std::move(name));
 }
 
 void ShopController::SetChallengesNotifications() {
@@ -200,7 +201,7 @@ StripLimits ShopController::GetShopLimits() const {
 
 void ShopController::SetOverlaysIAPs() {
     const float leftEnd = GetShopLimits().left;
-    const bool atSpecialOffer = leftEnd != 0 && leftEnd == m_lobbyController->shopScreenShiftX;
+    const bool atSpecialOffer = leftEnd != 0 && leftEnd == m_lobbyController->rows->shopScreenShiftX;
     for (std::size_t i = 0; i < overlayIAP.size(); ++i)
         overlayIAP[i]->SetActive(atSpecialOffer && (i < 2) == m_stripItems.firstPurchaseBonus);
 }

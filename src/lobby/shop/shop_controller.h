@@ -22,9 +22,6 @@ public:
     WIRED(Shop, m_shop);
     WIRED(LobbyController, m_lobbyController);
     WIRED(PiggyBankButton, m_piggyBank);
-    /// Where flights land.
-    WIRED(Object, m_totalIcon);
-    WIRED(Object, m_diamondIcon);
     /// Over the items of the strip.
     std::vector<Ref<Object>> overlayIAP;
 

@@ -26,14 +26,14 @@ void VipCard::Update() {
     const auto tick = m_activeCardCountdown.Advance(Time::Delta());
     if (tick == NewSecond) SetCountdownValues();
     if (tick == Ended) {
-        Expire();
+        EndPeriod();
         Set();
     }
     if (m_clockWait.Poll()) CheckVipCards();
 }
 
 void VipCard::CheckVipCards() {
-    if (ShopRules::HasVipCardRunOut(The::Data(), m_id, NetworkTools::nowTicks)) Expire();
+    if (ShopRules::HasVipCardRunOut(The::Data(), m_id, NetworkTools::nowTicks)) EndPeriod();
     const auto status = ShopRules::ReadVipCard(The::Data(), m_id, NetworkTools::nowTicks);
     m_bought = status.bought;
     m_active = status.claimable;
@@ -42,7 +42,7 @@ void VipCard::CheckVipCards() {
     Set();
 }
 
-void VipCard::Expire() {
+void VipCard::EndPeriod() {
     m_bought = m_active = false;
     ShopRules::EndVipPeriod(The::Data(), m_id);
     The::SaveData();

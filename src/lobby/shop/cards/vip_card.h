@@ -55,7 +55,7 @@ private:
     void Update() override;
 
     void CheckVipCards();
-    void Expire();
+    void EndPeriod();
     void AfterClaim();
     void OnNextClaimReady();
     void SetTopBarBadge(bool shown);

@@ -1,6 +1,6 @@
 #include "lobby/shop/widgets/countdown_view.h"
 
-#include "core/widgets/clock_animation.h"
+#include "core/widgets/pulses.h"
 #include "engine/scene/time.h"
 
 namespace Quorvel::Casino {
