@@ -4,9 +4,9 @@
 namespace Quorvel::Casino {
 
 void InstallLobby() {
-    // Components start in this order, and the shop reads what the events' piggy bank sets at its start.
+    // The shop is first: the others look for its controller while they are built.
     LobbyParts parts;
-    for (const auto install : {InstallEvents, InstallShop, InstallChallenges, InstallPrizes, InstallSlots, InstallPoker,
+    for (const auto install : {InstallShop, InstallEvents, InstallChallenges, InstallPrizes, InstallSlots, InstallPoker,
                                InstallBlackjack, InstallAvatar})
         install(parts);
     Scenes::Register("SceneLobby", [parts](Scene& scene) { BuildLobbyScene(scene, parts); });

@@ -201,7 +201,7 @@ StripLimits ShopController::GetShopLimits() const {
 
 void ShopController::SetOverlaysIAPs() {
     const float leftEnd = GetShopLimits().left;
-    const bool atSpecialOffer = leftEnd != 0 && leftEnd == m_lobbyController->rows->shopScreenShiftX;
+    const bool atSpecialOffer = leftEnd != 0 && leftEnd == m_lobbyController->rows->ShopScreenShiftX();
     for (std::size_t i = 0; i < overlayIAP.size(); ++i)
         overlayIAP[i]->SetActive(atSpecialOffer && (i < 2) == m_stripItems.firstPurchaseBonus);
 }

@@ -39,7 +39,7 @@ void AddDealCard(Object& area, Shop& shop, DailyDealCard::Type type, std::string
 }
 
 void AddPiggyBank(Object& area, ShopController& controller) {
-    Object& card = AddCard(area, "PiggyBank", 5, "card_pink", Tr("piggy_bank_first_upper"));
+    Object& card = AddCard(area, "PiggyBank", 5, "pink", Tr("piggy_bank_first_upper"));
     auto& piggy = card.Add<PiggyBankButton>();
     controller.m_piggyBank = piggy;
     piggy.wholeSprite = "item/piggy_bank";
@@ -74,9 +74,9 @@ void AddPiggyBank(Object& area, ShopController& controller) {
 void BuildDeals(Object& area, Shop& shop) {
     using enum DailyDealCard::Type;
     BuildHappySlot(area, shop);
-    AddDealCard(area, shop, Challenges, "Challenges", "shop_challenges", "card_teal", "item/challenges");
-    AddDealCard(area, shop, Tickets, "Tickets", "shop_tickets", "card_green", "item/lucky_ticket");
-    AddDealCard(area, shop, Wheels, "Wheels", "shop_wheels", "card_blue", "item/lucky_wheel");
+    AddDealCard(area, shop, Challenges, "Challenges", "shop_challenges", "teal", "item/challenges");
+    AddDealCard(area, shop, Tickets, "Tickets", "shop_tickets", "green", "item/lucky_ticket");
+    AddDealCard(area, shop, Wheels, "Wheels", "shop_wheels", "blue", "item/lucky_wheel");
     AddPiggyBank(area, *shop.m_shopController);
 }
 
@@ -84,17 +84,17 @@ void BuildStripItems(Object& strip, Shop& shop) {
     Object& lobby = shop.m_shopController->Owner();
     Object& items = AddLayer(strip, "Items").SetActive(false);
 
-    Object& offerCard = AddCard(items, "SpecialOffer", 0, "card_red", Tr("shop_special_offer"));
+    Object& offerCard = AddCard(items, "SpecialOffer", 0, "red", Tr("shop_special_offer"));
     AddIcon(offerCard, "Picture", "item/gift_5", {0, PICTURE_Y}, 400);
     auto& offer = lobby.Add<SpecialOfferItem>();
     for (int line = 0; line < std::ssize(offer.shopSpecialOfferRewardInfo); ++line)
         offer.shopSpecialOfferRewardInfo[line] = AddNote(offerCard, "Line", "", -120 - 60 * float(line));
 
-    Object& rewardCard = AddCard(items, "DailyReward", 1, "card_violet", Tr("shop_daily_reward"));
+    Object& rewardCard = AddCard(items, "DailyReward", 1, "violet", Tr("shop_daily_reward"));
     lobby.Add<DailyRewardController>().shopDailyRewardBtnContent =
         AddIcon(rewardCard, "Picture", "item/gift_3", {0, PICTURE_Y}, 400).Owner();
 
-    Object& videoCard = AddCard(items, "RewardedVideo", 2, "card_green", Tr("shop_video_chips"));
+    Object& videoCard = AddCard(items, "RewardedVideo", 2, "green", Tr("shop_video_chips"));
     auto& video = lobby.Add<RewardedVideoButton>();
     video.look.content = {AddIcon(videoCard, "Picture", "item/chips_1", {0, PICTURE_Y}, 400).Owner()};
     Object& face = *AddWholeCardButton(videoCard, "Watch", video.look, "kit/button_blue", "kit/button_grey").face;

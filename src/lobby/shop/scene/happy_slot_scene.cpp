@@ -14,7 +14,7 @@
 namespace Quorvel::Casino::ShopUi {
 namespace {
 
-// As drawn on "shop/happy_cabinet".
+// As drawn on "shop/card/happy_slot".
 constexpr Vec2 WINDOW_AT{0, 40};
 constexpr Vec2 WINDOW_SIZE{400, 414};
 constexpr Vec2 LEVER_FOOT{308, -24};
@@ -82,7 +82,7 @@ FacedButton& AddWideButton(Object& card, std::string name, const Caption& text, 
 } // namespace
 
 void BuildHappySlot(Object& area, Shop& shop) {
-    Object& card = AddCard(area, "HappySlot", 0, "happy_cabinet", Tr("shop_happy_slot"), 2);
+    Object& card = AddCard(area, "HappySlot", 0, "happy_slot", Tr("shop_happy_slot"), 2);
     auto& slot = card.Add<HappySlotCard>();
     shop.m_happySlotCard = slot;
     slot.m_shop = shop;

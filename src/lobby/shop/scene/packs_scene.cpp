@@ -40,7 +40,7 @@ Object& AddContents(Object& card, PackCard& pack, Shop& shop, const std::string&
 }
 
 void AddAdvertCard(Object& area, Shop& shop) {
-    Object& card = AddCard(area, "Chips0", 0, "card_green", Tr("shop_video_chips"));
+    Object& card = AddCard(area, "Chips0", 0, "green", Tr("shop_video_chips"));
     auto& advert = card.Add<ChipsCard>(0);
     shop.m_chipsCards[0] = advert;
     advert.m_shop = shop;
@@ -73,7 +73,7 @@ Caption PackTitle(int id) {
 void BuildChipsCards(Object& area, Shop& shop) {
     AddAdvertCard(area, shop);
     for (int id = 1; id < Shop::TOTAL_PACK_CARDS; ++id) {
-        Object& card = AddCard(area, "Chips" + std::to_string(id), id, id == BEST_PACK ? "card_violet" : "card_red", PackTitle(id));
+        Object& card = AddCard(area, "Chips" + std::to_string(id), id, id == BEST_PACK ? "violet" : "red", PackTitle(id));
         auto& pack = card.Add<ChipsCard>(id);
         shop.m_chipsCards[id] = pack;
         pack.m_iconChip = AddContents(card, pack, shop, "chips", "item/coin", "shop_chips");
@@ -82,7 +82,7 @@ void BuildChipsCards(Object& area, Shop& shop) {
 
 void BuildDiamondsCards(Object& area, Shop& shop) {
     for (int id = 0; id < Shop::TOTAL_PACK_CARDS; ++id) {
-        const char* background = id == 0 ? "card_green" : id == BEST_PACK ? "card_violet" : "card_blue";
+        const char* background = id == 0 ? "green" : id == BEST_PACK ? "violet" : "blue";
         Object& card = AddCard(area, "Diamonds" + std::to_string(id), id, background, PackTitle(id));
         auto& pack = card.Add<DiamondsCard>(id);
         shop.m_diamondsCards[id] = pack;

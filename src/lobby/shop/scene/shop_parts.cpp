@@ -40,7 +40,7 @@ Object& AddCard(Object& area, std::string name, int place, const std::string& ba
                 int places) {
     const float extra = float(places - 1) * CARD_STEP;
     Object& card = AddPanel(area, std::move(name), {(float(place) - 2.5f) * CARD_STEP + extra / 2, 0},
-                            CARD_SIZE + Vec2{extra, 0}, "shop/" + background)
+                            CARD_SIZE + Vec2{extra, 0}, "shop/card/" + background)
                        .Owner();
     card.Add<EventTriggerShopItem>();
     TextStyle style = Styles::Gold(places > 1 ? 72 : 56);

@@ -20,7 +20,7 @@ inline constexpr float TIMER_Y = -282;
 inline constexpr float BUTTON_Y = -385;
 inline constexpr float WAITING_BUTTON_Y = -402;
 
-/// A titled card on one of the "shop/..." backgrounds, `places` wide.
+/// A titled card on one of the "shop/card/..." backgrounds, `places` wide.
 Object& AddCard(Object& area, std::string name, int place, const std::string& background, const Caption& title,
                 int places = 1);
 /// A pulsing light around the card, and turning rays at that height.

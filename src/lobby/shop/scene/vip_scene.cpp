@@ -10,7 +10,7 @@
 namespace Quorvel::Casino::ShopUi {
 namespace {
 
-constexpr std::array BACKGROUNDS{"card_black", "card_bronze", "card_silver", "card_gold", "card_violet", "card_blue"};
+constexpr std::array BACKGROUNDS{"black", "bronze", "silver", "gold", "violet", "blue"};
 constexpr float VIP_PICTURE_Y = 222;
 constexpr float PERIOD_Y = -190;
 
