@@ -33,7 +33,8 @@ void ShopController::AddChipsToTotal(std::int64_t value, Vec2 pos) {
 void ShopController::AddDiamondsToTotal(std::int64_t value, Vec2 pos) {
     std::int64_t& diamonds = The::Data().diamonds;
     The::EffectManager().PlayDiamondsAnimation(diamonds, m_lobbyController->DiamondsBarText,
-                                               Money::Add(diamonds, value), pos, m_lobbyController->diamondIcon->WorldPosition());
+                                               Money::Add(diamonds, value), pos,
+                                               m_lobbyController->diamondIcon->WorldPosition());
     The::SaveData();
 }
 

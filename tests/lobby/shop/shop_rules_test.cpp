@@ -17,10 +17,10 @@ TEST_F(ShopTexts, CountdownsShowDaysOnlyWhenThereAreAny) {
         double seconds;
         bool spaces, days;
         const char* text;
-    } cases[]{{3725, false, false, "1:02:05"},           {86399.9, false, true, "23:59:59"},
-              {86400, false, false, "1:00:00:00"},       {90061, true, false, "1 : 01 : 01 : 01"},
-              {90061, false, true, "1 day 01:01:01"},    {172805, false, true, "2 days 00:00:05"},
-              {-0.5, false, false, "0:00:00"},           {-70, false, false, "0:00:00"},
+    } cases[]{{3725, false, false, "1:02:05"},        {86399.9, false, true, "23:59:59"},
+              {86400, false, false, "1:00:00:00"},    {90061, true, false, "1 : 01 : 01 : 01"},
+              {90061, false, true, "1 day 01:01:01"}, {172805, false, true, "2 days 00:00:05"},
+              {-0.5, false, false, "0:00:00"},        {-70, false, false, "0:00:00"},
               {1e18, false, false, "24855:03:14:07"}};
     for (const auto& c : cases) EXPECT_EQ(CountdownTexts::GetTimeString(c.seconds, c.spaces, c.days), c.text);
     EXPECT_EQ(CountdownTexts::GetPartFromTimeString(3725, 2, true), "02");

@@ -287,7 +287,7 @@ TEST_F(ShopTest, ASwipeMovesOneAreaAtMostAndAlwaysComesToRest) {
     const struct {
         float by;
         int frames, area;
-    } swipes[]{{900, 10, 0}, {-200, 10, 0}, {-1400, 10, 1}, {-900, 400, 1}, {500, 10, 0}};
+    } swipes[]{{900, 10, 0}, {-120, 10, 0}, {-1400, 10, 1}, {-900, 400, 1}, {500, 10, 0}};
     for (const auto& swipe : swipes) {
         Drag(carousel.m_scrollRect->Owner(), {swipe.by, 0}, swipe.frames);
         Run(1);

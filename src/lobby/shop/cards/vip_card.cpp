@@ -130,7 +130,8 @@ void VipCard::SetButtons(float seconds) {
     if (m_id == 0)
         ShopUi::PlaceButton(m_btnFreeClaim->Owner(), alpha, y, seconds);
     else
-        ShopUi::PlaceButton(m_btnFreeClaim->Owner(), gift ? 1 : 0, gift ? m_claimLocalPosY2 : m_claimLocalPosY1, seconds);
+        ShopUi::PlaceButton(m_btnFreeClaim->Owner(), gift ? 1 : 0, gift ? m_claimLocalPosY2 : m_claimLocalPosY1,
+                            seconds);
     ShopUi::PlaceButton(m_btnClaim->Owner(), m_id != 0 && m_bought && !gift ? alpha : 0, y, seconds);
     ShopUi::Fade(m_btnBuy->Owner(), !m_bought && !gift, seconds);
 }

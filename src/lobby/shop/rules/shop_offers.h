@@ -23,7 +23,8 @@ struct ShopOffers {
     static constexpr ByReward<int> HAPPY_SLOT_REWARD_TYPE{0, 1, 0, 1, 2, 3, 3, 2, 3, 3, 4};
     static constexpr ByReward<int> HAPPY_SLOT_REWARD_VALUE{1, 1, 2, 2, 1, 10'000, 20'000, 2, 40'000, 50'000, 100'000};
     static constexpr ByReward<int> HAPPY_SLOT_REWARD_PERCENTAGE{10, 10, 5, 5, 5, 10, 20, 5, 20, 5, 5};
-    static constexpr ByReward<const char*> HAPPY_SLOT_REWARD_INFO{"", "", "2X", "2X", "", "10K", "20K", "2X", "40K", "50K", ""};
+    static constexpr ByReward<const char*> HAPPY_SLOT_REWARD_INFO{"",    "",   "2X",  "2X",  "", "10K",
+                                                                  "20K", "2X", "40K", "50K", ""};
     static constexpr int HAPPY_SLOT_REWARD_FREE_COOLDOWN_IN_HOURS = 24;
     /// By reward type; the wheel and the ticket are royal.
     static constexpr std::array HAPPY_SLOT_CRAZY_DEAL_REWARD{1, 1, 10, 100'000};
@@ -33,7 +34,8 @@ struct ShopOffers {
     static constexpr ByCard<std::int64_t> VIP_CARD_REWARD{2000, 200'000, 500'000, 1'000'000, 2'500'000, 5'000'000};
     static constexpr ByCard<const char*> VIP_CARD_REWARD_STRING{"2K", "200K", "500K", "1M", "2,5M", "5M"};
     static constexpr ByCard<int> VIP_CARD_PERIODICITY_IN_HOURS{2, 24, 24, 24, 24, 24};
-    static constexpr ByCard<std::int64_t> VIP_CARD_TOTAL_REWARD{-1, 6'000'000, 15'000'000, 60'000'000, 150'000'000, 450'000'000};
+    static constexpr ByCard<std::int64_t> VIP_CARD_TOTAL_REWARD{-1,         6'000'000,   15'000'000,
+                                                                60'000'000, 150'000'000, 450'000'000};
     static constexpr ByCard<const char*> VIP_CARD_TOTAL_REWARD_STRING{"", "6M", "15M", "60M", "150M", "450M"};
     static constexpr ByCard<float> VIP_CARD_PRICE{0, 4.99f, 9.99f, 24.99f, 49.99f, 99.99f};
 

@@ -46,7 +46,7 @@ void AddPiggyBank(Object& area, ShopController& controller) {
     piggy.brokenSprite = "item/piggy_broken";
     piggy.shopPiggyBankEffectsLight = AddHighlight(card).SetAlpha(0).SetActive(false);
     piggy.picture = AddGoods(card, piggy.wholeSprite, PICTURE_Y, 390);
-    piggy.balanceValue = AddAmount(card, "item/coin", "0", -135, 72);
+    piggy.balanceValue = AddAmount(card, "item/coin", "0", -135, 68);
     AddNote(card, "Note", Tr("shop_piggy_saved"), -215);
 
     FacedButton& button = AddWholeCardButton(card, "Break", piggy.look, "kit/button_gold", "kit/button_grey");

@@ -1,8 +1,8 @@
+#include "core/util/format.h"
 #include "core/widgets/pulses.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_row.h"
 #include "engine/ui/mask.h"
-#include "core/util/format.h"
 #include "kit/badge.h"
 #include "lobby/shop/happy_slot/happy_slot_card.h"
 #include "lobby/shop/happy_slot/happy_slot_script.h"
@@ -19,7 +19,7 @@ constexpr Vec2 WINDOW_AT{0, 40};
 constexpr Vec2 WINDOW_SIZE{400, 414};
 constexpr Vec2 LEVER_FOOT{308, -24};
 
-constexpr float SYMBOL_SPACING = 280;
+constexpr float SYMBOL_SPACING = 240;
 constexpr Vec2 WIDE_BUTTON_SIZE{560, BUTTON_SIZE.y};
 constexpr float WIDE_BUTTON_Y = -395;
 
@@ -32,7 +32,7 @@ HappySlotScript& AddReel(Object& card) {
     Object& window = AddGroup(card, "Reel", WINDOW_AT, WINDOW_SIZE);
     window.Add<Mask>();
     for (int i = 0; i < std::ssize(reel.items); ++i)
-        reel.items[i] = AddIcon(window, "Symbol" + std::to_string(i), {}, {0, float(i - 2) * SYMBOL_SPACING}, 270);
+        reel.items[i] = AddIcon(window, "Symbol" + std::to_string(i), {}, {0, float(i - 2) * SYMBOL_SPACING}, 240);
     AddPicture(card, "Glass", "shop/happy_glass", WINDOW_AT);
     return reel;
 }
@@ -67,7 +67,8 @@ Object& AddCrazyDealSign(Object& card) {
     constexpr std::array ICONS{"item/royal_wheel", "item/royal_ticket", "item/diamond", "item/coin"};
     for (int type = std::ssize(ICONS) - 1; type >= 0; --type) {
         AddIcon(row, "Icon", ICONS[type], {0, 0}, type <= Shop::HAPPY_SLOT_TYPE_TICKET ? 100 : 70);
-        AddLabel(row, "Count", Format::GetMoney(Shop::HAPPY_SLOT_CRAZY_DEAL_REWARD[type]), {0, 0}, {0, 70}, Styles::Gold(56));
+        AddLabel(row, "Count", Format::GetMoney(Shop::HAPPY_SLOT_CRAZY_DEAL_REWARD[type]), {0, 0}, {0, 70},
+                 Styles::Gold(56));
         if (type > 0) AddGroup(row, "Gap", {0, 0}, {10, 0});
     }
     return sign;

@@ -27,8 +27,8 @@ Object& AddContents(Object& card, PackCard& pack, Shop& shop, const std::string&
     const int id = pack.Id();
     pack.m_shop = shop;
     if (id == BEST_PACK) AddHighlight(card);
-    Object& picture = AddGoods(card, "item/" + goods + "_" + std::to_string(id + 1), PICTURE_Y - 20).Owner();
-    pack.m_rewardValue = AddAmount(card, std::move(icon), "", -135, 100);
+    Object& picture = AddGoods(card, "item/" + goods + "_" + std::to_string(id + 1), PICTURE_Y - 20, 392).Owner();
+    pack.m_rewardValue = AddAmount(card, std::move(icon), "", -135, 90);
     AddNote(card, "Note", Tr(note), -215);
     if (id == HOT_PACK || id == BEST_PACK) AddSticker(card, id == HOT_PACK ? "shop_hot" : "shop_best_value");
     if (id != 0) {
@@ -50,7 +50,8 @@ void AddAdvertCard(Object& area, Shop& shop) {
         Object& item = AddPicture(*advert.m_adRewards, "Step" + std::to_string(step), "kit/well",
                                   {0, 280 - 124 * float(step)}, {350, 108})
                            .Owner();
-        Object& selector = AddPicture(item, "Selector", "kit/frame_glow", {0, 0}, {410, 168}, Palette::GOLD_LIGHT).Owner();
+        Object& selector =
+            AddPicture(item, "Selector", "kit/frame_glow", {0, 0}, {410, 168}, Palette::GOLD_LIGHT).Owner();
         Label& value = AddAmount(item, "item/coin", Shop::CHIPS_AD_REWARD_STRING[step], 0, 72);
         advert.m_adRewardItems.push_back({selector, value.Owner().Parent()});
     }
@@ -58,7 +59,8 @@ void AddAdvertCard(Object& area, Shop& shop) {
     advert.m_nextClaimInfo = AddCountdown(card, {0, 32}, {BUTTON_SIZE.x, 76});
 
     FacedButton& watch = AddButton(
-        card, "Watch", {.text = Tr("shop_watch"), .icon = "icon/video", .at = {0, BUTTON_Y}, .size = BUTTON_SIZE, .textSize = 48});
+        card, "Watch",
+        {.text = Tr("shop_watch"), .icon = "icon/video", .at = {0, BUTTON_Y}, .size = BUTTON_SIZE, .textSize = 48});
     watch.face->SetAlpha(WAITING_ALPHA);
     advert.m_btnAdContent = watch.Owner();
     advert.m_btnAdInactive = AddBlocker(watch.Owner(), "Inactive", CLEAR).Owner();
@@ -73,7 +75,8 @@ Caption PackTitle(int id) {
 void BuildChipsCards(Object& area, Shop& shop) {
     AddAdvertCard(area, shop);
     for (int id = 1; id < Shop::TOTAL_PACK_CARDS; ++id) {
-        Object& card = AddCard(area, "Chips" + std::to_string(id), id, id == BEST_PACK ? "violet" : "red", PackTitle(id));
+        Object& card =
+            AddCard(area, "Chips" + std::to_string(id), id, id == BEST_PACK ? "violet" : "red", PackTitle(id));
         auto& pack = card.Add<ChipsCard>(id);
         shop.m_chipsCards[id] = pack;
         pack.m_iconChip = AddContents(card, pack, shop, "chips", "item/coin", "shop_chips");

@@ -51,9 +51,11 @@ Object& AddCard(Object& area, std::string name, int place, const std::string& ba
 
 Object& AddHighlight(Object& card, float raysY) {
     Object& highlight = AddLayer(card, "Highlight").SetAsFirstSibling();
-    Object& frame = AddPicture(highlight, "Frame", "kit/frame_glow", {0, 3}, card.Size() + Vec2{52, 46}, Palette::GOLD_LIGHT).Owner();
+    Object& frame =
+        AddPicture(highlight, "Frame", "kit/frame_glow", {0, 3}, card.Size() + Vec2{52, 46}, Palette::GOLD_LIGHT)
+            .Owner();
     frame.Add<EndlessFadeScript>().minAlpha = 0.35f;
-    AddRays(highlight, "Rays", {0, raysY}, 440);
+    AddRays(highlight, "Rays", {0, raysY}, 440, Palette::GOLD.WithAlpha(0.6f));
     return highlight;
 }
 
@@ -80,7 +82,10 @@ Label& AddAmount(Object& parent, Sprite icon, const Caption& amount, float y, fl
     Object& row = AddGroup(parent, "Amount", {0, y}, {400, textSize * 1.2f});
     row.Add<LayoutRow>(Axis::Horizontal, textSize * 0.12f);
     AddIcon(row, "Icon", std::move(icon), {0, 0}, textSize * 0.88f);
-    return AddLabel(row, "Value", amount, {0, 0}, {0, textSize * 1.2f}, Styles::Gold(textSize));
+    TextStyle style = Styles::Gold(textSize);
+    style.gradientTo = Palette::GOLD;
+    style.outline = 0.06f;
+    return AddLabel(row, "Value", amount, {0, 0}, {0, textSize * 1.3f}, style);
 }
 
 Label& AddNote(Object& parent, std::string name, const Caption& text, float y) {

@@ -67,17 +67,18 @@ void AddNavigation(Object& page, ShopCarousel& carousel) {
 }
 
 Particles& AddConfetti(Object& page) {
-    return page.AddChild("Confetti").Add<Particles>(ParticleSettings{
-        .sprites = {"kit/confetti", "kit/confetti", "kit/spark"},
-        .colors = {Palette::GOLD_LIGHT, Palette::GOLD, Palette::GAIN, Palette::LOSS, Palette::DIAMOND},
-        .burst = 70,
-        .lifetime = {1, 1.7f},
-        .speed = {250, 950},
-        .gravity = {0, -520},
-        .drag = 2.4f,
-        .spin = {-300, 300},
-        .tumble = {200, 700},
-        .size = {14, 28}});
+    return page.AddChild("Confetti")
+        .Add<Particles>(ParticleSettings{
+            .sprites = {"kit/confetti", "kit/confetti", "kit/spark"},
+            .colors = {Palette::GOLD_LIGHT, Palette::GOLD, Palette::GAIN, Palette::LOSS, Palette::DIAMOND},
+            .burst = 70,
+            .lifetime = {1, 1.7f},
+            .speed = {250, 950},
+            .gravity = {0, -520},
+            .drag = 2.4f,
+            .spin = {-300, 300},
+            .tumble = {200, 700},
+            .size = {14, 28}});
 }
 
 } // namespace

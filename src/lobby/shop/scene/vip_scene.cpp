@@ -28,7 +28,8 @@ Object& AddPeriodWell(Object& card, std::string name, float gap) {
 
 void AddPeriod(Object& card, VipCard& vip) {
     vip.m_infoDays = AddPeriodWell(card, "Days", 12);
-    AddLabel(*vip.m_infoDays, "Count", std::to_string(Shop::VIP_CARD_DAYS[vip.Id()]), {0, 0}, {0, 64}, Styles::Gold(52));
+    AddLabel(*vip.m_infoDays, "Count", std::to_string(Shop::VIP_CARD_DAYS[vip.Id()]), {0, 0}, {0, 64},
+             Styles::Gold(52));
     AddLabel(*vip.m_infoDays, "Unit", Tr("days"), {0, 0}, {0, 64}, Styles::Plain(46));
 
     vip.m_countdown = AddPeriodWell(card, "Period", 2);
@@ -68,7 +69,7 @@ void AddVipCard(Object& area, Shop& shop, int id) {
     vip.m_glow = AddHighlight(card).SetAlpha(0).SetActive(false);
     AddGoods(card, "item/vip_" + std::to_string(id + 1), VIP_PICTURE_Y, 380).Owner().SetRotation(5);
 
-    Label& reward = AddAmount(card, "item/coin", Shop::VIP_CARD_REWARD_STRING[id], 24, 96);
+    Label& reward = AddAmount(card, "item/coin", Shop::VIP_CARD_REWARD_STRING[id], 22, 90);
     vip.m_iconChip = reward.Owner().Parent()->Child("Icon");
     AddNote(card, "Every", Tr(id == 0 ? "shop_every_2_hours" : "shop_every_day"), -50);
     if (id == 0) {
@@ -82,7 +83,8 @@ void AddVipCard(Object& area, Shop& shop, int id) {
     vip.m_nextClaimInfo = AddCountdown(card, {0, TIMER_Y}, {BUTTON_SIZE.x, 76});
     AddButtons(card, vip);
 
-    vip.m_shadow = AddPicture(card, "Shadow", "kit/rounded", {0, 2}, CARD_SIZE - 14.f, Palette::SHADE.WithAlpha(0.32f)).Owner();
+    vip.m_shadow =
+        AddPicture(card, "Shadow", "kit/rounded", {0, 2}, CARD_SIZE - 14.f, Palette::SHADE.WithAlpha(0.2f)).Owner();
     vip.m_shadow->SetAlpha(0).SetActive(false).Get<Image>().SetBorderScale(1.3f);
     vip.m_notification = AddCardBadge(card);
 }
@@ -90,7 +92,8 @@ void AddVipCard(Object& area, Shop& shop, int id) {
 } // namespace
 
 void BuildVipCards(Object& area, Shop& shop) {
-    shop.m_vipCardsShadow = AddPicture(area, "Shadow", "kit/shadow", {0, -480}, {3000, 260}).Owner().SetAlpha(0).SetActive(false);
+    shop.m_vipCardsShadow =
+        AddPicture(area, "Shadow", "kit/shadow", {0, -480}, {3000, 260}).Owner().SetAlpha(0).SetActive(false);
     for (int id = 0; id < Shop::TOTAL_VIP_CARDS; ++id) AddVipCard(area, shop, id);
 }
 
