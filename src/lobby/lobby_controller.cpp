@@ -42,7 +42,7 @@ void LobbyController::Start() {
     SetCasinoSettings();
     if (const int game = LoadingParameters::activeGame; game != -1) {
         tabs->SlideTo(TabOfGame(game));
-        if (LoadingParameters::activeGameCasino == GamesDefs::ID_CASINO_OFFLINE) rows->ClickOnGameItem(game, 1, true);
+        if (LoadingParameters::activeGameCasino == GamesDefs::ID_CASINO_OFFLINE) rows->ClickOnGameItemInstant(game, 1);
     }
     Invoke(START_LOCK_SECONDS, &LobbyController::EnableScrollAndPress);
 }
@@ -127,6 +127,10 @@ void LobbyController::SetNotificationCount(int id, int idShop, int type, int val
 
 void LobbyController::BeginDrag(float pointerX) {
     if (!disabledScrollAndPress) rows->BeginDrag(pointerX);
+}
+
+void LobbyController::Drag(float pointerX) {
+    rows->Drag(pointerX);
 }
 
 void LobbyController::EndDrag() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/defs/games_defs.h"
 #include "core/flow/lobby_base.h"
 #include "engine/base/signal.h"
 #include "lobby/rules/lobby_tabs_defs.h"
@@ -49,7 +50,7 @@ public:
     /// Shades the top bar and stops its buttons.
     WIRED(Object, overlayTopBarLobby);
     /// The portrait in the top bar.
-    WIRED(LobbyAvatar, Avatar);
+    WIRED(LobbyAvatar, m_lobbyAvatar);
     float m_lobbyAnimationSpeed = 0.25f;
     /// Turns the cards of a tab that is left face up.
     bool HIDE_CARD_INFO = true;
@@ -72,6 +73,7 @@ public:
 
     // The bars
 
+    LobbyAvatar& Avatar() const { return *m_lobbyAvatar; }
     /// Writes the record's chips and diamonds into the top bar.
     void ShowTotals();
     void SetCasinoSettings() override;
@@ -90,8 +92,12 @@ public:
     /// or takes away.
     void SetNotificationCount(int id, int idShop, int type, int value);
     void BeginDrag(float pointerX);
+    void Drag(float pointerX);
     void EndDrag();
-    void ClickOnGameItem(int gameId, int id);
+    /// Item 0 is a row's first card and item 1 its last.
+    void ClickOnRouletteItem(int id) { ClickOnGameItem(GamesDefs::ID_GAME_ROULETTE, id); }
+    void ClickOnPokerItem(int id) { ClickOnGameItem(GamesDefs::ID_GAME_POKER, id); }
+    void ClickOnBlackjackItem(int id) { ClickOnGameItem(GamesDefs::ID_GAME_BLACKJACK, id); }
     /// Locks and unlocks every card by the player's chips.
     void CheckTotalForEntryToCasinos();
 
@@ -123,6 +129,7 @@ private:
     void Start() override;
 
     void OnSlideEnded(int tab);
+    void ClickOnGameItem(int gameId, int id);
     void PlaceBars(float shown);
     void Present(float shown);
     void OpenLocking(std::string name);

@@ -18,12 +18,12 @@ TEST_F(LobbyTabsTest, APressDuringASlideCompletesItAndStartsTheNext) {
         Step(5);
         ShowTab(second);
 
-        const auto& tabs = m_lobby->tabs->tabs;
+        const Lobby::LobbyTabs& tabs = *m_lobby->tabs;
         EXPECT_EQ(m_lobby->SelectedScreen(), second);
-        EXPECT_EQ(m_lobby->tabs->contentBtn->AnchoredPosition().x, tabs[second].button->AnchoredPosition().x);
-        EXPECT_EQ(tabs[second].content->AnchoredPosition().x, 0);
-        for (int id = 0; id < std::ssize(tabs); ++id)
-            EXPECT_EQ(tabs[id].content->Get<Canvas>().IsEnabled(), id == second) << id;
+        EXPECT_EQ(tabs.contentBtn->AnchoredPosition().x, tabs.contentBtnItems[second]->AnchoredPosition().x);
+        EXPECT_EQ(tabs.content[second]->AnchoredPosition().x, 0);
+        for (int id = 0; id < std::ssize(tabs.content); ++id)
+            EXPECT_EQ(tabs.content[id]->Get<Canvas>().IsEnabled(), id == second) << id;
     }
 }
 

@@ -19,11 +19,13 @@ void CasinoCardController::Start() {
 
 void CasinoCardController::InitValues() {
     const std::string spins = fmt::format("{} spins", m_facts.playtime);
+    const std::string minutes = fmt::format("(~{} minutes)", m_facts.playtime);
     buyInPaidValue->SetText(Format::GetMoney(m_facts.buyIn));
     infoTotalValue->SetText(Format::GetMoney(m_facts.buyIn));
     playtimeSpinsValue->SetText(spins);
     playtimeInfoSpinsValue->SetText(spins);
-    playtimeInfoMinutesValue->SetText(fmt::format("(~{} minutes)", m_facts.playtime));
+    playtimeMinutesValue->SetText(minutes);
+    playtimeInfoMinutesValue->SetText(minutes);
     minimumBetValue->SetText(Format::GetMoney(m_facts.minBet));
     maximumBetValue->SetText(Format::GetMoney(m_facts.maxBet));
     activePlayersCountValue->SetText(std::to_string(m_facts.activePlayers));

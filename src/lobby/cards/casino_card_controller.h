@@ -14,7 +14,7 @@ class CasinoCardController : public LobbyCard {
 public:
     // An online casino's
     Ref<Label> buyInPaidValue;
-    Ref<Label> playtimeInfoSpinsValue, playtimeInfoMinutesValue, playtimeSpinsValue;
+    Ref<Label> playtimeInfoSpinsValue, playtimeInfoMinutesValue, playtimeSpinsValue, playtimeMinutesValue;
     std::array<Ref<Label>, 3> trophyValue, rewardValue;
     Ref<Label> minimumBetValue, maximumBetValue;
     Ref<Label> activePlayersCountValue;

@@ -5,7 +5,7 @@
 
 namespace Quorvel::Casino {
 
-void EventTriggerCasinoCard::OnPointerEnter(const PointerEvent&) {
+void EventTriggerCasinoCard::SetSelected() {
     m_release.Stop();
     TweenScale(Owner(), CARD_SCALE_MIN, DURATION);
 }

@@ -18,8 +18,11 @@ public:
     bool TakesPress() const override { return false; }
 
 private:
-    void OnPointerEnter(const PointerEvent&) override;
-    void OnPointerExit(const PointerEvent&) override { RestartRoutine(m_release, SetDeselectedCoroutine()); }
+    void OnPointerEnter(const PointerEvent&) override { SetSelected(); }
+    void OnPointerExit(const PointerEvent&) override { SetDeselected(); }
+
+    void SetSelected();
+    void SetDeselected() { RestartRoutine(m_release, SetDeselectedCoroutine()); }
     Routine SetDeselectedCoroutine();
 
     RoutineHandle m_release;

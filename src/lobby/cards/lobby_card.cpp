@@ -28,22 +28,22 @@ bool LobbyCard::IsFrontUp() const {
 
 // Both sides are active during a flip, and a new one waits for it: two at once would switch both sides off.
 void LobbyCard::PressedBtnInfo() {
-    if (IsFrontUp() && !m_rotateCardFlag) StartRoutine(FlipCoroutine(true));
+    if (IsFrontUp() && !rotateCardFlag) StartRoutine(ShowBackSideCoroutine());
 }
 
 void LobbyCard::PressedBtnCloseInfo() {
-    if (backSide->IsActiveSelf()) RestartRoutine(m_closing, CloseInfoCoroutine());
+    if (backSide->IsActiveSelf()) RestartRoutine(m_closing, ShowFrontSideCoroutine());
 }
 
-Routine LobbyCard::CloseInfoCoroutine() {
-    co_await Until([this] { return !m_rotateCardFlag; });
+Routine LobbyCard::ShowFrontSideCoroutine() {
+    co_await Until([this] { return !rotateCardFlag; });
     if (backSide->IsActiveSelf()) StartRoutine(FlipCoroutine(false));
 }
 
 Routine LobbyCard::FlipCoroutine(bool toBack) {
     Object& shown = toBack ? *backSide : *frontSide;
     Object& hidden = toBack ? *frontSide : *backSide;
-    m_rotateCardFlag = true;
+    rotateCardFlag = true;
     game->PlaySoundClick();
     shown.SetAlpha(0).SetActive(true);
     co_await EndOfFrame();
@@ -53,7 +53,7 @@ Routine LobbyCard::FlipCoroutine(bool toBack) {
     shown.SetAlpha(1);
     co_await TweenFlip(Owner(), {0, 0}, CHANGE_SIDE_DURATION / 2).SetEase(Ease::Linear);
     hidden.SetActive(false);
-    m_rotateCardFlag = false;
+    rotateCardFlag = false;
 }
 
 } // namespace Quorvel::Casino

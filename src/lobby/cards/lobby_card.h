@@ -29,7 +29,7 @@ public:
     void SetGlow(bool active);
     void SetOverlay(bool active);
     bool IsLocked() const;
-    bool IsRotating() const { return m_rotateCardFlag; }
+    bool IsRotating() const { return rotateCardFlag; }
 
     /// Turns to the back, if the front is up.
     virtual void PressedBtnInfo();
@@ -41,11 +41,12 @@ protected:
     bool IsFrontUp() const;
 
 private:
-    Routine CloseInfoCoroutine();
+    Routine ShowBackSideCoroutine() { return FlipCoroutine(true); }
+    Routine ShowFrontSideCoroutine();
     Routine FlipCoroutine(bool toBack);
 
     RoutineHandle m_closing;
-    bool m_rotateCardFlag = false;
+    bool rotateCardFlag = false;
 };
 
 } // namespace Quorvel::Casino

@@ -65,10 +65,9 @@ void CasinoSettingsPanel::ShowPlayersChoice() {
     const std::span<const int> choices = PlayerChoices(m_gameId);
     const int chosen = ChosenPlayersIndex(The::Data(), m_gameId);
     for (int i = 0; i < std::ssize(casinoNumberOfPlayers); ++i) {
-        const PlayersOption& option = casinoNumberOfPlayers[i];
-        option.button->SetActive(i < std::ssize(choices));
-        option.selector->SetActive(i == chosen);
-        if (i < std::ssize(choices)) option.value->SetText(std::to_string(choices[i]));
+        casinoNumberOfPlayers[i]->SetActive(i < std::ssize(choices));
+        casinoNumberOfPlayersSelector[i]->SetActive(i == chosen);
+        if (i < std::ssize(choices)) casinoNumberOfPlayersValue[i]->SetText(std::to_string(choices[i]));
     }
 }
 

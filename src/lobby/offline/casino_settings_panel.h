@@ -16,12 +16,6 @@ namespace Lobby {
 /// The choices for a table in the offline casino. It grows out of the card's Play button.
 class CasinoSettingsPanel : public Component {
 public:
-    struct PlayersOption {
-        Ref<Object> button;
-        Ref<Label> value;
-        Ref<Object> selector;
-    };
-
     WIRED(LobbyController, lobby);
     WIRED(Object, shade);
     WIRED(Object, casinoSettingsContent);
@@ -29,7 +23,9 @@ public:
     WIRED(Object, casinoSettingsRoulette);
     WIRED(Object, casinoSettingsOtherGames);
     WIRED(Image, otherGamePicture);
-    std::array<PlayersOption, 4> casinoNumberOfPlayers;
+    std::array<Ref<Object>, 4> casinoNumberOfPlayers;
+    std::array<Ref<Label>, 4> casinoNumberOfPlayersValue;
+    std::array<Ref<Object>, 4> casinoNumberOfPlayersSelector;
     /// European, American.
     std::array<Ref<Object>, 2> casinoRouletteTableSelector;
     /// By game.

@@ -22,18 +22,18 @@ StripLimits RowLimits(int gameId) {
 } // namespace
 
 void LobbyRows::Awake() {
-    m_shop = Owner().Find<ShopTab>();
+    m_shopController = Owner().Find<ShopTab>();
     for (int game = 0; game < GamesDefs::TOTAL_GAMES; ++game)
-        for (LobbyCard* card : gameItems[game]->FindAllInChildren<LobbyCard>()) m_cards[game].push_back(card);
+        for (LobbyCard* card : gameItems[game]->FindAllInChildren<LobbyCard>()) gameItemsCards[game].push_back(card);
 }
 
 void LobbyRows::Reset() {
-    m_shopScreenShiftX = m_lobbyScreenShiftX = 0;
+    shopScreenShiftX = lobbyScreenShiftX = 0;
     SetShopItemsContainer(true);
     shopScrollbar->Reset(ShopLimits().Share(0));
     RefreshShopOverlays();
     for (int game = 0; game < GamesDefs::TOTAL_GAMES; ++game) {
-        m_gameScreenShiftX[game] = 0;
+        gameScreenShiftX[game] = 0;
         gameItems[game]->SetLocalX(0);
         gameScrollbar[game]->Reset(0);
         SetGamesCardsOverlay(game);
@@ -44,44 +44,44 @@ void LobbyRows::Reset() {
 void LobbyRows::Update() {
     if ((m_upkeepIn -= Time::Delta()) > 0) return;
     m_upkeepIn = UPKEEP_PERIOD;
-    shopScrollbar->Upkeep(tabs->SelectedScreen() == LobbyTabsDefs::ID_SHOP && ShopScrolls(), m_dragFlag);
-    for (int game = 0; game < GamesDefs::TOTAL_GAMES; ++game) gameScrollbar[game]->Upkeep(IsOnView(game), m_dragFlag);
+    shopScrollbar->Upkeep(tabs->SelectedScreen() == LobbyTabsDefs::ID_SHOP && ShopScrolls(), dragFlag);
+    for (int game = 0; game < GamesDefs::TOTAL_GAMES; ++game) gameScrollbar[game]->Upkeep(IsOnView(game), dragFlag);
 }
 
 void LobbyRows::BeginDrag(float pointerX) {
-    m_pointerPosX = pointerX;
-    m_dragFlag = true;
+    pointerPosX = pointerX;
+    dragFlag = true;
 }
 
 void LobbyRows::Drag(float pointerX) {
-    if (!m_dragFlag) return;
-    const float step = (pointerX - std::exchange(m_pointerPosX, pointerX)) * DRAG_GAIN;
+    if (!dragFlag) return;
+    const float step = (pointerX - std::exchange(pointerPosX, pointerX)) * DRAG_GAIN;
     if (step == 0) return;
 
     const int tab = tabs->SelectedScreen();
     if (tab == LobbyTabsDefs::ID_SHOP) {
-        DragAction(tab, step, ShopLimits(), m_shopScreenShiftX, m_lobbyScreenShiftX);
+        DragAction(tab, step, ShopLimits(), shopScreenShiftX, lobbyScreenShiftX);
         ShopMoved(false);
         RefreshShopOverlays();
     } else {
         const int game = LobbyTabsDefs::GameOfTab(tab);
-        DragAction(tab, step, RowLimits(game), m_gameScreenShiftX[game], m_lobbyScreenShiftX);
+        DragAction(tab, step, RowLimits(game), gameScreenShiftX[game], lobbyScreenShiftX);
         RowMoved(game, false);
     }
     CheckTotalForEntryToCasinos();
 }
 
-bool LobbyRows::ClickOnGameItem(int gameId, int id, bool instant) {
+bool LobbyRows::ScrollRow(int gameId, int id, bool tweened) {
     const StripLimits limits = RowLimits(gameId);
-    float& shift = m_gameScreenShiftX[gameId];
+    float& shift = gameScreenShiftX[gameId];
     if (limits.left == limits.right || shift != (id == 1 ? limits.left : limits.right)) return false;
     shift = id == 1 ? limits.right : limits.left;
-    RowMoved(gameId, !instant);
+    RowMoved(gameId, tweened);
     return true;
 }
 
 void LobbyRows::RowMoved(int gameId, bool tweened) {
-    const float shift = m_gameScreenShiftX[gameId];
+    const float shift = gameScreenShiftX[gameId];
     Object& row = *gameItems[gameId];
     Tweens::Kill(row);
     if (tweened)
@@ -94,14 +94,14 @@ void LobbyRows::RowMoved(int gameId, bool tweened) {
 
 void LobbyRows::ClickOnShopItem(int id) {
     const float left = ShopLimits().left;
-    if (left == 0 || m_shopScreenShiftX != left || (id < 2) != ShopItems().firstPurchaseBonus) return;
-    m_shopScreenShiftX = 0;
+    if (left == 0 || shopScreenShiftX != left || (id < 2) != ShopItems().firstPurchaseBonus) return;
+    shopScreenShiftX = 0;
     ShopMoved(true);
     RefreshShopOverlays();
 }
 
 void LobbyRows::ForcedShopScreenShiftX() {
-    m_shopScreenShiftX = std::max(m_shopScreenShiftX, ShopLimits().right);
+    shopScreenShiftX = std::max(shopScreenShiftX, ShopLimits().right);
     ShopMoved(true);
 }
 
@@ -122,11 +122,11 @@ void LobbyRows::SetShopItemsContainer(bool instant) {
 }
 
 ShopStripItems LobbyRows::ShopItems() const {
-    return m_shop ? m_shop->StripItems() : ShopStripItems{};
+    return m_shopController ? m_shopController->StripItems() : ShopStripItems{};
 }
 
 StripLimits LobbyRows::ShopLimits() const {
-    return m_shop ? m_shop->GetShopLimits() : StripLimits{};
+    return m_shopController ? m_shopController->GetShopLimits() : StripLimits{};
 }
 
 bool LobbyRows::ShopScrolls() const {
@@ -135,11 +135,11 @@ bool LobbyRows::ShopScrolls() const {
 }
 
 void LobbyRows::ShopMoved(bool tweened) {
-    shopScrollbar->Moved(ShopLimits().Share(m_shopScreenShiftX), tweened, ShopScrolls());
+    shopScrollbar->Moved(ShopLimits().Share(shopScreenShiftX), tweened, ShopScrolls());
 }
 
 void LobbyRows::RefreshShopOverlays() {
-    if (m_shop) m_shop->SetOverlaysIAPs();
+    if (m_shopController) m_shopController->SetOverlaysIAPs();
 }
 
 bool LobbyRows::IsOnView(int gameId) const {
@@ -147,25 +147,25 @@ bool LobbyRows::IsOnView(int gameId) const {
 }
 
 void LobbyRows::CheckTotalForEntryToCasinos() {
-    for (const auto& row : m_cards)
+    for (const auto& row : gameItemsCards)
         for (const auto& card : row) card->CheckTotalForEntry();
 }
 
 void LobbyRows::SetGamesCardsOverlay(int gameId) {
     if (!IsOnView(gameId) || gameId == GamesDefs::ID_GAME_SLOTS) return;
-    const auto& cards = m_cards[gameId];
-    const Ref<LobbyCard> cutOff = m_gameScreenShiftX[gameId] == 0 ? cards.back() : cards.front();
+    const auto& cards = gameItemsCards[gameId];
+    const Ref<LobbyCard> cutOff = gameScreenShiftX[gameId] == 0 ? cards.back() : cards.front();
     for (const auto& card : cards) card->SetOverlay(card == cutOff);
 }
 
 void LobbyRows::SetGamesCardsSpecialOfferGlow(int gameId) {
     if (!IsOnView(gameId)) return;
-    for (int place = 0; const auto& card : m_cards[gameId]) card->SetGlow(IsSpecialOffer(gameId, place++));
+    for (int place = 0; const auto& card : gameItemsCards[gameId]) card->SetGlow(IsSpecialOffer(gameId, place++));
 }
 
 void LobbyRows::HideCardInfo(int oldScreenId) {
     if (oldScreenId <= LobbyTabsDefs::ID_SHOP) return;
-    for (const auto& card : m_cards[LobbyTabsDefs::GameOfTab(oldScreenId)]) card->PressedBtnCloseInfo();
+    for (const auto& card : gameItemsCards[LobbyTabsDefs::GameOfTab(oldScreenId)]) card->PressedBtnCloseInfo();
 }
 
 } // namespace Quorvel::Casino::Lobby

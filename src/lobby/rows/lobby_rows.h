@@ -26,18 +26,19 @@ public:
     WIRED(RowScrollbar, shopScrollbar);
     std::array<Ref<Object>, 4> shopItemsContainer;
 
-    float ShopScreenShiftX() const { return m_shopScreenShiftX; }
-    float GameScreenShiftX(int gameId) const { return m_gameScreenShiftX[gameId]; }
+    float ShopScreenShiftX() const { return shopScreenShiftX; }
+    float GameScreenShiftX(int gameId) const { return gameScreenShiftX[gameId]; }
 
     void Reset();
 
     /// Pointer positions are in canvas units, so a drag feels the same in any window.
     void BeginDrag(float pointerX);
     void Drag(float pointerX);
-    void EndDrag() { m_dragFlag = false; }
+    void EndDrag() { dragFlag = false; }
 
     /// Item 1 scrolls a row from its left end to its right, and item 0 back. Tells whether the row moves.
-    bool ClickOnGameItem(int gameId, int id, bool instant = false);
+    bool ClickOnGameItem(int gameId, int id) { return ScrollRow(gameId, id, true); }
+    void ClickOnGameItemInstant(int gameId, int id) { ScrollRow(gameId, id, false); }
     void ClickOnShopItem(int id);
     void ForcedShopScreenShiftX();
     void SetShopItemsContainer(bool instant);
@@ -58,16 +59,17 @@ private:
     bool ShopScrolls() const;
     void ShopMoved(bool tweened);
     void RefreshShopOverlays();
+    bool ScrollRow(int gameId, int id, bool tweened);
     void RowMoved(int gameId, bool tweened);
 
-    Ref<ShopTab> m_shop;
-    std::array<std::vector<Ref<LobbyCard>>, GamesDefs::TOTAL_GAMES> m_cards;
-    std::array<float, GamesDefs::TOTAL_GAMES> m_gameScreenShiftX{};
-    float m_shopScreenShiftX = 0;
-    float m_lobbyScreenShiftX = 0;
-    float m_pointerPosX = 0;
+    Ref<ShopTab> m_shopController;
+    std::array<std::vector<Ref<LobbyCard>>, GamesDefs::TOTAL_GAMES> gameItemsCards;
+    std::array<float, GamesDefs::TOTAL_GAMES> gameScreenShiftX{};
+    float shopScreenShiftX = 0;
+    float lobbyScreenShiftX = 0;
+    float pointerPosX = 0;
     float m_upkeepIn = 0;
-    bool m_dragFlag = false;
+    bool dragFlag = false;
 };
 
 } // namespace Lobby

@@ -29,7 +29,7 @@ void BuildPortrait(Object& profile, LobbyController& lobby) {
     AddPicture(*button.face, "Backing", "lobby/portrait_backing", {0, 0}, {184, 184});
     Object& window = AddGroup(*button.face, "Window", {0, 0}, {162, 162});
     window.Add<Mask>();
-    lobby.Avatar = AvatarView::AddTo(window, "Portrait", {0, -10}, 206).Owner().Add<LobbyAvatar>();
+    lobby.m_lobbyAvatar = AvatarView::AddTo(window, "Portrait", {0, -10}, 206).Owner().Add<LobbyAvatar>();
     AddPicture(*button.face, "Frame", "lobby/portrait_frame", {0, 0}, {184, 184});
 }
 
@@ -78,7 +78,7 @@ void BuildMenuButtons(Object& bar, LobbyController& lobby) {
     lobby.barTopBtnBackToTable = table.Owner();
 }
 
-LobbyTabs::Tab BuildTab(Object& bar, LobbyController& lobby, int id) {
+void BuildTab(Object& bar, LobbyController& lobby, int id) {
     const float x = LobbyTabs::k_tabStep * float(id - LobbyTabsDefs::TOTAL_SCREENS / 2);
     FacedButton& button = AddPressable(bar, TABS[id].object, {x, -BAR_MIDDLE}, {LobbyTabs::k_tabStep, 228});
     button.onClick.Connect(lobby, [&lobby, id] { lobby.PressedBtnContent(id); });
@@ -90,11 +90,13 @@ LobbyTabs::Tab BuildTab(Object& bar, LobbyController& lobby, int id) {
     style.upperCase = true;
     Label& text = AddLabel(*button.face, "Text", Tr(TABS[id].Key()), {112, -4}, {296, 90}, style);
     Object& badge = AddCountDisc(button.Owner(), {-62, 78}, 76);
-    return {.button = button.Owner(),
-            .icon = icon,
-            .text = text,
-            .notification = badge,
-            .notificationValue = badge.Child(0).Get<Label>()};
+
+    LobbyTabs& tabs = *lobby.tabs;
+    tabs.contentBtnItems[id] = button.Owner();
+    tabs.contentBtnItemsIcon[id] = icon;
+    tabs.contentBtnItemsText[id] = text;
+    tabs.contentBtnIconNotification[id] = badge;
+    tabs.contentBtnIconNotificationValue[id] = badge.Child(0).Get<Label>();
 }
 
 } // namespace
@@ -128,7 +130,7 @@ void BuildBottomBar(Object& canvas, LobbyController& lobby) {
             .SetRotation(90);
     tabs.contentBtn =
         AddPicture(bar, "Highlight", "lobby/tab_highlight", {0, 0}, {640, 272}).Owner().Dock(Edge::BOTTOM);
-    for (int id = 0; id < LobbyTabsDefs::TOTAL_SCREENS; ++id) tabs.tabs[id] = BuildTab(bar, lobby, id);
+    for (int id = 0; id < LobbyTabsDefs::TOTAL_SCREENS; ++id) BuildTab(bar, lobby, id);
 }
 
 } // namespace Quorvel::Casino::Lobby

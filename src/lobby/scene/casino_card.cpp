@@ -15,7 +15,7 @@ constexpr std::array ACCENTS{Color::Hex(0x3f63dc), Color::Hex(0x1fb8b0), Color::
 void AddPrizes(Object& open, CasinoCardController& card) {
     constexpr std::array CUPS{"item/trophy_gold", "item/trophy_silver", "item/trophy_bronze"};
     for (int place = 0; place < std::ssize(CUPS); ++place) {
-        Object& prize = AddGroup(open, "Prize" + std::to_string(place + 1), {176 * float(place - 1), -140});
+        Object& prize = AddGroup(open, "Prize" + std::to_string(place + 1), {176 * float(place - 1), -136});
         AddIcon(prize, "Cup", CUPS[place], {-28, 16}, 112);
         card.trophyValue[place] = AddLabel(prize, "Trophies", "", {50, 4}, {64, 56}, Styles::Outlined(44, Align::Left));
         card.rewardValue[place] = AddLabel(prize, "Reward", "", {0, -68}, {168, 60}, Styles::Gold(50));
@@ -23,11 +23,12 @@ void AddPrizes(Object& open, CasinoCardController& card) {
 }
 
 void AddTerms(Object& open, CasinoCardController& card) {
-    Object& well = AddPicture(open, "Terms", "kit/well", {0, -302}, {520, 96}).Owner();
-    AddIcon(well, "Coin", "item/coin", {-212, 0}, 60);
-    card.buyInPaidValue = AddLabel(well, "BuyIn", "", {-78, 0}, {192, 64}, Styles::Plain(44, Align::Left));
-    AddIcon(well, "Clock", "icon/clock", {56, 0}, 48, Palette::LAVENDER);
-    card.playtimeSpinsValue = AddLabel(well, "Playtime", "", {168, 0}, {156, 64}, Styles::Plain(42, Align::Left));
+    Object& well = AddPicture(open, "Terms", "kit/well", {0, -298}, {540, 116}).Owner();
+    AddIcon(well, "Coin", "item/coin", {-222, 0}, 64);
+    AddLabel(well, "Caption", Tr("lobby_buy_in"), {-84, 25}, {192, 46}, Styles::Muted(38, Align::Left));
+    card.buyInPaidValue = AddLabel(well, "BuyIn", "", {-84, -22}, {192, 52}, Styles::Plain(44, Align::Left));
+    card.playtimeSpinsValue = AddLabel(well, "Playtime", "", {132, 23}, {232, 52}, Styles::Plain(44, Align::Right));
+    card.playtimeMinutesValue = AddLabel(well, "Minutes", "", {132, -23}, {232, 46}, Styles::Muted(38, Align::Right));
 }
 
 void AddOnlineParts(CasinoCardController& card) {

@@ -28,7 +28,7 @@ Object& BuildScreen(Object& content, LobbyController& lobby, int tab) {
     Object& screen = AddLayer(content, TABS[tab].object);
     screen.Add<Canvas>();
     screen.Add<Mask>();
-    lobby.tabs->tabs[tab].content = screen;
+    lobby.tabs->content[tab] = screen;
     AddBackdrop(screen, "Backdrop", BACKDROPS[tab]);
     return AddLayer(screen, "Page")
         .Stretch({0, (TOP_BAR_HEIGHT + BOTTOM_BAR_HEIGHT) / 2})
@@ -52,13 +52,15 @@ Object& BuildRow(Object& page, LobbyController& lobby, int gameId) {
 }
 
 void BuildCasinos(Object& row, LobbyController& lobby, int gameId) {
+    constexpr std::array CLICKS{&LobbyController::ClickOnRouletteItem, &LobbyController::ClickOnPokerItem,
+                                &LobbyController::ClickOnBlackjackItem};
     constexpr float FIRST_X = -1180, PITCH = 626;
     for (int casino = 0; casino < GamesDefs::TOTAL_CASINOS; ++casino) {
         Object& place = AddGroup(row, CASINOS[casino].object, {FIRST_X + PITCH * float(casino), 0}, {596, CARD_HEIGHT});
         BuildCasinoCard(place, lobby, gameId, casino);
         if (casino == 0 || casino == GamesDefs::ID_CASINO_OFFLINE)
             place.Add<EventTrigger>().onClick.Connect(
-                lobby, [&lobby, gameId, item = casino == 0 ? 0 : 1] { lobby.ClickOnGameItem(gameId, item); });
+                lobby, [&lobby, click = CLICKS[gameId], item = casino == 0 ? 0 : 1] { (lobby.*click)(item); });
     }
 }
 
@@ -73,7 +75,7 @@ void TakeDrags(Object& content, LobbyController& lobby) {
     EventTrigger& area = content.Add<EventTrigger>();
     area.onBeginDrag.Connect(
         lobby, [&](const PointerEvent& event) { lobby.BeginDrag(content.ToLocal(event.pressPosition).x); });
-    area.onDrag.Connect(lobby, [&](const PointerEvent& event) { lobby.rows->Drag(content.ToLocal(event.position).x); });
+    area.onDrag.Connect(lobby, [&](const PointerEvent& event) { lobby.Drag(content.ToLocal(event.position).x); });
     area.onEndDrag.Connect(lobby, &LobbyController::EndDrag);
 }
 

@@ -38,10 +38,9 @@ void BuildPlayersChoice(Object& content, CasinoSettingsPanel& panel) {
         Object& face = *button.face;
         Object& mark = AddPicture(face, "Selected", "kit/button_gold", {0, 0}, {270, 156}).Owner().SetAsFirstSibling();
         button.icon->Owner().At({-46, 0});
-        panel.casinoNumberOfPlayers[id] = {.button = button.Owner(),
-                                           .value =
-                                               AddLabel(face, "Value", "", {46, 0}, {90, 110}, Styles::Heading(88)),
-                                           .selector = mark};
+        panel.casinoNumberOfPlayers[id] = button.Owner();
+        panel.casinoNumberOfPlayersValue[id] = AddLabel(face, "Value", "", {46, 0}, {90, 110}, Styles::Heading(88));
+        panel.casinoNumberOfPlayersSelector[id] = mark;
         button.onClick.Connect(panel, [&panel, id] { panel.PressedCasinoBtnNumberOfPlayers(id); });
     }
 }

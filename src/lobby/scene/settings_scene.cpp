@@ -8,11 +8,12 @@
 #include "kit/gauges.h"
 #include "lobby/scene/screen_frame.h"
 #include "lobby/settings/settings_controller.h"
-#include "lobby/settings/volume_setting.h"
 
 namespace Quorvel::Casino {
 namespace Lobby {
 namespace {
+
+using Handler = void (SettingsController::*)();
 
 constexpr float ROW_WIDTH = 900;
 
@@ -30,19 +31,18 @@ Object& AddRow(Object& panel, std::string name, Vec2 at, float width = ROW_WIDTH
     return AddPicture(panel, std::move(name), "kit/panel_soft", at, {width, 128}).Owner();
 }
 
-void BuildVolume(Object& row, const char* key, Sprite icon, VolumeSetting& setting) {
+Button& BuildVolume(Object& row, const char* key, Sprite icon, VolumeSetting& setting) {
     FacedButton& button = AddPressable(row, "Switch", {-380, 0}, {96, 96});
     setting.look = AddTwoStateDisc(*button.face, std::move(icon), "kit/round_gold");
-    button.onClick.Connect(setting, &VolumeSetting::OnButtonClicked);
     AddLabel(row, "Caption", Tr(key), {-200, 0}, {230, 60}, Styles::Heading(38, Align::Left));
     setting.slider = AddSlider(row, "Slider", {120, 0}, 350);
     setting.percentage = AddLabel(row, "Value", "", {374, 0}, {104, 60}, Styles::Gold(42, Align::Right));
+    return button;
 }
 
 Toggle& BuildSwitch(Object& row, const char* key, Sprite icon) {
     AddIcon(row, "Icon", std::move(icon), {-172, 0}, 48, Palette::GOLD);
-    TextStyle style = Styles::Plain(31, Align::Left);
-    AddLabel(row, "Caption", Tr(key), {-34, 0}, {208, 60}, style);
+    AddLabel(row, "Caption", Tr(key), {-34, 0}, {208, 60}, Styles::Plain(31, Align::Left));
     return AddSwitch(row, "Switch", {142, 0});
 }
 
@@ -63,11 +63,13 @@ void BuildLanguage(Object& row, SettingsController& settings) {
 void BuildOptions(Object& columns, SettingsController& settings) {
     Object& panel = AddPanel(columns, "Options", {0, 0}, {ROW_WIDTH + 90, 660}).Owner();
     Object& sounds = AddRow(panel, "Sounds", {0, 222});
-    BuildVolume(sounds, "lobby_sounds", "icon/sound",
-                sounds.Add<VolumeSetting>(&PlayerPreferences::sounds, &PlayerPreferences::soundsVolume));
+    settings.m_sounds = sounds.Add<VolumeSetting>(&PlayerPreferences::sounds, &PlayerPreferences::soundsVolume);
+    BuildVolume(sounds, "lobby_sounds", "icon/sound", *settings.m_sounds)
+        .onClick.Connect(settings, &SettingsController::OnButtonSoundsClicked);
     Object& music = AddRow(panel, "Music", {0, 74});
-    BuildVolume(music, "lobby_music", "icon/music",
-                music.Add<VolumeSetting>(&PlayerPreferences::music, &PlayerPreferences::musicVolume));
+    settings.m_music = music.Add<VolumeSetting>(&PlayerPreferences::music, &PlayerPreferences::musicVolume);
+    BuildVolume(music, "lobby_music", "icon/music", *settings.m_music)
+        .onClick.Connect(settings, &SettingsController::OnButtonMusicClicked);
     settings.m_btnNotifications =
         BuildSwitch(AddRow(panel, "Notifications", {-229, -74}, 442), "lobby_notifications", "icon/bell");
     settings.m_btnVibrations =
@@ -76,15 +78,15 @@ void BuildOptions(Object& columns, SettingsController& settings) {
 }
 
 void BuildLogIn(Object& panel, SettingsController& settings, SettingsController::SocialNetwork network,
-                const char* name, float y) {
+                const char* name, float y, Handler onLogIn, Handler onLogOut) {
     constexpr Vec2 SIZE{320, 104};
     Object& row = AddGroup(panel, name, {0, y});
     FacedButton& logOut =
         AddButton(row, "LogOut", {.text = Tr("lobby_log_out"), .at = {170, 0}, .size = {190, 104}, .textSize = 28});
-    logOut.onClick.Connect(settings, [&settings] { settings.SetSocialNetworkLoggedIn(SettingsController::NONE); });
+    logOut.onClick.Connect(settings, onLogOut);
 
     FacedButton& button = AddPressable(row, "LogIn", {0, 0}, SIZE);
-    button.onClick.Connect(settings, [&settings, network] { settings.SetSocialNetworkLoggedIn(network); });
+    button.onClick.Connect(settings, onLogIn);
     const auto addLook = [&](const char* look, Sprite plate, Sprite icon) -> Object& {
         Object& object = AddPicture(*button.face, look, std::move(plate), {0, 0}, SIZE).Owner();
         AddIcon(object, "Icon", std::move(icon), {-106, 0}, 52);
@@ -102,22 +104,26 @@ void BuildSocialNetworks(Object& columns, SettingsController& settings) {
     settings.m_socialNetworks = panel;
     AddIcon(panel, "Icon", "icon/people", {0, 220}, 110, Palette::GOLD);
     AddLabel(panel, "Caption", Tr("lobby_log_in"), {0, 120}, {520, 60}, Styles::Heading(42));
-    BuildLogIn(panel, settings, SettingsController::FACEBOOK, "Facebook", -30);
-    BuildLogIn(panel, settings, SettingsController::GOOGLE, "Google", -180);
+    BuildLogIn(panel, settings, SettingsController::FACEBOOK, "Facebook", -30,
+               &SettingsController::OnButtonFacebookClicked, &SettingsController::OnButtonFacebookLogOutClicked);
+    BuildLogIn(panel, settings, SettingsController::GOOGLE, "Google", -180, &SettingsController::OnButtonGoogleClicked,
+               &SettingsController::OnButtonGoogleLogOutClicked);
 }
 
 void BuildLinks(Object& page, SettingsController& settings) {
     struct Link {
-        const char *name, *key, *setting;
+        const char *name, *key;
+        Handler onClick;
     };
-    constexpr std::array<Link, 3> LINKS{{{"TermsOfService", "lobby_terms", "termsOfServicePage"},
-                                         {"PrivacyPolicy", "lobby_privacy", "privacyPolicyPage"},
-                                         {"ContactUs", "lobby_contact", "contactPage"}}};
+    constexpr std::array<Link, 3> LINKS{
+        {{"TermsOfService", "lobby_terms", &SettingsController::OnButtonTermsOfServiceClicked},
+         {"PrivacyPolicy", "lobby_privacy", &SettingsController::OnButtonPrivacyPolicyClicked},
+         {"ContactUs", "lobby_contact", &SettingsController::OnButtonContactUsClicked}}};
     settings.m_externalLinks = AddGroup(page, "Links", {0, -356});
     for (float x = -500; const Link& link : LINKS) {
         AddButton(*settings.m_externalLinks, link.name,
                   {.text = Tr(link.key), .at = {x, 0}, .size = {470, 80}, .textSize = 28})
-            .onClick.Connect(settings, [&settings, link] { settings.OpenLink(link.setting); });
+            .onClick.Connect(settings, link.onClick);
         x += 500;
     }
 }

@@ -16,15 +16,6 @@ namespace {
 
 constexpr int TOTAL_LANGUAGES = Texts::LANGUAGES.size();
 
-void BindSwitch(Toggle& toggle, bool PlayerPreferences::* preference) {
-    toggle.SetOnWithoutNotify(The::Preferences().*preference);
-    toggle.onValueChanged.Connect(toggle, [&toggle, preference](bool on) {
-        The::Preferences().*preference = on;
-        The::SaveData();
-        Sound::Play(toggle, "ui/toggle");
-    });
-}
-
 } // namespace
 
 void SettingsController::Start() {
@@ -37,10 +28,12 @@ void SettingsController::Update() {
 }
 
 void SettingsController::InitControls() {
-    BindSwitch(*m_btnNotifications, &PlayerPreferences::notifications);
-    BindSwitch(*m_btnVibrations, &PlayerPreferences::vibrations);
+    m_btnNotifications->SetOnWithoutNotify(The::Preferences().notifications);
+    m_btnNotifications->onValueChanged.Connect(*this, &SettingsController::OnButtonNotificationsClicked);
+    m_btnVibrations->SetOnWithoutNotify(The::Preferences().vibrations);
+    m_btnVibrations->onValueChanged.Connect(*this, &SettingsController::OnButtonVibrationsClicked);
     m_language = std::clamp(The::Preferences().lang, 0, TOTAL_LANGUAGES - 1);
-    ShowLanguage(true);
+    UpdateLanguageArrows(true);
     ShowLogIns(true);
 }
 
@@ -55,17 +48,29 @@ void SettingsController::ApplyMode() {
     m_externalLinks->SetActive(m_online);
 }
 
-void SettingsController::StepLanguage(int step) {
-    if (m_language + step < 0 || m_language + step >= TOTAL_LANGUAGES) return;
-    m_language += step;
+void SettingsController::OnButtonNotificationsClicked(bool on) {
+    The::Preferences().notifications = on;
+    The::SaveData();
+    Sound::Play(*this, "ui/toggle");
+}
+
+void SettingsController::OnButtonVibrationsClicked(bool on) {
+    The::Preferences().vibrations = on;
+    The::SaveData();
+    Sound::Play(*this, "ui/toggle");
+}
+
+void SettingsController::SetLanguage(int language) {
+    if (language < 0 || language >= TOTAL_LANGUAGES) return;
+    m_language = language;
     The::Preferences().lang = m_language;
     The::SaveData();
     The::PlayerManager().SetLanguage();
-    ShowLanguage(false);
+    UpdateLanguageArrows(false);
     Sound::Play(*this, "ui/click");
 }
 
-void SettingsController::ShowLanguage(bool instant) {
+void SettingsController::UpdateLanguageArrows(bool instant) {
     m_valueLanguage->SetText(Texts::ToUpper(Texts::LanguageName()));
     m_btnLanguageLeft.Show(m_language > 0, instant);
     m_btnLanguageRight.Show(m_language < TOTAL_LANGUAGES - 1, instant);
@@ -76,6 +81,10 @@ void SettingsController::SetSocialNetworkLoggedIn(SocialNetwork network) {
     The::SaveData();
     ShowLogIns(false);
     Sound::Play(*this, "ui/click");
+}
+
+void SettingsController::LogOut(SocialNetwork network) {
+    if (The::Preferences().socialNetworkLoggedIn == network) SetSocialNetworkLoggedIn(NONE);
 }
 
 void SettingsController::ShowLogIns(bool instant) {

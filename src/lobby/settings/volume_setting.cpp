@@ -19,7 +19,7 @@ void VolumeSetting::Start() {
     Show(true);
 }
 
-void VolumeSetting::OnButtonClicked() {
+void VolumeSetting::ToggleMute() {
     m_on = !m_on;
     if (!m_on && m_volume > 0) m_oldVolume = m_volume;
     m_volume = m_on ? m_oldVolume : 0;

@@ -24,7 +24,7 @@ public:
         : m_onPreference(on), m_volumePreference(volume) {}
 
     /// Mutes, or brings back the volume that it last muted.
-    void OnButtonClicked();
+    void ToggleMute();
 
 private:
     void Start() override;

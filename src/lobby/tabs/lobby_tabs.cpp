@@ -10,64 +10,69 @@ namespace Quorvel::Casino::Lobby {
 
 void LobbyTabs::Reset() {
     constexpr Color GREY{0.65f, 0.65f, 0.65f, 1};
-    m_slide.Stop();
-    m_selectedScreen = m_targetScreen = LobbyTabsDefs::ID_SHOP;
-    m_counts = {};
-    for (int id = 0; const Tab& tab : tabs) {
-        const bool selected = id++ == m_selectedScreen;
-        tab.content->SetAnchoredX(selected ? 0 : tab.content->Size().x).Get<Canvas>().SetEnabled(selected);
-        tab.icon->SetSelected(selected);
-        TweenColor(*tab.text, selected ? WHITE : GREY, selected ? 0.25f : 0.05f);
-        tab.notification->SetScale(0).SetActive(false);
-        tab.notificationValue->SetText("0");
+    pomCoroutine.Stop();
+    selectedScreen = targetScreen = LobbyTabsDefs::ID_SHOP;
+    for (int id = 0; id < LobbyTabsDefs::TOTAL_SCREENS; ++id) {
+        const bool selected = id == selectedScreen;
+        content[id]->SetAnchoredX(selected ? 0 : content[id]->Size().x).Get<Canvas>().SetEnabled(selected);
+        contentBtnItemsIcon[id]->SetSelected(selected);
+        TweenColor(*contentBtnItemsText[id], selected ? WHITE : GREY, selected ? 0.25f : 0.05f);
     }
-    contentBtn->SetAnchoredX(tabs[m_selectedScreen].button->AnchoredPosition().x);
+    contentBtn->SetAnchoredX(contentBtnItems[selectedScreen]->AnchoredPosition().x);
+    SetNotificationIcons();
+}
+
+void LobbyTabs::SetNotificationIcons() {
+    m_counts = {};
+    for (const Ref<Object>& badge : contentBtnIconNotification) badge->SetScale(0).SetActive(false);
+    for (const Ref<Label>& value : contentBtnIconNotificationValue) value->SetText("0");
 }
 
 void LobbyTabs::SlideTo(int id) {
-    if (m_slide.IsRunning()) {
-        m_slide.Stop();
+    if (pomCoroutine.IsRunning()) {
+        pomCoroutine.Stop();
         EndSlide();
     }
-    m_targetScreen = std::clamp(id, 0, LobbyTabsDefs::TOTAL_SCREENS - 1);
-    if (m_targetScreen != m_selectedScreen) RestartRoutine(m_slide, ScreenSwipeCoroutine());
+    targetScreen = std::clamp(id, 0, LobbyTabsDefs::TOTAL_SCREENS - 1);
+    if (targetScreen != selectedScreen) RestartRoutine(pomCoroutine, ScreenSwipeCoroutine());
 }
 
 Routine LobbyTabs::ScreenSwipeCoroutine() {
-    tabs[m_selectedScreen].icon->PlayIdle();
-    tabs[m_targetScreen].content->Get<Canvas>().SetEnabled(true);
+    contentBtnItemsIcon[selectedScreen]->PlayIdle();
+    content[targetScreen]->Get<Canvas>().SetEnabled(true);
     PlaceSlide(0);
     co_await Over(m_screenSwitchSpeed, [this](float share) { PlaceSlide(share); });
     EndSlide();
 }
 
 void LobbyTabs::PlaceSlide(float share) {
-    const Tab& from = tabs[m_selectedScreen];
-    const Tab& to = tabs[m_targetScreen];
-    const int steps = m_targetScreen - m_selectedScreen;
+    Object& from = *content[selectedScreen];
+    Object& to = *content[targetScreen];
+    const int steps = targetScreen - selectedScreen;
     const float side = steps > 0 ? 1 : -1;
-    from.content->SetAnchoredX(SmoothStep(0, -side * from.content->Size().x, share));
-    to.content->SetAnchoredX(SmoothStep(side * to.content->Size().x, 0, share));
-    contentBtn->SetAnchoredX(from.button->AnchoredPosition().x + SmoothStep(0, float(steps) * k_tabStep, share));
+    from.SetAnchoredX(SmoothStep(0, -side * from.Size().x, share));
+    to.SetAnchoredX(SmoothStep(side * to.Size().x, 0, share));
+    contentBtn->SetAnchoredX(contentBtnItems[selectedScreen]->AnchoredPosition().x +
+                             SmoothStep(0, float(steps) * k_tabStep, share));
 }
 
 void LobbyTabs::EndSlide() {
     PlaceSlide(1);
-    tabs[m_selectedScreen].content->Get<Canvas>().SetEnabled(false);
-    m_selectedScreen = m_targetScreen;
-    tabs[m_selectedScreen].icon->PlayTrick();
-    onSlideEnded.Raise(m_selectedScreen);
+    content[selectedScreen]->Get<Canvas>().SetEnabled(false);
+    selectedScreen = targetScreen;
+    contentBtnItemsIcon[selectedScreen]->PlayTrick();
+    onSlideEnded.Raise(selectedScreen);
 }
 
 void LobbyTabs::SetNotificationCount(int id, int idShop, int type, int value) {
     const int oldCount = NotificationCount(id);
     m_counts.Change(id, idShop, type, value);
-    tabs[id].notificationValue->SetText(std::to_string(NotificationCount(id)));
+    contentBtnIconNotificationValue[id]->SetText(std::to_string(NotificationCount(id)));
     if (NotificationCount(id) > 0) {
         StartRoutine(ShowNotificationCoroutine(id, oldCount));
         return;
     }
-    Object& badge = *tabs[id].notification;
+    Object& badge = *contentBtnIconNotification[id];
     Tweens::Kill(badge);
     TweenScale(badge, 0, LobbyController::DURATION_ICON_NOTIFICATION_HIDE)
         .SetEase(Ease::InBack)
@@ -80,7 +85,7 @@ Routine LobbyTabs::ShowNotificationCoroutine(int id, int oldCount) {
     const int count = NotificationCount(id);
     if (count <= 0) co_return;
 
-    Object& badge = tabs[id].notification->SetActive(true);
+    Object& badge = contentBtnIconNotification[id]->SetActive(true);
     Tweens::Kill(badge);
     if (badge.Scale().x == 1 && count != oldCount)
         TweenPunchScale(badge, Vec2(LobbyController::PUNCH_SCALE_ICON_NOTIFICATION[count > oldCount ? 0 : 1]), SECONDS);

@@ -18,16 +18,15 @@ class LobbyTabs : public Component {
 public:
     static constexpr float k_tabStep = 597.5f;
 
-    struct Tab {
-        /// The tab's screen, with a canvas of its own.
-        Ref<Object> content;
-        Ref<Object> button;
-        Ref<TabIcon> icon;
-        Ref<Label> text;
-        Ref<Object> notification;
-        Ref<Label> notificationValue;
-    };
-    std::array<Tab, LobbyTabsDefs::TOTAL_SCREENS> tabs;
+    template <class T>
+    using ByTab = std::array<Ref<T>, LobbyTabsDefs::TOTAL_SCREENS>;
+    /// The tabs' screens, each with a canvas of its own.
+    ByTab<Object> content;
+    ByTab<Object> contentBtnItems;
+    ByTab<TabIcon> contentBtnItemsIcon;
+    ByTab<Label> contentBtnItemsText;
+    ByTab<Object> contentBtnIconNotification;
+    ByTab<Label> contentBtnIconNotificationValue;
     /// The highlight behind the selected tab.
     WIRED(Object, contentBtn);
     WIRED(Object, bottomBar);
@@ -36,9 +35,9 @@ public:
     Signal<int> onSlideEnded;
 
     /// It changes when a slide ends.
-    int SelectedScreen() const { return m_selectedScreen; }
+    int SelectedScreen() const { return selectedScreen; }
     /// The tab that is selected once the running slide, if any, has ended.
-    int TargetScreen() const { return m_targetScreen; }
+    int TargetScreen() const { return targetScreen; }
 
     /// Shows the shop and clears the badges.
     void Reset();
@@ -49,15 +48,17 @@ public:
     int NotificationCount(int id) const { return m_counts.notificationsCount[id]; }
 
 private:
+    void SetNotificationIcons();
     Routine ScreenSwipeCoroutine();
     void PlaceSlide(float share);
     void EndSlide();
     Routine ShowNotificationCoroutine(int id, int oldCount);
 
     TabCounts m_counts;
-    RoutineHandle m_slide;
-    int m_selectedScreen = LobbyTabsDefs::ID_SHOP;
-    int m_targetScreen = LobbyTabsDefs::ID_SHOP;
+    /// The running slide.
+    RoutineHandle pomCoroutine;
+    int selectedScreen = LobbyTabsDefs::ID_SHOP;
+    int targetScreen = LobbyTabsDefs::ID_SHOP;
 };
 
 } // namespace Quorvel::Casino::Lobby
