@@ -16,8 +16,8 @@ struct PokerBetting : testing::Test, TablePlayer {
         std::vector<int> seats;
         for (const Decision& decision : decisions) seats.push_back(Act(decision.action, decision.betRaiseValue).seat);
         NextPlayerTurn(table);
-        EXPECT_EQ(GetNextStep(table), Step::EndBettingRound);
-        EndBettingRound(table);
+        EXPECT_EQ(GetNextStep(table), Step::EndOfBettingRound);
+        EndOfBettingRound(table);
         return seats;
     }
 };

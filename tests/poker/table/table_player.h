@@ -63,7 +63,7 @@ struct TablePlayer {
             AskForAction(table), MakeAction(table, table.actualPlayerId, Decide(table, random));
             break;
         case Step::NextPlayerTurn: NextPlayerTurn(table); break;
-        case Step::EndBettingRound: EndBettingRound(table); break;
+        case Step::EndOfBettingRound: EndOfBettingRound(table); break;
         case Step::ShowCards: ShowCards(table); break;
         case Step::Pay: Pay(table, FindPayout(table)); break;
         case Step::ClearTable: ClearTable(table); break;

@@ -21,6 +21,14 @@ Action Commit(Table& table, int seat, DirectAction action, std::int64_t amount) 
     return {seat, action, amount, table.allInFlag[seat]};
 }
 
+Action SmallBlindBet(Table& table) {
+    return Commit(table, table.gameChipPlayerId[ID_GAME_CHIP_SB], DirectAction::Bet, table.bigBlindValue / 2);
+}
+
+Action BigBlindBet(Table& table) {
+    return Commit(table, table.gameChipPlayerId[ID_GAME_CHIP_BB], DirectAction::Bet, table.bigBlindValue);
+}
+
 Action Fold(Table& table, int seat) {
     table.actualPlayingPlayers[seat] = false;
     table.foldFlag[seat] = true;
@@ -51,9 +59,7 @@ void GiveTurn(Table& table, int seat) {
 } // namespace
 
 Action PostBlind(Table& table) {
-    const bool small = table.blindsPosted++ == 0;
-    return Commit(table, table.gameChipPlayerId[small ? ID_GAME_CHIP_SB : ID_GAME_CHIP_BB], DirectAction::Bet,
-                  small ? table.bigBlindValue / 2 : table.bigBlindValue);
+    return table.blindsPosted++ == 0 ? SmallBlindBet(table) : BigBlindBet(table);
 }
 
 void StartBettingRound(Table& table) {
@@ -78,14 +84,17 @@ bool IsAskedToAct(const Table& table, int seat) {
     return IsBettingState(table) && table.actualPlayerId == seat && table.waitingForPlayersTurn && !table.madeAction;
 }
 
-BetLimits GetBetLimits(const Table& table, int seat) {
+std::int64_t GetMaxBetRaiseValue(const Table& table, int seat) {
     std::int64_t cover = 0;
     for (int other = 0; other < MAX_PLAYERS; ++other)
         if (other != seat && IsInHand(table, other))
             cover = std::max(cover, Money::Add(table.playersTotal[other], table.actualBet[other]));
-    const std::int64_t bet = table.actualBet[seat];
-    const std::int64_t stack = table.playersTotal[seat];
-    return {table.bigBlindValue, table.highestPlayersBet, bet, stack, std::clamp<std::int64_t>(cover - bet, 0, stack)};
+    return std::clamp<std::int64_t>(cover - table.actualBet[seat], 0, table.playersTotal[seat]);
+}
+
+BetLimits GetBetLimits(const Table& table, int seat) {
+    return {table.bigBlindValue, table.highestPlayersBet, table.actualBet[seat], table.playersTotal[seat],
+            GetMaxBetRaiseValue(table, seat)};
 }
 
 std::optional<Action> MakeAction(Table& table, int seat, Decision decision) {

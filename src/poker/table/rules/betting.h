@@ -32,6 +32,7 @@ void NextPlayerTurn(Table& table);
 void AskForAction(Table& table);
 bool IsAskedToAct(const Table& table, int seat);
 
+std::int64_t GetMaxBetRaiseValue(const Table& table, int seat);
 BetLimits GetBetLimits(const Table& table, int seat);
 
 /// Nothing happens out of turn, or for a check against a bet. No seat puts in more than it has, and a raise that

@@ -1,5 +1,6 @@
 #include "poker/table/rules/computer_player.h"
 
+#include "poker/table/rules/player_defs.h"
 #include "poker/table/rules/tutorial_script.h"
 
 namespace Quorvel::Casino::Poker {
@@ -8,6 +9,12 @@ using namespace PokerDefs;
 using namespace PokerPlayerDefs;
 
 namespace {
+
+constexpr std::array AFTER_FLOP{PLAYER_TYPE_1_PROBABILITY, PLAYER_TYPE_2_PROBABILITY, PLAYER_TYPE_3_PROBABILITY,
+                                PLAYER_TYPE_4_PROBABILITY, PLAYER_TYPE_5_PROBABILITY};
+constexpr std::array BEFORE_FLOP{PLAYER_TYPE_1_PROBABILITY_PREFLOP, PLAYER_TYPE_2_PROBABILITY_PREFLOP,
+                                 PLAYER_TYPE_3_PROBABILITY_PREFLOP, PLAYER_TYPE_4_PROBABILITY_PREFLOP,
+                                 PLAYER_TYPE_5_PROBABILITY_PREFLOP};
 
 /// True to keep the fold. A call that is cheap for what is already in, or takes the last chips, gets a second chance.
 bool ReconsiderActionFold(const BetLimits& limits, std::int64_t totalBet, Random& random) {
@@ -18,7 +25,7 @@ bool ReconsiderActionFold(const BetLimits& limits, std::int64_t totalBet, Random
 
 int DrawPlayerType(Random& random) {
     int roll = random.Range(0, 100);
-    int type = 0;
+    int type = ID_PLAYER_TYPE_1;
     while ((roll -= PLAYER_TYPES_PROBABILITY[type]) >= 0) ++type;
     return type;
 }
@@ -28,20 +35,21 @@ Decision Decide(const Table& table, Random& random) {
 
     const int seat = table.actualPlayerId;
     const BetLimits limits = GetBetLimits(table, seat);
-    const auto& rows = GetState(table) == State::PreFlop ? PLAYER_TYPE_PROBABILITY_PREFLOP : PLAYER_TYPE_PROBABILITY;
+    const auto& rows = GetState(table) == State::PreFlop ? BEFORE_FLOP : AFTER_FLOP;
     const Odds odds = rows[table.playersType[seat]];
     const int roll = random.Range(0, 100);
 
     if (!limits.Owes()) {
-        if (roll < odds.check || limits.maxBetRaiseValue <= 0) return {DirectAction::Check};
+        if (roll < odds[ID_CHECK] || limits.maxBetRaiseValue <= 0) return {DirectAction::Check};
         return {DirectAction::Bet, GetRandomBetRaiseValue(limits, random)};
     }
-    if (roll < odds.fold) {
+    if (roll < odds[ID_FOLD]) {
         const bool folds =
             limits.stack >= limits.bigBlind && ReconsiderActionFold(limits, table.totalBet[seat], random);
         return {folds ? DirectAction::Fold : DirectAction::Call};
     }
-    if (roll < odds.fold + odds.call || limits.highestBet >= limits.maxBetRaiseValue) return {DirectAction::Call};
+    if (roll < odds[ID_FOLD] + odds[ID_CALL] || limits.highestBet >= limits.maxBetRaiseValue)
+        return {DirectAction::Call};
     const std::int64_t value = GetRandomBetRaiseValue(limits, random);
     return {value > 0 ? DirectAction::Raise : DirectAction::Call, value};
 }

@@ -18,6 +18,13 @@ BySeat<bool> Leaders(const Table& table) {
     return leaders;
 }
 
+void DealInitialDrawCardsToWinners(Table& table, const BySeat<bool>& tied) {
+    for (int card : TakenCards(table)) table.cardsDarkEffect[card] = !tied[table.cardsPlayerId[card]];
+    table.initialDrawReady = tied;
+    table.initialDrawCards.fill(NO_CARD);
+    ++table.initialDrawRound;
+}
+
 } // namespace
 
 void InitInitialDraw(Table& table, Random& random) {
@@ -58,12 +65,9 @@ void FindHighestCard(Table& table) {
         table.initialDrawResultCardId = table.initialDrawCards[dealer];
         SetDealer(table, dealer);
         for (int card : TakenCards(table)) table.cardsDarkEffect[card] = card != table.initialDrawResultCardId;
-        return;
+    } else {
+        DealInitialDrawCardsToWinners(table, leaders);
     }
-    for (int card : TakenCards(table)) table.cardsDarkEffect[card] = !leaders[table.cardsPlayerId[card]];
-    table.initialDrawReady = leaders;
-    table.initialDrawCards.fill(NO_CARD);
-    ++table.initialDrawRound;
 }
 
 } // namespace Quorvel::Casino::Poker

@@ -74,11 +74,15 @@ std::vector<int> GetSeatCards(const Table& table, int seat) {
     return cards;
 }
 
-Hand GetSeatHand(const Table& table, int seat) {
+std::vector<int> GetPlayersCards(const Table& table, int seat) {
     std::vector<int> cards = GetSeatCards(table, seat);
     for (int card : TakenCards(table))
         if (GetPlacement(table, card) == Placement::CommunityCards) cards.push_back(card);
-    return GetCombination(cards);
+    return cards;
+}
+
+Hand GetSeatHand(const Table& table, int seat) {
+    return GetCombination(GetPlayersCards(table, seat));
 }
 
 } // namespace Quorvel::Casino::Poker

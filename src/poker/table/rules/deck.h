@@ -38,7 +38,9 @@ void DiscardCard(Table& table, int card);
 
 /// The cards that lie at a seat, in the order in which they came.
 std::vector<int> GetSeatCards(const Table& table, int seat);
-/// The best hand in the seat's cards and the board so far.
+/// Those, and the board so far.
+std::vector<int> GetPlayersCards(const Table& table, int seat);
+/// The best hand among them.
 Hand GetSeatHand(const Table& table, int seat);
 
 } // namespace Quorvel::Casino::Poker

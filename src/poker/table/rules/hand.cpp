@@ -16,10 +16,7 @@ constexpr int NONE = -1;
 class CardsAnalysis {
 public:
     explicit CardsAnalysis(std::span<const int> cards) : m_cards(cards) {
-        for (int card : cards) {
-            ++m_valuesCount[CardValue(card)];
-            m_suitValues[CardSuit(card)] |= 1u << CardValue(card);
-        }
+        for (int card : cards) AddCardForAnalysis(card);
         for (int suit = 0; suit < TOTAL_CARD_SUITS; ++suit)
             if (std::popcount(m_suitValues[suit]) >= 5) m_flushSuit = suit;
     }
@@ -35,11 +32,21 @@ public:
                              : IsTwoPair()       ? ID_COMBINATION_TWO_PAIR
                              : IsOnePair()       ? ID_COMBINATION_ONE_PAIR
                                                  : ID_COMBINATION_HIGH_CARD;
-        for (int value = CARD_VALUE_A; value >= 0 && m_filled < 5; --value) Take(value, 5 - m_filled);
+        SortCardsFromHighest();
         return m_hand;
     }
 
 private:
+    void AddCardForAnalysis(int card) {
+        ++m_valuesCount[CardValue(card)];
+        m_suitValues[CardSuit(card)] |= 1u << CardValue(card);
+    }
+
+    /// Fills the slots that the combination has left.
+    void SortCardsFromHighest() {
+        for (int value = CARD_VALUE_A; value >= 0 && m_filled < 5; --value) Take(value, 5 - m_filled);
+    }
+
     // Each test takes the combination's cards if it holds.
     bool IsRoyalFlush() { return m_flushSuit != NONE && RunTop(m_flushSuit) == CARD_VALUE_A && TakeRun(m_flushSuit); }
     bool IsStraightFlush() { return m_flushSuit != NONE && TakeRun(m_flushSuit); }
@@ -150,7 +157,7 @@ BestCards GetBestCards(const BySeat<Hand>& hands) {
         const auto value = [&](int seat) { return CardValue(hands[seat].cards[slot(seat)]); };
         const int leader = *std::ranges::max_element(result.winners, {}, value);
         std::erase_if(result.winners, [&](int seat) { return value(seat) < value(leader); });
-        if (result.winners.size() == 1 && slot(leader) >= COMBINATION_CARDS_COUNT[best.combination])
+        if (result.winners.size() == 1 && slot(leader) >= 5 - COMBINATION_KICKERS_COUNT[best.combination])
             result.kicker = hands[leader].cards[slot(leader)];
     }
     return result;

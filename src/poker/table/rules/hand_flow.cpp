@@ -30,6 +30,10 @@ void BeginStreet(Table& table, State street) {
     table.dealCardsCounter = 0;
 }
 
+void NextGameState(Table& table) {
+    BeginStreet(table, State(table.actualGameState + 1));
+}
+
 void BeginHand(Table& table, Random& random) {
     ClearTable(table);
     BeginStreet(table, State::PreFlop);
@@ -64,7 +68,7 @@ Step GetNextStep(const Table& table) {
     case State::End: return STEPS_BETWEEN_HANDS[table.prepareNextGameStep];
     default:
         if (table.dealCardsFlag) return GetDealingStep(table);
-        if (table.endOfBettingFlag) return Step::EndBettingRound;
+        if (table.endOfBettingFlag) return Step::EndOfBettingRound;
         return table.madeAction ? Step::NextPlayerTurn : Step::MakeAction;
     }
 }
@@ -93,7 +97,7 @@ DealtCard DealCommunityCard(Table& table) {
     return {DealToBoard(table, slot), NO_SEAT, slot, ++table.dealCardsCounter == CardsToDeal(table)};
 }
 
-void EndBettingRound(Table& table) {
+void EndOfBettingRound(Table& table) {
     SendBetsToPot(table);
     table.endOfBettingFlag = false;
     if (CountSeats(table, IsInHand) < 2)
@@ -101,7 +105,7 @@ void EndBettingRound(Table& table) {
     else if (GetState(table) == State::River)
         SetState(table, State::Showdown);
     else
-        BeginStreet(table, State(table.actualGameState + 1));
+        NextGameState(table);
 }
 
 void ShowCards(Table& table) {

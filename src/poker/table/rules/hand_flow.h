@@ -19,7 +19,7 @@ enum class Step {
     StartBettingRound,
     MakeAction,
     NextPlayerTurn,
-    EndBettingRound,
+    EndOfBettingRound,
     ShowCards,
     Pay,
     ClearTable,
@@ -37,7 +37,7 @@ int BurnBeforeStreet(Table& table);
 DealtCard DealCommunityCard(Table& table);
 
 /// Builds the pots and goes on to the next street, the showdown or the pay-out.
-void EndBettingRound(Table& table);
+void EndOfBettingRound(Table& table);
 void ShowCards(Table& table);
 
 /// Forgets the hand: cards, bets and pots.

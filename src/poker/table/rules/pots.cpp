@@ -23,6 +23,13 @@ void GrowPiles(Table& table) {
     }
 }
 
+BestCards GetWinnersOfPotPart(const Table& table, int potPart) {
+    BySeat<Hand> hands;
+    for (int seat = 0; seat < MAX_PLAYERS; ++seat)
+        if (table.playersPlayingForActualPots[potPart][seat]) hands[seat] = GetSeatHand(table, seat);
+    return GetBestCards(hands);
+}
+
 void ShareOut(const Table& table, Payout& payout) {
     const auto count = std::ssize(payout.winners);
     std::int64_t odd = payout.total % count;
@@ -74,14 +81,11 @@ Payout FindPayout(const Table& table) {
         payout.total = GetTotalPot(table);
     }
     for (int pot = int(table.actualPots.size()) - 1 - payout.joinedPots; pot >= 0; --pot) {
-        BySeat<Hand> hands;
-        for (int seat = 0; seat < MAX_PLAYERS; ++seat)
-            if (table.playersPlayingForActualPots[pot][seat]) hands[seat] = GetSeatHand(table, seat);
-        const BestCards best = GetBestCards(hands);
+        const BestCards best = GetWinnersOfPotPart(table, pot);
         if (payout.joinedPots > 0 && best.winners != payout.winners) break;
 
         payout.winners = best.winners;
-        payout.combination = hands[best.winners.front()].combination;
+        payout.combination = GetSeatHand(table, best.winners.front()).combination;
         if (payout.kicker == NO_CARD) payout.kicker = best.kicker;
         payout.total = Money::Add(payout.total, table.actualPots[pot]);
         ++payout.joinedPots;

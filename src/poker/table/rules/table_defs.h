@@ -12,6 +12,20 @@ enum class DirectAction { None, Fold, Check, Call, Raise, Bet };
 /// What the player has chosen ahead of their turn.
 enum class IndirectAction { None, CheckFold, Check, CallAny };
 
+/// From the best hand down: 9 less the combination's id.
+enum class PokerHandRankings {
+    RoyalFlush,
+    StraightFlush,
+    FourOfAKind,
+    FullHouse,
+    Flush,
+    Straight,
+    ThreeOfAKind,
+    TwoPair,
+    Pair,
+    HighCard,
+};
+
 /// The smallest stack that a computer player sits down with.
 inline constexpr std::int64_t MIN_TOTAL = 300;
 /// The smallest big blind.
@@ -21,6 +35,17 @@ inline constexpr float AI_TOTAL_MAX_MULTIPLIER = 0.35f;
 
 inline constexpr int HOLE_CARDS = 2;
 inline constexpr int COMMUNITY_CARDS = 5;
+
+inline constexpr std::array<std::string_view, TOTAL_CARD_VALUES> CARD_VALUES{
+    "VALUE_2", "VALUE_3",  "VALUE_4", "VALUE_5", "VALUE_6", "VALUE_7", "VALUE_8",
+    "VALUE_9", "VALUE_10", "VALUE_J", "VALUE_Q", "VALUE_K", "VALUE_A"};
+
+// The cards' backs, in the order of the venues.
+inline constexpr int ID_CARD_BG_MONTE_CARLO = 0;
+inline constexpr int ID_CARD_BG_KUWAIT = 1;
+inline constexpr int ID_CARD_BG_LONDON = 2;
+inline constexpr int ID_CARD_BG_LAS_VEGAS = 3;
+inline constexpr int ID_CARD_BG_OFFLINE = 4;
 
 inline constexpr int ID_GAME_CHIP_D = 0;
 inline constexpr int ID_GAME_CHIP_SB = 1;
@@ -36,15 +61,21 @@ inline constexpr int ID_GAME_CONTROLS_DIRECT_TEXT_CONFIRM = 5;
 inline constexpr int ID_GAME_CONTROLS_INDIRECT_TEXT_CHECK_FOLD = 0;
 inline constexpr int ID_GAME_CONTROLS_INDIRECT_TEXT_CHECK = 1;
 inline constexpr int ID_GAME_CONTROLS_INDIRECT_TEXT_CALL_ANY = 2;
+inline constexpr int ID_GAME_CONTROL_OUT_OF_CHIPS_TEXT_REBUY = 0;
+inline constexpr int ID_GAME_CONTROL_OUT_OF_CHIPS_TEXT_CONFIRM = 1;
+
+inline constexpr std::array<std::string_view, TOTAL_COMBINATIONS> COMBINATIONS{
+    "HIGH_CARD", "ONE_PAIR",   "TWO_PAIR",       "THREE_OF_A_KIND", "STRAIGHT",
+    "FLUSH",     "FULL_HOUSE", "FOUR_OF_A_KIND", "STRAIGHT_FLUSH",  "ROYAL_FLUSH"};
 
 /// By combination: how many of the best five cards make it. The others are kickers.
 inline constexpr std::array<int, TOTAL_COMBINATIONS> COMBINATION_CARDS_COUNT{1, 2, 4, 3, 5, 5, 5, 4, 5, 5};
+inline constexpr std::array<int, TOTAL_COMBINATIONS> COMBINATION_KICKERS_COUNT{4, 3, 1, 2, 0, 0, 0, 1, 0, 0};
 
 inline constexpr float CARD_SHADOW_DEFAULT_POSY = 0;
 inline constexpr float CARD_SHADOW_NEW_POSY = -30;
-/// The step between the cards of the deck, and between the chips of a pile, in percent of their height.
+/// The step between the cards of the deck, in percent of their height.
 inline constexpr float CARDS_SHIFT_PERC_Y = 0.05f;
-inline constexpr float CHIPS_SHIFT_PERC_Y = 0.075f;
 
 inline constexpr float DURATION_WAITING_FOR_PLAYER = 30;
 inline constexpr float DURATION_OUT_OF_CHIPS = 300;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "poker/table/rules/deck.h"
+#include "poker/table/table_layout.h"
+
+namespace Quorvel::Casino::Poker {
+
+/// One playing card and its movements. Positions are the table's.
+class CardScript : public Component {
+public:
+    /// Rises out of the row and turns over, and holds the picture and its overlays.
+    WIRED(Object, body);
+    WIRED(Image, picture);
+    WIRED(Object, cardLight);
+    WIRED(Object, shadow);
+    WIRED(Object, darkEffect);
+    Sprite front;
+    Sprite back;
+    /// Where it is seen to lie, which may lag behind the record.
+    Placement placement = Placement::CardsStack;
+
+    /// Ends every movement and lays the card there at once, without a light.
+    void Init(Layout::Pose pose, float scale, bool shown, bool dark);
+    /// Slides and turns to a place, above its shadow.
+    void SetPosition(Layout::Pose pose, float scale, float duration);
+
+    void ShowCard();
+    void HideCard();
+    /// Turns the face up in the middle of a flight of that length.
+    void ShowCardWhileDealCard(float flightDuration, float turnDuration);
+
+    void ShowCardLight();
+    void HideCardLight();
+    /// Blinks, and then stays lit.
+    void BlinkCardLight(bool initialDraw, int count);
+    void ShowDarkEffect();
+    void HideDarkEffect();
+    void ShiftCardUp();
+    void ShiftCardDown();
+
+private:
+    static constexpr float DURATION_CARD_LIGHT_INIT = 0.75f;
+    static constexpr float DURATION_CARD_LIGHT = 0.5f;
+    static constexpr float DURATION_DARK_EFFECT = 0.25f;
+    static constexpr float DURATION_CARD_LIGHT_SHOW = 0.25f;
+    static constexpr float DURATION_CARD_LIGHT_HIDE = 0.25f;
+
+    void Flip(bool shown, float delay, float duration);
+    void Shift(float height, float shadowAlpha);
+    Routine FlipCardCoroutine(float delay, float duration);
+    Routine BlinkCardLightCoroutine(float period, int count);
+
+    bool isShown = false;
+};
+
+} // namespace Quorvel::Casino::Poker

@@ -1,0 +1,66 @@
+#include "poker/table/flow/next_hand_script.h"
+
+#include "poker/seats/controls/game_controls.h"
+#include "poker/seats/dialogs/dialogs_script.h"
+#include "poker/seats/rankings/hand_rankings_script.h"
+#include "poker/seats/seat/player_script.h"
+#include "poker/seats/seat/players_controller_script.h"
+#include "poker/table/flow/challenge_reports.h"
+#include "poker/table/rules/hand_flow.h"
+
+namespace Quorvel::Casino::Poker {
+
+using namespace PokerDefs;
+
+void NextHandScript::ShowPlayersOrder(bool instant) {
+    BySeat<int> order = GetPlayersOrder(Record());
+    if (presence->IsRemoved()) order[PLAYER_ID] = -1;
+    m_playerLeads = order[PLAYER_ID] == 0;
+    scriptPlayers->SetPlayersOrderChips(order, instant);
+}
+
+Routine NextHandScript::ClearTableCoroutine() {
+    ClearTable(Record());
+    scriptCards->MoveCardsToStack();
+    scriptHandRankings->HideAll();
+    co_await Seconds(0.5f);
+}
+
+Routine NextHandScript::SeatNextHandCoroutine() {
+    Table& table = Record();
+    const BySeat<std::int64_t> stacks = table.playersTotal;
+    presence->CheckChips();
+    SeatNextHand(table, presence->IsPresent());
+    for (int seat = 0; seat < MAX_PLAYERS; ++seat) {
+        if (stacks[seat] == EMPTY_SEAT) continue;
+        Seat(seat).HideAction();
+        IsInHand(table, seat) ? Seat(seat).ShowPlayer() : Seat(seat).HidePlayer();
+        if (!IsSeated(table, seat)) scriptPlayers->DeactivatePlayer(seat);
+    }
+    const bool ledBefore = m_playerLeads;
+    ShowPlayersOrder(false);
+
+    if (GetNextStep(table) == Step::Rest) {
+        gameChips->MoveGameChipsToDefaultPos();
+        controls->DeselectIndirectControl();
+        co_return;
+    }
+    ReportBlind(table);
+    co_await Seconds(PlayerScript::DURATION_DARK_EFFECT);
+    gameChips->MoveGameChipsToPlayers(true);
+    if (m_playerLeads && !ledBefore) {
+        co_await Seconds(0.25f);
+        scriptDialogs->ChipLeaderAnimation();
+        co_await Seconds(3);
+    }
+}
+
+Routine NextHandScript::StartNextHandCoroutine(bool shuffle) {
+    if (shuffle) {
+        co_await dealing->ShuffleCardsAnimation();
+        co_await Seconds(0.5f);
+    }
+    StartNextHand(Record(), Random::Shared());
+}
+
+} // namespace Quorvel::Casino::Poker

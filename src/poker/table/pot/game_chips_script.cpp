@@ -1,0 +1,42 @@
+#include "poker/table/pot/game_chips_script.h"
+
+#include "engine/tween/tween.h"
+#include "poker/seats/seat/player_script.h"
+#include "poker/seats/sounds_script.h"
+#include "poker/table/table_layout.h"
+
+namespace Quorvel::Casino::Poker {
+
+using namespace PokerDefs;
+
+Vec2 GameChipsScript::GetPosition(int chip) const {
+    const auto& holders = Record().gameChipPlayerId;
+    const int seat = holders[chip];
+    if (seat == NO_SEAT) return Layout::GAME_CHIPS_AT_REST[chip];
+
+    const Vec2 place = Seat(seat).GetGameChipPosition();
+    if (chip != ID_GAME_CHIP_BB || holders[ID_GAME_CHIP_D] != seat) return place;
+    return place + Vec2{Seat(seat).IsBetOnRightSide() ? Layout::GAME_CHIP_SIZE : -Layout::GAME_CHIP_SIZE, 0};
+}
+
+void GameChipsScript::InitGameChips() {
+    StopAllRoutines();
+    for (int chip = 0; chip < TOTAL_GAME_CHIPS; ++chip) {
+        Tweens::Kill(*gameChips[chip]);
+        gameChips[chip]->At(GetPosition(chip));
+    }
+}
+
+void GameChipsScript::MoveGameChipsToPlayers(bool allChipsTogether) {
+    RestartRoutine(&GameChipsScript::MoveGameChipsToPlayersCoroutine, allChipsTogether);
+}
+
+Routine GameChipsScript::MoveGameChipsToPlayersCoroutine(bool allChipsTogether) {
+    for (int chip = 0; chip < TOTAL_GAME_CHIPS; ++chip) {
+        sounds->PlaySoundTransferChips();
+        TweenAnchoredMove(*gameChips[chip], GetPosition(chip), DURATION_MOVE_GAME_CHIP).SetEase(Ease::OutCubic);
+        if (!allChipsTogether) co_await Seconds(DURATION_MOVE_GAME_CHIP);
+    }
+}
+
+} // namespace Quorvel::Casino::Poker
