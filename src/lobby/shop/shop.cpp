@@ -18,10 +18,26 @@ void Shop::Start() {
     m_topBar->onTicketsAdded.Connect(*this, &Shop::AddTickets);
     m_topBar->onVipCardAdded.Connect(*this, &Shop::AddVipCard);
 
+    InitDailyDeals();
+    InitVipCards();
+    InitChips();
+    InitDiamonds();
+}
+
+void Shop::InitDailyDeals() {
     m_happySlotCard->Init();
     for (const auto& card : m_dailyDealCards) card->Init();
+}
+
+void Shop::InitVipCards() {
     for (const auto& card : m_vipCards) card->Init();
+}
+
+void Shop::InitChips() {
     for (const auto& card : m_chipsCards) card->Init();
+}
+
+void Shop::InitDiamonds() {
     for (const auto& card : m_diamondsCards) card->Init();
 }
 

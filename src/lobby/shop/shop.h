@@ -83,6 +83,10 @@ public:
 private:
     void Start() override;
 
+    void InitDailyDeals();
+    void InitVipCards();
+    void InitChips();
+    void InitDiamonds();
     bool Buy(bool (ShopController::*buy)(int), int id);
     Routine MoveToVipCardsCoroutine();
 

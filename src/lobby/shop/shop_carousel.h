@@ -29,6 +29,9 @@ public:
     void OnArrowRightClick() { OnNavigationItemClick(m_actualArea + 1); }
     void OnNavigationItemClick(int id);
     void CentreActualArea();
+    void SetNavigationIntro() { SetNavigation(m_actualArea, false); }
+    void SetNavigation(int id, bool instant);
+    void SetArrows(bool instant);
 
 private:
     static constexpr float AREA_MIN_SCALE = 0.7f;
@@ -38,9 +41,6 @@ private:
     void Start() override;
     void Update() override;
 
-    void SetNavigationIntro() { SetNavigation(m_actualArea, false); }
-    void SetNavigation(int id, bool instant);
-    void SetArrows(bool instant);
     void OnScrollRectValueChanged();
     void OnScrollRectDrag();
     void OnScrollRectDrop();

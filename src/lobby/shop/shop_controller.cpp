@@ -19,7 +19,8 @@
 namespace Quorvel::Casino {
 
 void ShopController::Start() {
-    m_stripItems = {.specialOffer = !The::Data().piggyBankTutorial, .dailyReward = true, .piggyBank = true};
+    shopItemSpecialOfferActive = !The::Data().piggyBankTutorial;
+    shopItemDailyRewardActive = shopItemPiggyBankActive = true;
 }
 
 void ShopController::AddChipsToTotal(std::int64_t value, Vec2 pos) {
@@ -195,16 +196,23 @@ void ShopController::PlaySoundBreakPiggyBank() {
     Sound::Play(*this, "shop/piggy_break");
 }
 
+ShopStripItems ShopController::StripItems() const {
+    return {.specialOffer = shopItemSpecialOfferActive,
+            .dailyReward = shopItemDailyRewardActive,
+            .firstPurchaseBonus = shopItemFirstPurchaseBonusActive,
+            .piggyBank = shopItemPiggyBankActive};
+}
+
 StripLimits ShopController::GetShopLimits() const {
-    return {m_stripItems.specialOffer ? SHOP_ITEM_SPECIAL_OFFER_WIDTH : 0,
-            m_stripItems.firstPurchaseBonus ? -SHOP_ITEM_WIDTH : 0};
+    return {shopItemSpecialOfferActive ? SHOP_ITEM_SPECIAL_OFFER_WIDTH : 0,
+            shopItemFirstPurchaseBonusActive ? -SHOP_ITEM_WIDTH : 0};
 }
 
 void ShopController::SetOverlaysIAPs() {
     const float leftEnd = GetShopLimits().left;
     const bool atSpecialOffer = leftEnd != 0 && leftEnd == m_lobbyController->rows->ShopScreenShiftX();
     for (std::size_t i = 0; i < overlayIAP.size(); ++i)
-        overlayIAP[i]->SetActive(atSpecialOffer && (i < 2) == m_stripItems.firstPurchaseBonus);
+        overlayIAP[i]->SetActive(atSpecialOffer && (i < 2) == shopItemFirstPurchaseBonusActive);
 }
 
 void ShopController::ForcedNavigationItemReselect() {

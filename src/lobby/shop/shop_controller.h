@@ -7,6 +7,7 @@
 namespace Quorvel::Casino {
 
 class FreeTurnKeeper;
+class IAPurchaser;
 class LobbyController;
 class PiggyBankButton;
 class Shop;
@@ -19,7 +20,14 @@ public:
     static constexpr float SHOP_ITEM_SPECIAL_OFFER_WIDTH = 715;
     static constexpr float DURATION_CHANGE_BTN = 0.25f;
 
+    // Which items the strip holds
+    bool shopItemSpecialOfferActive = false;
+    bool shopItemDailyRewardActive = false;
+    bool shopItemFirstPurchaseBonusActive = false;
+    bool shopItemPiggyBankActive = false;
+
     WIRED(Shop, m_shop);
+    WIRED(IAPurchaser, m_IAPurchaser);
     WIRED(LobbyController, m_lobbyController);
     WIRED(PiggyBankButton, m_piggyBank);
     /// Over the items of the strip.
@@ -33,6 +41,8 @@ public:
     /// Raises the record at once, asks for a save and starts a flight from that world point to the top bar.
     void AddChipsToTotal(std::int64_t value, Vec2 pos);
     void AddDiamondsToTotal(std::int64_t value, Vec2 pos);
+    /// The strip's items pay nothing.
+    void MoveChipsToTotal(int /*id*/, std::int64_t /*value*/) {}
 
     /// By index into the list of products. False if the lobby is locked or the network clock cannot be used.
     bool BuyVipCard(int id);
@@ -73,7 +83,7 @@ public:
     void TestAddLuckyTickets(int value) { TestAddTickets(0, value); }
     void TestAddRoyalTickets(int value) { TestAddTickets(1, value); }
 
-    ShopStripItems StripItems() const override { return m_stripItems; }
+    ShopStripItems StripItems() const override;
     StripLimits GetShopLimits() const override;
     void SetOverlaysIAPs() override;
     void ForcedNavigationItemReselect() override;
@@ -87,7 +97,6 @@ private:
     void TestAddWheels(int kind, int value);
     void TestAddTickets(int kind, int value);
 
-    ShopStripItems m_stripItems;
     bool m_lockHeld = false;
 };
 

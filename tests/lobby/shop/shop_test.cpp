@@ -117,7 +117,7 @@ TEST_F(ShopTest, OtherFeaturesGetTheirProducts) {
     std::vector<std::string> got;
     controller->onSecretDealPurchased.Connect(*shop, [&](int index) { got.push_back(std::to_string(index)); });
     controller->onWheelPurchased.Connect(*shop, [&](std::string_view id) { got.emplace_back(id); });
-    auto& store = lobby->Owner().Get<IAPurchaser>();
+    IAPurchaser& store = *controller->m_IAPurchaser;
 
     store.CompletePurchase("quorvel_casino_secret_deal_2c");
     EXPECT_TRUE(IsFree());
@@ -312,6 +312,20 @@ TEST_F(ShopTest, TheDormantOffersFollowTheRecord) {
     Run(2);
     EXPECT_EQ(data.chipsAdRewardSelected, 0);
     EXPECT_TRUE(shop->m_chipsCards[0]->m_adRewardItems[0].selector->IsActiveSelf());
+}
+
+TEST_F(ShopTest, DaysMissedOfflineAllCountForTheSpecialOffer) {
+    PlayerData& data = The::Data();
+    data.piggyBankTutorial = false;
+    data.specialOfferId = 0;
+    data.specialOfferLastDate = NetworkTools::nowTicks - 2 * Ticks::PER_DAY;
+    SetOnline(false);
+    Open();
+    EXPECT_EQ(data.specialOfferId, 0);
+    EXPECT_EQ(lobby->Owner().Get<DailyRewardController>().shopDailyRewardBtnContent->Alpha(), 0.4f);
+    SetOnline(true);
+    Run(1);
+    EXPECT_EQ(data.specialOfferId, 2);
 }
 
 TEST_F(ShopTest, TheSmallWidgetsWork) {

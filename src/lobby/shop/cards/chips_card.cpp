@@ -31,8 +31,7 @@ void ChipsCard::Pay() {
 }
 
 void ChipsCard::SetNextClaimCountdown(int days, int hours, int minutes, int seconds) {
-    const std::int64_t wait =
-        days * Ticks::PER_DAY + hours * Ticks::PER_HOUR + minutes * Ticks::PER_MINUTE + seconds * Ticks::PER_SECOND;
+    const std::int64_t wait = ShopRules::TicksOf(days, hours, minutes, seconds);
     m_nextClaimInfo->SetSeconds(ShopRules::SecondsUntil(wait, 0));
     The::Data().chipsRewardNextDate = NetworkTools::nowTicks + wait;
     The::SaveData();

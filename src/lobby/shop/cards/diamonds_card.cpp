@@ -49,12 +49,18 @@ void DiamondsCard::OnClickClaim() {
     Console::Line("CLAIM> {}> m_active: {}", m_id, m_active ? "True" : "False");
     if (!std::exchange(m_active, false)) return;
 
-    The::Data().diamondsRewardNextDate =
-        NetworkTools::nowTicks + Shop::DIAMONDS_REWARD_FREE_COOLDOWN_IN_HOURS * Ticks::PER_HOUR;
+    SetNextClaimCountdown(0, Shop::DIAMONDS_REWARD_FREE_COOLDOWN_IN_HOURS, 0, 0);
     Pay();
     Sound::Play(*this, "ui/reward");
     ShopUi::FadeTo(m_btnFreeClaim->Owner(), ShopUi::WAITING_ALPHA);
     Invoke(Shop::GRANT_SECONDS, &DiamondsCard::AfterClaim);
+}
+
+void DiamondsCard::SetNextClaimCountdown(int days, int hours, int minutes, int seconds) {
+    const std::int64_t wait = ShopRules::TicksOf(days, hours, minutes, seconds);
+    m_nextClaimInfo->SetSeconds(ShopRules::SecondsUntil(wait, 0));
+    The::Data().diamondsRewardNextDate = NetworkTools::nowTicks + wait;
+    The::SaveData();
 }
 
 void DiamondsCard::AfterClaim() {

@@ -23,6 +23,8 @@ public:
     void Init();
     void OnClickBuy() override;
     void OnClickClaim();
+    /// Starts the wait for the next free diamond.
+    void SetNextClaimCountdown(int days, int hours, int minutes, int seconds);
 
 private:
     void Update() override;

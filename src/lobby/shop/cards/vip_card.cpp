@@ -79,7 +79,8 @@ void VipCard::OnClickClaim() {
     ShopRules::MarkVipClaimed(data, m_id, NetworkTools::nowTicks);
     m_shop->AddChipsToTotal(Shop::VIP_CARD_REWARD[m_id], m_iconChip->WorldPosition());
     Sound::Play(*this, "ui/reward");
-    SetButtons();
+    SetNotification();
+    SetFreeClaim();
     SetTopBarBadge(false);
     Invoke(Shop::GRANT_SECONDS, &VipCard::AfterClaim);
 }
@@ -114,18 +115,25 @@ void VipCard::Set(float seconds) {
     ShopUi::Fade(*m_infoDaysActivated, running, seconds);
     ShopUi::Fade(*m_infoDays, m_id != 0 && !running, seconds);
     ShopUi::Fade(m_nextClaimInfo->Owner(), m_bought && !m_active, seconds);
-    SetButtons(seconds);
+    SetNotification();
+    SetFreeClaim(seconds);
     if (m_id == 0) return;
     m_shop->SetVipCardsShadow(m_id, m_bought);
     ShopUi::Fade(*m_glow, m_active, seconds);
 }
 
-void VipCard::SetButtons(float seconds) {
-    const int freeCount = The::Data().vipCardFreeCount[m_id];
-    const bool gift = m_id != 0 && freeCount > 0;
+void VipCard::SetNotification() {
+    m_notification->SetCount(The::Data().vipCardFreeCount[m_id]);
+}
+
+void VipCard::HideNotification() {
+    m_notification->SetCount(0);
+}
+
+void VipCard::SetFreeClaim(float seconds) {
+    const bool gift = m_id != 0 && The::Data().vipCardFreeCount[m_id] > 0;
     const float alpha = m_active ? 1 : ShopUi::WAITING_ALPHA;
     const float y = m_bought && !m_active ? m_claimLocalPosY2 : m_claimLocalPosY1;
-    m_notification->SetCount(freeCount);
 
     if (m_id == 0)
         ShopUi::PlaceButton(m_btnFreeClaim->Owner(), alpha, y, seconds);

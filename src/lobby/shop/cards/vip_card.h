@@ -50,6 +50,7 @@ public:
     /// The card as a gift, if `value` is above 0.
     void AddNotification(int value);
     void SetShadow(bool active) { ShopUi::Fade(*m_shadow, active); }
+    void HideNotification();
 
 private:
     void Update() override;
@@ -61,7 +62,9 @@ private:
     void SetTopBarBadge(bool shown);
     void SetCountdownValues();
     void Set(float seconds = ShopUi::FADE_SECONDS);
-    void SetButtons(float seconds = ShopUi::FADE_SECONDS);
+    /// Chooses between the buy button and the two claim buttons.
+    void SetFreeClaim(float seconds = ShopUi::FADE_SECONDS);
+    void SetNotification();
 
     const int m_id;
     bool m_bought = false;

@@ -21,6 +21,10 @@ using ShopUi::WAITING_ALPHA;
 constexpr double COOLDOWN_SECONDS = Shop::HAPPY_SLOT_REWARD_FREE_COOLDOWN_IN_HOURS * 3600;
 constexpr float CONTROLS_DELAY = 0.5f;
 
+bool IsCrazyDeal(int rewardId) {
+    return rewardId >= 0 && Shop::HAPPY_SLOT_REWARD_TYPE[rewardId] == Shop::HAPPY_SLOT_TYPE_CRAZY_DEAL;
+}
+
 void Unfold(Object& sign) {
     TweenScaleY(sign.SetScale({1, 0}).SetActive(true), 1, FADE_SECONDS);
 }
@@ -56,6 +60,7 @@ void HappySlotCard::CheckHappySlot() {
     data.happySlotActive = m_active;
     if (m_active) data.happySlotClaimed = false;
     m_claimed = data.happySlotClaimed;
+    m_crazyDeal = IsCrazyDeal(data.happySlotRewardId);
     The::SaveData();
 }
 
@@ -87,7 +92,7 @@ void HappySlotCard::EndHappySlot(int rewardId) {
     The::SaveData();
     m_shop->PlayParticles(m_contentBgActive->WorldPosition());
 
-    if (Shop::HAPPY_SLOT_REWARD_TYPE[rewardId] == Shop::HAPPY_SLOT_TYPE_CRAZY_DEAL) {
+    if (IsCrazyDeal(rewardId)) {
         Sound::Play(*this, "ui/fanfare");
         Unfold(*m_contentLabelCrazyDeal);
         return ShowCrazyDealBtnBuy();

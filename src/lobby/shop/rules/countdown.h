@@ -21,6 +21,10 @@ constexpr double SecondsUntil(std::int64_t date, std::int64_t now) {
     return date > now ? double(date - now) / Ticks::PER_SECOND : 0;
 }
 
+constexpr std::int64_t TicksOf(int days, int hours, int minutes, int seconds) {
+    return days * Ticks::PER_DAY + hours * Ticks::PER_HOUR + minutes * Ticks::PER_MINUTE + seconds * Ticks::PER_SECOND;
+}
+
 /// Seconds that run out in frame time.
 struct Countdown {
     enum class Tick { Nothing, NewSecond, Ended };

@@ -14,6 +14,10 @@ void Advance(PlayerData& data, std::int64_t offers, std::int64_t date) {
 
 } // namespace
 
+void SetNextSpecialOfferId(PlayerData& data, std::int64_t date) {
+    Advance(data, 1, date);
+}
+
 bool CatchUpSpecialOffer(PlayerData& data, std::int64_t now) {
     const std::int64_t days = data.specialOfferId < 0 ? 1 : (now - data.specialOfferLastDate) / Ticks::PER_DAY;
     if (days > 0) Advance(data, days, now);
@@ -24,7 +28,7 @@ bool TurnSpecialOfferAtMidnight(PlayerData& data, std::int64_t now) {
     const std::int64_t today = Ticks::StartOfDay(now + Ticks::PER_SECOND);
     if (data.specialOfferLastDate >= today) return false;
     // A change in the day's last second is dated to the day that follows.
-    Advance(data, 1, std::max(now, today));
+    SetNextSpecialOfferId(data, std::max(now, today));
     return true;
 }
 

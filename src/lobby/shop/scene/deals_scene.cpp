@@ -91,13 +91,16 @@ void BuildStripItems(Object& strip, Shop& shop) {
         offer.shopSpecialOfferRewardInfo[line] = AddNote(offerCard, "Line", "", -120 - 60 * float(line));
 
     Object& rewardCard = AddCard(items, "DailyReward", 1, "violet", Tr("shop_daily_reward"));
-    lobby.Add<DailyRewardController>().shopDailyRewardBtnContent =
-        AddIcon(rewardCard, "Picture", "item/gift_3", {0, PICTURE_Y}, 400).Owner();
+    auto& reward = lobby.Add<DailyRewardController>();
+    reward.shopDailyRewardIconNotification = AddCardBadge(rewardCard).Owner();
+    reward.shopDailyRewardBtnContent = AddIcon(rewardCard, "Picture", "item/gift_3", {0, PICTURE_Y}, 400).Owner();
 
     Object& videoCard = AddCard(items, "RewardedVideo", 2, "green", Tr("shop_video_chips"));
     auto& video = lobby.Add<RewardedVideoButton>();
     video.look.content = {AddIcon(videoCard, "Picture", "item/chips_1", {0, PICTURE_Y}, 400).Owner()};
-    Object& face = *AddWholeCardButton(videoCard, "Watch", video.look, "kit/button_blue", "kit/button_grey").face;
+    FacedButton& watch = AddWholeCardButton(videoCard, "Watch", video.look, "kit/button_blue", "kit/button_grey");
+    watch.onClick.Connect(video, &RewardedVideoButton::PressedBtnRewardedVideo);
+    Object& face = *watch.face;
     video.shopRewardedVideoBtnWatchVideo = AddPlateText(face, "Text", Tr("shop_watch")).Owner();
     video.shopRewardedVideoTime = AddPlateText(face, "Time", ShopDefs::GetVideoCooldownString()).Owner();
 

@@ -85,13 +85,14 @@ Particles& AddConfetti(Object& page) {
 
 void BuildShop(const LobbyMounts& mounts) {
     Object& lobby = mounts.lobby.Owner();
-    lobby.Add<IAPurchaser>();
+    auto& purchaser = lobby.Add<IAPurchaser>();
     auto& controller = lobby.Add<ShopController>();
     Object& page = AddLayer(mounts.shopPage, "Store");
     auto& shop = page.Add<Shop>();
     auto& carousel = page.Add<ShopCarousel>();
 
     controller.m_shop = shop;
+    controller.m_IAPurchaser = purchaser;
     controller.m_lobbyController = mounts.lobby;
     shop.m_shopController = controller;
     shop.m_lobbyController = mounts.lobby;

@@ -20,15 +20,14 @@ void PiggyBankButton::Update() {
 
 void PiggyBankButton::SetPiggyBank(bool instant) {
     const State before = std::exchange(m_shown, Recorded());
-    look.Show(m_shown.balance > 0, instant);
+    m_shown.balance > 0 ? ShowPiggyBankBtnActive(instant) : HidePiggyBankBtnActive(instant);
     if (m_shown.balance > 0)
         picture->SetSprite(wholeSprite);
     else if (before.balance > 0)
         picture->SetSprite(brokenSprite);
     if (!m_draining) balanceValue->SetText(Format::GetMoney(m_shown.balance));
-    SetShopPiggyBankTexts();
+    if (instant) SetShopPiggyBankEffects(false, true);
     UpdatePiggyBankIconNotification();
-    SetShopPiggyBankEffects(m_shown.full);
 }
 
 void PiggyBankButton::SetShopPiggyBankTexts() {
@@ -38,16 +37,27 @@ void PiggyBankButton::SetShopPiggyBankTexts() {
 }
 
 void PiggyBankButton::UpdatePiggyBankIconNotification() {
+    m_shown.freeBreaks > 0 ? ShowPiggyBankIconNotification() : HidePiggyBankIconNotification();
+    SetShopPiggyBankEffects(m_shown.full, false);
+    SetShopPiggyBankTexts();
+}
+
+void PiggyBankButton::ShowPiggyBankIconNotification() {
     CountBadge& badge = *shopPiggyBankIconNotification;
-    if (m_shown.freeBreaks > 0 && m_shown.freeBreaks != badge.Count() && badge.Owner().Scale().x == 1)
+    if (m_shown.freeBreaks != badge.Count() && badge.Owner().Scale().x == 1)
         TweenPunchScale(badge.Owner(), Vec2(LobbyController::PUNCH_SCALE_ICON_NOTIFICATION[0]),
                         LobbyController::DURATION_ICON_NOTIFICATION_SHOW);
     badge.SetCount(m_shown.freeBreaks);
 }
 
-void PiggyBankButton::SetShopPiggyBankEffects(bool enable) {
-    ShopUi::Fade(*shopPiggyBankEffectsLight, enable);
-    enable ? shopPiggyBankEffectsParticles->Play() : shopPiggyBankEffectsParticles->Stop();
+void PiggyBankButton::HidePiggyBankIconNotification() {
+    shopPiggyBankIconNotification->SetCount(0);
+}
+
+void PiggyBankButton::SetShopPiggyBankEffects(bool enable, bool instant) {
+    const bool lit = enable && !instant;
+    ShopUi::Fade(*shopPiggyBankEffectsLight, lit, instant ? 0 : ShopUi::FADE_SECONDS);
+    lit ? shopPiggyBankEffectsParticles->Play() : shopPiggyBankEffectsParticles->Stop();
 }
 
 Routine PiggyBankButton::DrainCoroutine(std::int64_t balance) {

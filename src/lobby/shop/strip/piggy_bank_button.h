@@ -30,6 +30,18 @@ public:
     WIRED(Particles, shopPiggyBankEffectsParticles);
     WIRED(CountBadge, shopPiggyBankIconNotification);
 
+    /// All of the below, as the record has it.
+    void SetPiggyBank(bool instant = true);
+    void SetShopPiggyBankTexts();
+    void ShowPiggyBankBtnActive(bool instant) { look.Show(true, instant); }
+    void HidePiggyBankBtnActive(bool instant) { look.Show(false, instant); }
+    /// The badge counts the free breaks.
+    void UpdatePiggyBankIconNotification();
+    void ShowPiggyBankIconNotification();
+    void HidePiggyBankIconNotification();
+    /// The light and the glitter of a full bank. At once, they can only be put out.
+    void SetShopPiggyBankEffects(bool enable, bool instant);
+
     /// Smashes the bank and counts the balance that it held down to nothing.
     Routine DrainCoroutine(std::int64_t balance);
 
@@ -46,11 +58,6 @@ private:
 
     void Start() override { SetPiggyBank(true); }
     void Update() override;
-
-    void SetPiggyBank(bool instant);
-    void SetShopPiggyBankTexts();
-    void UpdatePiggyBankIconNotification();
-    void SetShopPiggyBankEffects(bool enable);
 
     State m_shown;
     bool m_draining = false;

@@ -10,51 +10,67 @@
 
 namespace Quorvel::Casino {
 
-void SpecialOfferItem::Start() {
-    if (!The::Data().piggyBankTutorial) StartRoutine(&SpecialOfferItem::WaitingForSpecialOffer);
-    StartRoutine(&SpecialOfferItem::UpdateSpecialOffer);
+void SpecialOfferItem::SetSpecialOffer() {
+    if (!The::Data().piggyBankTutorial) RestartRoutine(&SpecialOfferItem::WaitingForSpecialOffer);
 }
 
 Routine SpecialOfferItem::WaitingForSpecialOffer() {
     while (!NetworkTools::IsReady()) co_await Seconds(0.5f);
-    if (ShopRules::CatchUpSpecialOffer(The::Data(), NetworkTools::nowTicks)) The::SaveData();
+    GetSpecialOfferId();
     SetSpecialOfferRewards();
 }
 
-Routine SpecialOfferItem::UpdateSpecialOffer() {
+int SpecialOfferItem::GetSpecialOfferId() {
+    const std::int64_t now = NetworkTools::IsClockValid() ? NetworkTools::nowTicks : Ticks::DeviceNow();
+    if (ShopRules::CatchUpSpecialOffer(The::Data(), now)) The::SaveData();
+    return The::Data().specialOfferId;
+}
+
+void SpecialOfferItem::Update() {
+    if (std::exchange(updateFlag, true)) return;
+    Invoke(0.1f, &SpecialOfferItem::SetUpdateFlag);
+    UpdateSpecialOffer();
+}
+
+void SpecialOfferItem::UpdateSpecialOffer() {
     // The days that were missed are counted first: a turn at midnight would write over their date.
-    while (IsRunning(&SpecialOfferItem::WaitingForSpecialOffer)) co_await Seconds(0.1f);
-    for (;;) {
-        if (NetworkTools::IsReady() && ShopRules::TurnSpecialOfferAtMidnight(The::Data(), NetworkTools::nowTicks))
-            The::SaveData();
-        co_await Seconds(0.1f);
-    }
+    if (!NetworkTools::IsReady() || IsRunning(&SpecialOfferItem::WaitingForSpecialOffer)) return;
+    if (ShopRules::TurnSpecialOfferAtMidnight(The::Data(), NetworkTools::nowTicks)) The::SaveData();
 }
 
 void SpecialOfferItem::SetSpecialOfferRewards() {
+    for (const auto& line : shopSpecialOfferRewardInfo) line->Owner().SetActive(false);
     const int id = The::Data().specialOfferId % ShopDefs::TOTAL_SPECIAL_OFFERS;
+    if (The::Data().specialOfferId < 0) return;
     const auto write = [this](int line, int count, const char* key) {
         shopSpecialOfferRewardInfo[line]->Owner().SetActive(true);
         shopSpecialOfferRewardInfo[line]->SetText(fmt::format("<b>+{}x</b>  {}", count, Localize(key)));
     };
     write(0, ShopDefs::SPECIAL_OFFER_ROYAL_WHEELS[id], "royal_wheel_first_upper");
-    shopSpecialOfferRewardInfo[1]->Owner().SetActive(false);
     write(2, ShopDefs::SPECIAL_OFFER_PIGGY_BANKS[id], "piggy_bank_first_upper");
 }
 
-void RewardedVideoButton::Start() {
-    SetRewardedVideo(The::Data().rewardedVideoReady, true);
+void RewardedVideoButton::SetRewardedVideo() {
+    Show(The::Data().rewardedVideoReady, true);
 }
 
-void RewardedVideoButton::SetRewardedVideo(bool ready, bool instant) {
+void RewardedVideoButton::Show(bool ready, bool instant) {
     const float seconds = instant ? 0 : ShopUi::FADE_SECONDS;
     look.Show(ready, instant);
     ShopUi::Fade(*shopRewardedVideoBtnWatchVideo, ready, seconds);
     ShopUi::Fade(*shopRewardedVideoTime, !ready, seconds);
 }
 
-void DailyRewardController::Start() {
-    if (!NetworkTools::IsReady()) shopDailyRewardBtnContent->SetAlpha(ShopButtonLook::CONTENT_ALPHA_MIN);
+void DailyRewardController::SetDailyReward(bool intro) {
+    if (intro) shopDailyRewardIconNotification->SetScale(0).SetActive(false);
+    RestartRoutine(&DailyRewardController::WaitingForDailyReward);
+}
+
+Routine DailyRewardController::WaitingForDailyReward() {
+    while (!NetworkTools::IsReady()) {
+        shopDailyRewardBtnContent->SetAlpha(ShopButtonLook::CONTENT_ALPHA_MIN);
+        co_await Seconds(0.5f);
+    }
 }
 
 } // namespace Quorvel::Casino

@@ -12,12 +12,22 @@ public:
     /// The royal wheels, a spare line and the piggy banks.
     std::array<Ref<Label>, 3> shopSpecialOfferRewardInfo;
 
+    /// Finds and writes today's offer as soon as there is a clock. There is none during the piggy bank's tutorial.
+    void SetSpecialOffer();
+    /// Counts the days that have passed first.
+    int GetSpecialOfferId();
+    void SetSpecialOfferRewards();
+    /// Turns to the next offer at midnight.
+    void UpdateSpecialOffer();
+
 private:
-    void Start() override;
+    void Start() override { SetSpecialOffer(); }
+    void Update() override;
 
     Routine WaitingForSpecialOffer();
-    Routine UpdateSpecialOffer();
-    void SetSpecialOfferRewards();
+    void SetUpdateFlag() { updateFlag = false; }
+
+    bool updateFlag = false;
 };
 
 /// The game shows no videos, so the button does nothing.
@@ -27,27 +37,38 @@ public:
     WIRED(Object, shopRewardedVideoBtnWatchVideo);
     WIRED(Object, shopRewardedVideoTime);
 
-    void ShowRewardedVideoBtnWatchVideo(bool instant) { SetRewardedVideo(true, instant); }
-    void HideRewardedVideoBtnWatchVideo(bool instant) { SetRewardedVideo(false, instant); }
+    void SetRewardedVideo();
+    void ShowRewardedVideoBtnWatchVideo(bool instant) { Show(true, instant); }
+    void HideRewardedVideoBtnWatchVideo(bool instant) { Show(false, instant); }
+    void PressedBtnRewardedVideo() {}
 
 private:
-    void Start() override;
+    void Start() override { SetRewardedVideo(); }
 
-    void SetRewardedVideo(bool ready, bool instant);
+    void Show(bool ready, bool instant);
 };
 
-/// Nothing makes a daily reward ready. The button is dimmed if the game starts without the network clock.
+/// Nothing makes a daily reward ready. The button is dimmed once it has had to wait for the network clock.
 class DailyRewardController : public Component {
 public:
     static constexpr int NEW_DAILY_REWARD_HOUR = 11;
     static inline bool dailyRewardReady = false;
 
     WIRED(Object, shopDailyRewardBtnContent);
+    WIRED(Object, shopDailyRewardIconNotification);
 
     static bool IsDailyRewardReady() { return dailyRewardReady; }
+    /// The intro also puts the badge away.
+    void SetDailyReward(bool intro);
+    // With no reward to give, these have nothing to do.
+    void CheckDailyReward() {}
+    void UpdateDailyReward() {}
+    void ClaimDailyReward() {}
 
 private:
-    void Start() override;
+    void Start() override { SetDailyReward(true); }
+
+    Routine WaitingForDailyReward();
 };
 
 /// One day's prize. It passes the finger's doings on to `game`.
