@@ -59,16 +59,16 @@ ChallengeItem& BuildItem(Object& row, ChallengesController& controller, int id) 
 void BuildHeader(Object& page, ChallengesController& controller) {
     Object& header = AddPicture(page, "Week", "kit/pill", {0, 368}, {760, 96}).Owner();
     AddIcon(header, "Clock", "icon/clock", {-320, 0}, 60, Palette::GOLD);
-    AddLabel(header, "Caption", Tr("challenges_ends_in"), {-140, 0}, {260, 60}, Styles::Muted(36, Align::Right));
-    controller.m_countdownValue = AddLabel(header, "Countdown", "", {120, 0}, {320, 66}, Styles::Gold(50, Align::Left));
+    AddLabel(header, "Caption", Tr("challenges_ends_in"), {-160, 0}, {250, 60}, Styles::Muted(36, Align::Right));
+    controller.m_countdownValue = AddLabel(header, "Countdown", "", {176, 0}, {360, 66}, Styles::Gold(50, Align::Left));
 }
 
 void BuildGift(Object& page, ChallengesController& controller) {
-    Object& gift = AddPanel(page, "Gift", {0, -392}, {1000, 130}, "kit/panel_soft").Owner();
-    controller.m_gift = AddIcon(gift, "Picture", "item/gift", {-420, 10}, 150).Owner();
-    AddLabel(gift, "Caption", Tr("challenges_complete_all"), {-80, 0}, {440, 70}, Styles::Heading(36, Align::Left));
-    controller.m_giftIcon = AddIcon(gift, "Icon", "item/coin", {210, 0}, 60);
-    controller.m_giftValue = AddLabel(gift, "Value", "", {330, 0}, {170, 64}, Styles::Gold(48, Align::Left));
+    Object& gift = AddPanel(page, "Gift", {0, -392}, {1240, 130}, "kit/panel_soft").Owner();
+    controller.m_gift = AddIcon(gift, "Picture", "item/gift", {-520, 10}, 150).Owner();
+    AddLabel(gift, "Caption", Tr("challenges_complete_all"), {-180, 0}, {480, 70}, Styles::Heading(36, Align::Left));
+    controller.m_giftIcon = AddIcon(gift, "Icon", "item/coin", {130, 0}, 60);
+    controller.m_giftValue = AddLabel(gift, "Value", "", {270, 0}, {200, 64}, Styles::Gold(48, Align::Left));
     controller.m_claimedValue = AddLabel(gift, "Claimed", "", {0, 0}, {160, 50}, Styles::Muted(30, Align::Right));
     controller.m_claimedValue->Owner().Dock(Edge::RIGHT, {-30, 0});
 }
