@@ -1,5 +1,6 @@
 #include "app/features.h"
 #include "challenges/scene/challenges_scene.h"
+#include "challenges/scene/royal_pass_scene.h"
 #include "challenges/week/challenges_helper.h"
 #include "lobby/lobby_controller.h"
 
@@ -7,7 +8,11 @@ namespace Quorvel::Casino {
 
 void InstallChallenges(LobbyParts& lobby) {
     Scenes::Register("SceneChallenges", BuildChallengesScene);
-    lobby.push_back([](const LobbyMounts& mounts) { mounts.lobby.Owner().Add<ChallengesHelper>(); });
+    Scenes::Register("SceneRoyalPass", BuildRoyalPassScene);
+    lobby.push_back([](const LobbyMounts& mounts) {
+        mounts.lobby.Owner().Add<ChallengesHelper>();
+        BuildRoyalPassWidget(mounts.passWidget);
+    });
 }
 
 } // namespace Quorvel::Casino
