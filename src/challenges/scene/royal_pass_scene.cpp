@@ -137,7 +137,7 @@ void BuildTrackCaptions(Object& page, RoyalPassController& controller) {
 
     FacedButton& info = AddRoundButton(column, "Info", "icon/info", {0, BAR_Y}, 96);
     info.onClick.Connect(controller, &RoyalPassController::PressdBtnRoyalPassInfo);
-    Label& bubble = AddBubble(page, "InfoBubble", Tr("royal_pass_info"), {-260, BAR_Y + 150}, {760, 190}, Edge::LEFT);
+    Label& bubble = AddBubble(page, "InfoBubble", Tr("royal_pass_info"), {-380, BAR_Y - 20}, {760, 190}, Edge::LEFT);
     controller.royalPassInfoBubble = *bubble.Owner().Parent();
 }
 

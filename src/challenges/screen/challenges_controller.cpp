@@ -142,6 +142,7 @@ void ChallengesController::Set(int itemId) {
     item.Set(std::string(REWARD_CHIPS_STRING[std::size_t(difficulty)]), ChallengeWeek::SlotDefinition(data, itemId),
              data.challengeItemActive[s], data.challengeItemClaimed[s]);
     item.SetPrice(CHANGE_CHALLENGE_DIAMONDS[std::size_t(difficulty)]);
+    item.SetLocation(challenge->location);
     const bool byValue = challenge->count <= 1 && data.challengeItemDefinedValue[s] > 0;
     const std::int64_t done = byValue ? data.challengeItemValue[s] : data.challengeItemCounter[s];
     const std::int64_t needed = byValue ? data.challengeItemDefinedValue[s] : challenge->count;
