@@ -70,13 +70,14 @@ TEST_F(ChallengeWeekTest, AWeekThatRunsOutIsFollowedByTheNext) {
 TEST_F(ChallengeWeekTest, AClaimClosedAtOnceKeepsItsFollowUp) {
     PresetWeek(0);
     PlayerData& data = The::Data();
-    data.challengeItemActive[1] = true;
     const int before = data.challengeItemId[1];
     OpenLobbyWithWeek();
     m_lobby->OpenLobbyScreen("Challenges");
     Run(1.5f);
     auto* screen = dynamic_cast<ChallengesController*>(m_lobby->CurrentLobbyScreen.Get());
     ASSERT_TRUE(screen);
+    screen->OnBtnTestClick(1);
+    EXPECT_TRUE(data.challengeItemActive[1]);
     screen->OnBtnClaimClick(1);
     screen->OnBtnClaimClick(1);
     EXPECT_EQ(data.challengesClaimedCounter, 1);

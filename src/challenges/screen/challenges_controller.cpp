@@ -226,6 +226,15 @@ void ChallengesController::CompletedList() {
     Console::Line("CompletedList> chips: {}, diamonds: {}", claim.listChips, claim.listDiamonds);
 }
 
+void ChallengesController::OnBtnTestClick(int id) {
+    PlayerData& data = The::Data();
+    if (!data.challengeActive || !ChallengeWeek::SlotChallenge(data, id) || data.challengeItemActive[std::size_t(id)])
+        return;
+    data.challengeItemActive[std::size_t(id)] = true;
+    The::SaveData();
+    Set();
+}
+
 void ChallengesController::OnBtnChangeClick(int id) {
     if (m_claimDisabled || m_dialogOpen || !ChallengeWeek::CanChange(The::Data(), id)) return;
     Sound::Play(*this, "ui/click");

@@ -221,10 +221,6 @@ void RoyalPassController::PlaySoundClaim() {
     Sound::Play(*this, "challenges/pass_claim");
 }
 
-void RoyalPassController::PlaySoundCheck() {
-    Sound::Play(*this, "challenges/check");
-}
-
 void RoyalPassController::ReceiveChips(std::int64_t value) {
     const std::int64_t total = The::Data().total;
     std::int64_t shown = total - value;

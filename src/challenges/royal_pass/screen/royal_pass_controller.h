@@ -57,7 +57,6 @@ public:
     void EnableScrollAndPress();
     void PlaySoundClick();
     void PlaySoundClaim();
-    void PlaySoundCheck();
     void SetChipsStartPosition(Vec2 pos) { chipsStartPos = pos; }
     /// The record holds the chips already; the flight shows them arriving.
     void ReceiveChips(std::int64_t value);
