@@ -168,19 +168,19 @@ void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItem
     presets.overlay = overlay;
     overlay.Add<Button>().onClick.Connect(presets, &CharacterCustomizationPresets::HideDropdownMenu);
 
-    Object& list = AddPanel(page, "PresetList", {-1510, 10}, {640, 800}).Owner();
+    Object& list = AddPanel(page, "PresetList", {-1560, 10}, {660, 900}).Owner();
     list.SetPivot({0.5f, 0}).SetAnchoredY(CONTROLS_Y + 100);
     list.SetActive(false);
     presets.dropdownMenu = list;
     for (int preset = 0; preset < CharacterCustomizationPresets::PRESETS; ++preset) {
         FacedButton& entry = AddButton(list, fmt::format("Preset{}", preset + 1),
                                        {.text = Tr(fmt::format("avatar_preset_{}", preset + 1)),
-                                        .at = {-20, 320 - 150.0f * float(preset) - 400 + 400},
-                                        .size = {480, 130},
+                                        .at = {-40, 165.0f * float(2 - preset)},
+                                        .size = {480, 150},
                                         .textSize = 52});
         entry.onClick.Connect(presets, [&presets, preset] { presets.PressedItem(preset); });
         presets.presetItemSelector[preset] = AddIcon(list, fmt::format("Chosen{}", preset + 1), "icon/check",
-                                                     {260, 320 - 150.0f * float(preset)}, 70, Palette::GOLD)
+                                                     {255, 165.0f * float(2 - preset)}, 76, Palette::GOLD)
                                                  .Owner();
     }
     (void)browser;
@@ -188,18 +188,18 @@ void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItem
 
 void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& collision) {
     collision.m_controller = editor;
-    Object& warning = AddGroup(page, "Warning", {1280, 700}, {0, 0});
+    Object& warning = AddGroup(page, "Warning", {1280, 600}, {0, 0});
     warning.SetActive(false);
     collision.m_warning = warning;
     collision.bgMinWidth = 640;
     collision.bgItemWidth = 260;
-    Image& bg = AddPanel(warning, "Panel", {0, 0}, {900, 520});
+    Image& bg = AddPanel(warning, "Panel", {0, 0}, {900, 560});
     collision.bg = bg.Owner();
     Object& info = AddGroup(warning, "Info", {0, 160}, {800, 140});
     AddIcon(info, "Icon", "icon/warning", {-330, 0}, 110, Palette::GOLD);
     AddLabel(info, "Text", Tr("avatar_clash"), {60, 0}, {640, 130}, Styles::Heading(50));
     collision.info = info;
-    Object& rows = AddGroup(warning, "Rows", {0, -40}, {0, 220});
+    Object& rows = AddGroup(warning, "Rows", {0, -20}, {1800, 240});
     for (int row = 0; row < CharCustomAssetsCollision::ROWS; ++row) {
         Object& holder = AddPicture(rows, fmt::format("Row{}", row + 1), "kit/well", {0, 0}, {230, 230}).Owner();
         holder.SetActive(false);

@@ -83,8 +83,11 @@ void CharCustomAssetsCollision::ForgetRows() {
 
 void CharCustomAssetsCollision::SetCount(int rows) {
     count = rows;
-    for (int row = 0; row < ROWS; ++row)
-        if (items[row] && items[row]->IsActiveSelf() != (row < rows)) items[row]->SetActive(row < rows);
+    for (int row = 0; row < ROWS; ++row) {
+        if (!items[row]) continue;
+        if (items[row]->IsActiveSelf() != (row < rows)) items[row]->SetActive(row < rows);
+        items[row]->SetAnchoredX((float(row) - float(rows - 1) / 2) * bgItemWidth);
+    }
     bg->SetWidth(bgMinWidth + float(rows) * bgItemWidth);
 }
 
