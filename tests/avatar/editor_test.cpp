@@ -229,7 +229,7 @@ TEST_F(AvatarEditorTest, NewItemsAreCountedOnTheirTabAndLeadTheCarouselToThem) {
 
     OpenTab(Category::Hats);
     Run(0.3f);
-    Object& next = Page("Controls/NextNew");
+    Object& next = Page("Stage/NextNew");
     ASSERT_TRUE(next.IsActiveSelf());
     const std::vector<bool>& flags = The::PlayerManager().DataAvatar.menuCategoryHatNotification;
     const int first = int(std::ranges::find(flags, true) - flags.begin());

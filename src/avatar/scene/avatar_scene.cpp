@@ -31,7 +31,7 @@ constexpr std::array TAB_KEYS{"avatar_face",    "avatar_hairstyle", "avatar_bear
                               "avatar_clothes", "avatar_hats",      "avatar_accessories"};
 /// The item that stands for each tab on its button.
 constexpr std::array TAB_ICONS{10, 7, 12, 3, 2, 4, 4};
-constexpr Color DUMMY = Color::Hex(0x8e84c0, 0.55f);
+constexpr Color DUMMY = Color::Hex(0x6a5fa0, 0.5f);
 
 Object& AddNewMark(Object& parent, std::string name, Vec2 at, float side) {
     Object& mark = AddPicture(parent, std::move(name), "kit/badge", at, {side, side}).Owner();
@@ -76,22 +76,22 @@ void BuildStage(Object& page, Controller& editor, CharacterCustomizationAvatarLa
 }
 
 void BuildSwatches(Object& controls, AvatarItemBrowser& browser, Controller& editor) {
-    Object& swatches = AddGroup(controls, "Swatches", {950, 0}, {900, 200});
+    Object& swatches = AddGroup(controls, "Swatches", {880, 0}, {900, 200});
     browser.m_colorVariantSelector = swatches;
     editor.m_masks[1] = swatches;
     browser.m_colorVariantPrefab = [](Object& parent) -> Object& {
-        FacedButton& swatch = AddPressable(parent, "Swatch", {0, 0}, {128, 128});
+        FacedButton& swatch = AddPressable(parent, "Swatch", {0, 0}, {150, 150});
         Object& selected =
-            AddPicture(swatch.Owner(), "Selected", "kit/ring", {0, 0}, {176, 176}, Palette::GOLD).Owner();
+            AddPicture(swatch.Owner(), "Selected", "kit/ring", {0, 0}, {196, 196}, Palette::GOLD).Owner();
         selected.SetAsFirstSibling();
-        AddPicture(selected, "White", "kit/ring", {0, 0}, {96, 96}, Color::Hex(0x8e84c0));
-        AddPicture(*swatch.face, "Rim", "kit/round_gold", {0, 0}, {128, 128});
-        AddPicture(*swatch.face, "Colour", "kit/circle", {0, 0}, {100, 100});
-        AddPicture(*swatch.face, "Gloss", "kit/shine", {-10, 18}, {70, 40}, WHITE.WithAlpha(0.45f));
+        AddPicture(selected, "White", "kit/ring", {0, 0}, {112, 112}, Color::Hex(0x8e84c0));
+        AddPicture(*swatch.face, "Rim", "kit/round_gold", {0, 0}, {150, 150});
+        AddPicture(*swatch.face, "Colour", "kit/circle", {0, 0}, {118, 118});
+        AddPicture(*swatch.face, "Gloss", "kit/shine", {-12, 22}, {82, 46}, WHITE.WithAlpha(0.45f));
         return swatch.Owner();
     };
     // The colour is what the swatch's button tints.
-    browser.m_genderButtonParent = AddGroup(controls, "Gender", {950, 0}, {600, 200});
+    browser.m_genderButtonParent = AddGroup(controls, "Gender", {880, 0}, {600, 200});
     browser.m_genderButtonPrefab = [](Object& parent) -> Object& {
         Object& pair = AddGroup(parent, "Pair", {0, 0}, {600, 200});
         for (const auto& [name, icon, x] :
@@ -116,10 +116,10 @@ void BuildSteps(Object& controls, AvatarItemBrowser& browser) {
         const char* icon;
         int arrows;
     };
-    constexpr std::array<Step, 4> STEPS{{{"Left2", -420, "icon/left", 2},
-                                         {"Left1", -250, "icon/left", 1},
-                                         {"Right1", 250, "icon/right", 1},
-                                         {"Right2", 420, "icon/right", 2}}};
+    constexpr std::array<Step, 4> STEPS{{{"Left2", -445, "icon/left", 2},
+                                         {"Left1", -275, "icon/left", 1},
+                                         {"Right1", 275, "icon/right", 1},
+                                         {"Right2", 445, "icon/right", 2}}};
     for (int index = 0; index < 4; ++index) {
         const Step& step = STEPS[index];
         const bool twice = step.arrows == 2;
@@ -138,28 +138,28 @@ void BuildSteps(Object& controls, AvatarItemBrowser& browser) {
 
 void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItemBrowser& browser,
                   CharacterCustomizationPresets& presets) {
-    Object& bar = AddGroup(controls, "Presets", {-1350, 0}, {1000, 200});
+    Object& bar = AddGroup(controls, "Presets", {-1370, 0}, {1000, 200});
     presets.m_controller = editor;
     presets.m_presetButtonPosIn = 0;
     presets.m_presetButtonPosOut = -600;
-    FacedButton& button = AddButton(bar, "Preset", {.at = {-210, 0}, .size = {480, 150}});
+    FacedButton& button = AddButton(bar, "Preset", {.at = {-210, 0}, .size = {440, 150}});
     presets.m_presetButton = button;
     for (int preset = 0; preset < CharacterCustomizationPresets::PRESETS; ++preset)
         presets.m_presetName[preset] =
             AddLabel(*button.face, fmt::format("Name{}", preset + 1), Tr(fmt::format("avatar_preset_{}", preset + 1)),
-                     {-30, 0}, {340, 90}, Styles::Heading(54))
+                     {-30, 0}, {310, 90}, Styles::Heading(54))
                 .Owner();
-    AddIcon(*button.face, "Open", "icon/up", {180, 0}, 60, Palette::GOLD);
+    AddIcon(*button.face, "Open", "icon/up", {165, 0}, 56, Palette::GOLD);
 
     FacedButton& save =
         AddButton(bar, "Save",
-                  {.text = Tr("avatar_save"), .at = {220, 0}, .size = {340, 150}, .tone = Tone::Green, .textSize = 56});
+                  {.text = Tr("avatar_save"), .at = {220, 0}, .size = {390, 150}, .tone = Tone::Green, .textSize = 56});
     presets.m_savePresetButton = save;
-    Object& cover = AddGroup(bar, "SaveCover", {220, 0}, {340, 150});
-    AddPicture(cover, "Plate", "kit/button_grey", {0, 0}, {340, 150});
+    Object& cover = AddGroup(bar, "SaveCover", {220, 0}, {390, 150});
+    AddPicture(cover, "Plate", "kit/button_grey", {0, 0}, {390, 150});
     TextStyle muted = Styles::Heading(56);
     muted.color = Palette::LAVENDER;
-    AddLabel(cover, "Text", Tr("avatar_save"), {0, 0}, {290, 100}, muted).Owner();
+    AddLabel(cover, "Text", Tr("avatar_save"), {0, 0}, {350, 100}, muted).Owner();
     presets.m_savePresetInactive = cover;
 
     Object& overlay = AddBlocker(page, "PresetOverlay", Palette::SHADE).Owner();
@@ -245,8 +245,8 @@ void BuildTabs(Object& page, Controller& editor, CharacterCustomizationItemNavig
     }
 }
 
-void BuildNavigation(Object& controls, CharacterCustomizationItemNavigation& navigation, AvatarItemBrowser& browser) {
-    FacedButton& button = AddRoundButton(controls, "NextNew", "icon/star", {1650, 0}, 170, Tone::Gold);
+void BuildNavigation(Object& stage, CharacterCustomizationItemNavigation& navigation, AvatarItemBrowser& browser) {
+    FacedButton& button = AddRoundButton(stage, "NextNew", "icon/star", {1700, -450}, 170, Tone::Gold);
     navigation.m_buttonItemNavigation = button;
     navigation.m_buttonItemNavigationIcon = button.icon->Owner();
     navigation.m_buttonItemNavigationValue =
@@ -292,9 +292,9 @@ void BuildCharacterCustomizationScene(Scene& scene) {
     BuildSteps(controls, *browser);
     FacedButton& randomize = AddButton(
         controls, "Randomize",
-        {.text = Tr("avatar_randomize"), .icon = "icon/dice", .at = {-740, 0}, .size = {380, 150}, .textSize = 50});
+        {.text = Tr("avatar_randomize"), .icon = "icon/dice", .at = {1530, 0}, .size = {430, 150}, .textSize = 50});
     editor.m_buttonRandomize = randomize;
-    BuildNavigation(controls, navigation, *browser);
+    BuildNavigation(*editor.m_contentRect, navigation, *browser);
     BuildTabs(page, editor, navigation);
     BuildWarning(page, editor, collision);
 
