@@ -226,14 +226,14 @@ void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& c
 void BuildTabs(Object& page, Controller& editor, CharacterCustomizationItemNavigation& navigation) {
     Object& bar = AddPanel(page, "TabBar", {0, TABS_Y}, {2800, 250}, "kit/panel_soft").Owner();
     Object& highlight =
-        AddPicture(bar, "Highlight", "kit/button_gold", {-3 * Controller::k_tabStep, 0}, {360, 200}).Owner();
+        AddPicture(bar, "Highlight", "kit/button_gold", {-3 * Controller::k_tabStep, 0}, {400, 200}).Owner();
     editor.m_tabButton = highlight;
     for (int tab = 0; tab < Controller::TABS; ++tab) {
         const std::string name(MENU_CATEGORIES_NAME[tab]);
         Object& holder = AddGroup(bar, name, {(float(tab) - 3) * Controller::k_tabStep, 0}, {360, 200});
         Button& button = holder.Add<Button>();
         const bool open = tab == 0;
-        AvatarView& icon = AvatarView::AddTo(holder, "Icon", {open ? -140.0f : 0.0f, 0}, 150);
+        AvatarView& icon = AvatarView::AddTo(holder, "Icon", {open ? -140.0f : 0.0f, 0}, 124);
         icon.ShowItem(tab, TAB_ICONS[tab]);
         Object& label = AddLabel(holder, "Label", Tr(TAB_KEYS[tab]), {60, 0}, {230, 80}, Styles::Heading(48)).Owner();
         label.SetAlpha(open ? 1 : 0);
