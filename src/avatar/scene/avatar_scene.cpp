@@ -216,8 +216,8 @@ void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& c
     FacedButton& remove = AddButton(warning, "Remove",
                                     {.text = Tr("avatar_remove"),
                                      .icon = "icon/trash",
-                                     .at = {0, -210},
-                                     .size = {460, 130},
+                                     .at = {0, -185},
+                                     .size = {460, 150},
                                      .tone = Tone::Red,
                                      .textSize = 50});
     remove.onClick.Connect(collision, &CharCustomAssetsCollision::PressedBtnRemove);
