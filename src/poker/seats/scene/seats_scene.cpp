@@ -102,7 +102,7 @@ BetPile& AddBetPile(Object& seat, const SeatPlaces& places, bool right) {
     pile.betContent = content;
     const float side = right ? 1 : -1;
     pile.betContainer = AddIcon(content, "Chips", "poker/seats/chip_stack", {-side * 44, 4}, 58).Owner();
-    Label& value = AddLabel(content, "Value", "", {side * 90, 0}, {150, 40},
+    Label& value = AddLabel(content, "Value", "", {side * 70, 0}, {150, 40},
                             Styles::Outlined(28, right ? Align::Left : Align::Right));
     pile.betValue = value.Owner().Add<CountingAmount>();
     pile.betPlayersChip = AddIcon(content, "PotChip", "poker/table/pot_chip_0", {-side * 44, 4}, 50).Owner();
