@@ -77,6 +77,12 @@ SeatPlaces PlacesOf(int seat) {
     return places;
 }
 
+/// An overlay that closes a list leaves the controls below free, so that they can confirm or close it themselves.
+void KeepBarFree(Object& overlay) {
+    overlay.SetAnchors(Edge::BOTTOM_LEFT, Edge::TOP_RIGHT).SetPivot(Edge::TOP).SetAnchoredPosition({0, 0});
+    overlay.SetSizeDelta({0, -BOTTOM_BAR_HEIGHT});
+}
+
 Label& AddPlate(Object& parent, std::string name, Vec2 at, Vec2 size, const TextStyle& style) {
     Image& plate = AddPicture(parent, std::move(name), "poker/seats/plate", at, size);
     return AddLabel(plate.Owner(), "Text", "", {0, 1}, size - Vec2{28, 6}, style);
@@ -182,11 +188,11 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     seat.betMain = pile;
     seat.warnings = AddWarnings(object, pile, right);
 
-    Label& action = AddBubble(object, "Action", "", {0, 100}, {150, 54});
+    Label& action = AddBubble(object, "Action", "", {0, 106}, {180, 68});
     action.SetStyle(Styles::Ink(28));
     seat.textAction = action;
     seat.actionInfoMain = action.Owner().Parent();
-    Label& waiting = AddBubble(object, "Waiting", "• • •", {0, 100}, {110, 54});
+    Label& waiting = AddBubble(object, "Waiting", "• • •", {0, 106}, {130, 66});
     waiting.SetStyle(Styles::Ink(30));
     seat.waitingInfo = waiting.Owner().Parent();
 
@@ -267,7 +273,7 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
                                                           [&controls, id] { controls.PressedGameControlDirect(id); });
         controls.gameControlDirectBtn[id] = button;
     }
-    Label& call = AddBubble(directRow, "CallDialog", "+0", {0, 108}, {200, 58});
+    Label& call = AddBubble(directRow, "CallDialog", "+0", {0, 112}, {240, 68});
     call.SetStyle(Styles::Ink(30));
     controls.textCallDialogValue = call;
     controls.callDialog = call.Owner().Parent();
@@ -292,6 +298,7 @@ BetListScript& AddBetList(Object& popups, SoundsScript& sounds) {
     BetListScript& list = layer.Add<BetListScript>();
     list.sounds = sounds;
     Image& overlay = AddBlocker(layer, "Overlay", CLEAR);
+    KeepBarFree(overlay.Owner());
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &BetListScript::PressedBetListOverlay);
     list.overlay = overlay.Owner();
 
@@ -314,7 +321,7 @@ BetListScript& AddBetList(Object& popups, SoundsScript& sounds) {
     list.scrollRect = scroll;
     list.content = content;
     list.rowTemplate = [](Object& parent) -> Object& {
-        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {280, AmountList::ROW_PITCH - 6});
+        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {280, AmountList::ROW_PITCH - 4});
         row.Owner().SetAnchors(Edge::TOP, Edge::TOP);
         AddLabel(*row.face, "Amount", "", {0, 0}, {260, 60}, Styles::Gold(40));
         return row.Owner();
@@ -329,12 +336,13 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     rankings.sounds = sounds;
     rankings.betList = betList;
     Image& overlay = AddBlocker(layer, "Overlay", CLEAR);
+    KeepBarFree(overlay.Owner());
     overlay.Owner().Add<EventTrigger>().onClick.Connect(rankings, &HandRankingsScript::PressedHandRankingsOverlay);
     rankings.overlay = overlay.Owner();
 
-    constexpr Vec2 SIZE{660, 820};
+    constexpr Vec2 SIZE{660, 770};
     Object& list = AddPanel(layer, "List", {0, 0}, SIZE).Owner();
-    list.Anchor(Edge::BOTTOM_LEFT, {40 + SIZE.x / 2, 190 + SIZE.y / 2});
+    list.Anchor(Edge::BOTTOM_LEFT, {40 + SIZE.x / 2, 180 + SIZE.y / 2});
     rankings.list = list;
     AddLabel(list, "Title", Tr("poker_hand_rankings"), {0, SIZE.y / 2 - 44}, {560, 50}, Styles::Heading(36));
     // An example of each combination, the best on top; its own cards are lit.
@@ -350,7 +358,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
         {CardNumber(3, 1), CardNumber(4, 1), CardNumber(5, 1), CardNumber(6, 1), CardNumber(7, 1)},
         {CardNumber(8, 0), CardNumber(9, 0), CardNumber(10, 0), CardNumber(11, 0), CardNumber(12, 0)},
     }};
-    constexpr float ROW = 70;
+    constexpr float ROW = 64;
     for (int combination = 0; combination < TOTAL_COMBINATIONS; ++combination) {
         const float y = SIZE.y / 2 - 112 - float(TOTAL_COMBINATIONS - 1 - combination) * ROW;
         Object& row = AddGroup(list, fmt::format("Row{}", combination), {0, y}, {SIZE.x - 40, ROW - 6});
