@@ -8,6 +8,7 @@
 #include "core/util/money.h"
 #include "engine/animation/particles.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
@@ -347,6 +348,7 @@ Routine SlotsController::AutoSpinCoroutine(AutoSpinType type) {
         else
             SetTotalValue(m_total - m_bet, false);
         m_isSpinning = true;
+        Console::Line("SLOTS> autospin spin {}", counter);
         co_await SpinReelsCoroutine();
         m_isSpinning = false;
         if (m_autoSpinShouldStop || (type != AutoSpinType::UntilBonus && counter >= COUNTS[int(type)])) break;

@@ -76,6 +76,7 @@ Routine SlotsController::CheckWinsCoroutine() {
 
     SetTotalValue(Money::Add(m_total, m_win), false);
     Settled();
+    Console::Line("SLOTS> spin settled: win {}, total {}, free bets {}", m_win, m_total, m_freeBets);
     if (m_win >= 1) {
         ChallengeHooks::WinInGame(GamesDefs::ID_GAME_SLOTS, m_win);
         ChallengeHooks::WinInSlots(m_machineId, m_win);
@@ -143,7 +144,9 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
             m_paylineMask->SetAnchoredPosition({SmoothStep(m_paylineIndicatorX, 0, share), 0});
             co_await NextFrame();
         }
-        SetWinValue(Money::Add(m_win, m_winStreak == MAX_WIN_STREAK ? Money::Multiply(win.Win, 2) : win.Win), false);
+        const bool doubled = m_winStreak == MAX_WIN_STREAK;
+        Console::Line("SLOTS> payline {} pays {}{}", win.Payline + 1, win.Win, doubled ? ", doubled" : "");
+        SetWinValue(Money::Add(m_win, doubled ? Money::Multiply(win.Win, 2) : win.Win), false);
     }
 
     for (const Ref<Skeleton>& view : views) co_await Until([view] { return !view || !view->IsPlaying(); });

@@ -123,7 +123,7 @@ void AddReels(Object& cabinet, SlotsController& game) {
     const SlotMachineData& machine = game.GetSlot(The::Data().activeGameCasino);
     for (int index = 0; index < std::ssize(machine.m_paylines); ++index)
         game.m_paylineDrawings.push_back(
-            AddPaylineDrawing(indicator, machine.m_paylines[index], index, 1, 14).SetActive(false));
+            AddPaylineDrawing(indicator, machine.m_paylines[index], index, 1, 20).SetActive(false));
     game.m_paylineMask = mask;
     game.m_paylineIndicator = indicator;
 }
@@ -131,8 +131,7 @@ void AddReels(Object& cabinet, SlotsController& game) {
 Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view theme) {
     Object& cabinet = AddGroup(gameplay, "Cabinet", {0, CABINET_Y}, CABINET);
     game.m_backgroundImage = AddGlow(cabinet, "Halo", {0, 0}, CABINET * 1.35f);
-    game.m_containerImage = AddPicture(cabinet, "Rim", "kit/frame_glow", {0, 0}, CABINET + Vec2{70, 70});
-    game.m_containerImage->SetBlend(Blend::Additive);
+    game.m_containerImage = AddGlow(cabinet, "Spotlight", {0, CABINET.y / 2}, {CABINET.x * 1.1f, 420});
     AddPicture(cabinet, "Shadow", "kit/shadow", {0, -CABINET.y / 2 + 10}, {CABINET.x * 1.1f, 120});
     AddPicture(cabinet, "Frame", fmt::format("slots/{}/cabinet", theme), {0, 0}, CABINET);
     AddReels(cabinet, game);
@@ -305,7 +304,7 @@ Object& AddRewardColumn(Object& row, const char* name, const char* times, float 
 
 Object& AddPaytableRow(Object& page, std::string name, Vec2 at, Vec2 size) {
     Object& row = AddPanel(page, std::move(name), at, size, "kit/panel_soft").Owner();
-    Object& picture = AddPicture(row, "Picture", "kit/rounded", {-size.x / 2 + 80, 0}, {130, 130}).Owner();
+    Object& picture = AddPicture(row, "Picture", "kit/well", {-size.x / 2 + 80, 0}, {136, 136}).Owner();
     AddIcon(picture, "Symbol", {}, {0, 0}, 120);
     return row;
 }
@@ -334,13 +333,13 @@ void AddPaytable(Object& page, SlotsController& game, std::string_view theme) {
 void AddPaylinesPage(Object& page, SlotsController& game) {
     const SlotMachineData& machine = game.GetSlot(The::Data().activeGameCasino);
     const int count = int(machine.m_paylines.size());
-    const int columns = 10, rows = (count + columns - 1) / columns;
-    const float scale = count > 25 ? 0.11f : 0.16f;
+    const int columns = count > 25 ? 10 : 5;
+    const float scale = count > 25 ? 0.11f : count > 10 ? 0.16f : 0.22f;
     const Vec2 mini = WINDOW * scale + Vec2{22, 22};
-    const float top = rows * (mini.y + 40) / 2 - 20;
+    const Vec2 spacing = mini + Vec2{24, 36};
     for (int index = 0; index < count; ++index) {
-        const Vec2 at{(float(index % columns) - 4.5f) * (mini.x + 20),
-                      top - float(index / columns) * (mini.y + 40) - 40};
+        const Vec2 at{(float(index % columns) - float(columns - 1) / 2) * spacing.x,
+                      250 - mini.y / 2 - float(index / columns) * spacing.y};
         Object& card = AddPanel(page, "Payline" + std::to_string(index + 1), at, mini, "kit/well").Owner();
         for (int reel = 0; reel < REEL_COUNT; ++reel)
             for (int row = 0; row < ROW_COUNT; ++row) {
@@ -349,10 +348,10 @@ void AddPaylinesPage(Object& page, SlotsController& game) {
                            on ? PAYLINE_COLORS[index % PAYLINE_COLORS.size()].WithAlpha(0.55f)
                               : WHITE.WithAlpha(0.12f));
             }
-        AddPaylineDrawing(card, machine.m_paylines[index], index, scale, 4);
+        AddPaylineDrawing(card, machine.m_paylines[index], index, scale, count > 25 ? 4 : 6);
         AddLabel(card, "Number", std::to_string(index + 1), {0, -mini.y / 2 - 16}, {80, 30}, Styles::Outlined(26));
     }
-    Object& hint = AddPaytableRow(page, "WildHint", {0, -380}, {1000, 130});
+    Object& hint = AddPaytableRow(page, "WildHint", {0, 360}, {1000, 140});
     AddLabel(hint, "Hint", Tr("slots_wild_hint"), {70, 0}, {780, 100}, Styles::Paragraph(34, Align::Left));
     game.m_paytableRows[12] = hint;
 }

@@ -165,7 +165,7 @@ Routine SlotsTutorial::ShowGlowCoroutine(Ref<Object> target, Sprite sprite, bool
     Object& glow = parent.AddChild("Glow");
     glow.SetSize(target->Size() + Vec2{60, 60}).SetScale(target->Scale()).SetWorldPosition(target->WorldPosition());
     Image& image = glow.Add<Image>(std::move(sprite));
-    image.SetFit(sliced ? Image::Fit::Stretch : Image::Fit::Contain);
+    image.SetBorderScale(sliced ? 1 : 0.7f);
     glow.SetBlocksInput(false).SetAlpha(0);
     Lift(glow, m_baseOrder + (isTransparent ? DARKNESS + 1 : GLOW));
     TweenPunchScale(glow, {0.06f, 0.06f}, 1.2f, 2).SetLoops(-1);
