@@ -2,10 +2,12 @@
 #include "core/services/challenge_hooks.h"
 #include "engine/base/console.h"
 
+#include "core/util/format.h"
 #include "core/util/money.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/time.h"
+#include "engine/ui/label.h"
 #include "kit/gauges.h"
 #include "slots/slots_controller.h"
 #include <fmt/format.h>
@@ -88,6 +90,10 @@ Routine SlotsController::CheckWinsCoroutine() {
         SetWinStreak(0);
         co_return;
     }
+    // The whole win is read before it counts away.
+    const std::string shown = Utilities::FormatMoney(m_win);
+    for (float held = 0; held < 1.5f && m_winValue->Text() != shown; held += Time::Delta()) co_await NextFrame();
+    co_await Seconds(0.4f);
     ResetWinValue(false);
     co_await Seconds(1);
     if (m_winStreak < MAX_WIN_STREAK) {
