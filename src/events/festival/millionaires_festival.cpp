@@ -74,9 +74,8 @@ void MillionairesFestival::CheckMillionairesFestival() {
 }
 
 void MillionairesFestival::Update() {
-    if (!m_topBar->IsMillionairesFestivalActive()) return;
-    RunCountdown(false);
     RunClockPoll();
+    if (m_topBar->IsMillionairesFestivalActive()) RunCountdown(false);
 }
 
 void MillionairesFestival::OnCountdownEnded() {

@@ -37,7 +37,8 @@ void NeverendingFun::Init() {
 }
 
 void NeverendingFun::StartWithMillionairesFestival() {
-    if (!m_active) CheckNeverendingFun();
+    // A cycle resumed before the festival's button showed could not show its own.
+    if (!m_active || !m_topBar->IsNeverendingFunActive()) CheckNeverendingFun();
 }
 
 void NeverendingFun::CheckNeverendingFun() {
@@ -66,6 +67,8 @@ void NeverendingFun::CheckNeverendingFun() {
 }
 
 void NeverendingFun::Update() {
+    // The check shows the button, so the poll goes on while it is hidden.
+    RunClockPoll();
     if (!m_topBar->IsNeverendingFunActive()) return;
     RunCountdown(false);
     if (m_active && !m_disabledNextClaimCountdown && m_claimed && m_nextClaimCountdown > 0) {
@@ -77,7 +80,6 @@ void NeverendingFun::Update() {
             Set();
         }
     }
-    RunClockPoll();
 }
 
 void NeverendingFun::OnCountdownEnded() {

@@ -157,7 +157,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
                                  {{1560, 960}, Tr("grand_prize_title"), "events/grand_prize_panel", GRAND});
     AddLabel(body, "Info", Tr("grand_prize_info"), {0, 350}, {1200, 60}, Styles::Paragraph(36));
 
-    Object& ladder = AddGroup(body, "Ladder", {-480, -40}, {80, 606});
+    Object& ladder = AddGroup(body, "Ladder", {-560, -50}, {80, 606});
     AddPicture(ladder, "Track", "events/ladder_track", {0, 0}, {92, 640});
     prize.m_progress = AddPicture(ladder, "Fill", "events/ladder_fill", {0, 0}, {60, 0}).Owner().Dock(Edge::BOTTOM);
     for (int i = 0; i < CasinoGrandPrize::TOTAL_PRIZES; ++i) {
@@ -168,32 +168,32 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
     }
     prize.m_loyaltyPointsMainPos[0] = AddGroup(ladder, "Low", {0, -160});
     prize.m_loyaltyPointsMainPos[1] = AddGroup(ladder, "High", {0, 160});
-    Object& badge = AddPicture(body, "Points", "kit/pill", {-260, -200}, {250, 90}).Owner();
+    Object& badge = AddPicture(body, "Points", "kit/pill", {-360, -200}, {250, 90}).Owner();
     prize.m_loyaltyPointsMain = badge;
     AddIcon(badge, "Token", "events/token", {-90, 0}, 86);
     prize.m_loyaltyPointsValue = AddLabel(badge, "Value", "0", {30, 0}, {170, 64}, Styles::Gold(52));
 
     constexpr std::array<const char*, 3> TROPHIES{"item/trophy_bronze", "item/trophy_silver", "item/trophy_gold"};
     for (int i = 0; i < CasinoGrandPrize::TOTAL_PRIZES; ++i) {
-        const float y = -210 + 230.f * float(i);
-        Object& row = AddPicture(body, "Prize" + std::to_string(i + 1), "kit/panel_soft", {290, y}, {900, 200}).Owner();
+        const float y = -250 + 215.f * float(i);
+        Object& row = AddPicture(body, "Prize" + std::to_string(i + 1), "kit/panel_soft", {330, y}, {840, 196}).Owner();
         prize.m_prize[i] = row;
         Object& bubble = AddGlow(row, "Active", {0, 0}, {1000, 300}, GRAND).Owner();
         prize.m_prizeBubbleActive[i] = bubble;
-        AddIcon(row, "Trophy", TROPHIES[i], {-360, 0}, 150);
-        prize.m_prizeName[i] = AddLabel(row, "Name", "", {-110, 44}, {340, 60}, Styles::Heading(42, Align::Left));
-        Label& reward = AddAmount(row, "Reward", "item/coin", {-100, -36}, 64, Styles::Gold(54, Align::Left), 400);
+        AddIcon(row, "Trophy", TROPHIES[i], {-330, 0}, 150);
+        prize.m_prizeName[i] = AddLabel(row, "Name", "", {-80, 44}, {340, 60}, Styles::Heading(42, Align::Left));
+        Label& reward = AddAmount(row, "Reward", "item/coin", {-70, -36}, 64, Styles::Gold(54, Align::Left), 400);
         prize.m_prizeReward[i] = reward;
         prize.m_prizeRewardIcon[i] = reward.Owner().Parent()->Child("Icon");
         prize.m_btnClaim[i] = AddButton(
-            row, "Claim", {.text = Tr("events_claim"), .at = {300, 0}, .size = {240, 110}, .tone = Tone::Green});
+            row, "Claim", {.text = Tr("events_claim"), .at = {280, 0}, .size = {240, 110}, .tone = Tone::Green});
     }
-    FacedButton& points = AddButton(body, "PointsButton", {.at = {-480, -400}, .size = {260, 110}, .tone = Tone::Gold});
+    FacedButton& points = AddButton(body, "PointsButton", {.at = {-440, -410}, .size = {260, 110}, .tone = Tone::Gold});
     AddIcon(*points.face, "Token", "events/token", {-70, 2}, 80);
     prize.m_btnClaimLoyaltyPointsValue.emplace_back(
         AddLabel(*points.face, "Value", "5X", {40, 2}, {140, 70}, Styles::Outlined(56)));
     prize.m_btnClaimLoyaltyPoints = points;
-    AddLabel(body, "PointsCaption", Tr("grand_prize_points"), {-180, -400}, {320, 60}, Styles::Muted(32, Align::Left));
+    AddLabel(body, "PointsCaption", Tr("grand_prize_points"), {-130, -410}, {300, 60}, Styles::Muted(32, Align::Left));
 }
 
 void BuildPiggyBank(const LobbyMounts& mounts, Scene& scene) {
@@ -248,7 +248,8 @@ Object& BuildDealItem(Object& content) {
     item.m_rewardPlus3 = plus(top, "Plus3");
     item.m_rewardTokens = amount("Tokens", "events/token", item.m_rewardTokensValue, 120);
 
-    Object& middle = AddGroup(card, "Prizes", {0, 20}, {380, 200});
+    item.m_showcase = AddIcon(card, "Showcase", "item/chips_3", {0, 30}, 220);
+    Object& middle = AddGroup(card, "Prizes", {0, 30}, {380, 200});
     middle.Add<LayoutRow>(Axis::Horizontal, 4);
     const auto piece = [&middle](const char* name, Sprite icon, Ref<Label>* value) -> Ref<Object> {
         Object& group = AddGroup(middle, name, {0, 0}, {130, 200});
@@ -289,7 +290,10 @@ void BuildSecretDeals(const LobbyMounts& mounts, Scene& scene) {
     view.movement = ScrollView::Movement::Clamped;
     deals.m_contentScrollRect = view;
     Object& content = *view.content;
-    content.Add<LayoutRow>(Axis::Horizontal, SPACING - 400).padding = 50;
+    LayoutRow& row = content.Add<LayoutRow>(Axis::Horizontal, SPACING - 400);
+    row.padding = 50;
+    row.alignment = 0;
+    row.fitToContent = true;
     deals.m_itemsContent = content;
     deals.m_itemPrefab = BuildDealItem;
     Object& navigation = AddGroup(body, "Navigation", {0, -420}, {1400, 40});

@@ -76,6 +76,17 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
     m_rewardTokens->SetActive(item.tokens > 0);
     m_rewardPlus3->SetActive(item.tokens > 0);
 
+    const bool others = item.emoji + item.wheels + item.tickets + item.royalWheels + item.royalTickets +
+                            item.piggyBanks + item.vipCards >
+                        0;
+    if (m_showcase) {
+        const int size = item.chips >= 100'000'000 ? 6 : item.chips >= 1'000'000 ? 4 : 2;
+        // A deal of nothing at all still shows a present.
+        m_showcase->Owner().SetActive(!others);
+        m_showcase->SetSprite(item.chips > 0      ? "item/chips_" + std::to_string(size)
+                              : item.diamonds > 0 ? "item/diamonds_" + std::to_string(item.diamonds >= 100 ? 5 : 2)
+                                                  : "item/gift_3");
+    }
     const int saved = The::Data().secretDealsAvailable[id];
     m_availableRewards = saved < 0 ? Defs::AVAILABLE_REWARDS : saved;
     SetAvailableText();
@@ -185,16 +196,14 @@ Routine SecretDeals::SetItemsCoroutine() {
     m_navigation->SetActive(true);
     for (int i = 0; i < n; ++i) {
         Object& item = Instantiate(*m_itemsContent, m_itemPrefab);
-        item.SetScale(1).SetActive(true);
+        item.SetName("Deal" + std::to_string(i + 1)).SetScale(1).SetActive(true);
         m_items.emplace_back(item);
         SecretDealsItem& script = item.Get<SecretDealsItem>();
         m_itemsScript.emplace_back(script);
         script.Init(i, data.secretDealsType, *this);
     }
+    // The list's row gives the content its length once it has placed the items.
     co_await EndOfFrame();
-    if (m_items.size() > 1)
-        m_itemsContent->SetWidth(std::abs(m_items[0]->LocalPosition().x - m_items[1]->LocalPosition().x) * float(n) +
-                                 100);
     Set();
 }
 

@@ -21,6 +21,8 @@ public:
     Ref<Label> m_rewardChipsValue, m_rewardDiamondsValue, m_rewardWheelsValue, m_rewardTicketsValue,
         m_rewardRoyalWheelsValue, m_rewardRoyalTicketsValue, m_rewardTokensValue;
     WIRED(Image, m_rewardContent);
+    /// A large picture of the chips or diamonds, for a deal with nothing else to show.
+    Ref<Image> m_showcase;
     WIRED(Object, m_rewardChipIcon);
     WIRED(Object, m_rewardDiamondIcon);
     WIRED(FacedButton, m_btn);
