@@ -2,9 +2,11 @@
 
 #include "challenges/royal_pass/rules/royal_pass.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
+#include "challenges/rules/challenge_week.h"
 #include "core/avatar/avatar_view.h"
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
+#include "core/time/network_tools.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "kit/badge.h"
@@ -66,7 +68,8 @@ void ProfileRoyalPassScript::SetNextReward() {
     }
     Sprite sprite;
     if (reward.family == Reward::Family::Emoji) {
-        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Shared())) The::SaveData();
+        Random random = ChallengeWeek::DrawSource(NetworkTools::nowTicks);
+        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, random)) The::SaveData();
         if (const auto emoji = RoyalPass::ChosenEmoji(data, preview->premium, reward.emojiSlot)) {
             Console::Line("> selectedEmojiId: {} [{}, {}]", reward.emojiSlot, (*emoji)[0], (*emoji)[1]);
             sprite = EmojiSprites::Get((*emoji)[0], (*emoji)[1]);
