@@ -35,7 +35,7 @@ ChallengeItem& BuildItem(Object& row, ChallengesController& controller, int id) 
     item.m_iconChip = AddIcon(reward, "IconChip", "item/coin", {-92, 4}, 96).Owner();
     item.m_textReward = AddLabel(reward, "Value", "", {46, 4}, {170, 84}, Styles::Gold(66, Align::Left));
 
-    item.m_picture = AddIcon(card, "Picture", Sprite(), {0, 62}, 120);
+    item.m_picture = AddIcon(card, "Picture", Sprite(), {0, 72}, 110);
     item.m_textInfo = AddLabel(card, "Info", "", {0, -50}, {460, 110}, Description());
 
     item.m_progress = AddProgressBar(card, "Progress", {0, -130}, {440, 44}, "kit/track_fill_green");
