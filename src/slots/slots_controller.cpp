@@ -91,7 +91,8 @@ void SlotsController::InitializeSlotmachine() {
 
     for (int reel = 0; reel < REEL_COUNT; ++reel)
         m_reels[reel]->Initialize(
-            *m_slotData, reel, [this](const ReelElementData& data) { return GetCardSprite(data); }, Random::Stream("slots"));
+            *m_slotData, reel, [this](const ReelElementData& data) { return GetCardSprite(data); },
+            Random::Stream("slots"));
 
     m_bet = m_slotData->m_minBet;
     SetBetValue(m_slotData->m_minBet, true);

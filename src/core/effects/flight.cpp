@@ -89,7 +89,8 @@ Routine Flight::Run() {
 
 void Flight::Burst(int id, Vec2 slot) {
     Object& sprite = *m_sprites[id];
-    const Vec2 radius{Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS), Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS)};
+    const Vec2 radius{Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS),
+                      Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS)};
     const Vec2 place = sprite.LocalPosition() + slot * radius * (m_plan.spread * RADIUS_UNIT);
     const float scale = std::max(m_plan.startScale, std::min(m_plan.startScale * INTRO_SCALE, m_plan.endScale));
     TweenLocalMove(sprite, place, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);
