@@ -1,16 +1,13 @@
 #pragma once
 
 #include "challenges/rules/challenges_defs.h"
-#include "engine/base/random.h"
+
+namespace Quorvel {
+class Random;
+}
 
 /// The week of challenges in the player record: its three slots, their drawing, progress, claims and changes.
 namespace Quorvel::Casino::ChallengeWeek {
-
-/// The challenges and the pass draw from a source of their own, seeded by the moment of the draw, so that a week
-/// drawn at start-up leaves the luck of the tables as it would be without it.
-inline Random DrawSource(std::int64_t now) {
-    return Random(std::uint64_t(now) * 0x9e3779b97f4a7c15u ^ 0x5c0ffee5u);
-}
 
 // The record of the challenge that a slot 0 to 2 holds; an empty slot answers -1, false or 0.
 const ChallengesDefs::Challenge* SlotChallenge(const PlayerData& data, int slot);

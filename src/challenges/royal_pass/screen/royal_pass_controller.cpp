@@ -4,11 +4,9 @@
 #include "challenges/royal_pass/screen/check_mark_script.h"
 #include "challenges/royal_pass/screen/royal_pass_item.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
-#include "challenges/rules/challenge_week.h"
 #include "core/audio/sound.h"
 #include "core/effects/effect_manager.h"
 #include "core/services/the.h"
-#include "core/time/network_tools.h"
 #include "core/util/format.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
@@ -183,8 +181,7 @@ Sprite RoyalPassController::GetPassRewardSprite(bool premium, int id, int emojiI
     if (!reward) return {};
     if (reward->family != Reward::Family::Emoji) return m_royalPassSprites->Get(premium, reward->rewardId);
     PlayerData& data = The::Data();
-    Random random = ChallengeWeek::DrawSource(NetworkTools::nowTicks);
-    if (RoyalPass::PickEmoji(data, premium, emojiId, random)) {
+    if (RoyalPass::PickEmoji(data, premium, emojiId, Random::Stream("challenges"))) {
         The::SaveData();
         const auto emoji = *RoyalPass::ChosenEmoji(data, premium, emojiId);
         const int pick =

@@ -2,11 +2,9 @@
 
 #include "challenges/royal_pass/rules/royal_pass.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
-#include "challenges/rules/challenge_week.h"
 #include "core/avatar/avatar_view.h"
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
-#include "core/time/network_tools.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "kit/badge.h"
@@ -68,8 +66,8 @@ void ProfileRoyalPassScript::SetNextReward() {
     }
     Sprite sprite;
     if (reward.family == Reward::Family::Emoji) {
-        Random random = ChallengeWeek::DrawSource(NetworkTools::nowTicks);
-        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, random)) The::SaveData();
+        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Stream("challenges")))
+            The::SaveData();
         if (const auto emoji = RoyalPass::ChosenEmoji(data, preview->premium, reward.emojiSlot)) {
             Console::Line("> selectedEmojiId: {} [{}, {}]", reward.emojiSlot, (*emoji)[0], (*emoji)[1]);
             sprite = EmojiSprites::Get((*emoji)[0], (*emoji)[1]);
