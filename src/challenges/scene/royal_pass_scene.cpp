@@ -36,6 +36,7 @@ float StepX(int step) {
 TextStyle Caption(float size) {
     TextStyle style = Styles::Heading(size);
     style.outline = 0.06f;
+    style.letterSpacing = 0;
     return style;
 }
 
@@ -61,7 +62,7 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .size = {18, 40}});
 
     const float textY = premium ? -78 : -52;
-    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {246, 50}, Caption(30));
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {258, 50}, Caption(30));
     Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
     track.descriptionChips = chips;
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
