@@ -66,6 +66,9 @@ void ChallengesController::Init() {
         item->Set("", "", false, false);
     }
     m_btnChangeChallenge->Owner().SetAlpha(0.5f);
+    m_giftIcon->Owner().SetActive(false);
+    m_giftValue->SetText("");
+    m_claimedValue->SetText("");
     m_waitingForInternetConnection = true;
     m_internetConnectionDelayCounter = 0;
 }
