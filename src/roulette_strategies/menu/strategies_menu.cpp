@@ -30,6 +30,10 @@ void StrategiesMenu::Awake() {
     strategiesContent->SetScale(0).SetAlpha(0);
 }
 
+bool StrategiesMenu::IsZoomedIn() const {
+    return strategiesContent->Scale().x > 0;
+}
+
 void StrategiesMenu::ShowTotal() {
     totalValueText->SetText(FormatRoulette::GetFormattedMoney(Roulette::Total()));
 }

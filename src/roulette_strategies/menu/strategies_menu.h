@@ -52,6 +52,8 @@ public:
     int CenteredStrategyId() const { return centeredStrategyId; }
     int OpenDetailStrategyId() const { return openDetailStrategyItemId; }
     bool IsOpen() const { return flagEnabledUpdate; }
+    /// Its content is shown, or on its way in or out.
+    bool IsZoomedIn() const;
 
     /// Zooms the content in and runs the intro of the cards.
     void Open();

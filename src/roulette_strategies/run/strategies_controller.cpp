@@ -90,8 +90,10 @@ void StrategiesController::CloseStrategiesMenu(bool completely, bool sound) {
     if (!completely) return;
     strategiesOverlayLayout->SetActive(false);
     roulette->SetMainControlsOverrideSorting(true);
-    // The object goes when the zoom has ended; nothing of the menu is left waiting then.
+    // The object goes when the zoom has ended, at once if the menu was hidden already; nothing of the menu is left
+    // waiting then, and the game's flag goes first.
     game->strategyEndFlag = false;
+    if (!menu->IsZoomedIn()) return void(Owner().SetActive(false));
     Invoke(0.25f, [this] {
         if (!m_menuShown && !Record().strategyActive) Owner().SetActive(false);
     });
@@ -156,12 +158,6 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
     menu->InitCardsForRun();
     menu->ShowTotal();
     game->HideAllBubblesBeforeStrategy();
-    panel->SetStrategyInfoTexts(true, false);
-    if (IsSequenceStrategy(record.selectedStrategy)) {
-        sequencePreview->SetStrategyId(record.selectedStrategy);
-        sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
-    }
-    game->DeactivateBtnsBeforeStrategy();
     // Chips of a round cut short lie on the table, or are about to be laid back: the round is given back and the
     // armed table is empty, as it always is.
     if (record.betsInLayout || record.bet > 0 || table->IsLayingChips()) {
@@ -170,8 +166,13 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
         GiveBackRound(record);
         Save();
         ClearTable();
-        panel->SetStrategyInfoTexts(false, false);
     }
+    panel->SetStrategyInfoTexts(true, false);
+    if (IsSequenceStrategy(record.selectedStrategy)) {
+        sequencePreview->SetStrategyId(record.selectedStrategy);
+        sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
+    }
+    game->DeactivateBtnsBeforeStrategy();
     co_await EndOfFrame();
     panel->ActivateStrategyInfo();
 }
@@ -505,8 +506,9 @@ Routine StrategiesController::ConfirmedStopStrategyCoroutine() {
     panel->DeactivateStrategyInfo(pressedSpinStrategyFlag);
     pressedSpinStrategyFlag = false;
     strategiesOverlayLayout->SetActive(false);
-    co_await Seconds(1);
     placingChips = false;
+    // The table's own controls are on their way back: from now on its Strategies button opens the menu again.
+    co_await NextFrame();
     CloseStrategiesMenu(true, false);
 }
 
