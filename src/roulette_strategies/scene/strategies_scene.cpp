@@ -206,8 +206,8 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 }
 
 void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
-    Object& holder =
-        AddGroup(root, "SequencePreview", {-560, 0}, {760, 130}).Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 90});
+    // Over the run's panel, so that it leaves with the bar while the wheel turns.
+    Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-560, 190}, {760, 130});
     strategies.panel->sequencePreview = holder;
     Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel_soft").Owner();
     SequencePreview& strip = holder.Add<SequencePreview>();
