@@ -15,6 +15,8 @@
 #include "poker/seats/dialogs/chip_leader_script.h"
 #include "poker/seats/dialogs/dialogs_script.h"
 #include "poker/seats/dialogs/hint.h"
+#include "poker/seats/emoji/emoji_list_script.h"
+#include "poker/seats/emoji/emoji_script.h"
 #include "poker/seats/rankings/hand_rankings_script.h"
 #include "poker/seats/seat/players_controller_script.h"
 #include "poker/seats/seat/zzz_script.h"
@@ -210,6 +212,8 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
                       {.text = Tr("poker_back"), .at = {0, -150}, .size = {230, 80}, .tone = Tone::Green});
         back.onClick.Connect(seat, &PlayerScript::PressedBtnReturnToKeyboard);
         backButton = &back;
+        FacedButton& emoji = AddRoundButton(object, "Emoji", "icon/smile", {-104, -28}, 76, Tone::Gold);
+        seat.emoticonBtn = emoji.Owner();
         for (SeatCountdown* countdown : {seat.outOfChips.Get(), &away})
             countdown->onEnded.Connect(seat, [&seat] { seat.onCountdownEnded.Raise(); });
     }
@@ -421,6 +425,50 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     return dialogs;
 }
 
+EmojiScript& AddEmojiView(Object& seat) {
+    Object& object = AddGroup(seat, "Said", {0, 40}, {220, 220}).SetActive(false);
+    EmojiScript& view = object.Add<EmojiScript>();
+    Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
+    view.bubble = bubble;
+    for (int set = 0; set < EmojiDefs::TOTAL_EMOJI_SETS; ++set) {
+        Object& holder = AddGroup(bubble, fmt::format("Set{}", set + 1), {0, 0}, {220, 220});
+        view.emoji[set] = holder.Add<Skeleton>(fmt::format("poker/emoji_{}", set + 1));
+    }
+    Label& text = AddBubble(bubble, "Text", "", {0, 0}, {300, 96});
+    text.SetStyle(Styles::Ink(36));
+    view.text = text;
+    return view;
+}
+
+EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript& seat) {
+    Object& layer = AddLayer(popups, "EmojiList");
+    EmojiListScript& list = layer.Add<EmojiListScript>();
+    list.sounds = sounds;
+    list.playersBtnEmoji = seat.EmojiButton();
+    list.playersEmoji = AddEmojiView(seat.Owner());
+    Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
+    overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
+    list.overlay = overlay.Owner();
+    Object& content = AddGroup(layer, "Panel", {0, 0});
+    list.content = content;
+    list.frame = AddPanel(content, "Frame", {0, 0}, {800, 700}).Owner();
+    list.frequentBackground = AddPicture(content, "FrequentWell", "kit/well", {0, 0}, {460, 160}).Owner();
+    list.frequent = AddGroup(content, "Frequent", {0, 0});
+    list.grid = AddGroup(content, "Grid", {0, 0});
+    list.texts = AddGroup(content, "Texts", {0, 0});
+    list.cellTemplate = [](Object& parent) -> Object& {
+        FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {136, 136});
+        AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {136, 136}).Owner().SetAlpha(0.6f);
+        AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, 116);
+        return cell.Owner();
+    };
+    list.textTemplate = [](Object& parent) -> Object& {
+        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 92}}).Owner();
+    };
+    layer.SetActive(false);
+    return list;
+}
+
 Hint& AddHint(Object& popups) {
     Object& layer = AddLayer(popups, "Hint");
     Hint& hint = layer.Add<Hint>();
@@ -462,6 +510,9 @@ SeatsViews BuildSeats(const SeatsParts& parts) {
     controls.handRankings = handRankings;
     controls.handRankingsBtn = handRankings.Button();
     Hint& hint = AddHint(parts.popups);
+    EmojiListScript& emoji = AddEmojiList(parts.popups, sounds, players.Seat(PLAYER_ID));
+    dialogs.dialogEmojiList = emoji;
+    players.Seat(PLAYER_ID).EmojiButton().Get<FacedButton>().onClick.Connect(dialogs, &DialogsScript::ShowEmojiList);
     return {players, dialogs, sounds, controls, betList, handRankings, croupier, hint};
 }
 
