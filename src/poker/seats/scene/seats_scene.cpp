@@ -11,6 +11,7 @@
 #include "kit/cards.h"
 #include "poker/seats/controls/bet_list_script.h"
 #include "poker/seats/controls/game_controls.h"
+#include "poker/seats/controls/re_buy_list_script.h"
 #include "poker/seats/croupier_script.h"
 #include "poker/seats/dialogs/chip_leader_script.h"
 #include "poker/seats/dialogs/dialogs_script.h"
@@ -297,22 +298,32 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     return controls;
 }
 
-BetListScript& AddBetList(Object& popups, SoundsScript& sounds) {
-    Object& layer = AddLayer(popups, "BetList");
-    BetListScript& list = layer.Add<BetListScript>();
+/// The wheel of amounts of a picker, in a panel on the right, with an all-in button on top for the bet picker.
+template <class List>
+List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
+    constexpr bool BET = std::is_same_v<List, BetListScript>;
+    Object& layer = AddLayer(popups, name);
+    List& list = layer.Add<List>();
     list.sounds = sounds;
     Image& overlay = AddBlocker(layer, "Overlay", CLEAR);
     KeepBarFree(overlay.Owner());
-    overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &BetListScript::PressedBetListOverlay);
+    if constexpr (BET)
+        overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &BetListScript::PressedBetListOverlay);
+    else
+        overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &ReBuyListScript::PressedReBuyOverlay);
     list.overlay = overlay.Owner();
 
     Object& panel = AddPanel(layer, "Panel", {0, 0}, {330, 640}).Owner();
     panel.Anchor(Edge::RIGHT, {-230, 0});
     list.dialog = panel;
-    FacedButton& allIn =
-        AddButton(panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, 250}, .size = {270, 88}, .tone = Tone::Red});
-    allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
-    list.btnAllIn = allIn.Owner();
+    if constexpr (BET) {
+        FacedButton& allIn = AddButton(
+            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, 250}, .size = {270, 88}, .tone = Tone::Red});
+        allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
+        list.btnAllIn = allIn.Owner();
+    } else {
+        AddLabel(panel, "Title", Tr("poker_chips"), {0, 250}, {270, 60}, Styles::Heading(36));
+    }
 
     AddPicture(panel, "Selector", "kit/button_gold", {0, 0}, {290, 72}).Owner().SetAlpha(0.9f);
     Object& view = AddGroup(panel, "Wheel", {0, 0}, {300, AmountList::ROW_PITCH * 5});
@@ -504,7 +515,10 @@ SeatsViews BuildSeats(const SeatsParts& parts) {
     PlayersControllerScript& players = AddSeats(parts.seats);
     DialogsScript& dialogs = AddDialogs(parts.dialogs, parts.popups, sounds);
     GameControls& controls = AddControls(parts.bottomBar, parts.popups, sounds);
-    BetListScript& betList = AddBetList(parts.popups, sounds);
+    BetListScript& betList = AddAmountList<BetListScript>(parts.popups, "BetList", sounds);
+    // Nothing on the table opens it: it answers the message "PressedBtnReBuy" alone.
+    ReBuyListScript& reBuyList = AddAmountList<ReBuyListScript>(parts.popups, "ReBuyList", sounds);
+    reBuyList.onConfirmBet.Connect(controls, [&controls](int64_t amount) { controls.ConfirmBet(amount); });
     HandRankingsScript& handRankings = AddHandRankings(parts.bottomBar, parts.popups, sounds, betList);
     controls.betList = betList;
     controls.handRankings = handRankings;
