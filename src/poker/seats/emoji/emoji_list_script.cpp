@@ -29,14 +29,17 @@ void EmojiListScript::Build() {
     const int columns = EmojiColumns(int(m_owned.size()));
     const int rows = (int(m_owned.size()) + columns - 1) / columns;
     const float width = float(columns) * CELL;
-    const float gridHeight = float(std::max(rows, 1)) * CELL;
+    const int shownRows = std::clamp(rows, 1, VISIBLE_ROWS);
+    const float viewHeight = float(shownRows) * CELL;
 
     // The frame grows with the grid; the texts stand to its right.
-    const Vec2 size{width + 80 + 320, gridHeight + CELL + 150};
+    const Vec2 size{width + 80 + 320, std::max(viewHeight + CELL + 150, 640.f)};
     frame->SetSize(size);
-    frequent->SetAnchoredPosition({-160, size.y / 2 - 70 - CELL / 2});
+    const float top = size.y / 2 - 60;
+    frequent->SetAnchoredPosition({-160, top - CELL / 2});
     frequentBackground->SetAnchoredPosition(frequent->AnchoredPosition()).SetSize({width + 20, CELL + 10});
-    grid->SetAnchoredPosition({-160, size.y / 2 - 110 - CELL * 1.5f});
+    gridView->SetAnchoredPosition({-160, top - CELL - 30 - viewHeight / 2}).SetSize({width, viewHeight});
+    grid->SetSize({width, float(rows) * CELL}).SetAnchoredPosition({0, 0});
     texts->SetAnchoredPosition({size.x / 2 - 190, 0});
 
     frequent->DestroyChildren();
@@ -51,7 +54,8 @@ void EmojiListScript::Build() {
     }
     for (int k = 0; k < int(m_owned.size()); ++k) {
         const Emoji emoji = m_owned[size_t(k)];
-        Object& made = AddCell(*grid, "Emoji" + std::to_string(k), emoji, {column(k), -float(k / columns) * CELL});
+        Object& made =
+            AddCell(*grid, "Emoji" + std::to_string(k), emoji, {column(k), -CELL / 2 - float(k / columns) * CELL});
         made.Get<FacedButton>().onClick.Connect(*this, [this, &made, emoji] { Choose(made, emoji, true); });
     }
     for (int row = 0; row < TOTAL_TEXTS; ++row) {
@@ -66,7 +70,7 @@ void EmojiListScript::Build() {
 
 Object& EmojiListScript::AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at) {
     Object& cell = Instantiate(parent, cellTemplate);
-    cell.SetName(std::move(name)).SetAnchoredPosition(at);
+    cell.SetName(std::move(name)).SetAnchors(Edge::TOP, Edge::TOP).SetAnchoredPosition(at);
     // The last picture of a cell is its icon.
     cell.FindAllInChildren<Image>().back()->SetSprite(EmojiSprite(emoji[0], emoji[1]));
     return cell;

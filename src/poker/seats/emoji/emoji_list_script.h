@@ -16,12 +16,15 @@ public:
     static constexpr float DURATION_LIST_HIDE = 0.1f;
     static constexpr float DURATION_SELECTOR_DELAY = 0.1f;
     static constexpr float CELL = 150;
+    static constexpr int VISIBLE_ROWS = 3;
 
     WIRED(Object, overlay);
     WIRED(Object, content);
     WIRED(Object, frame);
     WIRED(Object, frequent);
     WIRED(Object, frequentBackground);
+    /// Shows three rows of the grid at most, and scrolls it.
+    WIRED(Object, gridView);
     WIRED(Object, grid);
     WIRED(Object, texts);
     WIRED(Object, playersBtnEmoji);

@@ -465,7 +465,15 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     list.frame = AddPanel(content, "Frame", {0, 0}, {800, 700}).Owner();
     list.frequentBackground = AddPicture(content, "FrequentWell", "kit/well", {0, 0}, {460, 160}).Owner();
     list.frequent = AddGroup(content, "Frequent", {0, 0});
-    list.grid = AddGroup(content, "Grid", {0, 0});
+    Object& view = AddGroup(content, "Grid", {0, 0}, {450, 450});
+    view.Add<Mask>();
+    auto& scroll = view.Add<ScrollView>(Axis::Vertical);
+    scroll.movement = ScrollView::Movement::Clamped;
+    Object& grid = AddGroup(view, "Rows", {0, 0}, {450, 450});
+    grid.SetAnchors(Edge::TOP, Edge::TOP).SetPivot(Edge::TOP);
+    scroll.content = grid;
+    list.gridView = view;
+    list.grid = grid;
     list.texts = AddGroup(content, "Texts", {0, 0});
     list.cellTemplate = [](Object& parent) -> Object& {
         FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {136, 136});
