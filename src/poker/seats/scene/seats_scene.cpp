@@ -390,7 +390,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     }
 
     Object& strip = AddPanel(bar, "Combination", {0, 0}, {340, 130}, "kit/panel_soft").Owner();
-    strip.Anchor(Edge::LEFT, {40 + 170, 160});
+    strip.Anchor(Edge::LEFT, {40 + 340 + 24 + 170, 0});
     rankings.playersCombination = strip;
     for (int card = 0; card < 5; ++card)
         rankings.playersCombinationCards[card] =
