@@ -28,7 +28,7 @@ constexpr Vec2 DEALER_PLACE{0, 215};
 constexpr Vec2 SHOE_PLACE{740, 290};
 constexpr Vec2 TRAY_PLACE{-760, 300};
 constexpr Vec2 FIELD_SIZE{200, 130};
-constexpr float HAND_Y = 150;
+constexpr float HAND_Y = 135;
 constexpr int TIMER_SEGMENTS = 12;
 
 Object& AddCardTemplate(Object& parent) {
@@ -87,10 +87,10 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
 
     Object& tag = AddGroup(labels, "Seat" + std::to_string(id), SEAT_PLACES[std::size_t(id)], {420, 200});
     seat.textName = AddLabel(tag, "Name", "", {0, -125}, {330, 48}, Styles::Heading(34));
-    Image& betPill = AddPicture(tag, "Bet", "kit/pill", {0, -172}, {210, 52});
+    Image& betPill = AddPicture(tag, "Bet", "kit/pill", {0, -172}, {250, 52});
     seat.bet = betPill.Owner();
-    AddIcon(betPill.Owner(), "Icon", "item/coin", {-80, 0}, 46);
-    seat.betText = AddLabel(betPill.Owner(), "Value", "0", {18, 1}, {150, 44}, Styles::Gold(32));
+    AddIcon(betPill.Owner(), "Icon", "item/coin", {-100, 0}, 46);
+    seat.betText = AddLabel(betPill.Owner(), "Value", "0", {18, 1}, {190, 44}, Styles::Gold(32));
     Image& totalPill = AddPicture(tag, "Total", "kit/pill", {0, -222}, {210, 48});
     seat.total = totalPill.Owner();
     seat.totalText = AddLabel(totalPill.Owner(), "Value", "0", {0, 1}, {180, 40}, Styles::Plain(28));

@@ -287,6 +287,10 @@ Routine BlackjackController::Deal() {
             flights.push_back(hand.StartRoutine(hand.AddCard(*cardHandler->drawn, hidden, 2)));
         }
     for (const RoutineHandle& flight : flights) co_await flight;
+    std::string dealt;
+    for (const PlayerBlackjack* seat : order)
+        for (const auto& card : seat->LeftHand->cards) dealt += fmt::format(" {}:{}", seat->id, card->Value);
+    Console::Line("DEAL>{}", dealt);
 }
 
 Routine BlackjackController::Peek(int value) {

@@ -51,6 +51,7 @@ void CardHandlerBlackjack::Awake() {
     for (int index = 0; index < int(shoe.Tray().size()); ++index) {
         Object& card = views[std::size_t(shoe.Tray()[std::size_t(index)])]->Owner();
         card.SetParent(*trayField, false);
+        views[std::size_t(shoe.Tray()[std::size_t(index)])]->body->Child("Shadow").SetAlpha(0);
         card.At(TrayPlace(index)).SetRotation(90).SetScale(SHOE_SCALE).SetActive(index < TRAY_MAX_CARDS);
     }
     UpdateShadow();
@@ -73,6 +74,7 @@ void CardHandlerBlackjack::LayOutShoe(bool animate) {
         object.SetActive(true);
         object.SetSiblingIndex(index);
         card.ShowAt(false);
+        card.body->Child("Shadow").SetAlpha(0);
         const Vec2 place = ShoePlace(int(inShoe.size()) - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
         if (animate) {
             TweenAnchoredMove(object, place, TIMES.cardAnimationTime + float(index) * 0.002f).SetEase(Ease::OutCubic);
@@ -126,6 +128,7 @@ Routine CardHandlerBlackjack::DiscardCardToTray(CardBlackjack& card) {
     shoe.Discard(card.ID);
     Object& object = card.Owner();
     object.SetParent(*trayField);
+    card.body->Child("Shadow").SetAlpha(0);
     card.StartRoutine(card.Turn(false, TIMES.cardRotationTime));
     Helper().PlayCardSound();
     TweenRotation(object, 90, TIMES.cardAnimationTime);

@@ -126,7 +126,7 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
     AddRoundButton(body, "No", "icon/close", {150, -45}, 84, Tone::Red).onClick.Connect(*this, [this] {
         AnswerBubble(false);
     });
-    FacedButton& more = AddRoundButton(body, "More", "icon/info", {-200, 45}, 60, Tone::Blue);
+    FacedButton& more = AddRoundButton(body, "More", "icon/info", {-200, 45}, 60, Tone::Violet);
     more.onClick.Connect(*this, [this] { ExpandBubble(); });
     holder.SetScale(0);
     TweenScale(holder, 1, 0.25f).SetEase(Ease::OutBack);

@@ -249,6 +249,7 @@ Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCoun
     cards.push_back(card);
     const int n = int(cards.size());
     card.Owner().SetParent(*cardField);
+    card.body->Child("Shadow").SetAlpha(1);
     TweenScale(card.Owner(), 1, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
     if (alignToCount <= 1)
         for (int index = 0; index + 1 < n; ++index)
@@ -283,8 +284,14 @@ void HandBlackjack::UpdateLabel() {
     const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
     sumBg->Owner().SetWidth(std::max(width, 76.f));
     sumText->Owner().SetWidth(std::max(width, 76.f));
-    const float top = CARD_SIZE.y / 2 + 34;
-    sumBg->Owner().At({0, top});
+    if (isDealer) {
+        // The dealer's sum stands to the right of the cards, clear of the rack above.
+        const float step = TIMES.cardSpacing * CARD_WIDTH;
+        const float right = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
+        sumBg->Owner().At({right + std::max(width, 76.f) / 2 + 14, 0});
+    } else {
+        sumBg->Owner().At({0, CARD_SIZE.y / 2 + 34});
+    }
     if (sumBg->Owner().Alpha() == 0) {
         sumBg->SetColor(SUM_BG);
         sumText->SetColor(WHITE);
