@@ -206,7 +206,7 @@ void BuildBlackjackScene(Scene& scene) {
     cutOverlay.SetAlpha(0);
     cutOverlay.Owner().SetActive(false);
     handler.overlay = cutOverlay;
-    Object& spread = AddGroup(cutStage, "Spread", {0, 40}, {1600, 400});
+    Object& spread = AddGroup(cutStage, "Spread", {0, -20}, {1600, 400});
     spread.SetActive(false);
     handler.spread = spread;
     Image& hand = AddPicture(cutStage, "Hand", "kit/pointer_hand", {0, 0}, {120, 120});

@@ -3,6 +3,7 @@
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/table_defs.h"
 #include "core/audio/sound.h"
+#include "engine/base/console.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 
@@ -16,10 +17,10 @@ constexpr float SHOE_SCALE = 0.62f;
 constexpr float SHOE_SPACING = 0.5f; // Units between stacked cards in the shoe.
 constexpr float TRAY_SPACING = 0.5f;
 constexpr int TRAY_MAX_CARDS = 60;
-constexpr float SPREAD_SCALE = 0.78f;
+constexpr float SPREAD_SCALE = 0.95f;
 constexpr float SPREAD_SMALL = 0.12f; // Of a card's width, between locked cards.
 constexpr float SPREAD_BIG = 0.42f;   // Between open cards.
-constexpr float CUT_CARD_Y = 280;
+constexpr float CUT_CARD_Y = 250;
 constexpr float PILE_X = 330;
 
 Random& Rng() {
@@ -205,7 +206,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     const int open = count - 2 * m;
     const float w = CARD_WIDTH * SPREAD_SCALE;
     const float s = w * SPREAD_SMALL, b = w * SPREAD_BIG;
-    float x = w / 2 - (w + b * float(open) + s * float(2 * m - 1)) / 2 - w / 2;
+    float x = w / 2 - (w + b * float(open) + s * float(2 * m - 1)) / 2;
     targets.clear();
     std::vector<Object*> spreadCards;
     for (int j = 0; j < int(stack.size()); ++j) {
@@ -239,6 +240,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
 
     chosenTarget = -1;
     dragged = false;
+    autoCut = false;
     dragEnabled = true;
     cutObject.SetBlocksInput(true);
     RestartRoutine(&CardHandlerBlackjack::CutHintCoroutine);
@@ -259,6 +261,8 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
         if (Object* shade = stage.Find(name)) shade->Destroy();
     const int k = m + chosenTarget;
     shoe.Fill(stack, Shoe::CutIndex(k, count, numberOfDecks));
+    Console::Line("CUT> placed {} at {}, {} cards before it", dragged && !autoCut ? "by the player" : "by itself", k,
+                  Shoe::CutIndex(k, count, numberOfDecks));
     co_await Seconds(0.2f);
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     for (Object* card : stage.Children())
@@ -311,7 +315,8 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
     const Vec2 start{0, CUT_CARD_Y};
     if (std::ranges::find(opened, cutCardTutorialID) == opened.end()) {
         opened.push_back(cutCardTutorialID);
-        Label& bubble = AddBubble(*spread, "CutBubble", "Cut card", {-230, CUT_CARD_Y + 40}, {260, 96}, Edge::RIGHT);
+        Label& bubble = AddBubble(*spread, "CutBubble", "Cut card", {-250, CUT_CARD_Y + 30}, {300, 110}, Edge::RIGHT);
+        bubble.SetFontSize(40);
         bubble.Owner().Parent()->SetScale(0);
         TweenScale(*bubble.Owner().Parent(), 1, 0.25f).SetEase(Ease::OutBack);
         Helper().PlaySound(HelperBlackjack::Sounds::Bubble);
@@ -325,6 +330,7 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
     Object& cut = views.back()->Owner();
     dragEnabled = false;
     dragged = true;
+    autoCut = true;
     cut.SetBlocksInput(false);
     const Vec2 from = cut.AnchoredPosition();
     co_await Over(0.4f, [this, &cut, from](float share) {
