@@ -17,6 +17,9 @@ constexpr float SHOE_SCALE = 0.62f;
 constexpr float SHOE_SPACING = 0.5f; // Units between stacked cards in the shoe.
 constexpr float TRAY_SPACING = 0.5f;
 constexpr int TRAY_MAX_CARDS = 60;
+/// Only the top of the shoe shows; the rest lies hidden in it.
+constexpr int SHOE_SHOWN_CARDS = 14;
+constexpr std::size_t TRAY_SHOWN_CARDS = 10;
 constexpr float SPREAD_SCALE = 0.95f;
 constexpr float SPREAD_SMALL = 0.12f; // Of a card's width, between locked cards.
 constexpr float SPREAD_BIG = 0.42f;   // Between open cards.
@@ -53,7 +56,8 @@ void CardHandlerBlackjack::Awake() {
         Object& card = views[std::size_t(shoe.Tray()[std::size_t(index)])]->Owner();
         card.SetParent(*trayField, false);
         views[std::size_t(shoe.Tray()[std::size_t(index)])]->body->Child("Shadow").SetAlpha(0);
-        card.At(TrayPlace(index)).SetRotation(90).SetScale(SHOE_SCALE).SetActive(index < TRAY_MAX_CARDS);
+        card.At(TrayPlace(index)).SetRotation(90).SetScale(SHOE_SCALE);
+        card.SetActive(index + int(TRAY_SHOWN_CARDS) >= int(shoe.Tray().size()));
     }
     UpdateShadow();
 }
@@ -72,7 +76,7 @@ void CardHandlerBlackjack::LayOutShoe(bool animate) {
         CardBlackjack& card = *views[std::size_t(inShoe[std::size_t(index)])];
         Object& object = card.Owner();
         if (object.Parent() != shoeField.Get()) object.SetParent(*shoeField, animate);
-        object.SetActive(true);
+        object.SetActive(animate || index >= int(inShoe.size()) - SHOE_SHOWN_CARDS);
         object.SetSiblingIndex(index);
         card.ShowAt(false);
         card.body->Child("Shadow").SetAlpha(0);
@@ -102,6 +106,7 @@ Routine CardHandlerBlackjack::RequestCardFromShoe() {
         Sound::Play(*this, "blackjack/shuffle");
         LayOutShoe(true);
         co_await Seconds(TIMES.cardAnimationTime + 0.5f);
+        LayOutShoe(false);
         Helper().PlaySound(HelperBlackjack::Sounds::Split);
         UpdateShadow();
         BlackjackController::Self->topBar->timer->Resume();
@@ -135,7 +140,10 @@ Routine CardHandlerBlackjack::DiscardCardToTray(CardBlackjack& card) {
     TweenRotation(object, 90, TIMES.cardAnimationTime);
     TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);
     co_await TweenAnchoredMove(object, TrayPlace(k), TIMES.cardAnimationTime).SetEase(Ease::Linear);
-    if (k >= TRAY_MAX_CARDS) object.SetActive(false);
+    // Cards deep in the tray are covered by those on top of them.
+    const auto& tray = shoe.Tray();
+    if (tray.size() > TRAY_SHOWN_CARDS)
+        views[std::size_t(tray[tray.size() - TRAY_SHOWN_CARDS - 1])]->Owner().SetActive(false);
     UpdateShadow();
 }
 
@@ -274,6 +282,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     TweenAlpha(*overlay, 0, 0.3f);
     LayOutShoe(true);
     co_await Seconds(TIMES.cardAnimationTime + 0.45f);
+    LayOutShoe(false);
     overlay->Owner().SetActive(false);
     spread->SetActive(false);
 }
