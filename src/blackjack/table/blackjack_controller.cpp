@@ -73,15 +73,18 @@ void BlackjackController::Initialize() {
         table.numberOfPlayers = 1 + CountBotSeats(table);
         table.activePlayerId = -2;
     }
-    if (table.tutorial)
+    if (table.tutorial) {
+        const auto decline = [this] {
+            AnalyticsBlackjack::TutorialSkip();
+            Record().tutorial = false;
+            The::SaveData();
+            if (gameState == GameStates::Betting) StartNewRound();
+        };
+        // Without money no chip could be tapped, so Yes then declines.
         Helper().CreateDialog(
-            "bj_tutorial", "bj_tutorial_message", [this] { tutorial->StartTutorial(); },
-            [this] {
-                AnalyticsBlackjack::TutorialSkip();
-                Record().tutorial = false;
-                The::SaveData();
-                if (gameState == GameStates::Betting) StartNewRound();
-            });
+            "bj_tutorial", "bj_tutorial_message",
+            [this, decline] { Record().money > 0 ? tutorial->StartTutorial() : decline(); }, decline);
+    }
     StartRoutine(GameCoroutine());
     if (m_total) m_total->SetText(Utilities::FormatMoney(The::Data().total));
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
