@@ -99,7 +99,7 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
     FacedButton& button = AddRoundButton(tag, "SeatButton", "icon/plus", {0, 110}, 110, Tone::Green);
     button.onClick.Connect(game, [&game, id] { game.PressedSeatButton(id); });
     seat.seatButton = button;
-    Image& bubble = AddPanel(tag, "SeatBubble", {0, 290}, {560, 150}, "kit/panel_ivory");
+    Image& bubble = AddPanel(tag, "SeatBubble", {0, 250}, {560, 150}, "kit/panel_ivory");
     AddButton(bubble.Owner(), "You",
               {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 96}, .tone = Tone::Gold})
         .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, true); });
@@ -274,7 +274,10 @@ void BuildBlackjackScene(Scene& scene) {
         chip.picture = image;
         chip.ID = id;
         chip.Value = CHIP_VALUES[std::size_t(id)];
-        image.Owner().Add<Button>().onClick.Connect(bar, [&bar, &chip] { bar.PressedChip(chip); });
+        BarChipBlackjack& control = image.Owner().Add<BarChipBlackjack>();
+        control.chip = chip;
+        control.bar = bar;
+        control.onClick.Connect(bar, [&bar, &chip] { bar.PressedChip(chip); });
         bar.chips.push_back(chip);
     }
     ScrollView& scroll = view.Add<ScrollView>(Axis::Horizontal);
@@ -297,7 +300,10 @@ void BuildBlackjackScene(Scene& scene) {
     allInChip.picture = allIn;
     allInChip.ID = ALL_IN_ID;
     allInChip.AllIn = true;
-    allIn.Owner().Add<Button>().onClick.Connect(bar, [&bar, &allInChip] { bar.PressedChip(allInChip); });
+    BarChipBlackjack& allInControl = allIn.Owner().Add<BarChipBlackjack>();
+    allInControl.chip = allInChip;
+    allInControl.bar = bar;
+    allInControl.onClick.Connect(bar, [&bar, &allInChip] { bar.PressedChip(allInChip); });
     bar.allInChip = allInChip;
     game.bottomBar = bar;
 

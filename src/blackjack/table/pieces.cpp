@@ -2,11 +2,13 @@
 
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/services/the.h"
 #include "core/util/money.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "kit/cards.h"
 #include "kit/chips.h"
 
@@ -67,6 +69,10 @@ ChipBlackjack& MakeChip(Object& parent, int id, std::int64_t value) {
         chip.Value = value;
         chip.AllIn = id == ALL_IN_ID;
         image.SetBlocksInput(false);
+        // A tap on a chip of the betting seat's field takes it back.
+        image.Owner().Add<Button>().onClick.Connect(chip, [&chip] {
+            if (BetFieldBlackjack* field = chip.Owner().FindInParents<BetFieldBlackjack>()) field->PressedChip(chip);
+        });
         return image.Owner();
     });
     return object.Get<ChipBlackjack>();
@@ -164,6 +170,14 @@ void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
     Refund(chip.Value);
     if (playSound && HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Chip);
     player->BetChanged();
+}
+
+void BetFieldBlackjack::PressedChip(ChipBlackjack& chip) {
+    BlackjackController* game = BlackjackController::Self;
+    if (!game || game->GameState() != BlackjackController::GameStates::Betting || kind != Kind::Left) return;
+    if (TutorialBlackjack::Self && TutorialBlackjack::Self->Active()) return;
+    if (game->bottomBar->GetPlayerId() != player->id) return;
+    RemoveChip(chip, true);
 }
 
 void BetFieldBlackjack::RemoveLastChip() {
