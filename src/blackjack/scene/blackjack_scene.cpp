@@ -4,6 +4,7 @@
 #include "blackjack/rules/seat_rules.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
+#include "blackjack/table/widgets.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
@@ -132,6 +133,18 @@ TimerBlackjack& AddTimer(Object& bar) {
     return timer;
 }
 
+/// A light that sweeps over the button's face now and then.
+void AddShine(FacedButton& button, Sprite plate, Vec2 size) {
+    Image& mask = AddPicture(*button.face, "ShineMask", std::move(plate), {0, 0}, size);
+    mask.Owner().Add<Mask>(Mask::Shape::Graphic);
+    Image& light = AddPicture(mask.Owner(), "Shine", "kit/shine", {0, 0}, {110, size.y * 1.3f});
+    light.SetAlpha(0.55f);
+    ButtonShineBlackjack& shine = button.Owner().Add<ButtonShineBlackjack>();
+    shine.shine = light.Owner();
+    shine.initialDelay = 1.5f;
+    shine.delay = 2.5f;
+}
+
 FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec2 at, Vec2 size, Tone tone) {
     return AddButton(parent, name, {.text = Tr(key), .at = at, .size = size, .tone = tone});
 }
@@ -241,6 +254,7 @@ void BuildBlackjackScene(Scene& scene) {
     bar.buttonClearBet = AddBarButton(betButtons, "Clear", "clear", {-540, -4}, small, Tone::Violet);
     bar.buttonPlayerReady = AddBarButton(betButtons, "Deal", "bj_deal", {790, -4}, {290, 116}, Tone::Green);
     bar.buttonNextHand = AddBarButton(betButtons, "NextHand", "bj_next_hand", {790, -4}, {290, 116}, Tone::Gold);
+    AddShine(*bar.buttonPlayerReady, "kit/button_green", {290, 116});
     bar.buttonLastBet->onClick.Connect(bar, &BottomBarBlackjack::LastBet);
     bar.buttonUndoBet->onClick.Connect(bar, &BottomBarBlackjack::UndoBet);
     bar.buttonClearBet->onClick.Connect(bar, &BottomBarBlackjack::ClearBet);
