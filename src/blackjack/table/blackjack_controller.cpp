@@ -760,12 +760,19 @@ void BlackjackController::PressedSeatButton(int seat) {
     PlayerBlackjack& player = Seat(seat);
     const SeatChoice choice = ChooseSeatButtons(Record());
     for (int other = 0; other < SEATS; ++other)
-        if (other != seat && Seat(other).seatBubble) Seat(other).seatBubble->SetActive(false);
+        if (other != seat && Seat(other).seatBubble && Seat(other).seatBubble->IsActiveSelf()) {
+            Seat(other).seatBubble->SetActive(false);
+            Seat(other).seatButton->icon->SetSprite("icon/plus");
+            Seat(other).seatButton->SetTone(Tone::Green);
+        }
     if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
         Helper().PlaySound(HelperBlackjack::Sounds::Menu);
         Object& bubble = *player.seatBubble;
         const bool open = !bubble.IsActiveSelf();
         bubble.SetActive(open);
+        // While the choice is open the button cancels it.
+        player.seatButton->icon->SetSprite(open ? "icon/close" : "icon/plus");
+        player.seatButton->SetTone(open ? Tone::Grey : Tone::Green);
         if (open) {
             bubble.SetScale(0);
             TweenScale(bubble, 1, 0.25f).SetEase(Ease::OutBack);
