@@ -206,3 +206,46 @@ TEST_F(MachineScreenTest, TheTutorialNeedsChipsForTheSmallestBetAndIsNotShownTwi
 
 } // namespace
 } // namespace Quorvel::Casino
+
+namespace Quorvel::Casino {
+namespace {
+
+TEST_F(MachineScreenTest, PicturesFollowTheMachinesNameAndAnimationsTheValueBetweenUnderscores) {
+    for (int index : {3, -1}) EXPECT_EQ(&m_game->GetSlot(index), &m_game->m_slots[0]);
+    EXPECT_EQ(TakeWarnings().size(), 2u);
+
+    const SlotMachineData& machine = m_game->Machine();
+    ASSERT_EQ(&machine, &m_game->m_slots[0]);
+    EXPECT_EQ(m_game->GetCardSprite(machine.symbols[0]).Name(), "slots/sports/pic1");
+    m_game->m_slots[0].name = "SLOT2";
+    EXPECT_EQ(m_game->GetCardSprite(machine.symbols[11]).Name(), "slots/cars/jackpot");
+    m_game->m_slots[0].name = "SLOT9";
+    EXPECT_FALSE(m_game->GetCardSprite(machine.symbols[0]));
+
+    m_game->m_slots[0].m_animations = {"Wild_first", "slots/win_Pic1_cell", "slots/a_Wild_b"};
+    EXPECT_EQ(m_game->GetCardAnimation(machine.symbols[9]), "slots/a_Wild_b");
+    EXPECT_EQ(m_game->GetCardAnimation(machine.symbols[0]), "slots/win_Pic1_cell");
+    EXPECT_EQ(m_game->GetCardAnimation(machine.symbols[1]), "");
+}
+
+TEST_F(MachineScreenTest, AReelMovesTwoPlacesAfterItIsToldToStop) {
+    ReelController& reel = *m_game->m_reels[0];
+    reel.SetIndex(5);
+    reel.Spin();
+    Run(0.2f);
+    reel.Stop();
+    ASSERT_TRUE(RunUntil([&reel] { return !reel.IsSpinning(); }, 2));
+    EXPECT_EQ(reel.CurrentIndex(), 3);
+
+    // A request to an idle reel stands: the next spin stops at once.
+    reel.SetIndex(0);
+    reel.Stop();
+    reel.Spin();
+    ASSERT_TRUE(RunUntil([&reel] { return !reel.IsSpinning(); }, 2));
+    EXPECT_EQ(reel.CurrentIndex(), 31);
+    EXPECT_EQ(reel.Row(0).Data(), &m_game->Machine().Element(0, 30));
+    EXPECT_EQ(reel.Row(2).Data(), &m_game->Machine().Element(0, 32));
+}
+
+} // namespace
+} // namespace Quorvel::Casino

@@ -103,12 +103,16 @@ void AddReels(Object& cabinet, SlotsController& game) {
         animator.AddState("Start", {.length = 0.4f, .show = [moving](float u) {
                                         moving->SetAnchoredY(26 * std::sin(u * std::numbers::pi_v<float>));
                                     }});
-        animator.AddState("Loop", {.length = 0.2f,
-                                   .show = [moving](float u) { moving->SetAnchoredY(CELL.y * (1 - u)); },
-                                   .speedParameter = "SpeedMultiplier"});
-        animator.AddState("Stop", {.length = 0.2f, .show = [moving](float u) {
-                                       moving->SetAnchoredY(CELL.y * (1 - Evaluate(Ease::OutQuad, u)));
-                                   }});
+        // At full speed the symbols stretch a little and dim, as if blurred.
+        animator.AddState(
+            "Loop",
+            {.length = 0.2f,
+             .show = [moving](float u) { moving->SetAnchoredY(CELL.y * (1 - u)).SetScale({1, 1.1f}).SetAlpha(0.8f); },
+             .speedParameter = "SpeedMultiplier"});
+        animator.AddState(
+            "Stop", {.length = 0.2f, .show = [moving](float u) {
+                         moving->SetAnchoredY(CELL.y * (1 - Evaluate(Ease::OutQuad, u))).SetScale({1, 1}).SetAlpha(1);
+                     }});
         animator.AddState("PostStop", {.length = 0.2f, .show = [moving](float u) {
                                            moving->SetAnchoredY(CELL.y * (1 - Evaluate(Ease::OutBack, u)));
                                        }});
