@@ -139,6 +139,22 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
     AddPicture(cabinet, "Shadow", "kit/shadow", {0, -CABINET.y / 2 + 10}, {CABINET.x * 1.1f, 120});
     AddPicture(cabinet, "Frame", fmt::format("slots/{}/cabinet", theme), {0, 0}, CABINET);
     AddReels(cabinet, game);
+    game.m_celebration = cabinet.AddChild("Celebration")
+                             .Add<Particles>(ParticleSettings{.sprites = {"item/coin", "kit/spark"},
+                                                              .colors = {WHITE, Palette::GOLD_LIGHT},
+                                                              .burst = 60,
+                                                              .shapeSize = {WINDOW.x * 0.8f, 40},
+                                                              .lifetime = {1.2f, 1.8f},
+                                                              .speed = {500, 1000},
+                                                              .direction = {60, 120},
+                                                              .gravity = {0, -1400},
+                                                              .rotation = {0, 360},
+                                                              .spin = {-200, 200},
+                                                              .tumble = {200, 500},
+                                                              .size = {40, 70},
+                                                              .fadeIn = 0.02f,
+                                                              .fadeOut = 0.25f});
+    game.m_celebration->Owner().At({0, -WINDOW.y / 2});
 
     for (int side : {-1, 1}) {
         Object& plate = AddGroup(gameplay, side < 0 ? "PaylinesLeft" : "PaylinesRight",
