@@ -145,7 +145,7 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
                                                               .burst = 60,
                                                               .shapeSize = {WINDOW.x * 0.8f, 40},
                                                               .lifetime = {1.2f, 1.8f},
-                                                              .speed = {500, 1000},
+                                                              .speed = {900, 1500},
                                                               .direction = {60, 120},
                                                               .gravity = {0, -1400},
                                                               .rotation = {0, 360},
