@@ -43,7 +43,7 @@ void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
         symbol.symbolSizes[kind] = Vec2(kind == 4 ? 150 : 136);
     }
     symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 26}, symbol.symbolSizes[0]);
-    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x - 12, 70}, Styles::Ink(66));
+    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 10, 74}, Styles::Ink(70));
     symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     // The picture and the amount must both be uncovered.
@@ -123,10 +123,10 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {660, 70}, Styles::Plain(64));
     const std::array<const char*, 3> units{"prizes_hours", "prizes_minutes", "prizes_seconds"};
     for (int i = 0; i < 3; ++i) {
-        const float x = -200 + 200 * float(i);
+        const float x = -220 + 220 * float(i);
         screen.nextFreeScratchCountdown[i] =
-            AddLabel(countdown, fmt::format("Time{}", i), "", {x - 20, -36}, {110, 84}, Styles::Gold(80, Align::Right));
-        AddLabel(countdown, fmt::format("Unit{}", i), Tr(units[i]), {x + 70, -40}, {90, 64},
+            AddLabel(countdown, fmt::format("Time{}", i), "", {x - 35, -36}, {110, 84}, Styles::Gold(80, Align::Right));
+        AddLabel(countdown, fmt::format("Unit{}", i), Tr(units[i]), {x + 75, -40}, {90, 64},
                  Styles::Muted(48, Align::Left));
     }
     Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-820, -810}, {720, 180}).Owner();
