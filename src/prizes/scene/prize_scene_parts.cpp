@@ -112,7 +112,7 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
     // The button covers the item at the back, so that a press there never reaches the item itself.
     FacedButton& button = AddPressable(items, "Switch", SwitchItems::ITEM2_DEFAULT_LOCAL_POS, Vec2{1400, 1900} * 0.75f);
     button.dimsWhenDisabled = false;
-    FacedButton& arrow = AddRoundButton(*button.face, "Arrow", "icon/left", {-450, -60}, 180, Tone::Gold);
+    FacedButton& arrow = AddRoundButton(*button.face, "Arrow", "icon/left", {-290, -60}, 180, Tone::Gold);
     arrow.SetInteractable(false);
     arrow.dimsWhenDisabled = false;
     switchItems.m_btnSwitchItems = button;
@@ -130,11 +130,11 @@ Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent
     AddLabel(panel, "Caption", Tr("jackpot"), {0, -30}, {500, 80}, Title(72));
     Object& pill = AddPicture(panel, "Amount", "kit/pill", {0, -125}, {500, 110}).Owner();
     AddLabel(pill, "Value", "", {0, 0}, {450, 90}, Styles::Gold(72));
-    FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {460, 200}, .tone = Tone::Gold});
-    AddIcon(*raise.face, "Diamond", "item/diamond", {-165, 0}, 96);
+    FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {520, 200}, .tone = Tone::Gold});
+    AddIcon(*raise.face, "Diamond", "item/diamond", {-185, 0}, 96);
     TextStyle style = Styles::Heading(66);
     style.upperCase = true;
-    AddLabel(*raise.face, "Text", Tr("prizes_raise"), {55, 0}, {290, 100}, style);
+    AddLabel(*raise.face, "Text", Tr("prizes_raise"), {50, 0}, {350, 100}, style);
     return panel;
 }
 

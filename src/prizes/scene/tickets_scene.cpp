@@ -126,8 +126,8 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
         const float x = -220 + 220 * float(i);
         screen.nextFreeScratchCountdown[i] =
             AddLabel(countdown, fmt::format("Time{}", i), "", {x - 35, -36}, {110, 84}, Styles::Gold(80, Align::Right));
-        AddLabel(countdown, fmt::format("Unit{}", i), Tr(units[i]), {x + 75, -40}, {90, 64},
-                 Styles::Muted(48, Align::Left));
+        AddLabel(countdown, fmt::format("Unit{}", i), Tr(units[i]), {x + 80, -40}, {100, 70},
+                 Styles::Muted(54, Align::Left));
     }
     Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-820, -810}, {720, 180}).Owner();
     AddIcon(offline, "Icon", "icon/offline", {-270, 0}, 90, Palette::LOSS);
