@@ -281,7 +281,7 @@ void WheelController::SetGameState(LuckySpinState state) {
         } else {
             SetLuckyWheelBasicFreeSpin(true);
         }
-        if (data.wheelState[0] > 0 && !data.wheelReady[0]) {
+        if (data.wheelState[0] > 0) {
             FreeTurns::StartWheelCountdown(data, NetworkTools::nowTicks, Ticks::DeviceNow());
             m_editCountdownTime = true;
             Invoke(1, [this] { m_editCountdownTime = false; });
