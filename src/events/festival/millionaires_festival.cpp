@@ -128,6 +128,7 @@ void MillionairesFestival::SetGiftEffects() {
 }
 
 void MillionairesFestival::SetProgress() {
+    if (m_points) m_points->SetText(Format::GetMoney(FestivalPoints(The::Data())));
     if (!IsOpen()) return;
     const float width = FestivalProgressWidth(m_volume, FestivalPoints(The::Data()));
     TweenWidth(*m_progress, width, 0.25f);
