@@ -1,5 +1,6 @@
 #include "core/services/player_manager.h"
 
+#include "core/avatar/avatar_look.h"
 #include "core/flow/loading_parameters.h"
 #include "core/util/money.h"
 #include "engine/base/random.h"
@@ -80,6 +81,9 @@ void PlayerManager::LoadLoadingParameters() {
 
 void PlayerManager::InitPlayer() {
     if (DataAvatar.avatarName.empty()) DataAvatar.avatarName = MainDefs::DEFAULT_PLAYERS_NAME;
+    // The presets last one run, so the selected one starts as what the player wears.
+    AvatarRecord::CheckWorn(Data);
+    AvatarRecord::StoreInPreset(Data, DataAvatar, DataAvatar.presetSelectedId);
 }
 
 void PlayerManager::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 
 // Ways for a part of the table to come and go. Each takes over from whatever tweens the object has, so a late hide
 // never undoes a newer show.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/audio/audio_source.h"
 
 namespace Quorvel::Casino::Poker {
 
@@ -44,7 +44,7 @@ private:
     void PlayLater(float delay, void (SoundsScript::*play)());
     Routine PlaySoundCardsShuffleCoroutine();
 
-    Ref<Component> m_music;
+    Ref<AudioSource> m_music;
 };
 
 } // namespace Quorvel::Casino::Poker

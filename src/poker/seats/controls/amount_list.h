@@ -12,9 +12,11 @@ class SoundsScript;
 /// while it is at rest.
 class AmountList : public Component {
 public:
-    static constexpr float ROW_PITCH = 76;
+    static constexpr float ROW_PITCH = 80;
 
+    /// Behind the dialog, over the whole screen: a press on it closes the list.
     WIRED(Object, overlay);
+    WIRED(Object, dialog);
     WIRED(Object, content);
     /// Its content holds the rows, and lies at 0 while the top one is on the selector.
     WIRED(ScrollView, scrollRect);
@@ -40,7 +42,7 @@ public:
     int64_t SelectedAmount() const { return m_amounts[selectedItem]; }
 
 protected:
-    bool IsShown() const { return overlay->IsActiveSelf(); }
+    bool IsShown() const { return dialog->IsActiveSelf(); }
     /// Opens the list, or confirms its amount if it is open.
     void OpenOrConfirm(const BetLimits& limits);
 

@@ -18,10 +18,11 @@ public:
     WIRED(Object, dialogInitialDrawWin);
     WIRED(Label, dialogInitialDrawWinName);
     WIRED(ChipLeaderScript, dialogChipLeader);
-    WIRED(EmojiListScript, dialogEmojiList);
+    Ref<EmojiListScript> dialogEmojiList;
     WIRED(SoundsScript, sounds);
 
     void InitDialogs();
+    void DeactivateChipLeader();
 
     void ShowDialogInitialDrawStart();
     void HideDialogInitialDrawStart();

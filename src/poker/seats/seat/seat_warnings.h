@@ -19,6 +19,8 @@ public:
     void SetAllInWarning(bool active, int64_t value, bool instant);
     /// The badge alone, with the bet in view again.
     void SetAllInWarning2(bool instant);
+    /// No warning and no badge.
+    void Clear(bool instant);
     bool IsRaiseWarningActive() const { return m_raise; }
     bool IsAllInWarningActive() const { return m_badge; }
 

@@ -17,6 +17,8 @@ static_assert(Layout::DISCARDS.size() == DISCARD_SLOTS);
 /// By seat: cards from further away travel longer.
 constexpr BySeat<float> FOLD_DURATION_FACTOR{1, 0.8f, 2 / 3.f, 1.2f, 1.25f};
 constexpr int WINNER_BLINKS = 3;
+/// A computer player's cards lie smaller while they are face down.
+constexpr float SCALE_HIDDEN_CARDS = 0.7f;
 
 Layout::Pose StackPose(int card) {
     return {Layout::DECK + Vec2{0, float(card) * Layout::CARD_SIZE.y * CARDS_SHIFT_PERC_Y / 100}};
@@ -35,7 +37,8 @@ CardsControllerScript::Place CardsControllerScript::GetPlace(int card) const {
     }
     const PlayerScript& seat = Seat(table.cardsPlayerId[card]);
     if (GetState(table) == State::InitialDraw && orderId == 0) return {seat.GetIntroCardPose()};
-    return {table.cardsShown[card] ? seat.GetShownCardPose(orderId) : seat.GetHiddenCardPose(orderId)};
+    if (table.cardsShown[card]) return {seat.GetShownCardPose(orderId)};
+    return {seat.GetHiddenCardPose(orderId), SCALE_HIDDEN_CARDS};
 }
 
 void CardsControllerScript::InitCards() {

@@ -1,0 +1,468 @@
+#include "poker/seats/scene/seats_scene.h"
+
+#include "core/avatar/avatar_view.h"
+#include "core/widgets/pulses.h"
+#include "engine/animation/skeleton.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/layout_row.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
+#include "kit/buttons.h"
+#include "kit/cards.h"
+#include "poker/seats/controls/bet_list_script.h"
+#include "poker/seats/controls/game_controls.h"
+#include "poker/seats/croupier_script.h"
+#include "poker/seats/dialogs/chip_leader_script.h"
+#include "poker/seats/dialogs/dialogs_script.h"
+#include "poker/seats/dialogs/hint.h"
+#include "poker/seats/rankings/hand_rankings_script.h"
+#include "poker/seats/seat/players_controller_script.h"
+#include "poker/seats/seat/zzz_script.h"
+#include "poker/seats/sounds_script.h"
+
+#include <fmt/core.h>
+
+namespace Quorvel::Casino::Poker {
+
+using namespace PokerDefs;
+using Layout::Pose;
+
+namespace {
+
+constexpr float AVATAR = 140;
+constexpr Vec2 STACK{0, -130};
+/// The player's seat stands this much higher than the screen-shape table says, to keep its stack on the screen.
+constexpr float SEAT0_LIFT = 75;
+
+/// The seat's place on the table, and where its bet and its chips lie, for a seat on the left of the table. Seats on
+/// the right mirror them.
+struct SeatSpot {
+    Vec2 at;
+    Vec2 bet;
+    Vec2 gameChip;
+};
+
+constexpr BySeat<SeatSpot> SPOTS{{{{0, -400}, {-215, 40}, {-120, 125}},
+                                  {{-720, -140}, {245, 80}, {225, -30}},
+                                  {{-560, 225}, {250, -70}, {175, -135}},
+                                  {{560, 225}, {-250, -70}, {-175, -135}},
+                                  {{720, -140}, {-245, 80}, {-225, -30}}}};
+
+float PlayerSeatHeight() {
+    const float aspect = Screen::Aspect();
+    for (int index = int(ASPECT_RATIO_LIMITS.size()) - 1; index >= 0; --index)
+        if (ASPECT_RATIO_LIMITS[index] <= aspect) return PLAYER1_POSY_BY_ASPECT_RATIO[index];
+    return PLAYER1_POSY_BY_ASPECT_RATIO[0];
+}
+
+SeatPlaces PlacesOf(int seat) {
+    const float side = seat < 3 ? 1 : -1;
+    const SeatSpot& spot = SPOTS[seat];
+    SeatPlaces places;
+    if (seat == PLAYER_ID) {
+        // The player's own cards are large, beside the avatar.
+        places.shownCards = {{{{150, 12}, 6}, {{248, 12}, -6}, {{346, 12}, -10}, {{444, 12}, -12}}};
+        places.hiddenCards = {{{{150, 12}, 6}, {{248, 12}, -6}}};
+    } else {
+        places.shownCards = {{{{side * 138, 8}, side * 5},
+                              {{side * 226, 8}, -side * 5},
+                              {{side * 314, 8}, -side * 8},
+                              {{side * 402, 8}, -side * 10}}};
+        places.hiddenCards = {{{{side * 112, 14}, side * 10}, {{side * 150, 8}, -side * 4}}};
+    }
+    places.bet = spot.bet;
+    places.gameChip = spot.gameChip;
+    places.playersOrder = {-side * 64, 62};
+    places.totalMain = STACK;
+    return places;
+}
+
+/// An overlay that closes a list leaves the controls below free, so that they can confirm or close it themselves.
+void KeepBarFree(Object& overlay) {
+    overlay.SetAnchors(Edge::BOTTOM_LEFT, Edge::TOP_RIGHT).SetPivot(Edge::TOP).SetAnchoredPosition({0, 0});
+    overlay.SetSizeDelta({0, -BOTTOM_BAR_HEIGHT});
+}
+
+Label& AddPlate(Object& parent, std::string name, Vec2 at, Vec2 size, const TextStyle& style) {
+    Image& plate = AddPicture(parent, std::move(name), "poker/seats/plate", at, size);
+    return AddLabel(plate.Owner(), "Text", "", {0, 1}, size - Vec2{28, 6}, style);
+}
+
+WaitingCounterScript& AddRing(Object& parent, std::string name, WaitingCounterScript::Type type, Color color,
+                              float side) {
+    Object& object = AddGroup(parent, std::move(name), {0, 0}, {side, side});
+    auto& ring = object.Add<WaitingCounterScript>(type);
+    Image& fill = AddPicture(object, "Fill", "poker/seats/timer_ring", {0, 0}, {side, side}, color);
+    fill.SetFill(Image::Fill::Clockwise);
+    ring.imgWaitingCounterMask = fill;
+    ring.waitingCounterFrame =
+        AddPicture(object, "Frame", "poker/seats/timer_frame", {0, 0}, Vec2{side, side} * 1.1f, color).Owner();
+    return ring;
+}
+
+/// The chips in front of a seat, which slide out of its stack.
+BetPile& AddBetPile(Object& seat, const SeatPlaces& places, bool right) {
+    Object& object = AddGroup(seat, "Bet", {0, 0});
+    BetPile& pile = object.Add<BetPile>();
+    Object& content = AddGroup(object, "Content", places.bet, {180, 60});
+    pile.betContent = content;
+    const float side = right ? 1 : -1;
+    pile.betContainer = AddIcon(content, "Chips", "poker/seats/chip_stack", {-side * 44, 4}, 58).Owner();
+    Label& value = AddLabel(content, "Value", "", {side * 70, 0}, {150, 40},
+                            Styles::Outlined(28, right ? Align::Left : Align::Right));
+    pile.betValue = value.Owner().Add<CountingAmount>();
+    pile.betPlayersChip = AddIcon(content, "PotChip", "poker/table/pot_chip_0", {-side * 44, 4}, 50).Owner();
+    pile.tempChipIcon = AddIcon(object, "FlyingChip", "poker/table/pot_chip_2", STACK, 46).Owner();
+    pile.betDefaultPos = STACK;
+    pile.betChipIconDefaultPos = STACK;
+    pile.betMainPos = places.bet;
+    pile.betPlayersChipPos = {-side * 44, 4};
+    return pile;
+}
+
+SeatWarnings& AddWarnings(Object& seat, BetPile& pile, bool right) {
+    SeatWarnings& warnings = seat.Add<SeatWarnings>();
+    Object& content = *pile.betContent;
+    warnings.betInfo = pile.betValue->Owner();
+    const float side = right ? 1 : -1;
+    const auto addWarning = [&](const char* name, Sprite frame, const Caption& caption) -> Label& {
+        Object& warning = AddGroup(content, name, {side * 40, 0}, {170, 64}).SetActive(false);
+        auto& pulse = AddPicture(warning, "Pulse", "poker/seats/frame_pulse", {0, 0}, {196, 90}, Palette::GOLD)
+                          .Owner()
+                          .Add<EndlessFadeScript>();
+        pulse.minAlpha = 0.2f;
+        pulse.steps = 30;
+        AddPicture(warning, "Plate", frame, {0, 0}, {170, 64});
+        AddLabel(warning, "Caption", caption, {0, 18}, {140, 24}, Styles::Heading(20)).Owner();
+        return AddLabel(warning, "Value", "", {0, -8}, {150, 34}, Styles::Gold(28));
+    };
+    warnings.raiseWarningValue = addWarning("RaiseWarning", "poker/seats/warning", Tr("poker_raise"));
+    warnings.raiseWarning = warnings.raiseWarningValue->Owner().Parent();
+    warnings.allInWarningValue = addWarning("AllInWarning", "poker/seats/warning", Tr("poker_all_in"));
+    warnings.allInWarning = warnings.allInWarningValue->Owner().Parent();
+
+    Object& badge = AddPicture(seat, "AllIn", "poker/seats/warning", {0, 92}, {150, 50}).Owner().SetActive(false);
+    AddLabel(badge, "Text", Tr("poker_all_in"), {0, 1}, {130, 40}, Styles::Heading(26));
+    warnings.allInWarningMain = badge;
+    return warnings;
+}
+
+/// An overlay of the player's seat with a ring that runs out.
+SeatCountdown& AddCountdown(Object& seat, std::string name, WaitingCounterScript::Type type, const char* key) {
+    Object& overlay = AddGroup(seat, std::move(name), {0, 0}, {AVATAR, AVATAR}).SetActive(false);
+    SeatCountdown& countdown = overlay.Add<SeatCountdown>();
+    AddPicture(overlay, "Dark", "poker/seats/dark_disc", {0, 0}, {168, 168});
+    countdown.ring = AddRing(overlay, "Ring", type, Palette::LOSS, 184);
+    AddLabel(overlay, "Caption", Tr(key), {0, 0}, {150, 70},
+             {.size = 26, .align = Align::Center, .wrap = true, .outline = 0.07f, .shadow = true});
+    return countdown;
+}
+
+PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
+    const bool right = id < 3;
+    const SeatPlaces places = PlacesOf(id);
+    Vec2 at = SPOTS[id].at;
+    if (id == PLAYER_ID) at.y = PlayerSeatHeight() + SEAT0_LIFT;
+    Object& object = AddGroup(layer, fmt::format("Seat{}", id), at, {AVATAR, AVATAR});
+    PlayerScript& seat = object.Add<PlayerScript>(id);
+    seat.places = places;
+    const Color color = std::array{Color::Hex(0xffd34a), Color::Hex(0x5fe08a), Color::Hex(0xffa14a),
+                                   Color::Hex(0x62b4ff), Color::Hex(0xc48bff)}[id];
+
+    AddPicture(object, "Backing", "poker/seats/avatar_backing", {0, 0}, {AVATAR, AVATAR});
+    Object& portrait = AddPicture(object, "Portrait", "poker/seats/avatar_mask", {0, 0}, {AVATAR, AVATAR}).Owner();
+    portrait.Add<Mask>(Mask::Shape::Graphic);
+    seat.scriptGameAvatar = AvatarView::AddTo(portrait, "Avatar", {0, -6}, AVATAR * 1.1f);
+    AddPicture(object, "Rim", "poker/seats/avatar_ring", {0, 0}, {164, 164});
+    seat.waitingCounter = AddRing(object, "Timer", WaitingCounterScript::Type::Normal, color, 182);
+    seat.darkEffect = AddPicture(object, "Dark", "poker/seats/dark_disc", {0, 0}, {168, 168}).Owner();
+
+    seat.playersName = AddPlate(object, "Name", {0, -90}, {220, 46}, Styles::Plain(26));
+    seat.playersName->SetColor(color);
+    Object& stack = AddGroup(object, "Stack", STACK, {220, 40});
+    AddIcon(stack, "Chip", "poker/table/pot_chip_2", {-92, 0}, 38);
+    seat.totalValueText =
+        AddLabel(stack, "Value", "", {14, 0}, {180, 38}, Styles::Gold(30)).Owner().Add<CountingAmount>();
+
+    BetPile& pile = AddBetPile(object, places, right);
+    seat.betMain = pile;
+    seat.warnings = AddWarnings(object, pile, right);
+
+    Label& action = AddBubble(object, "Action", "", {0, 106}, {180, 68});
+    action.SetStyle(Styles::Ink(28));
+    seat.textAction = action;
+    seat.actionInfoMain = action.Owner().Parent();
+    Label& waiting = AddBubble(object, "Waiting", "• • •", {0, 106}, {130, 66});
+    waiting.SetStyle(Styles::Ink(30));
+    seat.waitingInfo = waiting.Owner().Parent();
+
+    if (id == PLAYER_ID) {
+        seat.outOfChips =
+            AddCountdown(object, "OutOfChips", WaitingCounterScript::Type::OutOfChips, "poker_out_of_chips");
+        SeatCountdown& away = AddCountdown(object, "Away", WaitingCounterScript::Type::AwayFromKeyboard, "poker_away");
+        seat.awayFromKeyboard = away;
+        Object& zzz = AddGroup(away.Owner(), "Zzz", {62, 78});
+        for (int letter = 0; letter < 3; ++letter)
+            AddIcon(zzz, "Z", "poker/seats/zzz", {float(letter) * 22, float(letter) * 24}, 26.f + 8 * float(letter));
+        seat.awayFromKeyboardZzz = zzz.Add<ZzzScript>();
+        FacedButton& back =
+            AddButton(away.Owner(), "Return",
+                      {.text = Tr("poker_back"), .at = {0, -150}, .size = {230, 80}, .tone = Tone::Green});
+        back.onClick.Connect(seat, &PlayerScript::PressedBtnReturnToKeyboard);
+        backButton = &back;
+        for (SeatCountdown* countdown : {seat.outOfChips.Get(), &away})
+            countdown->onEnded.Connect(seat, [&seat] { seat.onCountdownEnded.Raise(); });
+    }
+    return seat;
+}
+
+PlayersControllerScript& AddSeats(Object& layer) {
+    PlayersControllerScript& players = layer.Add<PlayersControllerScript>();
+    // The frame that asks the player to answer a raise, round their own seat.
+    Object& frames = AddGroup(layer, "WarningFrame", {0, PlayerSeatHeight() + SEAT0_LIFT + 20}, {820, 250});
+    Object& pulse = AddGroup(frames, "Pulse", {0, 0}, {820, 250});
+    auto& fade = pulse.Add<EndlessFadeScript>();
+    fade.minAlpha = 0.25f;
+    fade.steps = 30;
+    players.raiseFrame =
+        AddPicture(pulse, "Raise", "poker/seats/frame_pulse", {0, 0}, {820, 250}, Palette::GOLD).Owner();
+    players.allInFrame =
+        AddPicture(pulse, "AllIn", "poker/seats/frame_pulse", {0, 0}, {820, 250}, Palette::LOSS).Owner();
+    players.warningFrames = frames;
+
+    FacedButton* back = nullptr;
+    for (int id = 0; id < MAX_PLAYERS; ++id) players.players[id] = AddSeat(layer, id, back);
+    for (int rank = 0; rank < MAX_PLAYERS; ++rank) {
+        Object& chip = AddIcon(layer, fmt::format("Rank{}", rank + 1), "poker/seats/order_chip", {0, 0}, 50).Owner();
+        AddLabel(chip, "Number", std::to_string(rank + 1), {0, 1}, {30, 30}, Styles::Gold(26));
+        players.playersOrderChips[rank] = chip;
+    }
+    return players;
+}
+
+GameControlsBtn& AddControl(Object& row, std::string name, float x, std::vector<std::string> keys, Tone tone,
+                            bool indirect) {
+    FacedButton& button = AddButton(row, std::move(name), {.text = "", .at = {x, 0}, .size = {236, 96}, .tone = tone});
+    GameControlsBtn& control = button.Owner().Add<GameControlsBtn>();
+    control.label = button.label;
+    control.textKeys = std::move(keys);
+    if (indirect) {
+        button.label->Owner().SetAnchoredX(22).SetSize({160, 70});
+        AddPicture(*button.face, "Box", "kit/well", {-86, 2}, {40, 40});
+        control.indirectSelector =
+            AddIcon(*button.face, "Tick", "icon/check", {-86, 4}, 40, Palette::GAIN).Owner().SetActive(false);
+    }
+    return control;
+}
+
+GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
+    GameControls& controls = bar.Add<GameControls>();
+    controls.sounds = sounds;
+    constexpr float ROW_X = -410;
+    constexpr float STEP = 252;
+    const std::vector<std::string> direct{"poker_fold", "poker_check", "poker_call",
+                                          "poker_bet",  "poker_raise", "poker_confirm"};
+    Object& directRow = AddGroup(bar, "Direct", {0, 0}, {780, 120});
+    directRow.Anchor(Edge::RIGHT, {ROW_X, 0});
+    controls.gameControlsDirect = directRow;
+    constexpr std::array TONES{Tone::Red, Tone::Violet, Tone::Green};
+    for (int id = 0; id < GameControls::BUTTONS; ++id) {
+        GameControlsBtn& button = AddControl(directRow, std::array{"Fold", "CheckCall", "BetRaise"}[id],
+                                             float(id - 1) * STEP, direct, TONES[id], false);
+        button.Owner().Get<FacedButton>().onClick.Connect(controls,
+                                                          [&controls, id] { controls.PressedGameControlDirect(id); });
+        controls.gameControlDirectBtn[id] = button;
+    }
+    Label& call = AddBubble(directRow, "CallDialog", "+0", {0, 112}, {240, 68});
+    call.SetStyle(Styles::Ink(30));
+    controls.textCallDialogValue = call;
+    controls.callDialog = call.Owner().Parent();
+
+    const std::vector<std::string> indirect{"poker_check_fold", "poker_check", "poker_call_any"};
+    Object& indirectRow = AddGroup(bar, "Indirect", {0, 0}, {780, 120});
+    indirectRow.Anchor(Edge::RIGHT, {ROW_X, 0});
+    controls.gameControlsIndirect = indirectRow;
+    for (int id = 0; id < GameControls::BUTTONS; ++id) {
+        GameControlsBtn& button = AddControl(indirectRow, std::array{"CheckFold", "Check", "CallAny"}[id],
+                                             float(id - 1) * STEP, indirect, Tone::Violet, true);
+        button.Owner().Get<FacedButton>().onClick.Connect(controls,
+                                                          [&controls, id] { controls.PressedGameControlIndirect(id); });
+        controls.gameControlIndirectBtn[id] = button;
+    }
+    (void)popups;
+    return controls;
+}
+
+BetListScript& AddBetList(Object& popups, SoundsScript& sounds) {
+    Object& layer = AddLayer(popups, "BetList");
+    BetListScript& list = layer.Add<BetListScript>();
+    list.sounds = sounds;
+    Image& overlay = AddBlocker(layer, "Overlay", CLEAR);
+    KeepBarFree(overlay.Owner());
+    overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &BetListScript::PressedBetListOverlay);
+    list.overlay = overlay.Owner();
+
+    Object& panel = AddPanel(layer, "Panel", {0, 0}, {330, 640}).Owner();
+    panel.Anchor(Edge::RIGHT, {-230, 0});
+    list.dialog = panel;
+    FacedButton& allIn =
+        AddButton(panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, 250}, .size = {270, 88}, .tone = Tone::Red});
+    allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
+    list.btnAllIn = allIn.Owner();
+
+    AddPicture(panel, "Selector", "kit/button_gold", {0, 0}, {290, 72}).Owner().SetAlpha(0.9f);
+    Object& view = AddGroup(panel, "Wheel", {0, 0}, {300, AmountList::ROW_PITCH * 5});
+    view.Add<Mask>();
+    auto& scroll = view.Add<ScrollView>(Axis::Vertical);
+    scroll.movement = ScrollView::Movement::Clamped;
+    Object& content = AddGroup(view, "Rows", {0, 0}, {300, 0});
+    content.SetAnchors(Edge::TOP, Edge::TOP).SetPivot(Edge::TOP).SetAnchoredPosition({0, 0});
+    scroll.content = content;
+    list.scrollRect = scroll;
+    list.content = content;
+    list.rowTemplate = [](Object& parent) -> Object& {
+        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {280, AmountList::ROW_PITCH - 4});
+        row.Owner().SetAnchors(Edge::TOP, Edge::TOP);
+        AddLabel(*row.face, "Amount", "", {0, 0}, {260, 60}, Styles::Gold(40));
+        return row.Owner();
+    };
+    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -262}, {280, 40}, Styles::Muted(26));
+    return list;
+}
+
+HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& sounds, BetListScript& betList) {
+    Object& layer = AddLayer(popups, "HandRankings");
+    HandRankingsScript& rankings = layer.Add<HandRankingsScript>();
+    rankings.sounds = sounds;
+    rankings.betList = betList;
+    Image& overlay = AddBlocker(layer, "Overlay", CLEAR);
+    KeepBarFree(overlay.Owner());
+    overlay.Owner().Add<EventTrigger>().onClick.Connect(rankings, &HandRankingsScript::PressedHandRankingsOverlay);
+    rankings.overlay = overlay.Owner();
+
+    constexpr Vec2 SIZE{660, 770};
+    Object& list = AddPanel(layer, "List", {0, 0}, SIZE).Owner();
+    list.Anchor(Edge::BOTTOM_LEFT, {40 + SIZE.x / 2, 180 + SIZE.y / 2});
+    rankings.list = list;
+    AddLabel(list, "Title", Tr("poker_hand_rankings"), {0, SIZE.y / 2 - 44}, {560, 50}, Styles::Heading(36));
+    // An example of each combination, the best on top; its own cards are lit.
+    constexpr std::array<std::array<int, 5>, TOTAL_COMBINATIONS> EXAMPLES{{
+        {CardNumber(12, 1), CardNumber(9, 0), CardNumber(7, 2), CardNumber(4, 3), CardNumber(1, 1)},
+        {CardNumber(10, 0), CardNumber(10, 2), CardNumber(12, 1), CardNumber(6, 3), CardNumber(2, 0)},
+        {CardNumber(11, 1), CardNumber(11, 3), CardNumber(5, 0), CardNumber(5, 2), CardNumber(9, 1)},
+        {CardNumber(7, 0), CardNumber(7, 1), CardNumber(7, 3), CardNumber(12, 2), CardNumber(3, 1)},
+        {CardNumber(4, 2), CardNumber(5, 0), CardNumber(6, 1), CardNumber(7, 3), CardNumber(8, 0)},
+        {CardNumber(12, 3), CardNumber(9, 3), CardNumber(6, 3), CardNumber(3, 3), CardNumber(1, 3)},
+        {CardNumber(9, 0), CardNumber(9, 1), CardNumber(9, 2), CardNumber(4, 3), CardNumber(4, 0)},
+        {CardNumber(10, 0), CardNumber(10, 1), CardNumber(10, 2), CardNumber(10, 3), CardNumber(5, 1)},
+        {CardNumber(3, 1), CardNumber(4, 1), CardNumber(5, 1), CardNumber(6, 1), CardNumber(7, 1)},
+        {CardNumber(8, 0), CardNumber(9, 0), CardNumber(10, 0), CardNumber(11, 0), CardNumber(12, 0)},
+    }};
+    constexpr float ROW = 64;
+    for (int combination = 0; combination < TOTAL_COMBINATIONS; ++combination) {
+        const float y = SIZE.y / 2 - 112 - float(TOTAL_COMBINATIONS - 1 - combination) * ROW;
+        Object& row = AddGroup(list, fmt::format("Row{}", combination), {0, y}, {SIZE.x - 40, ROW - 6});
+        rankings.selectors[combination] =
+            AddPicture(row, "Selected", "kit/button_gold", {0, 0}, {SIZE.x - 40, ROW - 4}).Owner().SetActive(false);
+        AddLabel(row, "Name", Tr(CombinationKey(combination)), {-150, 0}, {300, 50}, Styles::Plain(28, Align::Left));
+        const int lit = COMBINATION_CARDS_COUNT[combination];
+        for (int card = 0; card < 5; ++card) {
+            const int shown = card;
+            Image& picture = AddCard(row, fmt::format("Card{}", card), SmallCardSprite(EXAMPLES[combination][shown]),
+                                     {80 + float(card) * 46, 0}, 42);
+            if (card >= lit) picture.SetColor(Color::Hex(0x8a8799));
+        }
+    }
+
+    Object& strip = AddPanel(bar, "Combination", {0, 0}, {340, 130}, "kit/panel_soft").Owner();
+    strip.Anchor(Edge::LEFT, {40 + 170, 160});
+    rankings.playersCombination = strip;
+    for (int card = 0; card < 5; ++card)
+        rankings.playersCombinationCards[card] =
+            AddCard(strip, fmt::format("Card{}", card), CardSprite(0), {-128 + float(card) * 64, 0}, 72);
+
+    FacedButton& button = AddButton(bar, "HandRankings", {.text = "", .at = {0, 0}, .size = {340, 96}});
+    button.Owner().Anchor(Edge::LEFT, {40 + 170, 0});
+    button.onClick.Connect(rankings, &HandRankingsScript::PressedBtnHandRankings);
+    button.label->Owner().SetAnchoredX(-18).SetSize({250, 70});
+    rankings.btnText = *button.label;
+    rankings.btnArrow = AddIcon(*button.face, "Arrow", "icon/up", {138, 0}, 40).Owner();
+    rankings.button = button.Owner();
+    return rankings;
+}
+
+DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
+    DialogsScript& dialogs = layer.Add<DialogsScript>();
+    dialogs.sounds = sounds;
+
+    Object& start = AddPanel(layer, "DrawStart", {0, 40}, {700, 150}).Owner();
+    AddLabel(start, "Text", Tr("poker_initial_draw"), {0, 0}, {640, 110}, Styles::Heading(38));
+    dialogs.dialogInitialDrawStart = start;
+
+    Object& winner = AddPanel(layer, "DrawWin", {0, 40}, {620, 180}).Owner();
+    AddLabel(winner, "Caption", Tr("poker_dealer_is"), {0, 38}, {560, 50}, Styles::Muted(30));
+    dialogs.dialogInitialDrawWinName = AddLabel(winner, "Name", "", {0, -22}, {560, 70}, Styles::Heading(48));
+    dialogs.dialogInitialDrawWin = winner;
+
+    Object& win = AddPanel(layer, "Win", Layout::TABLE_INFO - Vec2{0, 34}, {620, 118}).Owner();
+    AddRays(win, "Rays", {0, 0}, 420, Palette::GOLD).Owner().SetAlpha(0.35f).SetAsFirstSibling();
+    dialogs.dialogWinCardCombination = AddLabel(win, "Combination", "", {0, 16}, {560, 56}, Styles::Gold(46));
+    dialogs.dialogWinKicker = AddLabel(win, "Kicker", "", {0, -32}, {560, 32}, Styles::Muted(26));
+    dialogs.dialogWinCombination = win;
+
+    Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);
+    ChipLeaderScript& banner = leader.Add<ChipLeaderScript>();
+    Object& band = AddRibbon(leader, "Band", "", {0, 120}, 1100).Owner().Parent()->SetActive(true);
+    banner.bg = band;
+    Object& info = AddGroup(leader, "Info", {0, 130}, {1000, 90});
+    AddLabel(info, "Text", Tr("poker_chip_leader"), {0, 0}, {900, 80}, Styles::Heading(52));
+    banner.info = info;
+    dialogs.dialogChipLeader = banner;
+    return dialogs;
+}
+
+Hint& AddHint(Object& popups) {
+    Object& layer = AddLayer(popups, "Hint");
+    Hint& hint = layer.Add<Hint>();
+    Object& bubble = AddPanel(layer, "Bubble", {0, -40}, {1040, 150}, "kit/panel_ivory").Owner();
+    bubble.SetScale(0).SetActive(false);
+    hint.m_hint = bubble;
+    Object& row = AddGroup(bubble, "Row", {0, 0}, {980, 130});
+    row.Add<LayoutRow>(Axis::Horizontal, 18);
+    hint.m_hintText = AddLabel(row, "Text", "", {0, 0}, {560, 120}, Styles::Ink(32));
+    hint.m_hintIcon = AddIcon(row, "Icon", "poker/table/hint_call", {0, 0}, 110);
+    hint.m_hintText2 = AddLabel(row, "Text2", "", {0, 0}, {300, 120}, Styles::Ink(32));
+    return hint;
+}
+
+} // namespace
+
+SeatsViews BuildSeats(const SeatsParts& parts) {
+    AddBackdrop(parts.background, "Venue", fmt::format("venue/backdrop_{}", parts.casinoId));
+    AddPicture(parts.felt, "Table", "poker/seats/table", {0, -10});
+
+    SoundsScript& sounds = parts.game.Add<SoundsScript>();
+
+    Object& hands = AddGroup(parts.hands, "Croupier", {0, 330});
+    Skeleton& skeleton = hands.Add<Skeleton>("poker/hands");
+    for (const char* slot : {"deck", "split", "card"}) skeleton.SetSlotSprite(slot, CardBackSprite(parts.casinoId));
+    CroupierScript& croupier = hands.Add<CroupierScript>();
+    croupier.animationHands = skeleton;
+    constexpr std::array SKINS{CroupierScript::CardsSkin::MonteCarlo, CroupierScript::CardsSkin::Dubai,
+                               CroupierScript::CardsSkin::London, CroupierScript::CardsSkin::Vegas,
+                               CroupierScript::CardsSkin::Basic};
+    croupier.SetHandsAnimationSkin(SKINS[std::clamp(parts.casinoId, 0, int(SKINS.size()) - 1)]);
+
+    PlayersControllerScript& players = AddSeats(parts.seats);
+    DialogsScript& dialogs = AddDialogs(parts.dialogs, parts.popups, sounds);
+    GameControls& controls = AddControls(parts.bottomBar, parts.popups, sounds);
+    BetListScript& betList = AddBetList(parts.popups, sounds);
+    HandRankingsScript& handRankings = AddHandRankings(parts.bottomBar, parts.popups, sounds, betList);
+    controls.betList = betList;
+    controls.handRankings = handRankings;
+    controls.handRankingsBtn = handRankings.Button();
+    Hint& hint = AddHint(parts.popups);
+    return {players, dialogs, sounds, controls, betList, handRankings, croupier, hint};
+}
+
+} // namespace Quorvel::Casino::Poker
