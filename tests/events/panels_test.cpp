@@ -188,6 +188,25 @@ TEST_F(EventsTest, TheGrandPrizeShowsItsPointsAfterARestart) {
     EXPECT_EQ(The::Data().casinoGrandPrizeCollectedLoyaltyPoints, 0);
 }
 
+TEST_F(EventsTest, PanelsWaitForTheClockAndTheSpecialOfferOpensEmpty) {
+    NetworkTools::timeSet = false;
+    Open();
+    EXPECT_EQ(Badge(Item::CasinoGrandPrize), 0);
+    EXPECT_EQ(The::Data().casinoGrandPrizeStartDate, 0);
+    NetworkTools::timeSet = true;
+    Run(1.2f);
+    EXPECT_GT(The::Data().casinoGrandPrizeStartDate, 0);
+    EXPECT_EQ(Badge(Item::CasinoGrandPrize), 1);
+
+    auto& offer = Get<SpecialOffer>();
+    offer.Show();
+    Run(0.4f);
+    EXPECT_TRUE(offer.IsOpen());
+    Tap(In<SpecialOffer>("Body/Close"));
+    Run(0.3f);
+    EXPECT_FALSE(offer.IsOpen());
+}
+
 TEST_F(EventsTest, ThePiggyBankPaysWhatTheRecordHolds) {
     Open();
     auto& piggy = Get<PiggyBank>();
