@@ -24,7 +24,7 @@ namespace {
 constexpr float SEAT_LOCK = 0.25f;
 
 Random& Rng() {
-    return Random::Shared();
+    return Random::Stream("blackjack");
 }
 
 HelperBlackjack& Helper() {

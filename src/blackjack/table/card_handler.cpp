@@ -23,7 +23,7 @@ constexpr float CUT_CARD_Y = 280;
 constexpr float PILE_X = 330;
 
 Random& Rng() {
-    return Random::Shared();
+    return Random::Stream("blackjack");
 }
 
 HelperBlackjack& Helper() {

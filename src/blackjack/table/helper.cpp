@@ -55,7 +55,7 @@ void HelperBlackjack::PlaySound(Sounds sound) {
 }
 
 void HelperBlackjack::PlayCardSound() {
-    PlaySound(Sounds(Random::Shared().Range(int(Sounds::Card1), int(Sounds::Card5) + 1)));
+    PlaySound(Sounds(Random::Stream("blackjack").Range(int(Sounds::Card1), int(Sounds::Card5) + 1)));
 }
 
 std::string HelperBlackjack::FormatMoney(std::int64_t value) {

@@ -26,7 +26,7 @@ constexpr int MAX_CHIPS_IN_COLUMN = 10;
 constexpr float ALLOWED_OVERLAP = 0.1f;
 
 Random& Rng() {
-    return Random::Shared();
+    return Random::Stream("blackjack");
 }
 
 } // namespace

@@ -176,7 +176,7 @@ void ChallengesController::OnBtnClaimClick(int id) {
     Invoke(CLAIM_LOCK_SECONDS, [this] { m_claimDisabled = false; });
 
     const std::int64_t total = data.total;
-    m_pendingClaim = ChallengeWeek::ClaimChallenge(data, id, NetworkTools::nowTicks, Random::Shared());
+    m_pendingClaim = ChallengeWeek::ClaimChallenge(data, id, NetworkTools::nowTicks, Random::Stream("challenges"));
     m_pendingTotal = Money::Add(total, m_pendingClaim.chips);
     m_pendingDiamonds = data.diamonds;
     The::SaveData();
@@ -268,7 +268,7 @@ void ChallengesController::ChangeChallenge() {
     // One confirm for each opening, and none while the dialog shrinks away.
     if (!m_dialogOpen || data.diamonds < price) return;
     const std::int64_t before = data.diamonds;
-    if (!ChallengeWeek::ChangeChallenge(data, id, NetworkTools::nowTicks, Random::Shared())) return;
+    if (!ChallengeWeek::ChangeChallenge(data, id, NetworkTools::nowTicks, Random::Stream("challenges"))) return;
     The::SaveData();
     Sound::Play(*this, "challenges/change");
     The::EffectManager().AnimatedValueUpdate(m_diamonds, before, data.diamonds, 0.25f);

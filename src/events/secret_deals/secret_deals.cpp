@@ -162,7 +162,8 @@ void SecretDeals::CheckSecretDeals() {
     if (!WaitForClock()) return;
     PlayerData& data = The::Data();
     const std::int64_t now = NetworkTools::nowTicks;
-    const SecretDealsState state = EventRules::CheckSecretDeals(data, now, Ticks::DeviceNow(), Random::Shared());
+    const SecretDealsState state =
+        EventRules::CheckSecretDeals(data, now, Ticks::DeviceNow(), Random::Stream("events"));
     m_active = state.active;
     m_countdown = state.countdown;
     m_time->SetText(CountdownTexts::GetTimeString(m_countdown, false, true));

@@ -181,7 +181,7 @@ Sprite RoyalPassController::GetPassRewardSprite(bool premium, int id, int emojiI
     if (!reward) return {};
     if (reward->family != Reward::Family::Emoji) return m_royalPassSprites->Get(premium, reward->rewardId);
     PlayerData& data = The::Data();
-    if (RoyalPass::PickEmoji(data, premium, emojiId, Random::Shared())) {
+    if (RoyalPass::PickEmoji(data, premium, emojiId, Random::Stream("challenges"))) {
         The::SaveData();
         const auto emoji = *RoyalPass::ChosenEmoji(data, premium, emojiId);
         const int pick =

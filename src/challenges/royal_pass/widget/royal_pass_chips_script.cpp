@@ -62,7 +62,9 @@ void RoyalPassChipsScript::SoundChipOnChip(float delay) {
         if (std::exchange(disabledSoundChipToTotal, true)) return;
         Invoke(STEP_SECONDS, [this] { disabledSoundChipToTotal = false; });
         if (!soundChipOnChip.empty())
-            Sound::Play(*this, soundChipOnChip[std::size_t(Random::Shared().Range(0, int(soundChipOnChip.size())))]);
+            Sound::Play(
+                *this,
+                soundChipOnChip[std::size_t(Random::Stream("challenges").Range(0, int(soundChipOnChip.size())))]);
     });
 }
 
