@@ -103,7 +103,7 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
     festival.m_info = AddGroup(body, "Info", {0, 175}, {1300, 70});
     AddLabel(*festival.m_info, "Text", Tr("festival_info"), {0, 80}, {1300, 60}, Styles::Paragraph(38));
     festival.m_info2 =
-        AddLabel(body, "Info2", Tr("festival_info_choice"), {0, -262}, {1300, 50}, Styles::Muted(32)).Owner();
+        AddLabel(body, "Info2", Tr("festival_info_choice"), {0, -288}, {1300, 46}, Styles::Muted(32)).Owner();
 
     Object& bar = AddGroup(body, "ProgressBar", {0, -30}, {1335, 56});
     festival.m_progressBar = bar;
@@ -118,10 +118,10 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
         festival.m_limit[i] = AddLabel(gift, "Limit", "", {0, -238}, {220, 64}, Styles::Gold(50));
         festival.m_gift[i] = gift;
     }
-    Object& points = AddPicture(body, "Points", "kit/pill", {0, -232}, {520, 96}).Owner();
+    Object& points = AddPicture(body, "Points", "kit/pill", {0, -208}, {520, 92}).Owner();
     festival.m_points = AddAmount(points, "Amount", "item/coin", {0, 0}, 84, Styles::Gold(58), 480);
     FacedButton& claim = AddButton(
-        body, "Claim", {.text = Tr("events_claim"), .at = {0, -370}, .size = {460, 124}, .tone = Tone::Green});
+        body, "Claim", {.text = Tr("events_claim"), .at = {0, -382}, .size = {460, 120}, .tone = Tone::Green});
     festival.m_btnClaim = claim;
     festival.m_particles = AddSparkles(body);
     BuildFestivalOptions(body, festival);
