@@ -25,8 +25,11 @@ using ChallengeHooks::Hook;
 /// The lobby with the shop and the event panels, on a clock that the test sets.
 class EventsTest : public BareLobbyTest {
 protected:
-    void Open() {
-        OpenLobby({BuildShop, BuildEventPanels});
+    void Open(bool festivalForced = true) {
+        OpenLobby({[festivalForced](const LobbyMounts& mounts) {
+                       mounts.topBar.MILLIONAIRES_FESTIVAL_FORCED = festivalForced;
+                   },
+                   BuildShop, BuildEventPanels});
         ChallengeHooks::Reported().Connect(*m_lobby, [this](const ChallengeHooks::Report& r) { ++reports[r.hook]; });
         Run(1.5f);
     }
@@ -86,6 +89,14 @@ TEST_F(EventsTest, WinsInTheGamesFillTheFestivalAndItsPacksCanBeClaimedAfterARes
     EXPECT_EQ(The::Data().wheelCount[0], 2);
     EXPECT_EQ(The::Data().diamonds, 5);
     EXPECT_FALSE(festival.IsInteractionsDisabled());
+}
+
+TEST_F(EventsTest, WithoutItsButtonNoFestivalStartsNorTheFunThatComesWithIt) {
+    Open(false); // a new player, who has not played on seven days
+    EXPECT_FALSE(m_lobby->topBar->IsMillionairesFestivalActive());
+    EXPECT_EQ(The::Data().millionairesFestivalStartDate, 0);
+    EXPECT_FALSE(m_lobby->topBar->IsNeverendingFunActive());
+    EXPECT_FALSE(The::Data().neverendingFunActive);
 }
 
 TEST_F(EventsTest, AChainOfClaimsThatOutlastsTheFestivalLetsThePanelClose) {
