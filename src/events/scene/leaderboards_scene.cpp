@@ -71,6 +71,11 @@ void BuildSeason(Object& page, LeaderboardsController& screen) {
 }
 
 void BuildFilter(Object& page, LeaderboardsController& screen) {
+    // Behind the button and the menu, over the list.
+    Image& overlay = AddBlocker(page, "Overlay", Palette::SHADE.WithAlpha(0.4f));
+    overlay.Owner().Stretch({-400, -400});
+    overlay.Owner().Add<Button>().onClick.Connect(screen, &LeaderboardsController::PressedOverlay);
+    screen.filterDropdownMenuOverlay = overlay.Owner();
     screen.btnFilterPosIn = AddGroup(page, "FilterIn", {300, 420});
     screen.btnFilterPosOut = AddGroup(page, "FilterOut", {300, 620});
     FacedButton& filter = AddButton(page, "Filter", {.at = {300, 420}, .size = {520, 100}});
@@ -82,10 +87,6 @@ void BuildFilter(Object& page, LeaderboardsController& screen) {
         screen.filterValue[f] =
             AddLabel(*filter.face, FILTERS[f], Tr(FILTERS[f]), {-30, 2}, {380, 64}, Styles::Heading(40)).Owner();
 
-    Image& overlay = AddBlocker(page, "Overlay", Palette::SHADE.WithAlpha(0.4f));
-    overlay.Owner().Stretch({-400, -400});
-    overlay.Owner().Add<Button>().onClick.Connect(screen, &LeaderboardsController::PressedOverlay);
-    screen.filterDropdownMenuOverlay = overlay.Owner();
     Object& menu = AddPanel(page, "FilterMenu", {300, 130}, {520, 480}, "kit/panel").Owner();
     menu.SetPivot({0.5f, 1}).At({300, 370});
     screen.filterDropdownMenu = menu;
