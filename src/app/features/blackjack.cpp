@@ -1,7 +1,11 @@
 #include "app/features.h"
+#include "blackjack/scene/blackjack_scene.h"
+#include "engine/scene/scene.h"
 
 namespace Quorvel::Casino {
 
-void InstallBlackjack(LobbyParts&) {}
+void InstallBlackjack(LobbyParts&) {
+    Scenes::Register("SceneBlackjack", BuildBlackjackScene);
+}
 
 } // namespace Quorvel::Casino

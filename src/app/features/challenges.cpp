@@ -1,7 +1,18 @@
 #include "app/features.h"
+#include "challenges/scene/challenges_scene.h"
+#include "challenges/scene/royal_pass_scene.h"
+#include "challenges/week/challenges_helper.h"
+#include "lobby/lobby_controller.h"
 
 namespace Quorvel::Casino {
 
-void InstallChallenges(LobbyParts&) {}
+void InstallChallenges(LobbyParts& lobby) {
+    Scenes::Register("SceneChallenges", BuildChallengesScene);
+    Scenes::Register("SceneRoyalPass", BuildRoyalPassScene);
+    lobby.push_back([](const LobbyMounts& mounts) {
+        mounts.lobby.Owner().Add<ChallengesHelper>();
+        BuildRoyalPassWidget(mounts.passWidget);
+    });
+}
 
 } // namespace Quorvel::Casino

@@ -1,7 +1,19 @@
 #include "app/features.h"
+#include "engine/scene/object.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/shop/shop_controller.h"
+#include "prizes/keeper/wheels_and_tickets_controller.h"
+#include "prizes/scene/wheels_scene.h"
 
 namespace Quorvel::Casino {
 
-void InstallPrizes(LobbyParts&) {}
+void InstallPrizes(LobbyParts& lobby) {
+    Scenes::Register("SceneWheels", Prizes::BuildWheelsScene);
+    lobby.push_back([](const LobbyMounts& mounts) {
+        Object& object = mounts.lobby.Owner();
+        auto& keeper = object.Add<Prizes::WheelsAndTicketsController>();
+        keeper.m_shop = object.Get<ShopController>();
+    });
+}
 
 } // namespace Quorvel::Casino

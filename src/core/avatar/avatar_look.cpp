@@ -1,6 +1,7 @@
 #include "core/avatar/avatar_look.h"
 
 #include "core/records/player_data.h"
+#include "core/records/player_data_avatar.h"
 
 #include <map>
 
@@ -76,6 +77,36 @@ int AvatarCatalogue::AssetsCategory(int category, int item) {
 
 int AvatarCatalogue::AssetsIndex(int category, int item) {
     return category == ID_MENU_CATEGORY_FACE && IsMaleFace(item) ? item - TOTAL_FEMALE_FACES : item;
+}
+
+void AvatarRecord::CheckWorn(PlayerData& data) {
+    const PlayerData defaults;
+    for (int category = 0; category < AvatarCatalogue::CATEGORIES; ++category) {
+        auto& [item, variant] = data.*RECORD_PARTS[category];
+        const bool face = category == ID_MENU_CATEGORY_FACE;
+        if (item < (face ? 0 : -1) || item >= AvatarCatalogue::ItemCount(category)) {
+            data.*RECORD_PARTS[category] = defaults.*RECORD_PARTS[category];
+            continue;
+        }
+        if (variant < -1 || variant >= std::max(1, AvatarCatalogue::VariantCount(category, item))) variant = -1;
+        if (!face && item <= 0) variant = -1;
+    }
+}
+
+void AvatarRecord::StoreInPreset(const PlayerData& data, PlayerDataAvatar& avatar, int preset) {
+    PlayerDataAvatar::Preset& items = avatar.avatar[preset];
+    PlayerDataAvatar::PresetColors& colors = avatar.avatarSelectedColors[preset];
+    const auto [face, faceVariant] = data.Face;
+    const bool male = AvatarCatalogue::IsMaleFace(face);
+    items[ID_AVATAR_CATEGORY_GENDER] = male ? ID_GENDER_MALE : ID_GENDER_FEMALE;
+    items[male ? ID_AVATAR_CATEGORY_FACE_MALE : ID_AVATAR_CATEGORY_FACE_FEMALE] =
+        std::max(0, male ? face - TOTAL_FEMALE_FACES : face);
+    colors[male ? ID_ASSETS_CATEGORY_FACE_MALE : ID_ASSETS_CATEGORY_FACE_FEMALE] = std::max(0, faceVariant);
+    for (int category = ID_MENU_CATEGORY_HAIRSTYLE; category < AvatarCatalogue::CATEGORIES; ++category) {
+        const auto [item, variant] = data.*RECORD_PARTS[category];
+        items[category + ID_AVATAR_CATEGORY_HAIRSTYLE - ID_MENU_CATEGORY_HAIRSTYLE] = std::max(0, item);
+        colors[category + ID_ASSETS_CATEGORY_HAIRSTYLE - ID_MENU_CATEGORY_HAIRSTYLE] = std::max(0, variant);
+    }
 }
 
 AvatarLook AvatarLook::FromRecord(const PlayerData& data) {

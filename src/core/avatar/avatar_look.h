@@ -6,6 +6,7 @@
 namespace Quorvel::Casino {
 
 struct PlayerData;
+struct PlayerDataAvatar;
 
 /// Here a category is always a menu id (`ID_MENU_CATEGORY_`). The faces are one list of 21, the 10 female ones first.
 namespace AvatarCatalogue {
@@ -34,6 +35,18 @@ constexpr int MenuCategory(int assetsCategory) {
 }
 
 } // namespace AvatarCatalogue
+
+/// The worn avatar of the general record, and the presets of the avatar record.
+namespace AvatarRecord {
+
+/// Mends what a save file may hold: an item that does not exist, or a missing face, takes the default pair, and a
+/// variant that the item lacks becomes −1.
+void CheckWorn(PlayerData& data);
+/// Writes the worn avatar into a preset as the editor saves it: only the face of the worn gender is written, and a −1
+/// becomes 0.
+void StoreInPreset(const PlayerData& data, PlayerDataAvatar& avatar, int preset);
+
+} // namespace AvatarRecord
 
 /// A face and all that it wears, by menu id. The records hold this in two other forms.
 struct AvatarLook {

@@ -15,6 +15,12 @@ public:
     /// The coins start here, in a large burst, instead of at the start position.
     Ref<Object> resultIconChip;
 
+    /// Also as the messages of the same names, which a screen sends to its own object.
+    ChipsScript() {
+        Receive("SetChipsStartPosition", &ChipsScript::SetChipsStartPosition);
+        Receive("ReceiveChips", &ChipsScript::ReceiveChips);
+    }
+
     /// A world point.
     void SetChipsStartPosition(Vec2 pos) { scriptCoins->SetStartPos(pos); }
     /// Credits the chips and asks for a save at once; the label follows when the coins arrive.

@@ -1,5 +1,6 @@
 #include "core/services/player_manager.h"
 
+#include "core/avatar/avatar_look.h"
 #include "core/flow/loading_parameters.h"
 #include "core/util/money.h"
 #include "engine/base/random.h"
@@ -80,6 +81,9 @@ void PlayerManager::LoadLoadingParameters() {
 
 void PlayerManager::InitPlayer() {
     if (DataAvatar.avatarName.empty()) DataAvatar.avatarName = MainDefs::DEFAULT_PLAYERS_NAME;
+    // The presets last one run, so the selected one starts as what the player wears.
+    AvatarRecord::CheckWorn(Data);
+    AvatarRecord::StoreInPreset(Data, DataAvatar, DataAvatar.presetSelectedId);
 }
 
 void PlayerManager::Update() {
@@ -133,8 +137,8 @@ void PlayerManager::SetLanguage() {
 }
 
 std::int64_t PlayerManager::GetBotMoney() const {
-    const bool poorer = Random::Shared().Range(0, 2) == 1;
-    const float share = Random::Shared().Range(0.f, 0.1f);
+    const bool poorer = Random::Stream("core").Range(0, 2) == 1;
+    const float share = Random::Stream("core").Range(0.f, 0.1f);
     return Money::Add(Data.total, std::int64_t(share * float(poorer ? -Data.total : Data.total)));
 }
 

@@ -116,6 +116,7 @@ void SideMenus::CheckActiveStrategy() {
     // Left active, a run that cannot go on would keep every button of the table withdrawn.
     record.strategyActive = false;
     record.selectedStrategy = -1;
+    PlayerControllerRoulette::SaveData();
     game->strategyEndFlag = false;
     game->ActivateBtnsAfterStrategy();
 }

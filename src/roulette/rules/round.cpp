@@ -2,7 +2,7 @@
 
 #include "core/records/roulette_player_data.h"
 #include "core/util/money.h"
-#include "roulette/rules/strategy_kinds.h"
+#include "roulette_strategies/rules/run.h"
 
 #include <algorithm>
 
@@ -52,9 +52,7 @@ int AffordableChip(const RoulettePlayerData& record, std::int64_t total) {
 }
 
 bool CanResumeStrategy(const RoulettePlayerData& record, std::int64_t total) {
-    const int left = RunsOnSequence(record.selectedStrategy) ? record.selectedStrategyActualSequenceLength
-                                                             : record.selectedStrategyActualRoundsCount;
-    return record.strategyActive && total >= record.selectedStrategyActualBet && left > 0;
+    return RouletteStrategies::CanResumeRun(record, total);
 }
 
 } // namespace Quorvel::Casino::Roulette

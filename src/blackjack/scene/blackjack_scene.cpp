@@ -1,0 +1,321 @@
+#include "blackjack/scene/blackjack_scene.h"
+
+#include "blackjack/rules/chip_rules.h"
+#include "blackjack/rules/seat_rules.h"
+#include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
+#include "core/defs/chips.h"
+#include "core/defs/games_defs.h"
+#include "core/defs/sorting_order.h"
+#include "core/time/network_tools.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/mask.h"
+#include "kit/cards.h"
+#include "kit/chips.h"
+
+#include <cmath>
+
+namespace Quorvel::Casino {
+
+using namespace Blackjack;
+
+namespace {
+
+constexpr float TOP_BAR_HEIGHT = 130;
+constexpr float BOTTOM_BAR_HEIGHT = 170;
+constexpr std::array<Vec2, SEATS> SEAT_PLACES{Vec2{-580, -115}, Vec2{0, -170}, Vec2{580, -115}};
+constexpr Vec2 DEALER_PLACE{0, 215};
+constexpr Vec2 SHOE_PLACE{740, 290};
+constexpr Vec2 TRAY_PLACE{-760, 300};
+constexpr Vec2 FIELD_SIZE{200, 130};
+constexpr float HAND_Y = 150;
+constexpr int TIMER_SEGMENTS = 12;
+
+Object& AddCardTemplate(Object& parent) {
+    Object& card = AddGroup(parent, "Card", {0, 0}, CARD_SIZE);
+    CardBlackjack& script = card.Add<CardBlackjack>();
+    Object& body = AddGroup(card, "Body", {0, 0}, CARD_SIZE);
+    AddPicture(body, "Shadow", "blackjack/card_shadow", {6, -8}, CARD_SIZE + Vec2{24.f, 24.f});
+    script.picture = AddPicture(body, "Picture", CardBackSprite(GamesDefs::ID_CASINO_OFFLINE), {0, 0}, CARD_SIZE);
+    script.body = body;
+    return card;
+}
+
+HandBlackjack& AddHand(Object& slot, PlayerBlackjack& seat, BetFieldBlackjack& field, Vec2 at, bool dealer) {
+    Object& object = AddGroup(slot, "Hand", at, CARD_SIZE);
+    HandBlackjack& hand = object.Add<HandBlackjack>();
+    hand.player = seat;
+    hand.isDealer = dealer;
+    hand.betField = field;
+    hand.cardField = AddGroup(object, "Cards", {0, 0}, CARD_SIZE);
+    Image& bg = AddPicture(object, "Sum", "kit/pill", {0, CARD_SIZE.y / 2 + 34}, {90, 58});
+    bg.Owner().SetAlpha(0);
+    hand.sumBg = bg;
+    hand.sumText = AddLabel(bg.Owner(), "Text", "", {0, 2}, {90, 50}, Styles::Outlined(34));
+    object.SetScale(hand.RestingScale());
+    return hand;
+}
+
+BetFieldBlackjack& AddField(Object& parent, const char* name, PlayerBlackjack& seat, Vec2 at, Vec2 size,
+                            BetFieldBlackjack::Kind kind, Sprite ring) {
+    if (ring) AddPicture(parent, std::string(name) + "Ring", std::move(ring), at, size + Vec2{40.f, 40.f});
+    Object& object = AddGroup(parent, name, at, size);
+    BetFieldBlackjack& field = object.Add<BetFieldBlackjack>();
+    field.player = seat;
+    field.kind = kind;
+    return field;
+}
+
+PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& game, int id) {
+    Object& root = AddGroup(table, "Seat" + std::to_string(id), SEAT_PLACES[std::size_t(id)], {420, 520});
+    PlayerBlackjack& seat = root.Add<PlayerBlackjack>();
+    seat.id = id;
+    seat.type = PlayerBlackjack::Types::Human;
+    AddPicture(root, "Plate", "blackjack/seat_plate", {0, -20}, {330, 230});
+
+    Object& left = AddGroup(root, "Left", {0, 0}, {300, 400});
+    seat.left = left;
+    seat.LeftBetField = AddField(left, "Field", seat, {0, -20}, FIELD_SIZE, BetFieldBlackjack::Kind::Left, {});
+    seat.LeftHand = AddHand(left, seat, *seat.LeftBetField, {0, HAND_Y}, false);
+    Object& right = AddGroup(root, "Right", {0, 0}, {300, 400});
+    seat.right = right;
+    seat.RightBetField =
+        AddField(right, "Field", seat, {0, -20}, FIELD_SIZE, BetFieldBlackjack::Kind::Right, "blackjack/bet_ring");
+    seat.RightHand = AddHand(right, seat, *seat.RightBetField, {0, HAND_Y}, false);
+    seat.insuranceBetField =
+        AddField(root, "Insurance", seat, {150, -125}, {110, 80}, BetFieldBlackjack::Kind::Insurance, {});
+
+    Object& tag = AddGroup(labels, "Seat" + std::to_string(id), SEAT_PLACES[std::size_t(id)], {420, 200});
+    seat.textName = AddLabel(tag, "Name", "", {0, -125}, {330, 48}, Styles::Heading(34));
+    Image& betPill = AddPicture(tag, "Bet", "kit/pill", {0, -172}, {210, 52});
+    seat.bet = betPill.Owner();
+    AddIcon(betPill.Owner(), "Icon", "item/coin", {-80, 0}, 46);
+    seat.betText = AddLabel(betPill.Owner(), "Value", "0", {18, 1}, {150, 44}, Styles::Gold(32));
+    Image& totalPill = AddPicture(tag, "Total", "kit/pill", {0, -222}, {210, 48});
+    seat.total = totalPill.Owner();
+    seat.totalText = AddLabel(totalPill.Owner(), "Value", "0", {0, 1}, {180, 40}, Styles::Plain(28));
+    seat.chipRack = AddGroup(tag, "Rack", {0, -222});
+
+    FacedButton& button = AddRoundButton(tag, "SeatButton", "icon/plus", {0, 110}, 110, Tone::Green);
+    button.onClick.Connect(game, [&game, id] { game.PressedSeatButton(id); });
+    seat.seatButton = button;
+    Image& bubble = AddPanel(tag, "SeatBubble", {0, 290}, {560, 150}, "kit/panel_ivory");
+    AddButton(bubble.Owner(), "You",
+              {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 96}, .tone = Tone::Gold})
+        .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, true); });
+    AddButton(bubble.Owner(), "Bot", {.text = Tr("bj_seat_bot"), .at = {135, 0}, .size = {250, 96}, .tone = Tone::Blue})
+        .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, false); });
+    seat.seatBubble = bubble.Owner();
+    return seat;
+}
+
+TimerBlackjack& AddTimer(Object& bar) {
+    Object& root = AddGroup(bar, "Timer", {0, 0}, {520, 110});
+    root.Dock(Edge::RIGHT, {-30, -6});
+    TimerBlackjack& timer = root.Add<TimerBlackjack>();
+    Object& ring = AddGroup(root, "Ring", {200, 0}, {100, 100});
+    AddPicture(ring, "Face", "blackjack/timer_face", {0, 0}, {104, 104});
+    for (int part = 0; part < TIMER_SEGMENTS; ++part) {
+        const float angle = 90 - 360.f * float(part) / TIMER_SEGMENTS;
+        const float radians = angle * std::numbers::pi_v<float> / 180;
+        Image& segment = AddPicture(ring, "Segment" + std::to_string(part), "blackjack/timer_segment",
+                                    Vec2{std::cos(radians), std::sin(radians)} * 38.f, {14, 26});
+        segment.Owner().SetRotation(angle - 90);
+        segment.SetFill(Image::Fill::FromBottom);
+        timer.timerParts.push_back(segment);
+    }
+    Object& text = AddGroup(root, "Text", {-60, 0}, {400, 80});
+    timer.textGroup = text;
+    timer.textName = AddLabel(text, "Name", "", {0, 0}, {400, 70}, Styles::Heading(36, Align::Right));
+    timer.time = TURN_TIME;
+    timer.alertTime = ALERT_TIME;
+    return timer;
+}
+
+FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec2 at, Vec2 size, Tone tone) {
+    return AddButton(parent, name, {.text = Tr(key), .at = at, .size = size, .tone = tone});
+}
+
+} // namespace
+
+void BuildBlackjackScene(Scene& scene) {
+    Object& canvas = scene.AddCanvas("Blackjack", SortingOrder::GAME);
+    Object& object = canvas.AddChild("Game");
+    BlackjackController& game = object.Add<BlackjackController>();
+    HelperBlackjack& helper = object.Add<HelperBlackjack>();
+    auto& time = object.Add<TimeManagerBlackjack>();
+    time.useSystemTime = true;
+
+    Object& background = AddLayer(canvas, "Background");
+    AddBackdrop(background, "Felt", "blackjack/felt");
+    Object& content = AddLayer(canvas, "Content");
+    Object& table = AddGroup(content, "Table", {0, 0}, {1920, 1080});
+    AddPicture(table, "Print", "blackjack/print", {0, 70}, {1500, 560});
+    Object& labels = AddGroup(content, "Labels", {0, 0}, {1920, 1080});
+    Object& topBar = AddBar(canvas, "TopBar", Edge::TOP, TOP_BAR_HEIGHT);
+    Object& bottomBar = AddBar(canvas, "BottomBar", Edge::BOTTOM, BOTTOM_BAR_HEIGHT);
+    Object& cutStage = AddLayer(canvas, "Cut");
+    Object& tutorialOverlay = AddLayer(canvas, "TutorialOverlay");
+    Object& chipBarLayer = canvas.AddChild("ChipBar").StretchAcross(Edge::BOTTOM, BOTTOM_BAR_HEIGHT);
+    Object& front = AddLayer(canvas, "TutorialFront");
+    Object& flights = AddLayer(canvas, "Flights");
+    flights.SetBlocksInput(false);
+    Object& popups = AddLayer(canvas, "Popups");
+    game.m_canvas = canvas.Get<Canvas>();
+    game.m_background = background;
+    game.m_content = content;
+    game.m_topBar = topBar;
+    game.m_bottomBar = bottomBar;
+    helper.canvas = canvas;
+    helper.popups = popups;
+
+    // The dealer, the shoe and the tray.
+    Object& dealerRoot = AddGroup(table, "Dealer", DEALER_PLACE, {400, 300});
+    PlayerBlackjack& dealer = dealerRoot.Add<PlayerBlackjack>();
+    dealer.id = DEALER_ID;
+    dealer.type = PlayerBlackjack::Types::Dealer;
+    Object& dealerSlot = AddGroup(dealerRoot, "Left", {0, 0}, {400, 300});
+    dealer.left = dealerSlot;
+    dealer.LeftBetField =
+        AddField(dealerSlot, "Field", dealer, {0, -200}, {100, 60}, BetFieldBlackjack::Kind::Left, {});
+    dealer.LeftHand = AddHand(dealerSlot, dealer, *dealer.LeftBetField, {0, 0}, true);
+    game.dealer = dealer;
+    game.dealerRack = AddGroup(table, "DealerRack", {0, 380});
+    AddPicture(table, "Rack", "blackjack/rack", {0, 380}, {460, 64});
+
+    AddPicture(table, "TrayBox", "blackjack/tray", TRAY_PLACE + Vec2{0, -10}, {230, 200});
+    Image& trayShadow = AddPicture(table, "TrayShadow", "blackjack/tray_well", TRAY_PLACE, {150, 130});
+    Object& trayField = AddGroup(table, "TrayCards", TRAY_PLACE + Vec2{0, -20}, CARD_SIZE);
+    AddPicture(table, "ShoeBox", "blackjack/shoe", SHOE_PLACE + Vec2{-20, -6}, {300, 230});
+    Object& shoeField = AddGroup(table, "ShoeCards", SHOE_PLACE + Vec2{-40, 6}, CARD_SIZE);
+    AddPicture(table, "ShoeFront", "blackjack/shoe_front", SHOE_PLACE + Vec2{-70, -10}, {150, 200});
+    Object& outside = AddGroup(table, "ShoeOut", SHOE_PLACE + Vec2{-170, -40}, CARD_SIZE);
+
+    for (int id = 0; id < SEATS; ++id) game.players[std::size_t(id)] = AddSeat(table, labels, game, id);
+    game.players[DEALER_ID] = dealer;
+
+    // The card handler, with the cut's stage.
+    Object& handlerObject = AddGroup(table, "CardHandler", {0, 0});
+    CardHandlerBlackjack& handler = handlerObject.Add<CardHandlerBlackjack>();
+    handler.cards = AddGroup(table, "Cards", {0, 0});
+    handler.shoeField = shoeField;
+    handler.trayField = trayField;
+    handler.trayShadow = trayShadow;
+    handler.outside = outside;
+    Image& cutOverlay = AddBlocker(cutStage, "Overlay", Palette::SHADE);
+    cutOverlay.SetAlpha(0);
+    cutOverlay.Owner().SetActive(false);
+    handler.overlay = cutOverlay;
+    Object& spread = AddGroup(cutStage, "Spread", {0, 40}, {1600, 400});
+    spread.SetActive(false);
+    handler.spread = spread;
+    Image& hand = AddPicture(cutStage, "Hand", "kit/pointer_hand", {0, 0}, {120, 120});
+    hand.Owner().SetAlpha(0);
+    handler.tutorialHand = hand.Owner().Add<TutorialHandBlackjack>();
+    hand.Owner().SetParent(spread, false);
+    handler.numberOfDecks = NUMBER_OF_DECKS;
+    handler.maxCardsToCut = MAX_CARDS_TO_CUT;
+    handler.cardTemplate = [](Object& parent) -> Object& { return AddCardTemplate(parent); };
+    game.cardHandler = handler;
+
+    // The top bar.
+    TopBarBlackjack& top = topBar.Add<TopBarBlackjack>();
+    FacedButton& leave = AddRoundButton(topBar, "Lobby", "icon/home", {0, 0}, 100);
+    leave.Owner().Dock(Edge::LEFT, {28, -6});
+    leave.onClick.Connect(game, &BlackjackController::PressedBtnLobby);
+    top.buttonLobby = leave.Owner();
+    Label& money = AddCounter(topBar, "Money", {0, 0}, {430, 84});
+    money.Owner().Parent()->Dock(Edge::LEFT, {160, -6});
+    top.moneyText = money;
+    top.chipRack = money.Owner().Parent()->Child("Icon");
+    top.timer = AddTimer(topBar);
+    game.topBar = top;
+
+    // The betting bar.
+    BottomBarBlackjack& bar = bottomBar.Add<BottomBarBlackjack>();
+    Object& betButtons = AddGroup(bottomBar, "Bets", {0, 0}, {1920, BOTTOM_BAR_HEIGHT});
+    bar.betButtons = betButtons;
+    const Vec2 small{150, 96};
+    bar.buttonLastBet = AddBarButton(betButtons, "LastBet", "bj_last_bet", {-860, -4}, small, Tone::Violet);
+    bar.buttonUndoBet = AddBarButton(betButtons, "Undo", "undo", {-700, -4}, small, Tone::Violet);
+    bar.buttonClearBet = AddBarButton(betButtons, "Clear", "clear", {-540, -4}, small, Tone::Violet);
+    bar.buttonPlayerReady = AddBarButton(betButtons, "Deal", "bj_deal", {790, -4}, {290, 116}, Tone::Green);
+    bar.buttonNextHand = AddBarButton(betButtons, "NextHand", "bj_next_hand", {790, -4}, {290, 116}, Tone::Gold);
+    bar.buttonLastBet->onClick.Connect(bar, &BottomBarBlackjack::LastBet);
+    bar.buttonUndoBet->onClick.Connect(bar, &BottomBarBlackjack::UndoBet);
+    bar.buttonClearBet->onClick.Connect(bar, &BottomBarBlackjack::ClearBet);
+    bar.buttonPlayerReady->onClick.Connect(bar, [&bar] { bar.PlayerReady(false); });
+    bar.buttonNextHand->onClick.Connect(bar, &BottomBarBlackjack::NextHand);
+    Object& play = AddGroup(bottomBar, "Play", {0, 0}, {1920, BOTTOM_BAR_HEIGHT});
+    bar.gameplayButtons = play;
+    const Vec2 big{300, 116};
+    bar.buttonHit = AddBarButton(play, "Hit", "bj_hit", {-340, -4}, big, Tone::Green);
+    bar.buttonStand = AddBarButton(play, "Stand", "bj_stand", {0, -4}, big, Tone::Red);
+    bar.buttonDoubleDown = AddBarButton(play, "Double", "bj_double", {340, -4}, big, Tone::Gold);
+    bar.buttonHit->onClick.Connect(bar, &BottomBarBlackjack::Hit);
+    bar.buttonStand->onClick.Connect(bar, &BottomBarBlackjack::Stand);
+    bar.buttonDoubleDown->onClick.Connect(bar, &BottomBarBlackjack::DoubleDown);
+    play.SetActive(false);
+
+    // The chip bar lies over the tutorial's shade.
+    Object& chipBar = AddGroup(chipBarLayer, "Chips", {0, 0}, {1920, BOTTOM_BAR_HEIGHT});
+    bar.chipSpacing = 140;
+    const float viewWidth = 5 * bar.chipSpacing;
+    const float viewX = -20;
+    AddPicture(chipBar, "Tray", "blackjack/chip_tray", {viewX, -2}, {viewWidth + 170, 150});
+    Object& view = AddGroup(chipBar, "View", {viewX, 0}, {viewWidth, BOTTOM_BAR_HEIGHT});
+    view.Add<Mask>();
+    Object& contentRow = AddGroup(view, "Row", {0, 0}, {bar.chipSpacing * CHIP_COUNT, BOTTOM_BAR_HEIGHT});
+    contentRow.Anchor(Edge::LEFT).SetPivot(Edge::LEFT);
+    for (int id = 0; id < CHIP_COUNT; ++id) {
+        Image& image = AddChip(contentRow, ChipName(id), id, BAR_CHIP_SIDE,
+                               {-bar.chipSpacing * CHIP_COUNT / 2 + bar.chipSpacing * (float(id) + 0.5f), 0});
+        ChipBlackjack& chip = image.Owner().Add<ChipBlackjack>();
+        chip.picture = image;
+        chip.ID = id;
+        chip.Value = CHIP_VALUES[std::size_t(id)];
+        image.Owner().Add<Button>().onClick.Connect(bar, [&bar, &chip] { bar.PressedChip(chip); });
+        bar.chips.push_back(chip);
+    }
+    ScrollView& scroll = view.Add<ScrollView>(Axis::Horizontal);
+    scroll.content = contentRow;
+    scroll.movement = ScrollView::Movement::Clamped;
+    bar.chipBarScrollRect = scroll;
+    bar.chipBarContent = contentRow;
+    bar.visibleChipCount = 5;
+    FacedButton& leftArrow = AddPressable(chipBar, "ScrollLeft", {viewX - viewWidth / 2 - 44, -2}, {72, 130});
+    AddIcon(*leftArrow.face, "Icon", "icon/left", {0, 0}, 54, Palette::GOLD_LIGHT);
+    leftArrow.onClick.Connect(bar, [&bar] { bar.ScrollBy(-3); });
+    FacedButton& rightArrow = AddPressable(chipBar, "ScrollRight", {viewX + viewWidth / 2 + 44, -2}, {72, 130});
+    AddIcon(*rightArrow.face, "Icon", "icon/right", {0, 0}, 54, Palette::GOLD_LIGHT);
+    rightArrow.onClick.Connect(bar, [&bar] { bar.ScrollBy(3); });
+    bar.leftScrollButton = leftArrow;
+    bar.rightScrollButton = rightArrow;
+    AddPicture(chipBar, "AllInSocket", "blackjack/socket", {viewX + viewWidth / 2 + 180, -2}, {150, 150});
+    Image& allIn = AddChip(chipBar, "AllIn", Chips::CHIP_ALLIN_ID, BAR_CHIP_SIDE, {viewX + viewWidth / 2 + 180, -2});
+    ChipBlackjack& allInChip = allIn.Owner().Add<ChipBlackjack>();
+    allInChip.picture = allIn;
+    allInChip.ID = ALL_IN_ID;
+    allInChip.AllIn = true;
+    allIn.Owner().Add<Button>().onClick.Connect(bar, [&bar, &allInChip] { bar.PressedChip(allInChip); });
+    bar.allInChip = allInChip;
+    game.bottomBar = bar;
+
+    // The tutorial.
+    TutorialBlackjack& tutorial = object.Add<TutorialBlackjack>();
+    Image& shade = AddBlocker(tutorialOverlay, "Shade", Palette::SHADE);
+    shade.Owner().SetActive(false);
+    tutorial.overlay = shade;
+    tutorial.front = front;
+    Image& glow = AddGlow(front, "Glow", {0, 0}, {300, 300});
+    glow.Owner().SetActive(false);
+    tutorial.glow = glow;
+    Image& arrow = AddPicture(front, "Arrow", "kit/pointer_arrow", {0, 0}, {96, 120});
+    arrow.Owner().SetActive(false);
+    tutorial.arrow = arrow.Owner();
+    tutorial.bottomBar = bar;
+    tutorial.chipValue = TUTORIAL_CHIP_VALUE;
+    game.tutorial = tutorial;
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,427 @@
+#include "blackjack/table/bars.h"
+
+#include "blackjack/rules/chip_rules.h"
+#include "blackjack/rules/seat_rules.h"
+#include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
+#include "core/services/challenge_hooks.h"
+#include "core/services/the.h"
+#include "core/util/format.h"
+#include "engine/base/console.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+#include "kit/chips.h"
+
+#include <cmath>
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+constexpr Color TIMER_NORMAL = Color::Hex(0x6fe39a);
+constexpr Color TIMER_ALERT = Color::Hex(0xff5a5f);
+constexpr float ALPHA_BTN_ACTIVE = 1;
+constexpr float ALPHA_BTN_INACTIVE = 0.6f;
+constexpr float DURATION_CHANGE_DEAL_BTN = 0.5f;
+
+using GameStates = BlackjackController::GameStates;
+
+bool TutorialActive() {
+    return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
+}
+
+} // namespace
+
+// The turn timer
+
+void TimerBlackjack::Start() {
+    float sum = 0;
+    for (const auto& part : timerParts) sum += std::max(part->Owner().Size().x, part->Owner().Size().y);
+    for (const auto& part : timerParts)
+        ratios.push_back(time * std::max(part->Owner().Size().x, part->Owner().Size().y) / sum);
+    textGroup->SetAlpha(0);
+    Stop();
+}
+
+void TimerBlackjack::Stop() {
+    running = false;
+    alert = false;
+    for (const auto& part : timerParts) {
+        Tweens::Kill(*part);
+        part->SetFillAmount(0);
+        part->SetColor(TIMER_NORMAL);
+    }
+    ShowName("");
+}
+
+void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp, std::function<void()> onCritical) {
+    Stop();
+    ShowName(std::move(playerName));
+    for (const auto& part : timerParts) part->SetFillAmount(1);
+    currentPart = 0;
+    timer = ratios.empty() ? 0 : ratios[0];
+    timerClk = std::move(onTimeUp);
+    criticalTimerClk = std::move(onCritical);
+    running = true;
+    paused = false;
+    timerTotal = time;
+}
+
+void TimerBlackjack::Update() {
+    if (!running || paused || timer <= 0 || timerParts.empty()) return;
+    timer -= Time::Delta();
+    timerTotal -= Time::Delta();
+    if (timerTotal <= alertTime && !alert) {
+        alert = true;
+        for (const auto& part : timerParts) {
+            part->SetColor(TIMER_ALERT);
+            TweenAlpha(*part, 0.35f, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+        }
+        if (criticalTimerClk) criticalTimerClk();
+    }
+    Image& current = *timerParts[std::size_t(currentPart)];
+    if (timer > 0) {
+        current.SetFillAmount(timer / ratios[std::size_t(currentPart)]);
+        return;
+    }
+    current.SetFillAmount(0);
+    if (currentPart + 1 < int(timerParts.size())) {
+        ++currentPart;
+        timer += ratios[std::size_t(currentPart)];
+        return;
+    }
+    const auto callback = timerClk;
+    Stop();
+    if (callback) callback();
+}
+
+void TimerBlackjack::ShowName(std::string name) {
+    RestartRoutine(&TimerBlackjack::NameCoroutine, std::move(name));
+}
+
+Routine TimerBlackjack::NameCoroutine(std::string name) {
+    co_await TweenAlpha(*textGroup, 0, 0.15f).SetEase(Ease::Linear);
+    textName->SetText(name);
+    if (!name.empty()) co_await TweenAlpha(*textGroup, 1, 0.15f).SetEase(Ease::Linear);
+}
+
+// The top bar
+
+void TopBarBlackjack::Start() {
+    if (HelperBlackjack::Self) HelperBlackjack::Self->RegisterTopBar(*this);
+}
+
+void TopBarBlackjack::SetText(std::int64_t value) {
+    money = value;
+    moneyText->SetText(Format::GetMoney(value));
+}
+
+void TopBarBlackjack::UpdateMoney(std::int64_t newMoney, bool animation) {
+    tween.Kill();
+    countTween.Kill();
+    if (!animation || newMoney == money) {
+        SetText(newMoney);
+        return;
+    }
+    const float diff = float(newMoney - money);
+    const float s = std::clamp(maxScaleDiff / float(CHIP_VALUES[8]) * diff + 1, 1 - maxScaleDiff, 1 + maxScaleDiff);
+    Object& text = moneyText->Owner();
+    Sequence(*this)
+        .Append(TweenScale(text, s, moneyTextUpdateRate / 2).SetEase(Ease::Linear))
+        .Append(TweenScale(text, 1, moneyTextUpdateRate / 2).SetEase(Ease::Linear));
+    const std::int64_t from = money;
+    countTween = TweenValue(*this, 0, 1, moneyTextUpdateRate, [this, from, newMoney](float share) {
+                     money = from + std::int64_t(std::llround(double(newMoney - from) * double(share)));
+                     moneyText->SetText(Format::GetMoney(money));
+                 }).SetEase(Ease::Linear);
+}
+
+void TopBarBlackjack::SetButtonLobby(bool active) {
+    buttonLobby->SetAlpha(active ? 1 : 0.5f);
+}
+
+// The betting bar
+
+void BottomBarBlackjack::Start() {
+    chipBarScrollRect->onValueChanged.Connect(*this, [this](Vec2) { BarScrolled(); });
+    BarScrolled();
+}
+
+void BottomBarBlackjack::SetDisableScroll(bool value) {
+    disableScroll = value;
+    chipBarScrollRect->horizontal = !value;
+    BarScrolled();
+}
+
+float BottomBarBlackjack::ScrollRange() const {
+    return std::max(chipSpacing * float(CHIP_COUNT) - chipBarScrollRect->Owner().Size().x, 1.f);
+}
+
+int BottomBarBlackjack::GetScrolledChipID() const {
+    const float p = chipBarScrollRect->NormalizedPosition().x;
+    return int(std::nearbyint((p * ScrollRange() + chipBarScrollRect->Owner().Size().x) / chipSpacing));
+}
+
+void BottomBarBlackjack::ScrollToChip(int id) {
+    if (!TutorialActive()) scrollTween.Kill();
+    const float from = chipBarScrollRect->NormalizedPosition().x;
+    const float to =
+        std::clamp((chipSpacing * float(id) - chipBarScrollRect->Owner().Size().x) / ScrollRange(), 0.f, 1.f);
+    scrollTween = TweenValue(*this, from, to, chipBarScrollTime, [this](float value) {
+                      chipBarScrollRect->SetNormalizedPosition(Axis::Horizontal, value);
+                  }).SetEase(Ease::OutExpo);
+}
+
+void BottomBarBlackjack::ScrollBy(int amount) {
+    if (disableScroll) return;
+    ScrollToChip(GetScrolledChipID() + amount);
+}
+
+void BottomBarBlackjack::ScrollToCenter(std::int64_t value) {
+    for (const auto& chip : chips)
+        if (chip->Value == value) {
+            ScrollToChip(chip->ID + visibleChipCount / 2 + 1);
+            ChipBlackjack& found = *chip;
+            Invoke(chipBarScrollTime, [&found] {
+                if (TutorialBlackjack::Self) TutorialBlackjack::Self->ChipBarScrolled(found);
+            });
+            return;
+        }
+}
+
+void BottomBarBlackjack::BarScrolled() {
+    const float p = chipBarScrollRect->NormalizedPosition().x;
+    leftScrollButton->SetInteractable(p > 0.02f && !disableScroll && !Record().tutorial);
+    rightScrollButton->SetInteractable(p < 0.98f && !disableScroll && !Record().tutorial);
+    // Chips fade out as they slide past either edge.
+    const float width = chipBarScrollRect->Owner().Size().x;
+    for (const auto& chip : chips) {
+        const float d =
+            chipBarContent->AnchoredPosition().x + chipBarContent->Size().x / 2 + chip->Owner().AnchoredPosition().x;
+        const float w = chipSpacing;
+        float alpha = 1;
+        if (d < w / 2)
+            alpha = std::clamp((d - w / 2) / w + 1, 0.f, 1.f);
+        else if (d > width - w / 2)
+            alpha = std::clamp((width - w / 2 - d) / w + 1, 0.f, 1.f);
+        chip->Owner().SetAlpha(alpha);
+    }
+}
+
+void BottomBarBlackjack::UpdateTempMoney() {
+    const BlackjackPlayerData& table = Record();
+    const int humans = CountHumanSeats(table);
+    if (humans < 2) {
+        tempMoney = table.money;
+        return;
+    }
+    BlackjackController::Self->CheckActivePlayerId();
+    const int active = BlackjackController::Self->activePlayerId;
+    int after = 0;
+    for (int seat = active + 1; seat < SEATS; ++seat) after += table.playerYouActive[std::size_t(seat)] ? 1 : 0;
+    tempMoney = TempMoney(table.money, humans, after);
+}
+
+int BottomBarBlackjack::GetPlayerId() const {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.activePlayerId >= 0 && game.Seat(game.activePlayerId).IsHuman() &&
+        Record().playerYouActive[std::size_t(game.activePlayerId)])
+        return game.activePlayerId;
+    const int lowest = LowestHumanSeat(Record());
+    return lowest >= 0 ? lowest : 1;
+}
+
+void BottomBarBlackjack::SetButton(FacedButton& button, bool interactable) {
+    button.SetInteractable(interactable);
+    button.Owner().SetAlpha(interactable ? ALPHA_BTN_ACTIVE : ALPHA_BTN_INACTIVE);
+}
+
+void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
+    BlackjackController* game = BlackjackController::Self;
+    if (!game) return;
+    const BlackjackPlayerData& table = Record();
+    const bool tutorial = TutorialActive();
+    const bool betting = game->GameState() == GameStates::Betting;
+    if (betting) {
+        UpdateTempMoney();
+        const int seat = GetPlayerId();
+        const bool hasSeat = table.playerYouActive[std::size_t(seat)];
+        const std::int64_t b = hasSeat ? game->Seat(seat).LeftBetField->Bet() : 0;
+        const std::int64_t m = !hasSeat                                ? 0
+                               : table.lastBetAllIn[std::size_t(seat)] ? b + tempMoney
+                                                                       : table.lastBet[std::size_t(seat)];
+        int lastAvailable = 0;
+        for (const auto& chip : chips) {
+            const bool usable = hasSeat && chip->Value <= tempMoney &&
+                                !(tutorial && (b > 0 || chip->Value != TutorialBlackjack::Self->chipValue));
+            chip->Owner().SetInteractable(usable);
+            SetChipAffordable(*chip->picture, chip->ID, usable);
+            if (usable) lastAvailable = chip->ID;
+        }
+        const bool allIn = hasSeat && tempMoney > 0 && !tutorial && CountHumanSeats(table) <= 1;
+        allInChip->Owner().SetInteractable(allIn);
+        allInChip->Owner().SetAlpha(allIn ? 1 : 0.5f);
+        if (scrollToLastAvailableChip) ScrollToChip(lastAvailable + 1);
+        SetButton(*buttonLastBet, m > 0 && b + tempMoney >= m && b != m && !tutorial);
+        for (FacedButton* button : {buttonUndoBet.Get(), buttonClearBet.Get()}) SetButton(*button, b > 0 && !tutorial);
+        SetButton(*buttonPlayerReady, b > 0);
+        SetButton(*buttonNextHand, b > 0);
+        CheckReadyButton();
+        if (!betButtons->IsActiveSelf()) betButtons->SetActive(true);
+        BarScrolled();
+    } else if (betButtons->IsActiveSelf()) {
+        betButtons->SetActive(false);
+    }
+    chipBarScrollRect->Owner().Parent()->SetActive(betting);
+
+    PlayerBlackjack* active = game->ActivePlayer.Get();
+    if (active && active->IsHuman()) {
+        bool show = true;
+        if (game->GameState() == GameStates::Playing) {
+            SetButton(*buttonHit, true);
+            SetButton(*buttonStand, true);
+            SetButton(*buttonDoubleDown, active->ActiveHand && active->ActiveHand->CanDoubleDown);
+        } else if (game->GameState() == GameStates::Waiting) {
+            for (FacedButton* button : {buttonHit.Get(), buttonStand.Get(), buttonDoubleDown.Get()})
+                SetButton(*button, false);
+            show = active->HasSplit || !active->LeftHand->ResultShown;
+        }
+        if (gameplayButtons->IsActiveSelf() != show) gameplayButtons->SetActive(show);
+    } else if (gameplayButtons->IsActiveSelf()) {
+        gameplayButtons->SetActive(false);
+    }
+}
+
+void BottomBarBlackjack::CheckReadyButton() {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting) return;
+    const BlackjackPlayerData& table = Record();
+    int lastHuman = -1;
+    for (int seat = 0; seat < SEATS; ++seat)
+        if (table.playerYouActive[std::size_t(seat)]) lastHuman = seat;
+    const bool nextHand =
+        BlackjackController::MULTIHAND && CountHumanSeats(table) > 1 && game.activePlayerId < lastHuman;
+    SetDealButton(!nextHand);
+}
+
+void BottomBarBlackjack::SetDealButton(bool toDeal) {
+    if (!std::exchange(readyBtnFirstTimeFlag, true)) {
+        dealShown = toDeal;
+        buttonPlayerReady->Owner().SetScale(toDeal ? 1 : 0).SetActive(toDeal);
+        buttonNextHand->Owner().SetScale(toDeal ? 0 : 1).SetActive(!toDeal);
+        return;
+    }
+    if (dealShown == toDeal) return;
+    RestartRoutine(&BottomBarBlackjack::ChangeDealButtonCoroutine, toDeal);
+}
+
+Routine BottomBarBlackjack::ChangeDealButtonCoroutine(bool toDeal) {
+    Object& outgoing = toDeal ? buttonNextHand->Owner() : buttonPlayerReady->Owner();
+    Object& incoming = toDeal ? buttonPlayerReady->Owner() : buttonNextHand->Owner();
+    TweenScale(outgoing, 0, DURATION_CHANGE_DEAL_BTN * 0.5f).SetEase(Ease::InBack);
+    co_await Seconds(DURATION_CHANGE_DEAL_BTN * 0.5f);
+    dealShown = toDeal;
+    outgoing.SetActive(false);
+    incoming.SetActive(true);
+    TweenScale(incoming, 1, DURATION_CHANGE_DEAL_BTN * 0.5f).SetEase(Ease::OutBack);
+}
+
+void BottomBarBlackjack::ClearBet() {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting) return;
+    game.Seat(GetPlayerId()).LeftBetField->RemoveAllChips();
+}
+
+void BottomBarBlackjack::UndoBet() {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting) return;
+    game.Seat(GetPlayerId()).LeftBetField->RemoveLastChip();
+}
+
+void BottomBarBlackjack::LastBet() {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting || TutorialActive()) return;
+    ClearBet();
+    PlayerBlackjack& seat = game.Seat(GetPlayerId());
+    if (!Record().playerYouActive[std::size_t(seat.id)]) return;
+    UpdateTempMoney();
+    const auto index = std::size_t(seat.id);
+    const std::int64_t amount =
+        Record().lastBetAllIn[index] ? tempMoney + seat.LeftBetField->Bet() : Record().lastBet[index];
+    if (amount <= 0 || amount > tempMoney) return;
+    const bool allIn = CountHumanSeats(Record()) < 2 && Record().money > 0 && amount == Record().money;
+    seat.StartRoutine(seat.LeftBetField->PlaceFromRack(seat.RackPoint(), amount, true, false, allIn));
+}
+
+void BottomBarBlackjack::NextHand() {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting) return;
+    for (int seat = game.activePlayerId + 1; seat < SEATS; ++seat)
+        if (Record().playerYouActive[std::size_t(seat)]) {
+            HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Click);
+            game.activePlayerId = seat;
+            UpdateButtons(false);
+            return;
+        }
+}
+
+void BottomBarBlackjack::PlayerReady(bool force) {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting) return;
+    if (TutorialActive() && !force) {
+        TutorialBlackjack::Self->PlayerReady();
+        return;
+    }
+    HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Click);
+    for (int seat = 0; seat < SEATS; ++seat) {
+        PlayerBlackjack& player = game.Seat(seat);
+        if (Record().playerYouActive[std::size_t(seat)] && player.IsHuman() && !player.Ready) {
+            player.Ready = true;
+            game.CheckPlayersReadiness(player);
+        }
+    }
+    Console::Line("TurnDone> total: {}, money: {}", The::Data().total, Record().money);
+    if (Record().money <= 0) ChallengeHooks::PlayAllIn(GamesDefs::ID_GAME_BLACKJACK);
+}
+
+void BottomBarBlackjack::Hit() {
+    BlackjackController::Self->Decide(BlackjackController::Decision::Hit);
+}
+
+void BottomBarBlackjack::Stand() {
+    BlackjackController::Self->Decide(BlackjackController::Decision::Stand);
+}
+
+void BottomBarBlackjack::DoubleDown() {
+    BlackjackController::Self->Decide(BlackjackController::Decision::DoubleDown);
+}
+
+void BottomBarBlackjack::PressedChip(ChipBlackjack& chip) {
+    BlackjackController& game = *BlackjackController::Self;
+    // Bar chips act only while bets are taken.
+    if (game.GameState() != GameStates::Betting || DisableChipManipulation || !chip.Owner().IsInteractable()) return;
+    if (TutorialActive()) {
+        TutorialBlackjack::Self->ChipPressed(chip);
+        return;
+    }
+    PlaceChip(chip, false);
+}
+
+void BottomBarBlackjack::PlaceChip(ChipBlackjack& chip, bool /*force*/) {
+    BlackjackController& game = *BlackjackController::Self;
+    if (game.GameState() != GameStates::Betting) return;
+    PlayerBlackjack& seat = game.Seat(GetPlayerId());
+    if (!Record().playerYouActive[std::size_t(seat.id)]) return;
+    std::int64_t value = chip.Value;
+    if (chip.AllIn) {
+        value = GetTempMoney() + seat.LeftBetField->Bet();
+        seat.LeftBetField->RemoveAllChips();
+    }
+    if (value <= 0 || value > GetTempMoney()) return;
+    Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
+    ChipBlackjack& copy = MakeChip(flights, chip.ID, value);
+    copy.Owner().SetWorldPosition(chip.Owner().WorldPosition());
+    seat.LeftBetField->AddChip(copy, true, true, true);
+    game.SetMultihandBtns();
+}
+
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "blackjack/table/pieces.h"
+#include "blackjack/table/table_defs.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/scroll_view.h"
+#include "kit/buttons.h"
+
+namespace Quorvel::Casino::Blackjack {
+
+/// The ring that empties while a seat is on turn.
+class TimerBlackjack : public Component {
+public:
+    std::vector<Ref<Image>> timerParts;
+    WIRED(Label, textName);
+    WIRED(Object, textGroup);
+    float time = TURN_TIME_DEFAULT;
+    float alertTime = 5;
+
+    void Run(std::string playerName, std::function<void()> timerClk, std::function<void()> criticalTimerClk);
+    void Stop();
+    void Pause() { paused = true; }
+    void Resume() { paused = false; }
+    bool IsRunning() const { return running; }
+
+    static constexpr float TURN_TIME_DEFAULT = 15;
+
+private:
+    void Start() override;
+    void Update() override;
+    void ShowName(std::string name);
+    Routine NameCoroutine(std::string name);
+
+    std::vector<float> ratios;
+    bool running = false;
+    bool paused = false;
+    bool alert = false;
+    int currentPart = 0;
+    float timer = 0;
+    float timerTotal = 0;
+    std::function<void()> timerClk;
+    std::function<void()> criticalTimerClk;
+};
+
+/// The money, the lobby button and the turn timer.
+class TopBarBlackjack : public Component {
+public:
+    WIRED(TimerBlackjack, timer);
+    WIRED(Label, moneyText);
+    WIRED(Object, buttonLobby);
+    WIRED(Object, chipRack);
+    float moneyTextUpdateRate = 0.5f;
+    float maxScaleDiff = 0.2f;
+
+    void UpdateMoney(std::int64_t money, bool animation);
+    void SetButtonLobby(bool active);
+    void SetEnabled(bool enabled) { buttonsEnabled = enabled; }
+    std::int64_t ShownMoney() const { return money; }
+
+private:
+    void Start() override;
+    void SetText(std::int64_t value);
+    bool buttonsEnabled = true;
+    std::int64_t money = 0;
+    Tween tween;
+    Tween countTween;
+};
+
+/// The chip bar, the betting buttons and the playing buttons.
+class BottomBarBlackjack : public Component {
+public:
+    WIRED(ScrollView, chipBarScrollRect);
+    WIRED(Object, chipBarContent);
+    WIRED(Object, betButtons);
+    WIRED(Object, gameplayButtons);
+    WIRED(FacedButton, leftScrollButton);
+    WIRED(FacedButton, rightScrollButton);
+    WIRED(FacedButton, buttonLastBet);
+    WIRED(FacedButton, buttonUndoBet);
+    WIRED(FacedButton, buttonClearBet);
+    WIRED(FacedButton, buttonPlayerReady);
+    WIRED(FacedButton, buttonNextHand);
+    WIRED(FacedButton, buttonHit);
+    WIRED(FacedButton, buttonStand);
+    WIRED(FacedButton, buttonDoubleDown);
+    std::vector<Ref<ChipBlackjack>> chips;
+    WIRED(ChipBlackjack, allInChip);
+    float chipSpacing = 150;
+    int visibleChipCount = 6;
+    float chipBarScrollTime = 0.35f;
+
+    bool DisableChipManipulation = false;
+    bool DisableScroll() const { return disableScroll; }
+    void SetDisableScroll(bool value);
+    std::int64_t tempMoney = 0;
+
+    void UpdateButtons(bool scrollToLastAvailableChip);
+    void CheckReadyButton();
+    std::int64_t GetTempMoney() {
+        UpdateTempMoney();
+        return tempMoney;
+    }
+    void ScrollToChip(int id);
+    void ScrollBy(int amount);
+    void ScrollToCenter(std::int64_t value);
+    int GetPlayerId() const;
+
+    void LastBet();
+    void UndoBet();
+    void ClearBet();
+    void NextHand();
+    void PlayerReady(bool force);
+    void Hit();
+    void Stand();
+    void DoubleDown();
+    /// A tap on a chip of the bar.
+    void PressedChip(ChipBlackjack& chip);
+    void PlaceChip(ChipBlackjack& chip, bool force);
+
+private:
+    void Start() override;
+    void UpdateTempMoney();
+    void SetButton(FacedButton& button, bool interactable);
+    void SetDealButton(bool toDeal);
+    Routine ChangeDealButtonCoroutine(bool toDeal);
+    int GetScrolledChipID() const;
+    float ScrollRange() const;
+    void BarScrolled();
+
+    bool disableScroll = false;
+    bool readyBtnFirstTimeFlag = false;
+    bool dealShown = true;
+    Tween scrollTween;
+};
+
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "blackjack/table/card_handler.h"
+#include "blackjack/table/helper.h"
+#include "blackjack/table/seats.h"
+#include "core/flow/game_controller.h"
+#include "core/records/blackjack_player_data.h"
+
+#include <array>
+
+namespace Quorvel::Casino::Blackjack {
+
+class TutorialBlackjack;
+
+BlackjackPlayerData& Record();
+
+/// The blackjack table: one routine plays game after game, waiting for the player's choices, for as long as the scene
+/// is loaded.
+class BlackjackController : public GameController {
+public:
+    enum class GameStates { Waiting, Cutting, Betting, Playing };
+
+    static inline BlackjackController* Self = nullptr;
+
+    WIRED(TopBarBlackjack, topBar);
+    WIRED(BottomBarBlackjack, bottomBar);
+    WIRED(CardHandlerBlackjack, cardHandler);
+    WIRED(PlayerBlackjack, dealer);
+    WIRED(TutorialBlackjack, tutorial);
+    WIRED(Object, dealerRack);
+    Ref<Label> m_total;
+    Ref<Label> m_diamonds;
+    std::array<Ref<PlayerBlackjack>, 4> players;
+
+    int activePlayerId = -1;
+    int animatedPlayerId = -2;
+    bool AllowInsurance = false;
+    Ref<PlayerBlackjack> ActivePlayer;
+    int numberOfPlayers = 1;
+
+    GameStates GameState() const { return gameState; }
+    void SetGameState(GameStates state);
+
+    void Initialize() override;
+    void OnBackToLobby() override;
+    void OnReturnToGame() override;
+
+    void UpdatePlayersCount();
+    void UpdateBottomBarButtons();
+    void CheckActivePlayerId();
+    void PressedBtnLobby();
+    /// The betting bar's deal: every human seat is ready.
+    void CheckPlayersReadiness(PlayerBlackjack& readyPlayer);
+
+    // The human's choices on the active hand.
+    enum class Decision { None, Hit, Stand, DoubleDown, Split, Insure, Decline };
+    void Decide(Decision decision);
+    bool MayDecide() const { return gameState == GameStates::Playing && waitingForDecision; }
+
+    // The seat choice.
+    void PressedSeatButton(int seat);
+    void PressedSeatChoice(int seat, bool human);
+    bool MultihandShown(int seat) const;
+    void SetMultihandBtns();
+    static constexpr bool MULTIHAND = true;
+
+    PlayerBlackjack& Seat(int id) { return *players[std::size_t(id)]; }
+    HandBlackjack* FirstHand();
+    HandBlackjack* NextHand(HandBlackjack& hand);
+    int DealerSum() const;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+
+    Routine GameCoroutine();
+    Routine StartNewGame();
+    void StartNewRound();
+    void SetFirstActivePlayerId();
+    Routine SetActivePlayerIdWithDelay();
+    Routine BotBets();
+    Routine Deal();
+    /// The dealer's peek; true when it found a blackjack.
+    Routine Peek(int value);
+    bool peekFoundBlackjack = false;
+    Routine InsuranceOffer();
+    Routine CollectInsurance();
+    Routine PayPlayersBlackjacks();
+    Routine Turns();
+    Routine PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand);
+    Routine DecideCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
+    Routine HitCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
+    Routine SplitCoroutine(PlayerBlackjack& seat);
+    Routine DealerTurn();
+    Routine EndGame();
+    Routine ShowResult(HandBlackjack& hand);
+    /// Settlement: the dealer pays onto the field, the field goes to its winner, the cards to the tray.
+    Routine ClearHand(HandBlackjack& hand);
+    Routine ClearField(BetFieldBlackjack& field, bool toDealer);
+    Routine RemoveUsedCards(HandBlackjack& hand);
+    Routine ActivateSeat(PlayerBlackjack& seat, bool left, bool right);
+    void StartTimer(PlayerBlackjack& seat);
+    void TimedOut(PlayerBlackjack& seat);
+    void UpdateYouBetAnimation();
+    void ReportResult(HandBlackjack& hand, Results result);
+    bool EveryPlayerHandShown();
+    std::int64_t HumanMoneyOnTable() const;
+    void AddInvariants();
+
+    GameStates gameState = GameStates::Waiting;
+    Decision decision = Decision::None;
+    bool waitingForDecision = false;
+    bool readyPressed = false;
+    bool dealerBlackjack = false;
+    float seatLock = 0;
+};
+
+} // namespace Quorvel::Casino::Blackjack

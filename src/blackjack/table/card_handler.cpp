@@ -1,0 +1,364 @@
+#include "blackjack/table/card_handler.h"
+
+#include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/table_defs.h"
+#include "core/audio/sound.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/control.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+constexpr float SHOE_SCALE = 0.62f;
+constexpr float SHOE_SPACING = 0.5f; // Units between stacked cards in the shoe.
+constexpr float TRAY_SPACING = 0.5f;
+constexpr int TRAY_MAX_CARDS = 60;
+constexpr float SPREAD_SCALE = 0.78f;
+constexpr float SPREAD_SMALL = 0.12f; // Of a card's width, between locked cards.
+constexpr float SPREAD_BIG = 0.42f;   // Between open cards.
+constexpr float CUT_CARD_Y = 280;
+constexpr float PILE_X = 330;
+
+Random& Rng() {
+    return Random::Stream("blackjack");
+}
+
+HelperBlackjack& Helper() {
+    return *HelperBlackjack::Self;
+}
+
+} // namespace
+
+void CardHandlerBlackjack::Awake() {
+    shoe = Shoe(numberOfDecks);
+    for (int id = 0; id <= 52 * numberOfDecks; ++id) {
+        Object& object = Instantiate(*cards, cardTemplate);
+        object.SetName("Card" + std::to_string(id));
+        CardBlackjack& card = object.Get<CardBlackjack>();
+        card.Init(id, id == 52 * numberOfDecks);
+        views.push_back(card);
+    }
+    const BlackjackPlayerData& table = Record();
+    if (!shoe.Rebuild(table.cardsInShoe, table.cardsInTray, table.cutCardPosition, Rng()))
+        shoe.Build(INITIAL_CUT_SHARE, Rng());
+    LayOutShoe(false);
+    auto& trigger = views.back()->Owner().Add<EventTrigger>();
+    trigger.onDrag.Connect(*this, [this](const PointerEvent& event) { CutCardDragged(event.position); });
+    trigger.onEndDrag.Connect(*this, [this](const PointerEvent&) { CutCardDropped(); });
+    for (int index = 0; index < int(shoe.Tray().size()); ++index) {
+        Object& card = views[std::size_t(shoe.Tray()[std::size_t(index)])]->Owner();
+        card.SetParent(*trayField, false);
+        card.At(TrayPlace(index)).SetRotation(90).SetScale(SHOE_SCALE).SetActive(index < TRAY_MAX_CARDS);
+    }
+    UpdateShadow();
+}
+
+Vec2 CardHandlerBlackjack::ShoePlace(int index) const {
+    return {SHOE_SPACING * float(index), 0};
+}
+
+Vec2 CardHandlerBlackjack::TrayPlace(int index) const {
+    return {0, TRAY_SPACING * float(std::min(index, TRAY_MAX_CARDS - 1))};
+}
+
+void CardHandlerBlackjack::LayOutShoe(bool animate) {
+    const auto& inShoe = shoe.Cards();
+    for (int index = 0; index < int(inShoe.size()); ++index) {
+        CardBlackjack& card = *views[std::size_t(inShoe[std::size_t(index)])];
+        Object& object = card.Owner();
+        if (object.Parent() != shoeField.Get()) object.SetParent(*shoeField, animate);
+        object.SetActive(true);
+        object.SetSiblingIndex(index);
+        card.ShowAt(false);
+        const Vec2 place = ShoePlace(int(inShoe.size()) - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
+        if (animate) {
+            TweenAnchoredMove(object, place, TIMES.cardAnimationTime + float(index) * 0.002f).SetEase(Ease::OutCubic);
+            TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);
+            TweenRotation(object, 0, TIMES.cardAnimationTime);
+        } else {
+            object.At(place).SetScale(SHOE_SCALE).SetRotation(0);
+        }
+    }
+}
+
+void CardHandlerBlackjack::UpdateShadow() {
+    const int n = int(shoe.Tray().size());
+    trayShadow->SetAlpha(n == 0 ? 0.5f : 1 - float(n) / float(52 * numberOfDecks));
+}
+
+Routine CardHandlerBlackjack::RequestCardFromShoe() {
+    drawn = nullptr;
+    const bool cutWasIn = !shoe.NeedsShuffle();
+    const int id = shoe.Draw(Rng());
+    if (shoe.Refilled()) {
+        // The shoe ran dry in mid-game: the tray's cards are shuffled back in, while the turn waits.
+        BlackjackController::Self->topBar->timer->Pause();
+        Sound::Play(*this, "blackjack/shuffle");
+        LayOutShoe(true);
+        co_await Seconds(TIMES.cardAnimationTime + 0.5f);
+        Helper().PlaySound(HelperBlackjack::Sounds::Split);
+        UpdateShadow();
+        BlackjackController::Self->topBar->timer->Resume();
+    }
+    if (cutWasIn && shoe.NeedsShuffle()) {
+        // The cut card comes out first and rests beside the shoe.
+        Object& cut = views.back()->Owner();
+        cut.SetParent(*outside);
+        TweenAnchoredMove(cut, {0, -40}, TIMES.cardSelectTime);
+        TweenRotation(cut, Rng().Range(-8.f, 8.f), TIMES.cardSelectTime);
+        TweenScale(cut, SHOE_SCALE, TIMES.cardSelectTime);
+    }
+    if (id < 0) co_return;
+    Helper().PlayCardSound();
+    CardBlackjack& card = *views[std::size_t(id)];
+    card.Owner().SetParent(*outside);
+    card.Owner().SetActive(true);
+    LayOutShoe(false);
+    co_await TweenAnchoredMove(card.Owner(), {0, 0}, TIMES.cardSelectTime).SetEase(Ease::Linear);
+    drawn = &card;
+}
+
+Routine CardHandlerBlackjack::DiscardCardToTray(CardBlackjack& card) {
+    const int k = int(shoe.Tray().size());
+    shoe.Discard(card.ID);
+    Object& object = card.Owner();
+    object.SetParent(*trayField);
+    card.StartRoutine(card.Turn(false, TIMES.cardRotationTime));
+    Helper().PlayCardSound();
+    TweenRotation(object, 90, TIMES.cardAnimationTime);
+    TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);
+    co_await TweenAnchoredMove(object, TrayPlace(k), TIMES.cardAnimationTime).SetEase(Ease::Linear);
+    if (k >= TRAY_MAX_CARDS) object.SetActive(false);
+    UpdateShadow();
+}
+
+bool CardHandlerBlackjack::EveryCardInOnePlace() const {
+    std::vector<int> seen(views.size(), 0);
+    for (const int card : shoe.Cards()) ++seen[std::size_t(card)];
+    for (const int card : shoe.Tray()) ++seen[std::size_t(card)];
+    const BlackjackController* game = BlackjackController::Self;
+    if (game)
+        for (const auto& player : game->players)
+            for (HandBlackjack* hand : {player->LeftHand.Get(), player->RightHand.Get()})
+                if (hand)
+                    for (const auto& card : hand->cards) ++seen[std::size_t(card->ID)];
+    for (std::size_t id = 0; id < seen.size(); ++id) {
+        const bool cut = int(id) == shoe.CutCardId();
+        if (cut ? seen[id] > 1 : seen[id] > 1) return false;
+    }
+    return true;
+}
+
+// A new shoe
+
+Routine CardHandlerBlackjack::PrepareCards() {
+    cutting = true;
+    spread->SetActive(true);
+    Object& stage = *spread;
+    overlay->Owner().SetActive(true);
+    TweenAlpha(*overlay, 0.7f, 0.3f);
+    Sound::Play(*this, "blackjack/shuffle");
+    const std::vector<int> stack = shoe.Gather(Rng());
+    // Everything is gathered into two piles, which then riffle into one stack.
+    int index = 0;
+    for (const int id : stack) {
+        Object& card = views[std::size_t(id)]->Owner();
+        card.SetParent(stage);
+        card.SetActive(true);
+        views[std::size_t(id)]->ShowAt(false);
+        const float side = index % 2 == 0 ? 1 : -1;
+        const Vec2 at{side * PILE_X + Rng().Range(-14.f, 14.f), Rng().Range(-14.f, 14.f)};
+        TweenAnchoredMove(card, at, TIMES.cardAnimationTime).SetEase(Ease::OutExpo).SetDelay(float(index) * 0.003f);
+        TweenRotation(card, Rng().Range(-8.f, 8.f), TIMES.cardAnimationTime).SetDelay(float(index) * 0.003f);
+        TweenScale(card, SPREAD_SCALE, TIMES.cardAnimationTime);
+        ++index;
+    }
+    Object& cutCard = views.back()->Owner();
+    cutCard.SetParent(stage);
+    cutCard.SetActive(false);
+    co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.2f);
+    index = 0;
+    for (const int id : stack) {
+        Object& card = views[std::size_t(id)]->Owner();
+        card.SetSiblingIndex(index);
+        TweenAnchoredMove(card, {0, 0}, TIMES.cardAnimationTime)
+            .SetEase(Ease::OutCubic)
+            .SetDelay(float(index) * 0.003f);
+        TweenRotation(card, 0, TIMES.cardAnimationTime).SetDelay(float(index) * 0.003f);
+        ++index;
+    }
+    co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.1f);
+    co_await CutCoroutine(stack);
+    cutting = false;
+}
+
+Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
+    Object& stage = *spread;
+    const int count = maxCardsToCut;
+    const int m = count / 4;
+    const int open = count - 2 * m;
+    const float w = CARD_WIDTH * SPREAD_SCALE;
+    const float s = w * SPREAD_SMALL, b = w * SPREAD_BIG;
+    float x = w / 2 - (w + b * float(open) + s * float(2 * m - 1)) / 2 - w / 2;
+    targets.clear();
+    std::vector<Object*> spreadCards;
+    for (int j = 0; j < int(stack.size()); ++j) {
+        Object& card = views[std::size_t(stack[stack.size() - 1 - std::size_t(j)])]->Owner();
+        if (j >= count) {
+            card.SetActive(false);
+            continue;
+        }
+        card.SetSiblingIndex(j);
+        spreadCards.push_back(&card);
+        TweenAnchoredMove(card, {x, 0}, 0.35f).SetEase(Ease::OutExpo);
+        const bool locked = j < m || j >= count - m;
+        if (!locked) targets.push_back(card.Get<CardBlackjack>());
+        x += j + 1 < m || j + 1 >= count - m ? s : b;
+    }
+    co_await Seconds(0.4f);
+    // Shades over the locked cards at each end.
+    for (const bool rightEnd : {false, true}) {
+        const Object& first = *spreadCards[std::size_t(rightEnd ? count - m : 0)];
+        const Object& last = *spreadCards[std::size_t(rightEnd ? count - 1 : m - 1)];
+        const float from = first.AnchoredPosition().x - w / 2, to = last.AnchoredPosition().x + w / 2;
+        Image& shade = AddPicture(stage, rightEnd ? "ShadeRight" : "ShadeLeft", "blackjack/cut_shade",
+                                  {(from + to) / 2, 0}, {to - from, CARD_SIZE.y * SPREAD_SCALE});
+        shade.Owner().SetSiblingIndex(rightEnd ? count : m);
+    }
+    CardBlackjack& cut = *views.back();
+    Object& cutObject = cut.Owner();
+    cutObject.SetAsLastSibling().SetActive(true);
+    cutObject.At({0, CUT_CARD_Y}).SetRotation(0).SetScale(0);
+    co_await TweenScale(cutObject, SPREAD_SCALE, 0.25f).SetEase(Ease::OutBack);
+
+    chosenTarget = -1;
+    dragged = false;
+    dragEnabled = true;
+    cutObject.SetBlocksInput(true);
+    RestartRoutine(&CardHandlerBlackjack::CutHintCoroutine);
+    co_await Until([this] { return chosenTarget >= 0; });
+    dragEnabled = false;
+    cutObject.SetBlocksInput(false);
+    StopRoutine(&CardHandlerBlackjack::CutHintCoroutine);
+    tutorialHand->Stop();
+    if (Object* bubble = stage.Find("CutBubble")) bubble->Destroy();
+
+    // The cut card goes in just before the chosen card.
+    Helper().PlaySound(HelperBlackjack::Sounds::CutCardInsert);
+    Object& target = targets[std::size_t(chosenTarget)]->Owner();
+    target.SetScale(SPREAD_SCALE);
+    cutObject.SetSiblingIndex(target.SiblingIndex());
+    co_await TweenAnchoredMove(cutObject, target.AnchoredPosition() - Vec2{b / 2, 0}, 0.3f).SetEase(Ease::OutExpo);
+    for (const char* name : {"ShadeLeft", "ShadeRight"})
+        if (Object* shade = stage.Find(name)) shade->Destroy();
+    const int k = m + chosenTarget;
+    shoe.Fill(stack, Shoe::CutIndex(k, count, numberOfDecks));
+    co_await Seconds(0.2f);
+    Helper().PlaySound(HelperBlackjack::Sounds::Split);
+    for (Object* card : stage.Children())
+        if (card->Find<CardBlackjack>()) {
+            card->SetActive(true);
+            TweenAnchoredMove(*card, {0, 0}, 0.18f).SetEase(Ease::Linear);
+        }
+    co_await Seconds(0.25f);
+    TweenAlpha(*overlay, 0, 0.3f);
+    LayOutShoe(true);
+    co_await Seconds(TIMES.cardAnimationTime + 0.45f);
+    overlay->Owner().SetActive(false);
+    spread->SetActive(false);
+}
+
+void CardHandlerBlackjack::CutCardPlaced(int k) {
+    if (k >= 0 && k < int(targets.size())) chosenTarget = k;
+}
+
+void CardHandlerBlackjack::CutCardDragged(Vec2 world) {
+    if (!dragEnabled || chosenTarget >= 0) return;
+    if (!dragged) {
+        dragged = true;
+        StopRoutine(&CardHandlerBlackjack::CutHintCoroutine);
+        tutorialHand->Stop();
+        if (Object* bubble = spread->Find("CutBubble")) bubble->Destroy();
+    }
+    Object& cut = views.back()->Owner();
+    cut.SetWorldPosition(world);
+    // The first target under the card grows; the others go back to size.
+    const Vec2 at = cut.AnchoredPosition();
+    const Vec2 size = CARD_SIZE * SPREAD_SCALE;
+    overlapped = -1;
+    for (int index = 0; index < int(targets.size()); ++index) {
+        Object& target = targets[std::size_t(index)]->Owner();
+        const Vec2 delta = target.AnchoredPosition() - at;
+        const bool over = overlapped < 0 && std::abs(delta.x) < size.x * 0.5f && std::abs(delta.y) < size.y;
+        if (over) overlapped = index;
+        if (over != (target.Scale().x > SPREAD_SCALE))
+            TweenScale(target, over ? SPREAD_SCALE * 1.12f : SPREAD_SCALE, 0.1f);
+    }
+}
+
+void CardHandlerBlackjack::CutCardDropped() {
+    if (dragEnabled && overlapped >= 0) chosenTarget = overlapped;
+}
+
+Routine CardHandlerBlackjack::CutHintCoroutine() {
+    auto& opened = Record().openedBubbles;
+    const Vec2 start{0, CUT_CARD_Y};
+    if (std::ranges::find(opened, cutCardTutorialID) == opened.end()) {
+        opened.push_back(cutCardTutorialID);
+        Label& bubble = AddBubble(*spread, "CutBubble", "Cut card", {-230, CUT_CARD_Y + 40}, {260, 96}, Edge::RIGHT);
+        bubble.Owner().Parent()->SetScale(0);
+        TweenScale(*bubble.Owner().Parent(), 1, 0.25f).SetEase(Ease::OutBack);
+        Helper().PlaySound(HelperBlackjack::Sounds::Bubble);
+        tutorialHand->StartAnimation(start, {0, 0});
+        co_return;
+    }
+    co_await Seconds(TIME_BEFORE_CUT_TUTORIAL);
+    tutorialHand->StartAnimation(start, {0, 0});
+    co_await Seconds(TIME_BEFORE_AUTO_CUT);
+    tutorialHand->Stop();
+    Object& cut = views.back()->Owner();
+    dragEnabled = false;
+    dragged = true;
+    cut.SetBlocksInput(false);
+    const Vec2 from = cut.AnchoredPosition();
+    co_await Over(0.4f, [this, &cut, from](float share) {
+        cut.At(from * (1 - share));
+        dragEnabled = true;
+        CutCardDragged(cut.WorldPosition());
+        dragEnabled = false;
+    });
+    if (overlapped >= 0) chosenTarget = overlapped;
+    if (chosenTarget < 0) chosenTarget = int(targets.size()) / 2;
+}
+
+// The hint hand
+
+void TutorialHandBlackjack::StartAnimation(Vec2 start, Vec2 end) {
+    if (std::exchange(on, true)) return;
+    RestartRoutine(&TutorialHandBlackjack::LoopCoroutine, start, end);
+}
+
+void TutorialHandBlackjack::Stop() {
+    if (!std::exchange(on, false)) return;
+    StopRoutine(&TutorialHandBlackjack::LoopCoroutine);
+    Tweens::Kill(Owner());
+    Owner().SetScale(1);
+    TweenAlpha(Owner(), 0, 0.2f);
+}
+
+Routine TutorialHandBlackjack::LoopCoroutine(Vec2 start, Vec2 end) {
+    while (on) {
+        Owner().At(start + Vec2{40, -60}).SetScale(1);
+        co_await TweenAlpha(Owner(), 1, 0.2f);
+        co_await TweenScale(Owner(), 0.85f, 0.2f);
+        co_await TweenAnchoredMove(Owner(), end + Vec2{40, -60}, 0.8f).SetEase(Ease::InOutSine);
+        TweenScale(Owner(), 1, 0.2f);
+        co_await TweenAlpha(Owner(), 0, 0.3f);
+        co_await Seconds(0.2f);
+    }
+}
+
+} // namespace Quorvel::Casino::Blackjack

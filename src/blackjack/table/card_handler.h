@@ -1,0 +1,81 @@
+#pragma once
+
+#include "blackjack/rules/shoe.h"
+#include "blackjack/table/pieces.h"
+
+namespace Quorvel::Casino::Blackjack {
+
+class TutorialHandBlackjack;
+
+/// Makes every card once, deals from the shoe, discards to the tray, and shuffles and cuts a new shoe.
+class CardHandlerBlackjack : public Component {
+public:
+    WIRED(Object, cards);     // Holds each card while it is neither in a hand nor in a holder.
+    WIRED(Object, shoeField); // The shoe's cards.
+    WIRED(Object, outside);   // Where a drawn card first goes.
+    WIRED(Object, trayField); // The tray's cards.
+    WIRED(Object, spread);    // The cut's stage.
+    WIRED(Image, overlay);
+    WIRED(Image, trayShadow);
+    WIRED(TutorialHandBlackjack, tutorialHand);
+    Template cardTemplate;
+    int numberOfDecks = 4;
+    int maxCardsToCut = 20;
+    std::string cutCardTutorialID = "info_cut_card";
+
+    Shoe& GetShoe() { return shoe; }
+    bool NeedsShuffle() const { return shoe.NeedsShuffle(); }
+    /// Gathers, shuffles and lets the player cut.
+    Routine PrepareCards();
+    /// The next card, in `drawn`.
+    Routine RequestCardFromShoe();
+    CardBlackjack* drawn = nullptr;
+    Routine DiscardCardToTray(CardBlackjack& card);
+    void PlaceAtBeginning(const std::vector<int>& values) {
+        shoe.PlaceAtBeginning(values);
+        LayOutShoe(false);
+    }
+    int GetShoeCardCount() const { return int(shoe.Cards().size()); }
+    int GetTrayCardCount() const { return int(shoe.Tray().size()); }
+    int GetCutCardPosition() const { return shoe.CutCardPosition(); }
+    CardBlackjack& Card(int id) { return *views[std::size_t(id)]; }
+    /// Counts the cards in the shoe, the tray, the hands and out; each must be in exactly one place.
+    bool EveryCardInOnePlace() const;
+    /// The player's drop of the cut card on spread card `k`, or the automatic cut.
+    void CutCardPlaced(int k);
+    bool IsCutting() const { return cutting; }
+    CardBlackjack* CutCardView() { return views.empty() ? nullptr : views.back().Get(); }
+
+private:
+    void Awake() override;
+    void LayOutShoe(bool animate);
+    Vec2 ShoePlace(int index) const;
+    Vec2 TrayPlace(int index) const;
+    void UpdateShadow();
+    Routine CutCoroutine(std::vector<int> stack);
+    Routine CutHintCoroutine();
+    void CutCardDragged(Vec2 world);
+    void CutCardDropped();
+
+    Shoe shoe{4};
+    std::vector<Ref<CardBlackjack>> views;
+    std::vector<Ref<CardBlackjack>> targets;
+    int chosenTarget = -1;
+    int overlapped = -1;
+    bool cutting = false;
+    bool dragged = false;
+    bool dragEnabled = false;
+};
+
+/// The hand that shows how to drag the cut card.
+class TutorialHandBlackjack : public Component {
+public:
+    void StartAnimation(Vec2 start, Vec2 end);
+    void Stop();
+
+private:
+    Routine LoopCoroutine(Vec2 start, Vec2 end);
+    bool on = false;
+};
+
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,180 @@
+#include "blackjack/table/helper.h"
+
+#include "blackjack/table/blackjack_controller.h"
+#include "core/audio/sound.h"
+#include "core/util/format.h"
+#include "engine/base/console.h"
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+constexpr Vec2 BUBBLE_SMALL{470, 170};
+constexpr float BUBBLE_WIDE = 560;
+
+} // namespace
+
+const char* HelperBlackjack::Clip(Sounds sound) {
+    static constexpr std::array<const char*, int(Sounds::Count)> CLIPS{"blackjack/bet_cheer",
+                                                                       "ui/pop",
+                                                                       "ui/toggle",
+                                                                       "blackjack/card_1",
+                                                                       "blackjack/card_2",
+                                                                       "blackjack/card_3",
+                                                                       "blackjack/card_4",
+                                                                       "blackjack/card_5",
+                                                                       "ui/card_flip",
+                                                                       "blackjack/cards_pick",
+                                                                       "blackjack/cards_put",
+                                                                       "blackjack/chip",
+                                                                       "blackjack/cut_card_insert",
+                                                                       "ui/notify",
+                                                                       "ui/reward",
+                                                                       "ui/open",
+                                                                       "ui/coins",
+                                                                       "ui/coin",
+                                                                       "ui/denied",
+                                                                       "blackjack/result_blackjack",
+                                                                       "blackjack/result_negative",
+                                                                       "blackjack/result_positive",
+                                                                       "blackjack/split",
+                                                                       "ui/whoosh",
+                                                                       "ui/whoosh",
+                                                                       "ui/tick",
+                                                                       "ui/tick",
+                                                                       "ui/tick",
+                                                                       "ui/click"};
+    return CLIPS[std::size_t(sound)];
+}
+
+void HelperBlackjack::PlaySound(Sounds sound) {
+    Sound::Play(*this, Clip(sound));
+}
+
+void HelperBlackjack::PlayCardSound() {
+    PlaySound(Sounds(Random::Stream("blackjack").Range(int(Sounds::Card1), int(Sounds::Card5) + 1)));
+}
+
+std::string HelperBlackjack::FormatMoney(std::int64_t value) {
+    return Format::GetMoney(value);
+}
+
+void HelperBlackjack::UpdateTopBars(bool animation) {
+    for (const auto& bar : topBars)
+        if (bar) bar->UpdateMoney(Record().money, animation);
+}
+
+void HelperBlackjack::Update() {
+    if (KeyPressed(Key::Back)) {
+        if (activeDialog)
+            AnswerDialog(false);
+        else if (activeBubble)
+            AnswerBubble(false);
+        else if (BlackjackController::Self)
+            BlackjackController::Self->PressedBtnLobby();
+    }
+}
+
+void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::string& textKey, std::function<void()> yes,
+                                   std::function<void()> no) {
+    if (activeDialog) activeDialog->Destroy();
+    Dialog& dialog = AddDialog(*popups, "Dialog", {.size = {900, 520}, .title = Tr(titleKey)});
+    AddLabel(*dialog.panel, "Text", Tr(textKey), {0, 40}, {760, 220}, Styles::Paragraph(40));
+    AddButton(*dialog.panel, "No", {.text = Tr("no"), .at = {-190, -170}, .tone = Tone::Red})
+        .onClick.Connect(*this, [this] { AnswerDialog(false); });
+    AddButton(*dialog.panel, "Yes", {.text = Tr("yes"), .at = {190, -170}, .tone = Tone::Green})
+        .onClick.Connect(*this, [this] { AnswerDialog(true); });
+    dialog.Show();
+    activeDialog = dialog.Owner();
+    dialogYes = std::move(yes);
+    dialogNo = std::move(no);
+    PlaySound(Sounds::Menu);
+}
+
+void HelperBlackjack::AnswerDialog(bool yes) {
+    if (!activeDialog) return;
+    Object& dialog = *activeDialog;
+    activeDialog = {};
+    const auto callback = yes ? std::exchange(dialogYes, {}) : std::exchange(dialogNo, {});
+    dialogYes = dialogNo = {};
+    dialog.Get<Dialog>().Hide();
+    Invoke(0.2f, [&dialog] { dialog.Destroy(); });
+    PlaySound(Sounds::Menu);
+    if (callback) callback();
+}
+
+void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::string& infoKey, Object& card,
+                                   std::function<void()> yes, std::function<void()> no, const std::string& id,
+                                   bool toRight) {
+    if (activeBubble) activeBubble->Destroy();
+    Object& holder = AddGroup(*popups, "Bubble", {0, 0});
+    holder.SetWorldPosition(card.WorldPosition());
+    const Vec2 local = holder.AnchoredPosition();
+    const float side = toRight ? 1 : -1;
+    Image& panel = AddPanel(holder, "Panel", {side * (BUBBLE_SMALL.x / 2 + 60), 0}, BUBBLE_SMALL, "kit/panel_ivory");
+    holder.At({std::clamp(local.x, -560.f, 560.f), std::clamp(local.y + 40, -160.f, 300.f)});
+    Object& body = panel.Owner();
+    AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
+    Label& info = AddLabel(body, "Info", Tr(infoKey), {-60, -20}, {320, 80}, Styles::Ink(26));
+    info.Owner().SetAlpha(0);
+    AddRoundButton(body, "Yes", "icon/check", {150, 40}, 84, Tone::Green).onClick.Connect(*this, [this] {
+        AnswerBubble(true);
+    });
+    AddRoundButton(body, "No", "icon/close", {150, -45}, 84, Tone::Red).onClick.Connect(*this, [this] {
+        AnswerBubble(false);
+    });
+    FacedButton& more = AddRoundButton(body, "More", "icon/info", {-200, 45}, 60, Tone::Blue);
+    more.onClick.Connect(*this, [this] { ExpandBubble(); });
+    holder.SetScale(0);
+    TweenScale(holder, 1, 0.25f).SetEase(Ease::OutBack);
+    activeBubble = holder;
+    bubbleId = id;
+    bubbleYes = std::move(yes);
+    bubbleNo = std::move(no);
+    PlaySound(Sounds::Bubble);
+    if (std::ranges::find(Record().openedBubbles, id) == Record().openedBubbles.end()) ExpandBubble();
+}
+
+void HelperBlackjack::ExpandBubble() {
+    if (!activeBubble) return;
+    auto& opened = Record().openedBubbles;
+    if (std::ranges::find(opened, bubbleId) != opened.end())
+        AnalyticsBlackjack::Custom(bubbleId);
+    else
+        opened.push_back(bubbleId);
+    Object& body = activeBubble->Child("Panel");
+    body.Child("More").SetActive(false);
+    if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Pause();
+    Label* info = body.Child("Info").Find<Label>();
+    TweenSize(body, {BUBBLE_WIDE, 250}, 0.25f).SetEase(Ease::OutExpo);
+    TweenAnchoredMoveX(
+        body, body.AnchoredPosition().x + (body.AnchoredPosition().x > 0 ? 1 : -1) * (BUBBLE_WIDE - BUBBLE_SMALL.x) / 2,
+        0.25f);
+    for (const char* name : {"Yes", "No"}) {
+        Object& button = body.Child(name);
+        TweenAnchoredMoveX(button, BUBBLE_WIDE / 2 - 70, 0.25f);
+    }
+    body.Child("Title").At({-70, 75});
+    if (info) TweenAlpha(info->Owner(), 1, 0.3f);
+}
+
+void HelperBlackjack::AnswerBubble(bool yes) {
+    if (!activeBubble) return;
+    Object& bubble = *activeBubble;
+    activeBubble = {};
+    const auto callback = yes ? std::exchange(bubbleYes, {}) : std::exchange(bubbleNo, {});
+    bubbleYes = bubbleNo = {};
+    if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Resume();
+    bubble.SetBlocksInput(false);
+    TweenScale(bubble, 0, 0.15f).SetEase(Ease::InBack).OnComplete(bubble, [&bubble] { bubble.Destroy(); });
+    if (callback) callback();
+}
+
+void AnalyticsBlackjack::Custom(const std::string& name) {
+    if (debug) Console::Line("Analytics event: {}", name);
+}
+
+} // namespace Quorvel::Casino::Blackjack

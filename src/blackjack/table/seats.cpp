@@ -1,0 +1,173 @@
+#include "blackjack/table/seats.h"
+
+#include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
+#include "core/services/the.h"
+#include "core/util/format.h"
+#include "core/util/money.h"
+#include "engine/tween/tween.h"
+
+#include <limits>
+
+namespace Quorvel::Casino::Blackjack {
+
+void PlayerBlackjack::Start() {
+    if (type != Types::Dealer) {
+        if (textName) textName->Owner().SetAlpha(1);
+        if (bet) bet->SetAlpha(0).SetActive(false);
+        if (total) total->SetAlpha(0).SetActive(false);
+    }
+    aiBetTableRow = Random::Stream("blackjack").Range(0, 300);
+    ActiveHand = *LeftHand;
+    if (right) right->SetActive(false);
+}
+
+std::int64_t PlayerBlackjack::Money() const {
+    switch (type) {
+    case Types::Human: return Record().money;
+    case Types::AI: return Record().playerBotTotal[std::size_t(id)];
+    case Types::Dealer: break;
+    }
+    return std::numeric_limits<std::int64_t>::max();
+}
+
+void PlayerBlackjack::SetMoney(std::int64_t money) {
+    if (type == Types::Dealer) return;
+    if (type == Types::Human) {
+        Record().money = money;
+        The::SaveData();
+        if (HelperBlackjack::Self) HelperBlackjack::Self->UpdateTopBars(true);
+        if (BlackjackController::Self) BlackjackController::Self->bottomBar->UpdateButtons(false);
+        return;
+    }
+    Record().playerBotTotal[std::size_t(id)] = money;
+    The::SaveData();
+    if (totalText) totalText->SetText(money > 0 ? Format::GetMoney(money) : "0");
+}
+
+void PlayerBlackjack::AddMoney(std::int64_t value) {
+    SetMoney(Money::Add(Money(), value));
+}
+
+Vec2 PlayerBlackjack::RackPoint() const {
+    BlackjackController& game = *BlackjackController::Self;
+    if (type == Types::Human) return game.topBar->chipRack->WorldPosition();
+    if (type == Types::Dealer) return game.dealerRack->WorldPosition();
+    return chipRack ? chipRack->WorldPosition() : Owner().WorldPosition();
+}
+
+std::string PlayerBlackjack::BetLabelText() const {
+    const std::int64_t leftBet = LeftBetField->Bet();
+    const std::int64_t rightBet = RightBetField ? RightBetField->Bet() : 0;
+    if (HasSplit && !LeftHand->ResultShown && !(RightHand && RightHand->ResultShown))
+        return Format::GetMoney(leftBet) + "/" + Format::GetMoney(rightBet);
+    return Format::GetMoney(Money::Add(leftBet, rightBet));
+}
+
+void PlayerBlackjack::FadeLabel(Object& label, bool shown, bool instant) {
+    Tweens::Kill(label);
+    if (shown) {
+        if (!label.IsActiveSelf()) label.SetAlpha(0).SetActive(true);
+        if (instant)
+            label.SetAlpha(1);
+        else
+            TweenAlpha(label, 1, 0.1f);
+    } else if (!label.IsActiveSelf() || instant) {
+        label.SetAlpha(0).SetActive(false);
+    } else {
+        TweenAlpha(label, 0, 0.1f).OnComplete(label, [&label] { label.SetActive(false); });
+    }
+}
+
+void PlayerBlackjack::SetOn(bool on) {
+    if (type == Types::Dealer) return;
+    const bool tutorial = Record().tutorial;
+    if (betText) betText->SetText(BetLabelText());
+    if (bet) FadeLabel(*bet, on && !(IsAI() && tutorial), true);
+    if (totalText) totalText->SetText(IsAI() && Money() > 0 ? Format::GetMoney(Money()) : "0");
+    if (total) FadeLabel(*total, on && IsAI() && !tutorial, true);
+}
+
+void PlayerBlackjack::HideTotal() {
+    if (!total || !total->IsActiveSelf()) return;
+    Object& label = *total;
+    Sequence(*this).AppendInterval(0.15f).Append(TweenAlpha(label, 0, 0.1f)).AppendCallback([&label] {
+        label.SetActive(false);
+    });
+}
+
+void PlayerBlackjack::SetTextName(const std::string& value, int number) {
+    if (!textName) return;
+    textName->SetText(number == -1 || value.empty() ? value : value + " " + std::to_string(number));
+}
+
+void PlayerBlackjack::BetChanged() {
+    if (type == Types::Dealer) return;
+    if (betText) betText->SetText(BetLabelText());
+    if (IsAI() && totalText) totalText->SetText(Money() > 0 ? Format::GetMoney(Money()) : "0");
+    BlackjackController* game = BlackjackController::Self;
+    TutorialBlackjack* tutorial = TutorialBlackjack::Self;
+    if (tutorial && tutorial->Active()) {
+        tutorial->BetChanged(TIMES.chipFlightMax);
+        return;
+    }
+    if (game && game->GameState() == BlackjackController::GameStates::Betting && IsHuman()) {
+        const float m = float(Money()), b = float(LeftBetField->Bet());
+        const float share = m + b > 0 ? (1 / (m + b)) * b : 0;
+        if (share >= betCheerPercentage) {
+            if (!std::exchange(cheerSoundPlayed, true) && HelperBlackjack::Self)
+                HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::BetCheer);
+        } else {
+            cheerSoundPlayed = false;
+        }
+    }
+    if (game) {
+        game->SetMultihandBtns();
+        game->UpdateBottomBarButtons();
+    }
+}
+
+void PlayerBlackjack::CheckBetSet() {
+    if (IsAI() && Record().tutorial) return;
+    if (betText && betText->Text() == "0" && (LeftBetField->Bet() > 0 || (RightBetField && RightBetField->Bet() > 0)))
+        betText->SetText(BetLabelText());
+}
+
+void PlayerBlackjack::Clear() {
+    Ready = Insured = CanSplit = HasSplit = false;
+    Timeout = false;
+    LeftHand->ResultShown = false;
+    LeftHand->Owner().SetActive(true);
+    ActiveHand = *LeftHand;
+    if (RightHand) RightHand->ResultShown = false;
+    left->SetAnchoredX(0);
+    if (right) right->SetAnchoredX(0).SetActive(false);
+}
+
+void PlayerBlackjack::StartBetAnimation() {
+    if (!textName || std::exchange(animatedBet, true)) return;
+    RestartRoutine(&PlayerBlackjack::PulseCoroutine);
+}
+
+void PlayerBlackjack::StopBetAnimation() {
+    animatedBet = false;
+}
+
+Routine PlayerBlackjack::PulseCoroutine() {
+    Object& name = textName->Owner();
+    while (animatedBet) {
+        co_await TweenAlpha(name, 0.25f, 0.5f).SetEase(Ease::InOutSine);
+        if (!animatedBet) break;
+        co_await TweenAlpha(name, 1, 0.5f).SetEase(Ease::InOutSine);
+    }
+    TweenAlpha(name, 1, 0.05f);
+}
+
+Routine PlayerBlackjack::SlideSlots(bool apart) {
+    const float half = CARD_WIDTH * 0.78f;
+    if (apart) right->SetActive(true);
+    TweenAnchoredMoveX(*left, apart ? -half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
+    co_await TweenAnchoredMoveX(*right, apart ? half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
+}
+
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "blackjack/table/pieces.h"
+#include "kit/buttons.h"
+
+namespace Quorvel::Casino::Blackjack {
+
+/// A place at the table: one of the three seats, or the dealer.
+class PlayerBlackjack : public Component {
+public:
+    enum class Types { Human, AI, Dealer };
+
+    int id = 0;
+    Types type = Types::Human;
+    WIRED(HandBlackjack, LeftHand);
+    WIRED(BetFieldBlackjack, LeftBetField);
+    Ref<HandBlackjack> RightHand;
+    Ref<BetFieldBlackjack> RightBetField;
+    Ref<BetFieldBlackjack> insuranceBetField;
+    WIRED(Object, left);
+    Ref<Object> right;
+    Ref<Label> textName;
+    Ref<Label> betText;
+    Ref<Object> bet;
+    Ref<Label> totalText;
+    Ref<Object> total;
+    /// Where a computer player's chips come from and go to.
+    Ref<Object> chipRack;
+    // The seat choice.
+    Ref<FacedButton> seatButton;
+    Ref<Object> seatBubble;
+    float betCheerPercentage = 0.5f;
+
+    Ref<HandBlackjack> ActiveHand;
+    bool Timeout = false;
+    bool CanSplit = false;
+    bool HasSplit = false;
+    bool Insured = false;
+    bool Ready = false;
+    int aiBetTableRow = 0;
+
+    bool IsHuman() const { return type == Types::Human; }
+    bool IsAI() const { return type == Types::AI; }
+    std::int64_t Money() const;
+    void SetMoney(std::int64_t money);
+    void AddMoney(std::int64_t value);
+    /// The world point where the seat's own chips come from and go to.
+    Vec2 RackPoint() const;
+
+    void SetOn(bool on);
+    void HideTotal();
+    void SetTextName(const std::string& value, int number);
+    void BetChanged();
+    void CheckBetSet();
+    std::string BetLabelText() const;
+    void Clear();
+    void StartBetAnimation();
+    void StopBetAnimation();
+    /// Slides the two hand slots apart for a split, or together again.
+    Routine SlideSlots(bool apart);
+
+private:
+    void Start() override;
+    Routine PulseCoroutine();
+    void FadeLabel(Object& label, bool shown, bool instant);
+
+    bool cheerSoundPlayed = false;
+    bool animatedBet = false;
+};
+
+} // namespace Quorvel::Casino::Blackjack

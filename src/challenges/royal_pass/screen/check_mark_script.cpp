@@ -1,0 +1,27 @@
+#include "challenges/royal_pass/screen/check_mark_script.h"
+
+#include "challenges/royal_pass/rules/royal_pass_defs.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+
+namespace Quorvel::Casino {
+
+void CheckMarkScript::SetCheckMark(bool show, bool instant) {
+    const float scale = show ? MASK_SCALE_MAX : MASK_SCALE_MIN;
+    Tweens::Kill(*mask);
+    if (instant)
+        mask->SetScale(scale);
+    else
+        TweenScale(*mask, scale, DURATION).SetEase(Ease::OutBack);
+}
+
+void ProgressBarCheckPoint::UpdateCheckPoint(std::array<int, 2> value) {
+    const int checkPoint = RoyalPassDefs::GetRewardProgressValue(value[0]);
+    checkPointPositionValue = float(checkPoint);
+    const bool reached = checkPoint <= value[1];
+    white->SetActive(!reached);
+    black->SetActive(reached);
+    for (const Ref<Label>& label : text) label->SetText(std::to_string(checkPoint));
+}
+
+} // namespace Quorvel::Casino

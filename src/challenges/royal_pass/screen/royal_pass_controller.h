@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/render/sprite.h"
+#include "lobby/lobby_screen_controller.h"
+
+namespace Quorvel {
+class Label;
+class ScrollView;
+} // namespace Quorvel
+
+namespace Quorvel::Casino {
+
+class ProgressBarCheckPoint;
+class RoyalPassItem;
+class RoyalPassSprites;
+
+/// The royal pass screen: fifty steps on a scrolling bar that fills to the player's progress, and the claims.
+class RoyalPassController : public LobbyScreenController {
+public:
+    static constexpr float PROGRESS_MIN_WIDTH = 56;
+    static constexpr float DURATION_PROGRESS_INTRO = 0.5f;
+    static constexpr float DURATION_SHOW_BTN = 0.3f;
+    static constexpr float DURATION_HIDE_BTN = 0.15f;
+
+    /// The press lock; scrolling stops with it.
+    static inline bool disabledScrollAndPress = false;
+    /// Set while no screen object is enabled.
+    static inline bool closedFlag = false;
+
+    WIRED(Label, m_total);
+    WIRED(Label, m_diamonds);
+    WIRED(Object, m_totalIcon);
+    WIRED(ScrollView, scrollRect);
+    WIRED(Object, scrollRectCenterPosition);
+    WIRED(Object, itemsList);
+    /// Builds one step.
+    std::function<RoyalPassItem&(Object& list, int step)> itemPrefab;
+    WIRED(RoyalPassSprites, m_royalPassSprites);
+    std::vector<Ref<Object>> progress;
+    WIRED(Label, progressValue);
+    std::vector<Ref<ProgressBarCheckPoint>> progressBarCheckPoints;
+    std::vector<Ref<Object>> progressBarScalePoints;
+    WIRED(Object, progressTrophy);
+    WIRED(Object, royalPassInfoBubble);
+    bool INTRO_ANIMATION_EVERYTIME = false;
+    /// The width of one step.
+    float itemWidth = 300;
+
+    std::vector<Ref<RoyalPassItem>> items;
+    int currentProgress = 0;
+    bool progressIntroActive = false;
+
+    // For the items
+    Sprite GetPassRewardSprite(bool premium, int id, int emojiId);
+    void DisableScrollAndPress(bool enableAfterDelay);
+    void EnableScrollAndPress();
+    void PlaySoundClick();
+    void PlaySoundClaim();
+    void PlaySoundCheck();
+    void SetChipsStartPosition(Vec2 pos) { chipsStartPos = pos; }
+    /// The record holds the chips already; the flight shows them arriving.
+    void ReceiveChips(std::int64_t value);
+
+    void PressdBtnRoyalPassInfo();
+    void PressedRoyalPass();
+
+protected:
+    void OnScreenLoaded() override;
+    void OnScreenClosed() override;
+    void OnScreenReloaded() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    void Init();
+    void CreateItems();
+    void InitItems(bool delay);
+    void HideInfoBubble(bool instant);
+    void InitProgress();
+    void SetProgress();
+    void SetBarWidth(float width);
+    void ClampContent();
+    Routine ProgressIntroAnimation();
+    Routine DisableForAWhile();
+    Routine CenterOnTrophyCountdown();
+    Routine ShowInfoBubble();
+
+    Vec2 progressSize{0, 0};
+    bool disabledRoyalPassInfoBubbleHide = false;
+    bool centerOnTrophyFlag = false;
+    Vec2 chipsStartPos{0, 0};
+    bool m_built = false;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,54 @@
+#include "challenges/royal_pass/screen/royal_pass_sprites.h"
+
+#include "challenges/royal_pass/rules/royal_pass_defs.h"
+#include "core/defs/emoji_defs.h"
+
+#include <fmt/core.h>
+
+namespace Quorvel::Casino {
+
+using namespace RoyalPassDefs;
+
+namespace {
+
+Sprite PictureOf(const Reward& reward) {
+    using enum Reward::Family;
+    switch (reward.family) {
+    case Chips:
+        return reward.amount >= 500000 ? "item/chips_3" : reward.amount >= 100000 ? "item/chips_2" : "item/chips_1";
+    case LuckyWheels: return "item/lucky_wheel";
+    case RoyalWheels: return "item/royal_wheel";
+    case LuckyTickets: return "item/lucky_ticket";
+    case Emoji:
+    case AvatarItem: return {};
+    }
+    return {};
+}
+
+std::vector<Sprite> TrackPictures(bool premium, int count) {
+    std::vector<Sprite> pictures{std::size_t(count)};
+    for (int step = 0; step < TOTAL_REWARDS; ++step)
+        if (const std::optional<Reward> reward = GetReward(premium, step))
+            pictures[std::size_t(reward->rewardId)] = PictureOf(*reward);
+    return pictures;
+}
+
+} // namespace
+
+RoyalPassSprites::RoyalPassSprites()
+    : m_imageFreePass(TrackPictures(false, TOTAL_FREE_REWARDS)),
+      m_imagePremiumPass(TrackPictures(true, TOTAL_PREMUM_REWARDS)) {}
+
+Sprite RoyalPassSprites::Get(bool premium, int id) const {
+    const std::vector<Sprite>& list = premium ? m_imagePremiumPass : m_imageFreePass;
+    return id >= 0 && id < int(list.size()) ? list[std::size_t(id)] : Sprite();
+}
+
+Sprite EmojiSprites::Get(int set, int id) {
+    if (!EmojiDefs::Exists(set, id)) return {};
+    const std::string own = fmt::format("emoji/{}_{}", set, id);
+    if (Sprite::Exists(own)) return Sprite(own);
+    return Sprite(fmt::format("challenges/emoji_{}", set));
+}
+
+} // namespace Quorvel::Casino

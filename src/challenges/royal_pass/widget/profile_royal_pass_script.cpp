@@ -1,0 +1,85 @@
+#include "challenges/royal_pass/widget/profile_royal_pass_script.h"
+
+#include "challenges/royal_pass/rules/royal_pass.h"
+#include "challenges/royal_pass/screen/royal_pass_sprites.h"
+#include "core/avatar/avatar_view.h"
+#include "core/flow/game_manager.h"
+#include "core/services/the.h"
+#include "engine/base/console.h"
+#include "engine/base/random.h"
+#include "kit/badge.h"
+#include "lobby/lobby_controller.h"
+
+namespace Quorvel::Casino {
+
+using namespace RoyalPassDefs;
+
+void ProfileRoyalPassScript::Start() {
+    The::Data().royalPassProgress = FIXED_PROGRESS;
+    The::SaveData();
+    if (LobbyController* lobby = The::GameManager().LobbyAs<LobbyController>())
+        lobby->onProfileProgress.Connect(*this, &ProfileRoyalPassScript::SetProgress);
+    SetProgress();
+}
+
+void ProfileRoyalPassScript::SetProgress() {
+    const PlayerData& data = The::Data();
+    for (const Ref<Label>& label : progressValue) label->SetText(std::to_string(data.royalPassProgress));
+    SetCheckPoint();
+    SetNextReward();
+    const int count = RoyalPass::BadgeCount(data);
+    iconNotification->SetCount(count);
+    nextRewardEffects->SetActive(count > 0);
+}
+
+void ProfileRoyalPassScript::SetCheckPoint() {
+    const int progressNow = The::Data().royalPassProgress;
+    const int target = RoyalPass::CheckpointTarget(progressNow);
+    for (const Ref<Label>& label : progressCheckPointValue) label->SetText(std::to_string(target));
+    const int distance = target - progressNow;
+    const bool near = distance >= 0 && distance < int(progressCheckPointPositions.size());
+    progressCheckPoint->SetActive(near);
+    if (near) progressCheckPoint->SetLocalX(progressCheckPointPositions[std::size_t(distance)]->LocalPosition().x);
+}
+
+void ProfileRoyalPassScript::SetNextReward() {
+    PlayerData& data = The::Data();
+    const std::optional<RoyalPass::Preview> preview = RoyalPass::NextReward(data);
+    const bool ready = preview && preview->readyToClaim;
+    for (int look = 0; look < 2; ++look) {
+        bg[std::size_t(look)]->SetActive((look == 1) == ready);
+        progress[std::size_t(look)]->SetActive((look == 1) == ready);
+        infoText[std::size_t(look)]->SetActive((look == 1) == ready);
+    }
+    nextRewardFree->Owner().SetActive(false);
+    nextRewardRoyal->Owner().SetActive(false);
+    nextRewardFreeItem->Owner().SetActive(false);
+    nextRewardRoyalItem->Owner().SetActive(false);
+    if (!preview) return;
+
+    const Reward reward = *GetReward(preview->premium, preview->step);
+    if (reward.family == Reward::Family::AvatarItem) {
+        AvatarView& view = preview->premium ? *nextRewardRoyalItem : *nextRewardFreeItem;
+        view.Owner().SetActive(true);
+        view.ShowItem(MenuCategory(reward.category), reward.itemIndex);
+        return;
+    }
+    Sprite sprite;
+    if (reward.family == Reward::Family::Emoji) {
+        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Stream("challenges")))
+            The::SaveData();
+        if (const auto emoji = RoyalPass::ChosenEmoji(data, preview->premium, reward.emojiSlot)) {
+            Console::Line("> selectedEmojiId: {} [{}, {}]", reward.emojiSlot, (*emoji)[0], (*emoji)[1]);
+            sprite = EmojiSprites::Get((*emoji)[0], (*emoji)[1]);
+        }
+    } else {
+        sprite = Owner().FindInParents<RoyalPassSprites>()
+                     ? Owner().FindInParents<RoyalPassSprites>()->Get(preview->premium, reward.rewardId)
+                     : RoyalPassSprites().Get(preview->premium, reward.rewardId);
+    }
+    Image& image = preview->premium ? *nextRewardRoyal : *nextRewardFree;
+    image.Owner().SetActive(true);
+    image.SetSprite(sprite);
+}
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,214 @@
+#include "challenges/scene/royal_pass_scene.h"
+
+#include "challenges/royal_pass/rules/royal_pass_defs.h"
+#include "challenges/royal_pass/screen/check_mark_script.h"
+#include "challenges/royal_pass/screen/royal_pass_controller.h"
+#include "challenges/royal_pass/screen/royal_pass_item.h"
+#include "challenges/royal_pass/screen/royal_pass_sprites.h"
+#include "challenges/royal_pass/widget/profile_royal_pass_script.h"
+#include "core/avatar/avatar_view.h"
+#include "core/defs/sorting_order.h"
+#include "engine/animation/particles.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
+#include "kit/badge.h"
+#include "kit/buttons.h"
+#include "kit/gauges.h"
+#include "lobby/scene/screen_frame.h"
+
+namespace Quorvel::Casino {
+namespace {
+
+using namespace RoyalPassDefs;
+
+constexpr float ITEM_WIDTH = 300;
+constexpr float VIEW_HEIGHT = 880;
+constexpr float BAR_Y = 0;
+constexpr float FREE_Y = 215;
+constexpr float PREMIUM_Y = -235;
+constexpr float CONTENT_WIDTH = ITEM_WIDTH * TOTAL_REWARDS;
+
+/// The centre of a step, measured from the centre of the content.
+float StepX(int step) {
+    return ITEM_WIDTH * (float(step) + 0.5f) - CONTENT_WIDTH / 2;
+}
+
+TextStyle Caption(float size) {
+    TextStyle style = Styles::Heading(size);
+    style.outline = 0.06f;
+    return style;
+}
+
+/// One track's half of a step.
+RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
+    RoyalPassItem::Track track;
+    const Vec2 size = premium ? Vec2{270, 380} : Vec2{270, 300};
+    Object& content = AddGroup(item, premium ? "Premium" : "Free", {0, premium ? PREMIUM_Y : FREE_Y}, size);
+    track.content = content;
+    track.effects = AddGlow(content, "Glow", {0, 30}, {300, 300}, premium ? Palette::GOLD : Palette::DIAMOND).Owner();
+    AddPicture(content, "Body", premium ? "challenges/pass_royal" : "challenges/pass_free", {0, 0}, size);
+    const float pictureY = premium ? 55 : 45;
+    Object& picture = AddGroup(content, "Picture", {0, pictureY}, {200, 200});
+    track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 150);
+    track.rewardAvatar = AvatarView::AddTo(picture, "Item", {0, 0}, premium ? 180 : 160);
+    track.particles = AddGroup(content, "Sparkles", {0, pictureY}, {200, 170});
+    track.particles->Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
+                                                     .colors = {Palette::GOLD_LIGHT, Palette::GOLD},
+                                                     .additive = true,
+                                                     .rate = 3,
+                                                     .lifetime = {1, 1.6f},
+                                                     .speed = {10, 40},
+                                                     .size = {18, 40}});
+
+    const float textY = premium ? -78 : -52;
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {246, 50}, Caption(30));
+    Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
+    track.descriptionChips = chips;
+    track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
+    track.chipsValue = AddLabel(chips, "TextValue", "", {26, 0}, {170, 52}, Styles::Gold(38));
+
+    FacedButton& claim = AddButton(content, "Claim",
+                                   {.text = Tr("claim"),
+                                    .at = {0, premium ? -146 : -112},
+                                    .size = {210, 76},
+                                    .tone = Tone::Green,
+                                    .textSize = 34});
+    track.btnClaim = claim;
+
+    Object& check = AddPicture(content, "Check", "kit/round_green", {88, size.y / 2 - 44}, {80, 80}).Owner();
+    Object& mask = AddLayer(check, "Mask");
+    AddIcon(mask, "Mark", "icon/check", {0, 0}, 48);
+    track.checkMark = check;
+    track.checkMarkScript = check.Add<CheckMarkScript>();
+    track.checkMarkScript->mask = mask;
+    return track;
+}
+
+RoyalPassItem& BuildItem(Object& list, int step) {
+    Object& item = AddGroup(list, "Step" + std::to_string(step), {StepX(step), 0}, {ITEM_WIDTH, VIEW_HEIGHT});
+    RoyalPassItem& component = item.Add<RoyalPassItem>();
+    component.free = BuildTrack(item, false);
+    component.premium = BuildTrack(item, true);
+    return component;
+}
+
+ProgressBarCheckPoint& BuildCheckPoint(Object& bar, int step) {
+    Object& point = AddGroup(bar, "Point" + std::to_string(step), {StepX(step), 0}, {76, 76});
+    ProgressBarCheckPoint& checkPoint = point.Add<ProgressBarCheckPoint>();
+    checkPoint.white = AddPicture(point, "Ahead", "kit/round_grey", {0, 0}, {76, 76}).Owner();
+    checkPoint.black = AddPicture(point, "Reached", "kit/round_gold", {0, 0}, {76, 76}).Owner();
+    checkPoint.text.emplace_back(AddLabel(point, "Value", "", {0, 0}, {60, 40}, Styles::Outlined(28)));
+    return checkPoint;
+}
+
+void BuildBar(Object& content, RoyalPassController& controller) {
+    Object& bar = AddGroup(content, "Bar", {0, BAR_Y}, {CONTENT_WIDTH, 90});
+    AddPicture(bar, "Track", "kit/track", {0, 0}, {CONTENT_WIDTH, 40});
+    for (int tick = 0; tick < TOTAL_REWARDS * TOTAL_VALUES_PER_REWARD; ++tick) {
+        const float x = ITEM_WIDTH / TOTAL_VALUES_PER_REWARD * float(tick + 1) - CONTENT_WIDTH / 2;
+        controller.progressBarScalePoints.emplace_back(AddPicture(bar, "Tick", "kit/rounded", {x, -34},
+                                                                  {4, tick % 5 == 4 ? 16 : 9},
+                                                                  Palette::LAVENDER.WithAlpha(0.6f))
+                                                           .Owner());
+    }
+    Object& fill = AddPicture(bar, "Fill", "kit/track_fill", {0, 0}, {56, 32}).Owner().Dock(Edge::LEFT, {0, 0});
+    controller.progress.emplace_back(fill);
+    for (int step = 0; step < TOTAL_REWARDS; ++step)
+        controller.progressBarCheckPoints.emplace_back(BuildCheckPoint(bar, step));
+    // The bar's far end, at the progress.
+    Object& trophy = AddGroup(bar, "Trophy", {0, 0}, {130, 130}).Anchor(Edge::LEFT);
+    AddGlow(trophy, "Glow", {0, 0}, {220, 220});
+    AddIcon(trophy, "Picture", "item/trophy", {0, 30}, 110);
+    Object& plate = AddPicture(trophy, "Plate", "kit/pill", {0, -36}, {96, 50}).Owner();
+    controller.progressValue = AddLabel(plate, "Value", "", {0, 0}, {80, 40}, Styles::Gold(34));
+    controller.progressTrophy = trophy;
+}
+
+void BuildTrackCaptions(Object& page, RoyalPassController& controller) {
+    Object& column = AddGroup(page, "Tracks", {0, 0}, {220, VIEW_HEIGHT}).Dock(Edge::LEFT, {16, -20});
+    Object& free = AddPanel(column, "Free", {0, FREE_Y}, {200, 300}, "kit/panel_soft").Owner();
+    AddIcon(free, "Icon", "item/star", {0, 50}, 100);
+    AddLabel(free, "Caption", Tr("royal_pass_free"), {0, -60}, {180, 56}, Caption(38));
+    Object& royal = AddPanel(column, "Royal", {0, PREMIUM_Y}, {200, 380}, "kit/panel").Owner();
+    AddIcon(royal, "Icon", "item/crown", {0, 70}, 120);
+    TextStyle gold = Styles::Gold(40);
+    gold.upperCase = true;
+    AddLabel(royal, "Caption", Tr("royal_pass_royal"), {0, -60}, {180, 56}, gold);
+
+    FacedButton& info = AddRoundButton(column, "Info", "icon/info", {0, BAR_Y}, 96);
+    info.onClick.Connect(controller, &RoyalPassController::PressdBtnRoyalPassInfo);
+    Label& bubble = AddBubble(page, "InfoBubble", Tr("royal_pass_info"), {-260, BAR_Y + 150}, {760, 190}, Edge::LEFT);
+    controller.royalPassInfoBubble = *bubble.Owner().Parent();
+}
+
+} // namespace
+
+void BuildRoyalPassScene(Scene& scene) {
+    Object& canvas = scene.AddCanvas("RoyalPass", SortingOrder::LOBBY_SCREEN);
+    RoyalPassController& controller = canvas.Add<RoyalPassController>();
+    controller.m_royalPassSprites = canvas.Add<RoyalPassSprites>();
+    canvas.Add<EmojiSprites>();
+    const LobbyScreenFrame frame = AddLobbyScreenFrame(canvas, controller, Tr("royal_pass"), "venue/backdrop_3");
+    controller.m_total = frame.total;
+    controller.m_diamonds = frame.diamonds;
+    controller.m_totalIcon = frame.total.Owner().Parent()->Child("Icon");
+    controller.itemWidth = ITEM_WIDTH;
+
+    const float viewWidth = 1920 - 250;
+    ScrollView& view =
+        AddScrollView(frame.page, "Steps", {125, -20}, {viewWidth, VIEW_HEIGHT}, Axis::Horizontal, CONTENT_WIDTH);
+    view.movement = ScrollView::Movement::Clamped;
+    controller.scrollRect = view;
+    // A double tap anywhere on the steps brings the trophy back.
+    view.onTouchDown.Connect(controller, &RoyalPassController::PressedRoyalPass);
+    controller.scrollRectCenterPosition = AddGroup(view.Owner(), "Centre", {0, 0});
+    Object& content = *view.content;
+    BuildBar(content, controller);
+    controller.itemsList = AddGroup(content, "Items", {0, 0}, content.Size()).Dock(Edge::LEFT);
+    controller.itemPrefab = BuildItem;
+    BuildTrackCaptions(frame.page, controller);
+}
+
+void BuildRoyalPassWidget(Object& mount) {
+    // Units of the lobby's 3040-wide canvas: a text under 38 would read small.
+    ProfileRoyalPassScript& widget = mount.Add<ProfileRoyalPassScript>();
+    for (int look = 0; look < 2; ++look) {
+        widget.bg[std::size_t(look)] =
+            AddPicture(mount, look ? "ReadyBg" : "Bg", look ? "challenges/widget_ready" : "challenges/widget", {0, 0},
+                       {400, 170})
+                .Owner();
+    }
+    Object& trophy = AddGroup(mount, "Trophy", {-142, 0}, {110, 150});
+    AddIcon(trophy, "Picture", "item/trophy", {0, 22}, 96);
+    widget.progressValue.emplace_back(AddLabel(trophy, "Value", "", {0, -48}, {104, 48}, Styles::Gold(42)));
+
+    for (int look = 0; look < 2; ++look)
+        widget.infoText[std::size_t(look)] =
+            AddLabel(mount, look ? "Ready" : "Next", Tr(look ? "royal_pass_ready" : "royal_pass_next"), {0, 34},
+                     {196, 52}, look ? Styles::Gold(40) : Styles::Muted(38))
+                .Owner();
+
+    Object& scale = AddGroup(mount, "Scale", {0, -38}, {180, 56});
+    AddPicture(scale, "Track", "kit/track", {0, 0}, {180, 22});
+    for (int look = 0; look < 2; ++look)
+        widget.progress[std::size_t(look)] =
+            AddPicture(scale, look ? "ReadyFill" : "Fill", look ? "kit/track_fill_green" : "kit/track_fill", {-30, 0},
+                       {116, 16})
+                .Owner();
+    for (int distance = 0; distance < 7; ++distance)
+        widget.progressCheckPointPositions[std::size_t(distance)] =
+            AddGroup(scale, "At" + std::to_string(distance), {62 - 16 * float(distance), 0});
+    Object& marker = AddPicture(scale, "CheckPoint", "kit/round_grey", {62, 0}, {58, 58}).Owner();
+    widget.progressCheckPoint = marker;
+    widget.progressCheckPointValue.emplace_back(AddLabel(marker, "Value", "", {0, 0}, {54, 40}, Styles::Plain(38)));
+
+    Object& next = AddGroup(mount, "NextReward", {146, 4}, {110, 110});
+    widget.nextRewardEffects = AddGlow(next, "Glow", {0, 0}, {190, 190}).Owner();
+    widget.nextRewardFree = AddIcon(next, "Free", Sprite(), {0, 0}, 100);
+    widget.nextRewardRoyal = AddIcon(next, "Royal", Sprite(), {0, 0}, 100);
+    widget.nextRewardFreeItem = AvatarView::AddTo(next, "FreeItem", {0, 0}, 110);
+    widget.nextRewardRoyalItem = AvatarView::AddTo(next, "RoyalItem", {0, 0}, 110);
+    widget.iconNotification = AddBadge(mount);
+}
+
+} // namespace Quorvel::Casino

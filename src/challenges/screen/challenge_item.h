@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino {
+
+class ChallengesController;
+class FacedButton;
+class ProgressBar;
+
+/// One of the three challenges on the screen.
+class ChallengeItem : public Component {
+public:
+    WIRED(ChallengesController, m_controller);
+    int m_id = 0;
+    WIRED(FacedButton, m_btnClaim);
+    WIRED(FacedButton, m_btnChange);
+    WIRED(Label, m_textReward);
+    WIRED(Label, m_textInfo);
+    WIRED(Label, m_textPrice);
+    /// Lit while the challenge is complete.
+    WIRED(Object, m_bgActive);
+    WIRED(Object, m_reward);
+    WIRED(Object, m_iconChip);
+    WIRED(ProgressBar, m_progress);
+    WIRED(Label, m_progressText);
+    WIRED(Object, m_checkMark);
+
+    void Set(std::string reward, std::string info, bool active, bool claimed);
+    /// Complete: the claim button, greyed once claimed. Open: the change button.
+    void Set(bool active, bool claimed);
+    /// How far the challenge has come, as "3 / 5" or in chips.
+    void SetProgress(float share, std::string text);
+    void SetPrice(int price);
+    Vec2 GetBtnChangePos() const;
+    Vec2 GetIconChipPos() const;
+    void SetRewardAlpha(float alpha);
+
+    void OnBtnClaimClick();
+    void OnBtnChangeClick();
+
+private:
+    void Awake() override;
+};
+
+} // namespace Quorvel::Casino

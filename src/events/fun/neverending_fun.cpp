@@ -1,0 +1,135 @@
+#include "events/fun/neverending_fun.h"
+
+#include "core/services/the.h"
+#include "core/time/network_tools.h"
+#include "core/util/format.h"
+#include "engine/base/console.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "events/festival/millionaires_festival.h"
+#include "events/rules/neverending_fun.h"
+#include "lobby/shop/rules/countdown.h"
+#include "lobby/shop/shop_controller.h"
+
+namespace Quorvel::Casino {
+namespace {
+using namespace EventRules;
+} // namespace
+
+void NeverendingFun::Start() {
+    EventPanel::Start();
+    m_btnClaim->onClick.Connect(*this, &NeverendingFun::Claim);
+    m_topBar->onFestivalShown.Connect(*this, &NeverendingFun::StartWithMillionairesFestival);
+}
+
+void NeverendingFun::Init() {
+    m_time->SetText("0:00:00");
+    m_active = false;
+    m_claimed = true;
+    m_countdown = m_nextClaimCountdown = 0;
+    SetNextClaimCountdownValues(0);
+    m_group = ClampGroup(The::Data().neverendingFunPlayerGroup);
+    m_reward->SetText(Format::GetMoney(FunReward(m_group)));
+    SetClaimable(*m_btnClaim, false);
+    CheckNeverendingFun();
+}
+
+void NeverendingFun::StartWithMillionairesFestival() {
+    // A cycle resumed before the festival's button showed could not show its own.
+    if (!m_active || !m_topBar->IsNeverendingFunActive()) CheckNeverendingFun();
+}
+
+void NeverendingFun::CheckNeverendingFun() {
+    if (!WaitForClock()) return;
+    if (m_festival) m_festival->CheckMillionairesFestival();
+    PlayerData& data = The::Data();
+    const std::int64_t now = NetworkTools::nowTicks;
+    const FunState state = CheckFun(data, now, m_topBar->IsMillionairesFestivalActive());
+    m_group = state.group;
+    if (state.started) {
+        std::vector<std::string> lines;
+        GetNextPlayerGroup(data, now, &lines);
+        for (const std::string& line : lines) Console::Line("{}", line);
+        Console::Line("{}", DescribeGroup(m_group));
+    }
+    The::SaveData();
+    m_active = state.active;
+    m_claimed = state.claimed;
+    m_countdown = state.countdown;
+    m_nextClaimCountdown = state.nextClaim;
+    m_reward->SetText(Format::GetMoney(FunReward(m_group)));
+    m_time->SetText(CountdownTexts::GetTimeString(m_countdown));
+    if (state.button == FunState::Button::Show) m_topBar->InitNeverendingFun(true, state.withFestival);
+    if (state.button == FunState::Button::Hide) m_topBar->InitNeverendingFun(false, false);
+    Set();
+}
+
+void NeverendingFun::Update() {
+    // The check shows the button, so the poll goes on while it is hidden.
+    RunClockPoll();
+    if (!m_topBar->IsNeverendingFunActive()) return;
+    RunCountdown(false);
+    if (m_active && !m_disabledNextClaimCountdown && m_claimed && m_nextClaimCountdown > 0) {
+        m_nextClaimCountdown -= double(Time::Delta());
+        SetNextClaimCountdownValues(m_nextClaimCountdown);
+        if (m_nextClaimCountdown <= 0) {
+            m_claimed = false;
+            if (std::exchange(The::Data().neverendingFunClaimed, false)) The::SaveData();
+            Set();
+        }
+    }
+}
+
+void NeverendingFun::OnCountdownEnded() {
+    PlayerData& data = The::Data();
+    if (data.neverendingFunActive) {
+        EndFunCycle(data, NetworkTools::nowTicks);
+        The::SaveData();
+    }
+    Set();
+}
+
+void NeverendingFun::Set() {
+    if (!m_active) m_time->SetText("0:00:00");
+    SetNextClaimCountdownValues(m_nextClaimCountdown);
+    SetBtnClaim();
+    SetNotification();
+}
+
+void NeverendingFun::SetBtnClaim() {
+    SetClaimable(*m_btnClaim, m_active && !m_claimed && !m_interactionsDisabled);
+}
+
+void NeverendingFun::SetNotification() {
+    SetBadge(m_active && !m_claimed ? 1 : 0);
+}
+
+void NeverendingFun::SetNextClaimCountdownValues(double seconds) {
+    seconds = std::max(seconds, 0.0);
+    for (int part = 0; part < 4; ++part)
+        m_countdownValues[part]->SetText(CountdownTexts::GetPartFromTimeString(seconds, part, part > 0));
+}
+
+void NeverendingFun::Claim() {
+    if (!m_active || m_claimed || m_interactionsDisabled) return;
+    PlayerData& data = The::Data();
+    const std::int64_t reward = ClaimFun(data, NetworkTools::nowTicks);
+    m_shopController->AddChipsToTotal(reward, m_rewardChipIcon->WorldPosition());
+    PlaySound("events/claim");
+    m_disabledNextClaimCountdown = m_interactionsDisabled = m_claimed = true;
+    The::SaveData();
+    SetClaimable(*m_btnClaim, false);
+    SetNotification();
+    Invoke(FunDefs::AFTER_CLAIM_DELAY, &NeverendingFun::AfterClaim);
+}
+
+void NeverendingFun::AfterClaim() {
+    // The wait starts now; the record holds its end for a restart.
+    m_nextClaimCountdown = FunDefs::GROUP_NEXT_REWARD_DELAY_IN_MINUTES[m_group] * 60.0;
+    m_disabledNextClaimCountdown = m_interactionsDisabled = false;
+    Set();
+}
+
+} // namespace Quorvel::Casino

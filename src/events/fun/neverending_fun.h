@@ -1,0 +1,46 @@
+#pragma once
+
+#include "events/panel/event_panel.h"
+
+namespace Quorvel::Casino {
+
+class MillionairesFestival;
+
+/// The neverending fun's panel: free chips every few minutes while a cycle runs.
+class NeverendingFun : public EventPanel {
+public:
+    WIRED(Label, m_reward);
+    WIRED(Object, m_rewardChipIcon);
+    /// Days, hours, minutes and seconds to the next claim.
+    std::array<Ref<Label>, 4> m_countdownValues;
+    WIRED(Button, m_btnClaim);
+    /// Its check runs first, since a cycle comes with each festival.
+    Ref<MillionairesFestival> m_festival;
+
+    NeverendingFun() : EventPanel(TopBar::TopBarItem::NeverendingFun) {}
+
+    void Init() override;
+    void Claim();
+    /// When the top bar shows the festival's button.
+    void StartWithMillionairesFestival();
+
+private:
+    void Start() override;
+    void Update() override;
+    void Check() override { CheckNeverendingFun(); }
+    void OnCountdownEnded() override;
+
+    void CheckNeverendingFun();
+    void Set();
+    void SetBtnClaim();
+    void SetNotification();
+    void SetNextClaimCountdownValues(double seconds);
+    void AfterClaim();
+
+    int m_group = 6;
+    bool m_claimed = true;
+    double m_nextClaimCountdown = 0;
+    bool m_disabledNextClaimCountdown = false;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,357 @@
+#include "events/secret_deals/secret_deals.h"
+
+#include "core/defs/emoji_defs.h"
+#include "core/services/the.h"
+#include "core/time/network_tools.h"
+#include "core/time/ticks.h"
+#include "engine/base/console.h"
+#include "engine/base/random.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "events/rules/secret_deals_defs.h"
+#include "kit/buttons.h"
+#include "lobby/shop/rules/countdown.h"
+#include "lobby/shop/rules/products.h"
+#include "lobby/shop/shop_controller.h"
+
+#include <fmt/format.h>
+
+namespace Quorvel::Casino {
+namespace {
+
+using namespace EventRules;
+using Defs = SecretDealsDefs;
+constexpr float AFTER_CLAIM = 2.75f;
+
+std::string_view ProductId(int type, int index) {
+    switch (type) {
+    case 1: return ProductIds::productIdSecretDeal1[index];
+    case 2: return ProductIds::productIdSecretDeal2[index];
+    case 3: return ProductIds::productIdSecretDeal3[index];
+    default: return ProductIds::productIdSecretDeal4[index];
+    }
+}
+
+std::string Count(int count) {
+    return count >= 2 ? std::to_string(count) + "x" : "";
+}
+
+} // namespace
+
+void SecretDealsItem::Start() {
+    m_btn->onClick.Connect(*this, &SecretDealsItem::Claim);
+}
+
+void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
+    m_id = id;
+    m_type = type;
+    m_secretDeals = deals;
+    const Defs::Item item = *Defs::GetItem(type, id);
+    m_rewardContent->SetColor(WHITE.WithAlpha(item.chips > 0 || item.diamonds > 0 || item.tokens > 0 ? 1 : 0));
+    m_rewardContent->Owner().SetSize(Defs::IsLongReward(type, id) ? Vec2{428, 74} : Vec2{324, 74});
+
+    m_rewardChipsValue->SetText(std::string(item.chipsText));
+    m_rewardChips->SetActive(item.chips > 0);
+    m_rewardDiamondsValue->SetText(std::to_string(item.diamonds));
+    m_rewardDiamonds->SetActive(item.diamonds > 0);
+    m_rewardPlus->SetActive(item.chips >= 1 && item.diamonds > 0);
+    m_rewardEmoji->SetActive(item.emoji > 0);
+    if (item.emoji > 0) m_rewardEmoji->Child(0).Get<Image>().SetSprite(deals.GetEmojiSprite());
+    const auto counted = [](Ref<Object>& piece, Ref<Label>& label, int count) {
+        label->SetText(Count(count));
+        piece->SetActive(count > 0);
+    };
+    counted(m_rewardWheel, m_rewardWheelsValue, item.wheels);
+    counted(m_rewardTicket, m_rewardTicketsValue, item.tickets);
+    counted(m_rewardRoyalWheel, m_rewardRoyalWheelsValue, item.royalWheels);
+    counted(m_rewardRoyalTicket, m_rewardRoyalTicketsValue, item.royalTickets);
+    m_rewardPlus2->SetActive(item.wheels >= 1 && item.tickets >= 1);
+    m_rewardPiggyBank->SetActive(item.piggyBanks > 0);
+    m_rewardDiamondVIPcard->SetActive(item.vipCards > 0);
+    m_rewardTokensValue->SetText(std::to_string(item.tokens));
+    m_rewardTokens->SetActive(item.tokens > 0);
+    m_rewardPlus3->SetActive(item.tokens > 0);
+
+    const bool others = item.emoji + item.wheels + item.tickets + item.royalWheels + item.royalTickets +
+                            item.piggyBanks + item.vipCards >
+                        0;
+    if (m_showcase) {
+        const int size = item.chips >= 100'000'000 ? 6 : item.chips >= 1'000'000 ? 4 : 2;
+        // A deal of nothing at all still shows a present.
+        m_showcase->Owner().SetActive(!others);
+        m_showcase->SetSprite(item.chips > 0      ? "item/chips_" + std::to_string(size)
+                              : item.diamonds > 0 ? "item/diamonds_" + std::to_string(item.diamonds >= 100 ? 5 : 2)
+                                                  : "item/gift_3");
+    }
+    const int saved = The::Data().secretDealsAvailable[id];
+    m_availableRewards = saved < 0 ? Defs::AVAILABLE_REWARDS : saved;
+    SetAvailableText();
+    m_btnText->SetText(item.variant == Defs::Variant::Ad    ? "AD"
+                       : item.variant == Defs::Variant::IAP ? fmt::format("{}€", item.price)
+                                                            : "FREE");
+    m_btn->SetTone(item.variant == Defs::Variant::Ad    ? Tone::Violet
+                   : item.variant == Defs::Variant::IAP ? Tone::Gold
+                                                        : Tone::Green);
+    Set();
+}
+
+void SecretDealsItem::SetAvailableText() {
+    m_available->SetText(fmt::format("AVAILABLE {}/{}", m_availableRewards, Defs::AVAILABLE_REWARDS));
+}
+
+void SecretDealsItem::Set() {
+    SetAvailableText();
+    const bool interactable = m_availableRewards > 0;
+    Tweens::Kill(m_btnText->Owner());
+    m_btn->SetInteractable(interactable);
+    m_btnText->Owner().SetAlpha(interactable ? 1 : 0.5f);
+}
+
+void SecretDealsItem::SetBtnActive(bool active) {
+    const bool on = active && m_availableRewards > 0;
+    m_btn->SetInteractable(on);
+    m_btnText->Owner().SetAlpha(on ? 1 : 0.5f);
+}
+
+void SecretDealsItem::Claim() {
+    if (!m_btn->IsInteractable() || m_secretDeals->IsInteractionsDisabled() ||
+        !m_secretDeals->IsItemInteractable(m_id) || m_availableRewards <= 0)
+        return;
+    m_btn->SetInteractable(false);
+    TweenAlpha(m_btnText->Owner(), 0.5f, 0.25f);
+    m_secretDeals->PressedClaimReward(m_id);
+}
+
+void SecretDealsItem::ClaimReady() {
+    if (m_availableRewards > 0) {
+        The::Data().secretDealsAvailable[m_id] = --m_availableRewards;
+        The::SaveData();
+        SetAvailableText();
+    }
+    m_secretDeals->ClaimReward(m_id, m_rewardChipIcon->WorldPosition(), m_rewardDiamondIcon->WorldPosition(),
+                               m_rewardContent->Owner().WorldPosition());
+    Invoke(2, &SecretDealsItem::AfterClaim);
+}
+
+void SecretDeals::Start() {
+    EventPanel::Start();
+    m_shopController->onSecretDealPurchased.Connect(*this, &SecretDeals::PurchaseCompleted);
+    m_shopController->onSecretDealFailed.Connect(*this, &SecretDeals::PurchasedFailed);
+}
+
+void SecretDeals::Init() {
+    m_time->SetText("0:00:00");
+    m_active = false;
+    m_countdown = 0;
+    InitItems();
+    CheckSecretDeals();
+}
+
+void SecretDeals::InitItems() {
+    m_itemsContent->DestroyChildren();
+    m_items.clear();
+    m_itemsScript.clear();
+    m_navigation->SetActive(false);
+}
+
+void SecretDeals::CheckSecretDeals() {
+    if (!WaitForClock()) return;
+    PlayerData& data = The::Data();
+    const std::int64_t now = NetworkTools::nowTicks;
+    const SecretDealsState state =
+        EventRules::CheckSecretDeals(data, now, Ticks::DeviceNow(), Random::Stream("events"));
+    m_active = state.active;
+    m_countdown = state.countdown;
+    m_time->SetText(CountdownTexts::GetTimeString(m_countdown, false, true));
+    if (state.started || state.deleted) The::SaveData();
+    if (!state.active) {
+        Console::Line("delete active secret deal");
+        Console::Line("festive offer X");
+        SetItems();
+        SetBg();
+        return;
+    }
+    Console::Line("festive offer {}> type: {}", data.secretDealsOffer, data.secretDealsType);
+    SetItems();
+    SetBg();
+    m_topBar->InitSecretDeals();
+}
+
+void SecretDeals::OnCountdownEnded() {
+    if (std::exchange(The::Data().secretDealsActive, false)) The::SaveData();
+    Set();
+}
+
+Routine SecretDeals::SetItemsCoroutine() {
+    const PlayerData& data = The::Data();
+    const int n = data.secretDealsActive ? Defs::ItemCount(data.secretDealsType) : 0;
+    if (m_emptyNote) m_emptyNote->SetActive(n == 0);
+    if (n == 0) {
+        m_itemsContent->SetWidth(0);
+        co_return;
+    }
+    m_navigation->SetActive(true);
+    for (int i = 0; i < n; ++i) {
+        Object& item = Instantiate(*m_itemsContent, m_itemPrefab);
+        item.SetName("Deal" + std::to_string(i + 1)).SetScale(1).SetActive(true);
+        m_items.emplace_back(item);
+        SecretDealsItem& script = item.Get<SecretDealsItem>();
+        m_itemsScript.emplace_back(script);
+        script.Init(i, data.secretDealsType, *this);
+    }
+    // The list's row gives the content its length once it has placed the items.
+    co_await EndOfFrame();
+    Set();
+}
+
+void SecretDeals::SetBg() {
+    const PlayerData& data = The::Data();
+    const bool running =
+        data.secretDealsActive && data.secretDealsOffer >= 0 && data.secretDealsOffer < Defs::TOTAL_FESTIVE_OFFERS;
+    m_bg->SetSprite(m_sprBg[running ? data.secretDealsOffer + 1 : 0]);
+}
+
+void SecretDeals::Set() {
+    if (!m_active) m_time->SetText("0:00:00");
+    SetNotification();
+}
+
+void SecretDeals::SetNotification() {
+    int count = 0;
+    for (const Ref<SecretDealsItem>& item : m_itemsScript) count += item && item->GetAvailableRewards() > 0;
+    SetBadge(count);
+}
+
+bool SecretDeals::IsItemInteractable(int id) const {
+    if (id < 0 || id >= std::ssize(m_items) || m_items.size() < 2) return !m_items.empty();
+    const float spacing = std::abs(m_items[0]->WorldPosition().x - m_items[1]->WorldPosition().x);
+    return std::abs(m_items[id]->WorldPosition().x - m_content->WorldPosition().x) < 1.25f * spacing;
+}
+
+void SecretDeals::SetListLocked(bool locked) {
+    m_contentScrollRect->SetEnabled(!locked);
+    m_contentScrollRect->StopMovement();
+    m_navigationScrollbar->SetInteractable(!locked);
+}
+
+void SecretDeals::PressedClaimReward(int id) {
+    const PlayerData& data = The::Data();
+    const Defs::Item* item = Defs::GetItem(data.secretDealsType, id);
+    if (!item) return;
+    m_selectedItemId = id;
+    m_interactionsDisabled = true;
+    SetListLocked(true);
+    switch (item->variant) {
+    case Defs::Variant::Free:
+        Console::Line("Free> id: {}", id);
+        ClaimReady(id);
+        break;
+    case Defs::Variant::IAP:
+        m_shopController->OnPurchaseCompleted(ProductId(data.secretDealsType, item->productIndex));
+        break;
+    case Defs::Variant::Ad:
+        // No advert can be shown, so the take ends as if it had been cancelled.
+        PlaySound("ui/denied");
+        ClaimCanceled(id);
+        break;
+    }
+}
+
+void SecretDeals::ClaimReady(int id) {
+    if (id < 0) id = m_selectedItemId;
+    if (id < 0 || id >= std::ssize(m_itemsScript)) return;
+    m_itemsScript[id]->ClaimReady();
+}
+
+void SecretDeals::ClaimCanceled(int id) {
+    if (id < 0) id = m_selectedItemId;
+    if (id >= 0 && id < std::ssize(m_itemsScript)) m_itemsScript[id]->ClaimCanceled();
+    m_interactionsDisabled = false;
+    SetListLocked(false);
+}
+
+int SecretDeals::GetItemId(int productId) const {
+    return Defs::ItemOfProduct(The::Data().secretDealsType, productId).value_or(-1);
+}
+
+void SecretDeals::PurchaseCompleted(int productId) {
+    const int id = GetItemId(productId);
+    if (id >= 0) ClaimReady(id);
+}
+
+void SecretDeals::PurchasedFailed(int productId) {
+    const int id = GetItemId(productId);
+    if (id >= 0) ClaimCanceled(id);
+}
+
+Sprite SecretDeals::GetEmojiSprite() const {
+    return m_emojiSprite;
+}
+
+void SecretDeals::ClaimReward(int id, Vec2 posIconChip, Vec2 posIconDiamond, Vec2 posContent) {
+    const Defs::Item* found = Defs::GetItem(The::Data().secretDealsType, id);
+    if (!found) return;
+    const Defs::Item& item = *found;
+    PlaySound("events/claim");
+    if (item.chips > 0) m_shopController->AddChipsToTotal(item.chips, posIconChip);
+    if (item.diamonds > 0) m_shopController->AddDiamondsToTotal(item.diamonds, posIconDiamond);
+    if (item.emoji > 0) {
+        const int emoji = The::Data().secretDealsEmojiId;
+        if (emoji >= 0) m_topBar->AddEmoji(EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji]);
+        ShowRewards(GetEmojiSprite(), 1, posContent, RewardType::Emoji);
+    }
+    if (item.wheels > 0) m_topBar->AddWheels(item.wheels, false), ShowWheels(0, item.wheels, posContent);
+    if (item.tickets > 0) m_topBar->AddTickets(item.tickets, false), ShowTickets(0, item.tickets, posContent);
+    if (item.royalWheels > 0) m_topBar->AddWheels(item.royalWheels, true), ShowWheels(1, item.royalWheels, posContent);
+    if (item.royalTickets > 0)
+        m_topBar->AddTickets(item.royalTickets, true), ShowTickets(1, item.royalTickets, posContent);
+    // Granted with the take; the icons alone take their time.
+    if (item.piggyBanks > 0) m_topBar->AddPiggyBank(item.piggyBanks), ShowPiggyBank(item.piggyBanks, posContent);
+    if (item.vipCards > 0) m_topBar->AddVipCard(item.vipCards, 5), ShowVIPcard(item.vipCards, posContent);
+    if (item.tokens > 0) {
+        m_topBar->AddTokens(item.tokens);
+        ShowRewards(m_imageToken, std::min(item.tokens, 10), posContent, RewardType::General);
+    }
+    SetNotification();
+    Invoke(AFTER_CLAIM, &SecretDeals::AfterClaim);
+}
+
+void SecretDeals::AfterClaim() {
+    SetListLocked(false);
+    m_interactionsDisabled = false;
+    if (!HasDealsLeft(The::Data())) Console::Line("SECRET DEALS COMPLETED");
+}
+
+void SecretDeals::Hide() {
+    if (m_interactionsDisabled) return;
+    m_navigationValue = m_navigationScrollbar->Value();
+    EventPanel::Hide();
+}
+
+void SecretDeals::Update() {
+    RunCountdown(true);
+    RunClockPoll();
+    UpdateNavigation();
+    UpdateItemsScale();
+}
+
+void SecretDeals::UpdateNavigation() {
+    if (m_content->Scale().x < 1) m_navigationScrollbar->SetValueWithoutNotify(m_navigationValue);
+}
+
+void SecretDeals::UpdateItemsScale() {
+    if (m_items.size() <= 2 || !IsOpen()) return;
+    const float a = std::abs(m_items[0]->WorldPosition().x - m_items[1]->WorldPosition().x);
+    const float middle = m_content->WorldPosition().x;
+    for (const Ref<Object>& item : m_items) {
+        const float b = std::abs(item->WorldPosition().x - middle);
+        const float s = b > 1.75f * a ? 0.8f : b > a ? 1 - (b - a) * 0.2f / (0.75f * a) : 1;
+        item->SetScale({s, s});
+    }
+}
+
+} // namespace Quorvel::Casino

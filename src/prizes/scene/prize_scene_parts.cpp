@@ -1,0 +1,183 @@
+#include "prizes/scene/prize_scene_parts.h"
+
+#include "engine/animation/particles.h"
+#include "kit/badge.h"
+#include "lobby/scene/screen_frame.h"
+#include "prizes/shared/dialog_jackpot_raise.h"
+#include "prizes/shared/prize_screen.h"
+#include "prizes/shared/result_dialog.h"
+#include "prizes/shared/switch_items.h"
+
+namespace Quorvel::Casino::Prizes {
+namespace {
+
+TextStyle Title(float size) {
+    TextStyle style = Styles::Gold(size);
+    style.font = Font::Slab;
+    style.upperCase = true;
+    style.shadow = true;
+    return style;
+}
+
+void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
+    Object& root = AddLayer(layer, "RaiseDialog");
+    DialogJackpotRaise& dialog = root.Add<DialogJackpotRaise>();
+    screen.dialogJackpotRaise = dialog;
+    dialog.m_controller = screen;
+    dialog.rightDialogX = 370 * 2;
+    dialog.m_shadow = AddBlocker(root, "Shade").Owner();
+    FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, {CANVAS_WIDTH, 2400});
+    dialog.m_overlay = overlay;
+
+    Object& body = AddPanel(root, "Body", {0, -40}, {1700, 1180}).Owner();
+    dialog.m_content = body;
+    AddRibbon(body, "Title", Tr("prizes_raise_title"), {0, 560}, 1100);
+    dialog.m_diamonds = AddCounter(body, "Diamonds", {560, 430}, {420, 120}, "item/diamond");
+    FacedButton& close = AddRoundButton(body, "Close", "icon/close", {780, 520}, 150, Tone::Red);
+    dialog.m_btnClose = close;
+
+    const auto addSide = [&](const char* name, const char* key, float x, bool lit) -> Object& {
+        Object& side = AddPanel(body, name, {x, 90}, {620, 520}, lit ? "kit/panel_ivory" : "kit/panel_soft").Owner();
+        AddIcon(side, "Coins", "item/chips_5", {0, 100}, 260);
+        TextStyle caption = lit ? Styles::Ink(56) : Styles::Plain(56);
+        caption.upperCase = true;
+        AddLabel(side, "Caption", Tr(key), {0, 230}, {560, 80}, caption);
+        Object& pill = AddPicture(side, "Amount", "kit/pill", {0, -130}, {560, 130}).Owner();
+        return AddLabel(pill, "Value", "", {0, 0}, {500, 110}, Styles::Gold(84)).Owner();
+    };
+    dialog.m_leftDialog = *addSide("Now", "prizes_raise_now", -dialog.rightDialogX, false).Parent()->Parent();
+    dialog.m_oldValue = dialog.m_leftDialog->Child("Amount/Value").Get<Label>();
+    Object& right = *addSide("Next", "prizes_raise_next", dialog.rightDialogX, true).Parent()->Parent();
+    dialog.m_rightDialog = right;
+    dialog.m_newValue = right.Child("Amount/Value").Get<Label>();
+    dialog.m_arrows = AddGroup(body, "Arrows", {0, 90});
+    for (float x : {-50.f, 30.f}) AddIcon(*dialog.m_arrows, "Arrow", "icon/right", {x, 0}, 110, Palette::GOLD);
+
+    Object& left = AddPicture(body, "Left", "kit/well", {-420, -370}, {620, 130}).Owner();
+    AddLabel(left, "Caption", Tr("prizes_raises_left"), {-80, 0}, {400, 90}, Styles::Plain(48, Align::Left));
+    dialog.m_availableUpgradesValue = AddLabel(left, "Value", "5/5", {210, 0}, {160, 90}, Styles::Gold(64));
+
+    FacedButton& upgrade = AddButton(body, "Upgrade", {.at = {400, -370}, .size = {620, 190}, .tone = Tone::Green});
+    dialog.m_btnUpgrade = upgrade;
+    AddLabel(*upgrade.face, "Text", Tr("prizes_raise"), {-80, 0}, {320, 120}, Styles::Heading(64));
+    AddIcon(*upgrade.face, "Diamond", "item/diamond", {130, 0}, 90);
+    dialog.m_priceValue.push_back(AddLabel(*upgrade.face, "Price", "", {225, 0}, {110, 100}, Styles::Heading(64)));
+    root.SetActive(false);
+}
+
+} // namespace
+
+CountBadge& AddItemBadge(Object& parent) {
+    CountBadge& badge = AddBadge(parent);
+    badge.Owner().SetSize(Vec2(136)).Anchor(Edge::TOP_RIGHT, Vec2(-16));
+    badge.label->Owner().SetSize(Vec2(104));
+    badge.label->SetFontSize(76);
+    return badge;
+}
+
+FacedButton& AddItemButton(Object& item, std::string name, const Caption& text, Vec2 at, Tone tone, Sprite icon) {
+    FacedButton& button = AddButton(item, std::move(name), {.at = at, .size = {600, 200}, .tone = tone});
+    button.dimsWhenDisabled = false;
+    const bool withIcon = bool(icon);
+    if (withIcon) AddIcon(*button.face, "Icon", std::move(icon), {-200, 0}, 110);
+    TextStyle style = Styles::Heading(76);
+    style.upperCase = true;
+    AddLabel(*button.face, "Text", text, {withIcon ? 60.f : 0.f, 0}, {withIcon ? 420.f : 540.f, 170}, style);
+    return button;
+}
+
+PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Caption& title, Sprite backdrop) {
+    const LobbyScreenFrame frame = AddLobbyScreenFrame(canvas, screen, title, std::move(backdrop));
+    screen.m_total = frame.total;
+    screen.m_diamonds = frame.diamonds;
+    screen.m_totalIcon = frame.total.Owner().Parent()->Child("Icon");
+    // The top bar is sometimes drawn over the dialogs and sometimes under everything but the backdrop.
+    Object& layer = AddLayer(canvas, "Screen");
+    screen.m_content->SetParent(layer);
+    frame.topBar.SetParent(layer);
+    frame.topBar.SetAsFirstSibling();
+
+    Object& page = frame.page;
+    Object& items = AddGroup(page, "Items", {0, 0});
+    Object& item1 = AddGroup(items, "Lucky", SwitchItems::ITEM1_DEFAULT_LOCAL_POS, {1400, 1900});
+    Object& item2 = AddGroup(items, "Royal", SwitchItems::ITEM2_DEFAULT_LOCAL_POS, {1400, 1900});
+    item2.SetScale(SwitchItems::ITEM_SCALE_MIN);
+    item2.SetAsFirstSibling();
+    SwitchItems& switchItems = items.Add<SwitchItems>();
+    screen.switchItems = switchItems;
+    switchItems.m_item1 = item1;
+    switchItems.m_item2 = item2;
+    // The button covers the item at the back, so that a press there never reaches the item itself.
+    FacedButton& button = AddPressable(items, "Switch", SwitchItems::ITEM2_DEFAULT_LOCAL_POS, Vec2{1400, 1900} * 0.75f);
+    button.dimsWhenDisabled = false;
+    FacedButton& arrow = AddRoundButton(*button.face, "Arrow", "icon/left", {-450, -60}, 180, Tone::Gold);
+    arrow.SetInteractable(false);
+    arrow.dimsWhenDisabled = false;
+    switchItems.m_btnSwitchItems = button;
+
+    Object& dialogs = AddLayer(layer, "Dialogs");
+    BuildRaiseDialog(layer, screen);
+    return {page, dialogs};
+}
+
+Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent) {
+    Object& panel = AddPanel(item, "Jackpot", at, {560, 560}).Owner();
+    AddGlow(panel, "Glow", {0, 120}, {520, 300}, accent.WithAlpha(0.6f));
+    AddRibbon(panel, "Name", name, {0, 280}, 640).SetFontSize(66);
+    AddIcon(panel, "Coins", "item/chips_6", {0, 110}, 220);
+    AddLabel(panel, "Caption", Tr("jackpot"), {0, -30}, {500, 80}, Title(72));
+    Object& pill = AddPicture(panel, "Amount", "kit/pill", {0, -125}, {500, 110}).Owner();
+    AddLabel(pill, "Value", "", {0, 0}, {450, 90}, Styles::Gold(72));
+    FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {460, 200}, .tone = Tone::Gold});
+    AddIcon(*raise.face, "Diamond", "item/diamond", {-150, 0}, 100);
+    TextStyle style = Styles::Heading(66);
+    style.upperCase = true;
+    AddLabel(*raise.face, "Text", Tr("prizes_raise"), {40, 0}, {300, 100}, style);
+    return panel;
+}
+
+void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
+    Object& root = AddLayer(layer, "Result");
+    dialog.dialogWin = AddLayer(root, "Win");
+    dialog.dialogWinShine = AddRays(*dialog.dialogWin, "Shine", {0, 260}, 2000).Owner();
+    const auto addPanel = [&](const char* name, Sprite stamp, const char* first, const char* second, Ref<Object>& panel,
+                              Ref<Object>& stampRef, Ref<Object>& label1, Ref<Object>& label2) {
+        panel = AddGroup(*dialog.dialogWin, name, {0, 260});
+        stampRef = AddPicture(*panel, "Stamp", std::move(stamp), {0, 0}, {900, 900}).Owner();
+        TextStyle style = Title(170);
+        style.outline = 0.06f;
+        label1 = AddLabel(*panel, "Caption1", Tr(first), {0, 90}, {1300, 200}, style).Owner();
+        label2 = AddLabel(*panel, "Caption2", Tr(second), {0, -110}, {1300, 200}, style).Owner();
+    };
+    addPanel("Small", "prizes/win_stamp", "prizes_win_1", "prizes_win_2", dialog.dialogWinSmall,
+             dialog.dialogWinSmallStamp, dialog.dialogWinSmallLabel1, dialog.dialogWinSmallLabel2);
+    addPanel("Great", "prizes/win_stamp_great", "prizes_great_win_1", "prizes_great_win_2", dialog.dialogWinGreat,
+             dialog.dialogWinGreatStamp, dialog.dialogWinGreatLabel1, dialog.dialogWinGreatLabel2);
+
+    Object& label = AddPicture(*dialog.dialogWin, "Label", "kit/pill", {0, -360}, {1200, 230}).Owner();
+    dialog.dialogWinLabel = label;
+    Object& content = AddGroup(label, "Content", {0, 0});
+    dialog.dialogWinLabelContent = content;
+    dialog.textWinSmallValue = AddLabel(content, "Value", "", {60, 0}, {880, 190}, Styles::Gold(150));
+    dialog.dialogWinLabelIconChip = AddIcon(content, "Chip", "item/coin", {-470, 0}, 170).Owner();
+    dialog.particlesWin = AddGroup(*dialog.dialogWin, "Confetti", {0, 900}, {3000, 100})
+                              .Add<Particles>(ParticleSettings{
+                                  .sprites = {"kit/confetti", "kit/spark"},
+                                  .colors = {Palette::GOLD_LIGHT, Palette::GOLD, Palette::RED, Palette::IVORY},
+                                  .rate = 40,
+                                  .lifetime = {2.5f, 3.5f},
+                                  .speed = {300, 700},
+                                  .direction = {240, 300},
+                                  .size = {30, 70}});
+    dialog.xLabelLeft = -CANVAS_WIDTH;
+    dialog.xLabelRight = CANVAS_WIDTH;
+    if (!withLose) return;
+    dialog.dialogLose = AddLayer(root, "Lose");
+    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 0}, {1500, 260}).Owner();
+    dialog.dialogLoseLabel = lose;
+    TextStyle style = Styles::Plain(110);
+    style.upperCase = true;
+    AddLabel(lose, "Text", Tr("prizes_no_win"), {0, 0}, {1400, 200}, style);
+}
+
+} // namespace Quorvel::Casino::Prizes

@@ -1,0 +1,153 @@
+#include "prizes/scene/wheels_scene.h"
+
+#include "core/defs/sorting_order.h"
+#include "engine/animation/particles.h"
+#include "kit/badge.h"
+#include "prizes/scene/prize_scene_parts.h"
+#include "prizes/shared/result_dialog.h"
+#include "prizes/shared/switch_items.h"
+#include "prizes/wheel/wheel.h"
+#include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_controller.h"
+#include "prizes/wheel/wheel_frame_lights_script.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Quorvel::Casino::Prizes {
+namespace {
+
+constexpr float FRAME = 1480;
+constexpr float DISC = FRAME * 334 / 396;
+constexpr float WHEEL_Y = -10;
+constexpr int BULBS = 24;
+
+struct Kind {
+    const char* name;
+    const char* title;
+    Color accent;
+};
+constexpr std::array<Kind, 2> KINDS{
+    {{"lucky", "prizes_lucky_wheel", Palette::LAVENDER}, {"royal", "prizes_royal_wheel", Palette::RED}}};
+
+Particles& AddSparkles(Object& parent, std::string name, Vec2 at, Vec2 size, int rate) {
+    return AddGroup(parent, std::move(name), at, size)
+        .Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
+                                         .colors = {Palette::GOLD_LIGHT, Palette::GOLD, WHITE},
+                                         .additive = true,
+                                         .rate = float(rate),
+                                         .lifetime = {0.6f, 1.2f},
+                                         .speed = {120, 420},
+                                         .outward = true,
+                                         .drag = 1.2f,
+                                         .size = {24, 64}});
+}
+
+void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScript& spin,
+                WheelFrameLightsScript& lights) {
+    const Kind& kind = KINDS[id];
+    Object& group = AddGroup(item, "Wheel", {330, WHEEL_Y}, {FRAME, FRAME});
+    AddPicture(group, "Frame", fmt::format("prizes/wheel_frame_{}", kind.name), {0, 0}, Vec2(FRAME * 420 / 396));
+
+    Object& disc =
+        AddPicture(group, "Disc", fmt::format("prizes/wheel_disc_{}", kind.name), {0, 0}, Vec2(DISC * 334 / 330))
+            .Owner();
+    spin.luckyWheel[id] = disc;
+    Object& numbers = AddLayer(disc, "Numbers");
+    screen.wheelNumbers[id] = numbers;
+    Wheel& wheel = item.Add<Wheel>();
+    wheel.id = id;
+    wheel.menu = screen;
+    screen.wheels[id] = wheel;
+    TextStyle style = Styles::Outlined(72);
+    style.outline = 0.08f;
+    for (int i = 0; i < 16; ++i) {
+        // Segment i is under the pointer when the wheel has turned by 22.5° × i, so it lies as far the other way.
+        const float degrees = 22.5f * float(i);
+        const float radius = DISC * 0.31f;
+        const Vec2 at{radius * std::sin(Radians(degrees)), radius * std::cos(Radians(degrees))};
+        Label& label = AddLabel(numbers, fmt::format("Prize{}", i), "", at, {DISC * 0.36f, 80}, style);
+        label.Owner().SetRotation(90 - degrees);
+        wheel.m_wheelPrices[i] = label;
+    }
+
+    Object& shine = AddPicture(group, "SegmentShine", "prizes/segment_shine", {0, 0}, Vec2(DISC)).Owner();
+    shine.SetAlpha(0);
+    spin.wheelNumberShine[id] = shine;
+    spin.winningNumberGlow[id] = AddGlow(group, "WinGlow", {0, DISC * 0.38f}, {420, 420}).Owner();
+    spin.winningNumberParticles[id] = AddSparkles(group, "WinSparkles", {0, DISC * 0.38f}, {160, 160}, 30).Owner();
+
+    LightRing& ring = lights.rings[id];
+    Object& bulbs = AddLayer(group, "Bulbs");
+    for (int i = 0; i < BULBS; ++i) {
+        const float degrees = 15.f * float(i) + 7.5f, radius = FRAME * 420 / 396 / 2 * 0.891f;
+        const Vec2 at{radius * std::sin(Radians(degrees)), radius * std::cos(Radians(degrees))};
+        ring.bulbs.push_back(AddPicture(bulbs, fmt::format("Bulb{}", i), "prizes/bulb_lit", at, {64, 64}).Owner());
+        ring.bulbs.back()->SetAlpha(0);
+    }
+    AddPicture(group, "Hub", fmt::format("prizes/wheel_hub_{}", kind.name), {0, 0}, {230, 230});
+    AddPicture(group, "Pointer", "prizes/pointer", {0, FRAME / 2 - 30}, {150, 188});
+
+    Object& winning = AddPicture(group, "WinningNumber", "kit/pill", {0, -DISC * 0.05f}, {680, 170}).Owner();
+    spin.wheelNumberWinningNumber[id] = winning;
+    spin.wheelNumberTextWinningNumber[id] = AddLabel(winning, "Value", "", {0, 0}, {620, 140}, Styles::Gold(110));
+    screen.shadowLuckyWheel[id] =
+        AddPicture(group, "Dim", "kit/circle", {0, 0}, Vec2(FRAME * 0.97f), Palette::NIGHT_DEEP.WithAlpha(0.55f))
+            .Owner();
+    screen.shadowLuckyWheel[id]->SetAlpha(0).SetActive(false);
+    screen.particles[id] = AddSparkles(group, "Purchase", {0, 0}, {700, 700}, 0);
+
+    // The jackpot and the buttons
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
+    wheel.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
+    wheel.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
+
+    const Vec2 buttons{-820, -330};
+    screen.btnSpin[id] = AddItemButton(item, "Spin", Tr("spin"), buttons, Tone::Green);
+    screen.spinBtnIconNotification[id] = AddItemBadge(*screen.btnSpin[id]->face);
+    screen.btnBuy[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
+    screen.btnBuyValue[id] = screen.btnBuy[id]->face->Child("Text").Get<Label>();
+    if (id == 0) {
+        screen.btnLuckyAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad"), buttons, Tone::Violet, "icon/video");
+        screen.objViewAdToGetFreeSpinBasic =
+            *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_spin_info"), {-820, -580}, {700, 230}, Edge::TOP)
+                 .Owner()
+                 .Parent();
+        Object& countdown = AddPicture(item, "NextFreeSpin", "kit/pill", {-820, -810}, {720, 180}).Owner();
+        screen.objNextFreeSpinBasic = countdown;
+        AddLabel(countdown, "Caption", Tr("next_free_spin_in2"), {0, 40}, {660, 70}, Styles::Plain(64));
+        screen.objTextNextFreeSpinTimeBasic = AddLabel(countdown, "Time", "", {0, -36}, {660, 84}, Styles::Gold(80));
+        Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-820, -810}, {720, 180}).Owner();
+        AddIcon(offline, "Icon", "icon/offline", {-270, 0}, 90, Palette::LOSS);
+        AddLabel(offline, "Text", Tr("prizes_no_internet"), {50, 0}, {540, 120}, Styles::Plain(64));
+        screen.objNoInternetConnectionBasic = offline;
+    }
+}
+
+} // namespace
+
+void BuildWheelsScene(Scene& scene) {
+    Object& canvas = scene.AddCanvas("Wheels", SortingOrder::LOBBY_SCREEN, CANVAS_WIDTH);
+    WheelController& screen = canvas.Add<WheelController>();
+    WheelAnimationScript& spin = canvas.Add<WheelAnimationScript>();
+    WheelDialogScript& dialog = canvas.Add<WheelDialogScript>();
+    WheelFrameLightsScript& lights = canvas.Add<WheelFrameLightsScript>();
+    screen.animationScript = spin;
+    screen.frameLightsScript = lights;
+    screen.dialog = dialog;
+    spin.controller = screen;
+    spin.dialog = dialog;
+    spin.lights = lights;
+    dialog.m_screen = screen;
+
+    const PrizeScreenParts parts = BuildPrizeScreen(canvas, screen, Tr("prizes_wheels"), "venue/backdrop_0");
+    for (int id = 0; id < 2; ++id)
+        BuildWheel(*(id == 0 ? screen.switchItems->m_item1 : screen.switchItems->m_item2), id, screen, spin, lights);
+
+    screen.shadow = AddBlocker(parts.layer, "Shadow").Owner();
+    screen.overlay = AddBlocker(parts.layer, "Overlay", CLEAR).Owner();
+    BuildResultDialog(parts.layer, dialog, false);
+    parts.layer.Child("Result").SetAsLastSibling();
+}
+
+} // namespace Quorvel::Casino::Prizes

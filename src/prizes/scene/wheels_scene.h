@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace Quorvel::Casino::Prizes {
+
+/// "SceneWheels": the lucky and the royal prize wheel.
+void BuildWheelsScene(Scene& scene);
+
+} // namespace Quorvel::Casino::Prizes

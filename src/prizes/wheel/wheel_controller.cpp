@@ -1,0 +1,504 @@
+#include "prizes/wheel/wheel_controller.h"
+
+#include "core/audio/sound.h"
+#include "core/services/challenge_hooks.h"
+#include "core/services/the.h"
+#include "core/time/network_tools.h"
+#include "core/time/ticks.h"
+#include "core/util/format.h"
+#include "core/util/money.h"
+#include "engine/animation/particles.h"
+#include "engine/scene/time.h"
+#include "engine/text/texts.h"
+#include "engine/tween/tween.h"
+#include "kit/badge.h"
+#include "kit/buttons.h"
+#include "lobby/shop/ia_purchaser.h"
+#include "lobby/shop/shop_controller.h"
+#include "prizes/shared/result_dialog.h"
+#include "prizes/shared/switch_items.h"
+#include "prizes/wheel/wheel.h"
+#include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_frame_lights_script.h"
+
+namespace Quorvel::Casino::Prizes {
+namespace {
+
+using Lights = WheelFrameLightsScript;
+
+bool IsShown(const Ref<FacedButton>& button) {
+    return button && button->Owner().IsActiveSelf();
+}
+
+} // namespace
+
+void WheelController::Awake() {
+    Instance = this;
+    // A prize that was drawn but not paid, because the game ended during the spin, is paid now.
+    PlayerData& data = The::Data();
+    if (data.wheelTotalWin != 0 || data.wheelPending[0] || data.wheelPending[1]) {
+        data.total = Money::Add(data.total, data.wheelTotalWin);
+        data.wheelTotalWin = 0;
+        data.wheelPending = {false, false};
+        The::SaveData();
+    }
+}
+
+void WheelController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    currentState = BeforeSpin;
+}
+
+void WheelController::OnScreenLoaded() {
+    PrizeScreen::OnScreenLoaded();
+    if (ShopController* shop = Shop())
+        shop->onWheelPurchased.Connect(*this, &WheelController::OnPurchaseCompletedWheel);
+    SetIconNotification(0);
+    SetIconNotification(1);
+}
+
+void WheelController::OnScreenClosed() {
+    PrizeScreen::OnScreenClosed();
+}
+
+void WheelController::Start() {
+    m_enabledUpdate = false;
+    currentState = BeforeSpin;
+    for (FacedButton* button : {&*btnSpin[0], &*btnLuckyAd, &*btnBuy[0]})
+        button->onClick.Connect(*this, &WheelController::PressedBtnSpinBasic);
+    for (FacedButton* button : {&*btnSpin[1], &*btnBuy[1]})
+        button->onClick.Connect(*this, &WheelController::PressedBtnSpinPremium);
+    if (ShopController* shop = Shop())
+        shop->onWheelPurchased.Connect(*this, &WheelController::OnPurchaseCompletedWheel);
+    switchItems->onItem2Forward.Connect(*this, [this] { ShowIntroAnimation(1); });
+
+    const PlayerData& data = The::Data();
+    const bool royal = data.wheelReady[1] || data.wheelCount[1] > 0;
+    btnSpin[1]->Owner().SetActive(royal);
+    btnBuy[1]->Owner().SetActive(!royal);
+    if (!royal) SetBtnTextPrice(1);
+    const bool lucky = data.wheelReady[0] || data.wheelCount[0] > 0;
+    btnSpin[0]->Owner().SetActive(lucky);
+    btnLuckyAd->Owner().SetActive(!lucky);
+    btnBuy[0]->Owner().SetActive(!lucky);
+    for (Object* label : {&*objNoInternetConnectionBasic, &*objNextFreeSpinBasic, &*objViewAdToGetFreeSpinBasic})
+        label->SetScale(0).SetActive(false);
+    for (const Ref<Wheel>& wheel : wheels) wheel->InitJackpot();
+
+    // The opening
+    overlay->SetActive(true);
+    m_showLuckyWheelCounter = 10;
+    m_currentStateDelayCounter = 0;
+    for (int id = 0; id < 2; ++id)
+        SetContentAlpha(*btnBuy[id], IAPurchaser::paymentsInitialized ? 1 : ALPHA_TEXT_INACTIVE);
+    for (const Ref<FacedButton>& button : btnSpin) button->SetInteractable(true);
+    // Shown at once as they are; the lucky wheel's rule below picks one of its two.
+    btnSpin[0]->Owner().SetActive(!lucky);
+    SetLuckyWheelBasicFreeSpin(lucky);
+    btnSpin[1]->Owner().SetActive(!royal);
+    SetLuckyWheelPremiumFreeSpin(royal);
+    shadow->SetAlpha(0).SetActive(false);
+    animationScript->PrepareLuckyWheelRotation2();
+    StartRoutine(&WheelController::OpenWheelsAnimation);
+
+    // A wait that ended while the screen was closed
+    PlayerData& record = The::Data();
+    const FreeTurns::Turns turns = FreeTurns::Of(record, FreeTurns::Feature::Wheels);
+    if (!record.wheelReady[0] && NetworkTools::IsClockValid() && record.wheelState[0] > 0 &&
+        !FreeTurns::IsCountdownActive(turns, FreeTurns::Feature::Wheels, 0, NetworkTools::nowTicks)) {
+        record.wheelReady[0] = true;
+        The::SaveData();
+        SetLuckyWheelBasicFreeSpin(true);
+    }
+    m_internetConnectionDelayCounter = 0;
+    m_enabledUpdate = true;
+}
+
+Routine WheelController::OpenWheelsAnimation() {
+    co_await Seconds(0.3f);
+    if (particles[1]) particles[1]->Play();
+    co_await Seconds(0.3f);
+    ShowIntroAnimation(0);
+    co_await Seconds(DELAY_BETWEEN_INTRO_ANIMATIONS);
+    if (currentState == BeforeSpin) overlay->SetActive(false);
+}
+
+void WheelController::ShowIntroAnimation(int id) {
+    if (!m_introAnimation[id]) return;
+    m_introAnimation[id] = false;
+    StartRoutine(&WheelController::IntroAnimation, id);
+}
+
+Routine WheelController::IntroAnimation(int id) {
+    if (id == 1) co_await Seconds(0.5f);
+    frameLightsScript->SetLightsAnimationStyleById(id, Lights::Circle_Fast, true);
+    // A light sweeps once round the prizes, a segment a step.
+    Object& shine = *animationScript->wheelNumberShine[id];
+    for (int i = 0; i < 20 && currentState == BeforeSpin; ++i) {
+        shine.SetRotation(-22.5f * float(i)).SetAlpha(i <= 16 ? 0.8f : 0.8f * float(20 - i) / 4);
+        co_await Seconds(0.025f);
+    }
+    if (currentState == BeforeSpin) shine.SetRotation(0).SetAlpha(0);
+}
+
+void WheelController::Update() {
+    if (!m_enabledUpdate) return;
+    if (currentState == BeforeSpin) {
+        CheckConnection();
+        TickCountdown();
+    } else if (currentState == SpinPremium) {
+        TickCountdown();
+    }
+    const float ms = 1000 * Time::Delta();
+    if (m_currentStateDelayCounter > 0) m_currentStateDelayCounter -= ms;
+    if (m_showLuckyWheelCounter > 0) --m_showLuckyWheelCounter;
+}
+
+// Buttons
+
+void WheelController::InitWheels() {
+    if (currentState == SpinBasic || currentState == SpinPremium) return;
+    const PlayerData& data = The::Data();
+    SetLuckyWheelBasicFreeSpin(data.wheelReady[0] || data.wheelCount[0] > 0);
+    SetLuckyWheelPremiumFreeSpin(data.wheelReady[1] || data.wheelCount[1] > 0);
+}
+
+void WheelController::SetLuckyWheelBasicFreeSpin(bool active) {
+    const PlayerData& data = The::Data();
+    Object& spin = btnSpin[0]->Owner();
+    Object& ad = btnLuckyAd->Owner();
+    Object& buy = btnBuy[0]->Owner();
+    if (active) {
+        if (!spin.IsActiveSelf() || ad.IsActiveSelf() || buy.IsActiveSelf()) {
+            spin.SetActive(true), ad.SetActive(false), buy.SetActive(false);
+        }
+        SetIconNotification(0);
+        ShowInfo(*objViewAdToGetFreeSpinBasic, false);
+        HideNextFreeSpinBasicCountdown();
+        return;
+    }
+    if (data.wheelState[0] <= TOTAL_REWARDED_VIDEOS_COUNT) {
+        spin.SetActive(false), ad.SetActive(true), buy.SetActive(false);
+        ShowInfo(*objViewAdToGetFreeSpinBasic, true);
+    } else {
+        SetBtnTextPrice(0);
+        spin.SetActive(false), ad.SetActive(false), buy.SetActive(true);
+        ShowInfo(*objViewAdToGetFreeSpinBasic, false);
+    }
+    SetIconNotification(0);
+    ShowNextFreeSpinBasicCountdown();
+}
+
+void WheelController::SetLuckyWheelPremiumFreeSpin(bool active) {
+    Object& spin = btnSpin[1]->Owner();
+    Object& buy = btnBuy[1]->Owner();
+    if (active && (!spin.IsActiveSelf() || buy.IsActiveSelf())) {
+        spin.SetActive(true), buy.SetActive(false);
+    } else if (!active && (spin.IsActiveSelf() || !buy.IsActiveSelf())) {
+        SetBtnTextPrice(1);
+        spin.SetActive(false), buy.SetActive(true);
+    }
+    SetIconNotification(1);
+}
+
+void WheelController::SetBtnTextPrice(int id) {
+    const std::string buy = Texts::ToUpper(Localize("buy"));
+    if (!IAPurchaser::paymentsInitialized) {
+        SetContentAlpha(*btnBuy[id], ALPHA_TEXT_INACTIVE);
+        if (id == 1) btnBuyValue[id]->SetText(buy + "\n ");
+        return;
+    }
+    btnBuyValue[id]->SetText(buy + "\n" + IAPurchaser::GetPrice(IAPurchaser::productIdWheel[id]));
+    SetContentAlpha(*btnBuy[id], m_showNoInternetConnection ? ALPHA_TEXT_INACTIVE : ALPHA_TEXT_ACTIVE);
+}
+
+void WheelController::SetIconNotification(int id) {
+    ShowBadge(*spinBtnIconNotification[id], FreeTurns::Held(FreeTurns::Of(The::Data(), GetFeature()), id));
+}
+
+void WheelController::SetContentAlpha(FacedButton& button, float alpha) {
+    button.face->SetAlpha(alpha);
+}
+
+bool WheelController::ContentActive(const FacedButton& button) {
+    return button.face->Alpha() == ALPHA_TEXT_ACTIVE;
+}
+
+void WheelController::SetAllContents(float alpha) {
+    for (int id = 0; id < 2; ++id) SetContentAlpha(*btnSpin[id], alpha), SetContentAlpha(*btnBuy[id], alpha);
+    SetContentAlpha(*btnLuckyAd, alpha);
+}
+
+void WheelController::SetSwitchAndCloseInteractable(bool active) {
+    SetSwitchInteractable(active);
+}
+
+void WheelController::PlaySoundClick() {
+    Sound::Play(*this, "ui/click");
+}
+
+// A turn
+
+void WheelController::PressedBtnSpin(int id) {
+    if (!IsSwitchInteractable() || !m_btnsSpinEnabled || m_currentStateDelayCounter > 0 || currentState != BeforeSpin)
+        return;
+    const std::array<Ref<FacedButton>, 3> shown{btnSpin[id], btnBuy[id], id == 0 ? btnLuckyAd : Ref<FacedButton>()};
+    for (const Ref<FacedButton>& button : shown)
+        if (IsShown(button) && !ContentActive(*button)) return;
+
+    PlayerData& data = The::Data();
+    if (IsShown(btnSpin[id])) {
+        if (data.wheelCount[id] <= 0 && !data.wheelReady[id]) return;
+        const bool fromStock = FreeTurns::TakeWheelTurn(data, id, NetworkTools::nowTicks, Ticks::DeviceNow());
+        if (fromStock && id == 0) m_tempAfterPurchasedBasic = true;
+        The::SaveData();
+        SetGameState(id == 0 ? SpinBasic : SpinPremium);
+        PlaySoundClick();
+    } else if (IsShown(btnBuy[id]) && !(id == 0 && IsShown(btnLuckyAd))) {
+        if (ShopController* shop = Shop()) shop->OnPurchaseCompleted(IAPurchaser::productIdWheel[id]);
+        PlaySoundClick();
+        StartRoutine(&WheelController::BuyCooldown, id);
+    }
+}
+
+Routine WheelController::BuyCooldown(int id) {
+    SetContentAlpha(*btnBuy[id], ALPHA_TEXT_INACTIVE);
+    co_await Seconds(1);
+    SetContentAlpha(*btnBuy[id], m_showNoInternetConnection ? ALPHA_TEXT_INACTIVE : ALPHA_TEXT_ACTIVE);
+}
+
+void WheelController::SetGameState(LuckySpinState state) {
+    if (m_currentStateDelayCounter > 0) return;
+    PlayerData& data = The::Data();
+    if (currentState == AfterSpinBasic && state == BeforeSpin) {
+        if (data.wheelCount[0] >= 1) {
+            SetLuckyWheelBasicFreeSpin(true);
+        } else if (!data.wheelReady[0]) {
+            SetLuckyWheelBasicFreeSpin(false);
+        } else if (m_tempAfterPurchasedBasic) {
+            m_tempAfterPurchasedBasic = false;
+            SetLuckyWheelBasicFreeSpin(true);
+        } else {
+            SetLuckyWheelBasicFreeSpin(true);
+        }
+        if (data.wheelState[0] > 0 && !data.wheelReady[0]) {
+            FreeTurns::StartWheelCountdown(data, NetworkTools::nowTicks, Ticks::DeviceNow());
+            m_editCountdownTime = true;
+            Invoke(1, [this] { m_editCountdownTime = false; });
+            ShowNextFreeSpinBasicCountdown();
+        }
+        The::SaveData();
+    }
+    if (currentState == AfterSpinPremium && state == BeforeSpin) {
+        Invoke(0.5f + DELAY_BETWEEN_INTRO_ANIMATIONS, [this] {
+            const PlayerData& record = The::Data();
+            if (!record.wheelReady[1] && record.wheelCount[1] <= 0) SetLuckyWheelPremiumFreeSpin(false);
+        });
+    }
+    m_currentStateDelayCounter = CURRENT_STATE_DELAY;
+    currentState = state;
+    switch (state) {
+    case BeforeSpin:
+        SetAllContents(m_showNoInternetConnection ? ALPHA_TEXT_INACTIVE : ALPHA_TEXT_ACTIVE);
+        overlay->SetActive(false);
+        SetSwitchAndCloseInteractable(true);
+        m_btnsSpinEnabled = true;
+        break;
+    case SpinBasic:
+    case SpinPremium: {
+        const int id = state == SpinBasic ? 0 : 1, other = 1 - id;
+        overlay->SetActive(true);
+        SetSwitchAndCloseInteractable(false);
+        m_btnsSpinEnabled = false;
+        btnSpin[id]->SetInteractable(false);
+        btnSpin[id]->Owner().SetActive(true);
+        if (id == 0) btnLuckyAd->Owner().SetActive(false);
+        btnBuy[id]->Owner().SetActive(false);
+        SetIconNotification(id);
+        SetContentAlpha(*btnSpin[id], ALPHA_TEXT_INACTIVE);
+        if (id == 0) HideNextFreeSpinBasicCountdown();
+        shadowLuckyWheel[other]->SetActive(true);
+        TweenAlpha(*shadowLuckyWheel[other], 1, 0.25f);
+        frameLightsScript->SetNextStyle(other, Lights::None);
+        if (particles[other]) particles[other]->Stop();
+        frameLightsScript->SetNextStyle(id, Lights::Random_Fast);
+        ChallengeHooks::SpinWheel(id);
+        animationScript->BeginSpin(id);
+        break;
+    }
+    case AfterSpinBasic:
+    case AfterSpinPremium: RestartRoutine(m_shadowRoutine, ShadowAnimation(true)); break;
+    }
+}
+
+std::int64_t WheelController::GetChips(int id, int posId) const {
+    return wheels[id]->GetChips(posId);
+}
+
+void WheelController::SetJackpot(int id, int jackpotUpgrade) {
+    wheels[id]->SetJackpot(jackpotUpgrade);
+    ShowTotals();
+}
+
+void WheelController::OnPrizeSettled() {
+    PlayerData& data = The::Data();
+    data.wheelPending = {false, false};
+    data.wheelTotalWin = 0;
+    The::SaveData();
+}
+
+void WheelController::OnPurchaseCompletedWheel(std::string_view id) {
+    const int kind = id == IAPurchaser::productIdWheel[0] ? 0 : id == IAPurchaser::productIdWheel[1] ? 1 : -1;
+    if (kind < 0) return;
+    FreeTurns::GrantBoughtWheel(The::Data(), kind, NetworkTools::nowTicks);
+    The::SaveData();
+    if (kind == 0) {
+        ShowInfo(*objViewAdToGetFreeSpinBasic, false);
+        SetLuckyWheelBasicFreeSpin(true);
+    } else {
+        SetLuckyWheelPremiumFreeSpin(true);
+    }
+    ShowParticlesPurchasedItem(kind);
+    frameLightsScript->SetLightsAnimationStyleById(kind, Lights::SlowTurnOff, true);
+}
+
+void WheelController::ShowParticlesPurchasedItem(int id) {
+    if (particles[id]) particles[id]->Play();
+    Sound::Play(*this, "prizes/purchase");
+}
+
+// Back to rest
+
+void WheelController::CloseWheels() {
+    if (currentState == SpinBasic || currentState == SpinPremium) return;
+    animationScript->HideWinningNumberEffects();
+    StartRoutine(&WheelController::SetAllWheelsActiveAnimation);
+    m_currentStateDelayCounter = 0;
+    for (const Ref<FacedButton>& button : btnSpin) button->SetInteractable(true);
+    StartRoutine(&WheelController::DelayedInitWheels);
+    RestartRoutine(m_shadowRoutine, ShadowAnimation(false));
+    animationScript->PrepareLuckyWheelRotation2();
+    for (int id = 0; id < 2; ++id) frameLightsScript->SetDefaultStyle(id);
+}
+
+Routine WheelController::DelayedInitWheels() {
+    co_await Seconds(0.5f);
+    InitWheels();
+}
+
+Routine WheelController::SetAllWheelsActiveAnimation() {
+    for (int id = 0; id < 2; ++id) {
+        if (shadowLuckyWheel[id]->Alpha() > 0)
+            TweenAlpha(*shadowLuckyWheel[id], 0, 0.25f).OnComplete(*this, [this, id] {
+                shadowLuckyWheel[id]->SetActive(false);
+            });
+        if (id == 1 && particles[1]) particles[1]->Play();
+        co_await Seconds(id == 0 ? 0.5f : 0.25f);
+    }
+    if (currentState != SpinBasic && currentState != SpinPremium) SetGameState(BeforeSpin);
+}
+
+Routine WheelController::ShadowAnimation(bool shown) {
+    if (shown) {
+        shadow->SetAlpha(0).SetActive(true);
+        co_await Seconds(0.01f);
+        co_await TweenAlpha(*shadow, 1, 0.1f);
+    } else {
+        TweenAlpha(*shadow, 0, 0.1f);
+        co_await Seconds(0.1f);
+        shadow->SetActive(false);
+    }
+}
+
+void WheelController::LuckyWheelColorDark(int id) {
+    TweenAlpha(*wheelNumbers[id], WHEEL_NUMBERS_ALPHA_COLOR_DARK, 0.1f);
+}
+
+void WheelController::SetLuckyWheelColorNormal() {
+    for (const Ref<Object>& numbers : wheelNumbers)
+        if (numbers->Alpha() != 1) TweenAlpha(*numbers, 1, 0.1f);
+}
+
+// The countdown and the connection
+
+void WheelController::CheckConnection() {
+    m_internetConnectionDelayCounter -= 1000 * Time::Delta();
+    if (m_internetConnectionDelayCounter > 0) return;
+    m_internetConnectionDelayCounter = 1000;
+    const bool online = NetworkTools::IsOnline();
+    if (online && m_showNoInternetConnection) {
+        if (!NetworkTools::IsClockValid()) return;
+        m_showNoInternetConnection = false;
+        ShowInfo(*objNoInternetConnectionBasic, false);
+        Invoke(1, [this] {
+            if (m_showNoInternetConnection || currentState != BeforeSpin) return;
+            SetAllContents(ALPHA_TEXT_ACTIVE);
+            if (!IAPurchaser::paymentsInitialized)
+                for (const Ref<FacedButton>& buy : btnBuy) SetContentAlpha(*buy, ALPHA_TEXT_INACTIVE);
+            InitWheels();
+        });
+    } else if (!online && !m_showNoInternetConnection) {
+        m_showNoInternetConnection = true;
+        HideNextFreeSpinBasicCountdown();
+        Invoke(0.3f, [this] {
+            if (m_showNoInternetConnection) ShowInfo(*objNoInternetConnectionBasic, true);
+        });
+        SetAllContents(ALPHA_TEXT_INACTIVE);
+    }
+}
+
+void WheelController::TickCountdown() {
+    PlayerData& data = The::Data();
+    if (data.wheelReady[0] || data.wheelCount[0] > 0 || m_showNoInternetConnection) return;
+    if (!NetworkTools::IsReady()) return;
+    const FreeTurns::Turns turns = FreeTurns::Of(data, GetFeature());
+    const std::int64_t now = NetworkTools::nowTicks;
+    if (FreeTurns::IsCountdownActive(turns, GetFeature(), 0, now)) {
+        if (!m_showNextFreeSpinBasic) ShowNextFreeSpinBasicCountdown();
+        m_timeBasicCounter -= Time::Delta();
+        if (m_timeBasicCounter > 0) return;
+        m_timeBasicCounter = 0.25f;
+        objTextNextFreeSpinTimeBasic->SetText(
+            Format::GetTime(data.wheelLastDate[0] + FreeTurns::GetDelay(GetFeature(), 0), now));
+        return;
+    }
+    if (data.wheelState[0] <= 0 || m_showLuckyWheelCounter > 0 || currentState != BeforeSpin) return;
+    // The wait is over with the screen open.
+    FreeTurns::ReArmLucky(data, GetFeature(), now);
+    data.wheelState[0] = 0;
+    The::SaveData();
+    SetLuckyWheelBasicFreeSpin(true);
+    ShowParticlesPurchasedItem(0);
+}
+
+void WheelController::ShowNextFreeSpinBasicCountdown() {
+    const PlayerData& data = The::Data();
+    const FreeTurns::Turns turns = FreeTurns::Of(const_cast<PlayerData&>(data), GetFeature());
+    if (data.wheelReady[0] || data.wheelCount[0] > 0 || m_showNoInternetConnection ||
+        !FreeTurns::IsCountdownActive(turns, GetFeature(), 0, NetworkTools::nowTicks))
+        return;
+    m_showNextFreeSpinBasic = true;
+    m_timeBasicCounter = 0;
+    objTextNextFreeSpinTimeBasic->SetText(
+        Format::GetTime(data.wheelLastDate[0] + FreeTurns::GetDelay(GetFeature(), 0), NetworkTools::nowTicks));
+    ShowInfo(*objNextFreeSpinBasic, true);
+}
+
+void WheelController::HideNextFreeSpinBasicCountdown() {
+    m_showNextFreeSpinBasic = false;
+    ShowInfo(*objNextFreeSpinBasic, false);
+}
+
+void WheelController::ShowInfo(Object& label, bool shown) {
+    Tweens::Kill(label);
+    if (shown) {
+        if (label.IsActiveSelf() && label.Scale().x == 1) return;
+        TweenScale(label.SetActive(true), 1, DURATION_SHOW_INFO_TEXT).SetEase(Ease::OutBack);
+    } else if (label.IsActiveSelf()) {
+        TweenScale(label, 0, DURATION_HIDE_INFO_TEXT).SetEase(Ease::InBack).OnComplete(*this, [&label] {
+            label.SetActive(false);
+        });
+    }
+}
+
+} // namespace Quorvel::Casino::Prizes

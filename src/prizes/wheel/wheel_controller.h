@@ -1,0 +1,127 @@
+#pragma once
+
+#include "prizes/shared/prize_screen.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Quorvel {
+class Particles;
+}
+
+namespace Quorvel::Casino {
+class FacedButton;
+}
+
+namespace Quorvel::Casino::Prizes {
+
+class Wheel;
+class WheelAnimationScript;
+class WheelDialogScript;
+class WheelFrameLightsScript;
+
+/// The screen of the two prize wheels. It offers each wheel's turn, takes it at the spin, grants bought turns, and
+/// brings the screen back to rest after the prize has been paid.
+class WheelController : public PrizeScreen {
+public:
+    enum LuckySpinState { BeforeSpin, SpinBasic, SpinPremium, AfterSpinBasic, AfterSpinPremium };
+
+    static inline WheelController* Instance = nullptr;
+    static inline LuckySpinState currentState = BeforeSpin;
+    static inline bool autoSpinBasic = false, autoSpinPremium = false;
+    static constexpr int TOTAL_REWARDED_VIDEOS_COUNT = 2;
+    static constexpr float CURRENT_STATE_DELAY = 100; // ms
+    static constexpr float ALPHA_TEXT_INACTIVE = 0.5f;
+    static constexpr float DURATION_SHOW_INFO_TEXT = 0.5f;
+    static constexpr float DURATION_HIDE_INFO_TEXT = 0.15f;
+    static constexpr float WHEEL_NUMBERS_ALPHA_COLOR_DARK = 0.6f;
+    float DELAY_BETWEEN_INTRO_ANIMATIONS = 0.45f;
+
+    /// By wheel: 0 lucky, 1 royal.
+    std::array<Ref<FacedButton>, 2> btnSpin;
+    std::array<Ref<FacedButton>, 2> btnBuy;
+    WIRED(FacedButton, btnLuckyAd);
+    std::array<Ref<Label>, 2> btnBuyValue;
+    std::array<Ref<CountBadge>, 2> spinBtnIconNotification;
+    std::array<Ref<Wheel>, 2> wheels;
+    std::array<Ref<Particles>, 2> particles;
+    /// Over the wheel that does not turn.
+    std::array<Ref<Object>, 2> shadowLuckyWheel;
+    /// The prize labels of each wheel.
+    std::array<Ref<Object>, 2> wheelNumbers;
+    WIRED(Object, overlay);
+    WIRED(Object, shadow);
+    WIRED(WheelAnimationScript, animationScript);
+    WIRED(WheelFrameLightsScript, frameLightsScript);
+    WIRED(WheelDialogScript, dialog);
+    // The lucky wheel's countdown and the labels beside it
+    WIRED(Object, objNextFreeSpinBasic);
+    WIRED(Label, objTextNextFreeSpinTimeBasic);
+    WIRED(Object, objViewAdToGetFreeSpinBasic);
+    WIRED(Object, objNoInternetConnectionBasic);
+
+    FreeTurns::Feature GetFeature() const override { return FreeTurns::Feature::Wheels; }
+    void PressedBtnSpinBasic() { PressedBtnSpin(0); }
+    void PressedBtnSpinPremium() { PressedBtnSpin(1); }
+    void SetGameState(LuckySpinState state);
+    std::int64_t GetChips(int id, int posId) const;
+    void SetJackpot(int id, int jackpotUpgrade) override;
+    void OnPurchaseCompletedWheel(std::string_view id);
+    void CloseWheels();
+    bool IsStateBeforeSpin() const { return currentState == BeforeSpin; }
+    void LuckyWheelColorDark(int id);
+    void SetLuckyWheelColorNormal();
+    void ShowIntroAnimation(int id);
+    void PlaySoundClick();
+    bool IsNoInternet() const { return m_showNoInternetConnection; }
+
+    void OnPrizeSettled() override;
+    void OnResultClosed() override { CloseWheels(); }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnScreenLoaded() override;
+    void OnScreenClosed() override;
+
+    void PressedBtnSpin(int id);
+    void InitWheels();
+    void SetLuckyWheelBasicFreeSpin(bool active);
+    void SetLuckyWheelPremiumFreeSpin(bool active);
+    void SetBtnTextPrice(int id);
+    void SetIconNotification(int id);
+    static void SetContentAlpha(FacedButton& button, float alpha);
+    static bool ContentActive(const FacedButton& button);
+    void SetAllContents(float alpha);
+    void SetSwitchAndCloseInteractable(bool active);
+    void ShowParticlesPurchasedItem(int id);
+    void CheckConnection();
+    void TickCountdown();
+    void ShowNextFreeSpinBasicCountdown();
+    void HideNextFreeSpinBasicCountdown();
+    void ShowInfo(Object& label, bool shown);
+    Routine SetAllWheelsActiveAnimation();
+    Routine DelayedInitWheels();
+    Routine ShadowAnimation(bool shown);
+    Routine IntroAnimation(int id);
+    Routine OpenWheelsAnimation();
+    Routine BuyCooldown(int id);
+
+    bool m_btnsSpinEnabled = true;
+    bool m_enabledUpdate = false;
+    bool m_tempAfterPurchasedBasic = false;
+    bool m_showNoInternetConnection = false;
+    bool m_showNextFreeSpinBasic = false;
+    bool m_editCountdownTime = false;
+    float m_currentStateDelayCounter = 0;
+    float m_internetConnectionDelayCounter = 0;
+    float m_timeBasicCounter = 0;
+    int m_showLuckyWheelCounter = 10;
+    std::array<bool, 2> m_introAnimation{true, true};
+    RoutineHandle m_shadowRoutine;
+};
+
+} // namespace Quorvel::Casino::Prizes

@@ -1,0 +1,235 @@
+#include "roulette_strategies/rules/statistics_figures.h"
+
+#include "core/records/roulette_player_data.h"
+#include "core/util/format.h"
+#include "roulette/rules/bets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Quorvel::Casino::RouletteStrategies {
+
+namespace {
+
+template <class Hits, std::size_t N>
+std::vector<std::int64_t> Widen(const std::array<Hits, N>& hits) {
+    return {hits.begin(), hits.end()};
+}
+
+} // namespace
+
+ScopeData ScopeData::Read(const RoulettePlayerData& r, StatsType type) {
+    ScopeData scope;
+    const bool american = IsAmerican(type);
+    switch (type) {
+    case StatsType::TypeAllTimeEU:
+        scope.hits = Widen(r.statsNumbersAllTimeEU);
+        scope.order = {r.statsNumbersOrderAllTimeEU.begin(), r.statsNumbersOrderAllTimeEU.end()};
+        scope.earned = r.statsEarnedAllTimeEU, scope.lost = r.statsLostAllTimeEU;
+        scope.wins = r.statsWinsAllTimeEU, scope.losses = r.statsLossesAllTimeEU;
+        scope.highestWin = r.statsHighestWinAllTimeEU, scope.highestTotal = r.statsHighestTotalAllTimeEU;
+        break;
+    case StatsType::TypeAllTimeUS:
+        scope.hits = Widen(r.statsNumbersAllTimeUS);
+        scope.order = {r.statsNumbersOrderAllTimeUS.begin(), r.statsNumbersOrderAllTimeUS.end()};
+        scope.earned = r.statsEarnedAllTimeUS, scope.lost = r.statsLostAllTimeUS;
+        scope.wins = r.statsWinsAllTimeUS, scope.losses = r.statsLossesAllTimeUS;
+        scope.highestWin = r.statsHighestWinAllTimeUS, scope.highestTotal = r.statsHighestTotalAllTimeUS;
+        break;
+    case StatsType::TypeSessionEU:
+        scope.hits = Widen(r.statsNumbersSessionEU);
+        scope.order = {r.statsNumbersOrderSessionEU.begin(), r.statsNumbersOrderSessionEU.end()};
+        scope.earned = r.statsEarnedSessionEU, scope.lost = r.statsLostSessionEU;
+        scope.wins = r.statsWinsSessionEU, scope.losses = r.statsLossesSessionEU;
+        scope.highestWin = r.statsHighestWinSessionEU, scope.highestTotal = r.statsHighestTotalSessionEU;
+        break;
+    case StatsType::TypeSessionUS:
+        scope.hits = Widen(r.statsNumbersSessionUS);
+        scope.order = {r.statsNumbersOrderSessionUS.begin(), r.statsNumbersOrderSessionUS.end()};
+        scope.earned = r.statsEarnedSessionUS, scope.lost = r.statsLostSessionUS;
+        scope.wins = r.statsWinsSessionUS, scope.losses = r.statsLossesSessionUS;
+        scope.highestWin = r.statsHighestWinSessionUS, scope.highestTotal = r.statsHighestTotalSessionUS;
+        break;
+    }
+    const auto& list = american ? r.statsLastNumbersUS : r.statsLastNumbersEU;
+    const int count = (IsSession(type) ? r.statsLastNumbersCountSession : r.statsLastNumbersCount)[american ? 1 : 0];
+    scope.lastNumbers = {list.begin(), list.begin() + std::clamp<int>(count, 0, int(list.size()))};
+    return scope;
+}
+
+float RoundOneDecimal(float value) {
+    return float(std::nearbyint(double(value) * 10.0) / 10.0);
+}
+
+float RoundWhole(float value) {
+    return float(std::nearbyint(double(value)));
+}
+
+Summary Summarize(const ScopeData& scope) {
+    Summary summary;
+    summary.earned = scope.earned, summary.lost = scope.lost;
+    summary.balance = scope.earned - scope.lost;
+    summary.wins = scope.wins, summary.losses = scope.losses;
+    summary.totalSpins = scope.wins + scope.losses;
+    summary.highestWin = scope.highestWin, summary.highestTotal = scope.highestTotal;
+    if (summary.totalSpins >= 1)
+        summary.winRate = RoundOneDecimal(float(scope.wins) * 100.0f / float(summary.totalSpins));
+    return summary;
+}
+
+std::vector<float> WheelNumbersPercentage(const std::vector<std::int64_t>& hits) {
+    std::int64_t sum = 0;
+    for (std::int64_t count : hits) sum += count;
+    std::vector<float> shares(hits.size(), 0.0f);
+    if (sum <= 0) return shares;
+    for (std::size_t i = 0; i < hits.size(); ++i) shares[i] = RoundOneDecimal(float(hits[i]) * 100.0f / float(sum));
+    return shares;
+}
+
+std::vector<float> WheelNumbersBarWidth(std::vector<float>& percentages) {
+    const float largest = percentages.empty() ? 0.0f : *std::ranges::max_element(percentages);
+    float scale = 1;
+    if (largest > 0 && largest < MIN_WHEEL_NUMBERS_BAR_WIDTH && RoundWhole(largest) > 0)
+        scale = MIN_WHEEL_NUMBERS_BAR_WIDTH / largest;
+    std::vector<float> widths;
+    for (float& share : percentages) {
+        share = std::clamp(share, 0.0f, 100.0f);
+        const float whole = RoundWhole(share);
+        const float width = whole <= 0 ? 0.0f : scale * whole;
+        widths.push_back(width / 100.0f * WHEEL_BAR_LENGTH);
+    }
+    return widths;
+}
+
+std::array<float, 6> LeftPanelPercentage(const std::vector<std::int64_t>& hits) {
+    std::array<std::int64_t, 6> sums{};
+    for (int number = 0; number < int(hits.size()); ++number) {
+        const Bets::NumberColor color = Bets::GetNumberColor(number);
+        if (color == Bets::NumberColor::Red) sums[0] += hits[number];
+        if (color == Bets::NumberColor::Black) sums[1] += hits[number];
+        if (number < 1 || number > 36) continue;
+        sums[number % 2 == 0 ? 2 : 3] += hits[number];
+        sums[number <= 18 ? 4 : 5] += hits[number];
+    }
+    std::array<float, 6> shares{};
+    for (int pair = 0; pair < 3; ++pair) {
+        const std::int64_t a = sums[pair * 2], b = sums[pair * 2 + 1];
+        if (a + b > 0) {
+            shares[pair * 2] = float(a) * 100.0f / float(a + b);
+            shares[pair * 2 + 1] = float(b) * 100.0f / float(a + b);
+        }
+        float& first = shares[pair * 2];
+        float& second = shares[pair * 2 + 1];
+        first = RoundOneDecimal(first), second = RoundOneDecimal(second);
+        if (first + second > 0 && first + second != 100.0f) second = 100.0f - first;
+    }
+    return shares;
+}
+
+std::array<float, 6> LeftPanelBarWidth(std::array<float, 6>& percentages) {
+    std::array<float, 6> widths{};
+    for (std::size_t i = 0; i < percentages.size(); ++i) {
+        percentages[i] = std::clamp(percentages[i], 0.0f, 100.0f);
+        widths[i] = percentages[i] / 100.0f * PAIR_BAR_LENGTH;
+    }
+    return widths;
+}
+
+HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::vector<int>& order) {
+    constexpr int MAX_SCANS = 1000;
+    HotAndCold lists;
+    const int n = int(hits.size());
+    std::vector<std::int64_t> sorted = hits;
+    std::ranges::sort(sorted);
+    std::vector<bool> taken(std::size_t(n), false);
+    const auto scan = [&](std::int64_t count, int recency) {
+        for (int number = 0; number < n; ++number)
+            if (!taken[number] && hits[number] == count && order[number] == recency) return number;
+        return -1;
+    };
+
+    const int positive = int(std::ranges::count_if(sorted, [](std::int64_t count) { return count > 0; }));
+    int recency = 0;
+    for (int slot = 0; slot < std::min(positive, TOTAL_HOT_AND_COLD_NUMBERS); ++slot) {
+        const std::int64_t count = sorted[std::size_t(n - 1 - slot)];
+        if (slot == 0 || count != sorted[std::size_t(n - slot)]) recency = 0;
+        int number = -1;
+        for (int scans = 0; scans < MAX_SCANS && (number = scan(count, recency)) < 0; ++scans) ++recency;
+        number = std::max(number, 0);
+        taken[number] = true;
+        lists.hot.push_back(number);
+    }
+
+    if (n == 0) return lists;
+    const int neverHit = int(std::ranges::count(order, -1));
+    const int furthest = std::max(0, order.empty() ? 0 : *std::ranges::max_element(order));
+    int misses = 0;
+    recency = -1;
+    for (int slot = 0; slot < TOTAL_HOT_AND_COLD_NUMBERS; ++slot) {
+        const std::int64_t count = sorted[std::size_t(std::min(slot, n - 1))];
+        if (slot == 0 || count != sorted[std::size_t(std::min(slot - 1, n - 1))]) recency = -1, misses = 0;
+        int number = -1;
+        for (int scans = 0; scans < MAX_SCANS && (number = scan(count, recency)) < 0; ++scans) {
+            if (misses < neverHit) {
+                if (++misses == neverHit) recency = furthest;
+            } else {
+                recency = recency == -1 ? furthest : recency - 1;
+            }
+        }
+        number = std::max(number, 0);
+        taken[number] = true;
+        lists.cold.push_back(number);
+    }
+    return lists;
+}
+
+NumberEvenOrOdd GetNumberEvenOrOdd(int number) {
+    if (number == 0 || number == Bets::DOUBLE_ZERO) return NumberEvenOrOdd::Zero;
+    return number % 2 == 0 ? NumberEvenOrOdd::Even : NumberEvenOrOdd::Odd;
+}
+
+NumberLowOrHigh GetNumberLowOrHigh(int number) {
+    if (number == 0 || number == Bets::DOUBLE_ZERO) return NumberLowOrHigh::Zero;
+    return number <= 18 ? NumberLowOrHigh::Low : NumberLowOrHigh::High;
+}
+
+NumberHotOrCold GetNumberHotOrCold(const HotAndCold& lists, int number) {
+    if (std::ranges::find(lists.hot, number) != lists.hot.end()) return NumberHotOrCold::Hot;
+    if (std::ranges::find(lists.cold, number) != lists.cold.end()) return NumberHotOrCold::Cold;
+    return NumberHotOrCold::Neutral;
+}
+
+std::string EarnedText(std::int64_t earned) {
+    return Format::GetMoney(earned);
+}
+
+std::string LostText(std::int64_t lost) {
+    return lost < 1 ? "0" : "-" + Format::GetMoney(lost);
+}
+
+std::string BalanceText(std::int64_t balance) {
+    return balance >= 1 ? "+" + Format::GetMoney(balance) : Format::GetMoney(balance);
+}
+
+std::string ShortDecimalText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", double(RoundOneDecimal(value)));
+    std::string result = text;
+    if (result.ends_with(".0")) result.resize(result.size() - 2);
+    return result;
+}
+
+std::string WheelValueText(float percentage, std::int64_t hits, bool showCount) {
+    if (showCount) return hits < 1 ? "" : std::to_string(hits) + "x";
+    const float whole = RoundWhole(percentage);
+    return whole == 0 ? "" : std::to_string(int(whole)) + "%";
+}
+
+std::string PairText(float percentage) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", double(percentage));
+    return text;
+}
+
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kit/buttons.h"
+
+namespace Quorvel::Casino {
+
+/// A button of the slot machine that code disables and enables, and that reports being held: once, or on every frame
+/// after its threshold so that a held bet button goes on stepping.
+class UIButton : public FacedButton {
+public:
+    bool m_enableHold = false;
+    float m_holdThreshold = 1;
+    bool m_continuousOnHeld = false;
+    /// On each frame of a hold past the threshold, or once per press.
+    Signal<> OnHeld;
+
+    bool Disabled() const { return m_disabled; }
+    void Disable();
+    void Enable();
+
+private:
+    void Update() override;
+
+    bool m_disabled = false;
+    bool m_heldFiredOnce = false;
+    /// A press that was under way when the button was disabled counts no more.
+    bool m_pressBroken = false;
+    float m_holdTime = 0;
+};
+
+enum class SpinButtonState { Ready, Spinning, AutoSpinReady, AutoSpinSpinning };
+
+/// The spin button, whose two lines follow the state of the spin.
+class UISlotSpinButton : public UIButton {
+public:
+    static constexpr const char* k_topLabelReady = "SPIN";
+    static constexpr const char* k_bottomLabelReady = "HOLD FOR AUTOSPIN";
+    static constexpr const char* k_topLabelSpinning = "SPINNING!";
+    static constexpr const char* k_bottomLabelSpinning = "WAIT FOR RESULTS";
+    static constexpr const char* k_topLabelAutoSpinReady = "AUTOSPIN";
+    static constexpr const char* k_bottomLabelAutoSpinReady = "CHOOSE MODE";
+    static constexpr const char* k_topLabelAutoSpinSpinning = "CANCEL";
+    static constexpr const char* k_bottomLabelAutoSpinSpinning = "TAP TO CANCEL AUTOSPIN";
+
+    WIRED(Label, m_topLabel);
+    WIRED(Label, m_bottomLabel);
+
+    SpinButtonState State() const { return m_state; }
+    void SetState(SpinButtonState state);
+
+private:
+    SpinButtonState m_state = SpinButtonState::Ready;
+};
+
+} // namespace Quorvel::Casino
