@@ -77,7 +77,6 @@ public:
     void SetLuckyWheelColorNormal();
     void ShowIntroAnimation(int id);
     void PlaySoundClick();
-    bool IsNoInternet() const { return m_showNoInternetConnection; }
 
     void OnPrizeSettled() override;
     void OnResultClosed() override { CloseWheels(); }
