@@ -3,14 +3,14 @@
 #include "kit/elements.h"
 #include "prizes/shared/switch_items.h"
 #include "prizes/wheel/wheel_frame_lights_script.h"
-#include "support/engine_fixture.h"
+#include "support/game_fixture.h"
 
 #include <fmt/format.h>
 
 namespace Quorvel::Casino::Prizes {
 namespace {
 
-using PrizePartsTest = EngineTest;
+using PrizePartsTest = GameTest;
 
 TEST_F(PrizePartsTest, TheSwitchRefusesPressesWhileItJumps) {
     Ref<SwitchItems> items;

@@ -84,7 +84,6 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.shine = AddPicture(clip, "Shine", "kit/shine", {-2000, 0}, {360, TICKET.y * 1.2f}).Owner();
     ticket.shine->Get<Image>().SetBlend(Blend::Additive);
     ticket.shine->SetAlpha(0.5f);
-    ticket.symbolOverlay = grid;
     Object& dim = AddPicture(main, "Dim", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET,
                              Palette::NIGHT_DEEP.WithAlpha(0.9f))
                       .Owner();

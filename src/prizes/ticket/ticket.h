@@ -47,7 +47,6 @@ public:
     WIRED(Object, back);
     /// Dims the ticket while the other one is played.
     WIRED(Object, overlay);
-    WIRED(Object, symbolOverlay);
     WIRED(FacedButton, m_btnRaise);
     WIRED(Label, m_jackpotValue);
     std::array<Ref<ScratchSymbol>, TicketDraw::SLOTS> symbols;

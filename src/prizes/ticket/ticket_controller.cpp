@@ -52,7 +52,7 @@ void TicketController::Start() {
         buttonsPurchaseText[id]->SetText(Texts::ToUpper(Localize("buy")) + "\n" + price);
         RefreshBadge(id);
     }
-    buttonWatchAd->onClick.Connect(*this, [] {}); // Adverts are not shown in this game.
+    // The advert button stays without a handler: no adverts are shown in this game.
     m_enabledUpdate = false;
     m_interactable = true;
     for (Object* info : {&*watchAdText, &*nextFreeScratch, &*noInternet}) info->SetScale(0).SetActive(false);

@@ -66,7 +66,6 @@ public:
     void PlaySoundClick();
     void PlaySoundTicketScratchSolo();
     float GetCanvasWidth() const;
-    bool IsNoInternet() const { return m_showNoInternetConnection; }
 
     void OnPrizeSettled() override;
     void OnResultClosed() override;
