@@ -289,6 +289,13 @@ void SecretDeals::PurchasedFailed(int productId) {
 }
 
 Sprite SecretDeals::GetEmojiSprite() const {
+    // The emoji's own picture where the game has one, else a smiling face.
+    const int emoji = The::Data().secretDealsEmojiId;
+    if (emoji >= 0 && emoji < std::ssize(EmojiDefs::SECRET_DEALS_EMOJI_ID)) {
+        const auto [set, id] = EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji];
+        const std::string own = fmt::format("emoji/{}_{}", set, id);
+        if (Sprite::Exists(own)) return Sprite(own);
+    }
     return m_emojiSprite;
 }
 

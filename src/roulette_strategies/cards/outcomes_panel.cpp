@@ -35,11 +35,14 @@ void PotencialOutcomesController::Set() {
         const bool won = DEFAULT_POTENCIAL_OUTCOMES_ORDER[i] < OUTCOMES_ID_LOSE;
         spin.value->SetText(OutcomeShortValue(outcomes.stakes[i]));
         spin.info->SetText(won ? "WIN" : "LOSE");
-        spin.info->SetStyle([&] {
-            TextStyle style = spin.info->Style();
-            style.color = won ? Palette::IVORY : INFO_TEXT_RED;
+        const auto tinted = [](const Label& label, Color color) {
+            TextStyle style = label.Style();
+            style.color = color;
             return style;
-        }());
+        };
+        // A lost spin is drawn light, so its texts are dark.
+        spin.info->SetStyle(tinted(*spin.info, won ? Palette::IVORY : INFO_TEXT_RED));
+        spin.value->SetStyle(tinted(*spin.value, won ? Palette::IVORY : Palette::NIGHT));
         spin.bg->SetSprite("roulette_strategies/" + OutcomeBackground(i, outcomes.count));
     }
     const bool nothing = outcomes.count <= 0;

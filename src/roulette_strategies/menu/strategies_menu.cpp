@@ -70,6 +70,7 @@ Routine StrategiesMenu::OpenCoroutine() {
         openDetailStrategyItemId = start;
         cards[start]->ForcedOpenDetail();
         PlaceCards(0.01f);
+        SetAllStrategyItems();
     }
 }
 
@@ -144,8 +145,10 @@ void StrategiesMenu::SetAllStrategyItems() {
     }
     labelInfoNumberText->SetText(std::to_string(centeredStrategyId + 1));
     labelInfoTotalText->SetText(std::to_string(cards.size()));
-    arrowLeft->SetActive(centeredStrategyId > 0);
-    arrowRight->SetActive(centeredStrategyId < int(cards.size()) - 1);
+    // An open detail view fills the middle; its arrows come back when it closes.
+    const bool detail = openDetailStrategyItemId >= 0;
+    arrowLeft->SetActive(!detail && centeredStrategyId > 0);
+    arrowRight->SetActive(!detail && centeredStrategyId < int(cards.size()) - 1);
 }
 
 void StrategiesMenu::SetShowedDetail(int id) {
@@ -165,6 +168,7 @@ void StrategiesMenu::SetNotShowedDetail(int id) {
     for (int i = 0; i < int(cards.size()); ++i)
         if (i != id) cards[i]->SetControllersInteractable(true);
     PlaceCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK);
+    SetAllStrategyItems();
 }
 
 void StrategiesMenu::PressedOtherCard(int id) {

@@ -21,8 +21,8 @@ constexpr std::array<int, 37> EUROPEAN_WHEEL{0, 32, 15, 19, 4, 21, 2,  25, 17, 3
                                              5, 24, 16, 33, 1, 20, 14, 31, 9,  22, 18, 29, 7,  28, 12, 35, 3, 26};
 constexpr std::array<int, 38> AMERICAN_WHEEL{0,  28, 9,  26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1,
                                              37, 27, 10, 25, 29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2};
-constexpr float WHEEL_RADIUS = 200;
-constexpr float DISC = 44;
+constexpr float WHEEL_RADIUS = 252;
+constexpr float DISC = 50;
 
 StatisticsController::Badge AddBadge(Object& parent, std::string name, Vec2 at, float side) {
     Object& root = AddGroup(parent, std::move(name), at, {side, side});
@@ -82,7 +82,7 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
     }
     const std::array<std::array<const char*, 2>, 3> names{
         {{"statistics_red", "statistics_black"}, {"statistics_even", "statistics_odd"}, {"1-18", "19-36"}}};
-    const std::array<std::array<Color, 2>, 3> colors{{{Palette::RED, Color::Hex(0x2b2745)},
+    const std::array<std::array<Color, 2>, 3> colors{{{Palette::RED, Color::Hex(0x5a5380)},
                                                       {Color::Hex(0x3fb6ff), Color::Hex(0xff9d3f)},
                                                       {Color::Hex(0x6fe39a), Color::Hex(0xc58bff)}}};
     for (int pair = 0; pair < 3; ++pair) {

@@ -24,7 +24,7 @@ public:
     static constexpr float DURATION_NUMBER_HIDE = 0.15f;
     static constexpr float LEFT_PANEL_SCALE_INACTIVE = 0.95f;
     /// How much of a bar's length the ring has room for.
-    static constexpr float WHEEL_BAR_SCALE = 0.42f;
+    static constexpr float WHEEL_BAR_SCALE = 0.3f;
 
     struct Badge {
         Ref<Object> root;

@@ -41,6 +41,8 @@ public:
     WIRED(Label, progressValue);
     std::vector<Ref<ProgressBarCheckPoint>> progressBarCheckPoints;
     std::vector<Ref<Object>> progressBarScalePoints;
+    /// The bar's stretch of each step, holding its ticks and checkpoint.
+    std::vector<Ref<Object>> progressBarSteps;
     WIRED(Object, progressTrophy);
     WIRED(Object, royalPassInfoBubble);
     bool INTRO_ANIMATION_EVERYTIME = false;
@@ -83,6 +85,8 @@ private:
     void SetProgress();
     void SetBarWidth(float width);
     void ClampContent();
+    /// Shows only the steps in view and next to it.
+    void Cull();
     Routine ProgressIntroAnimation();
     Routine DisableForAWhile();
     Routine CenterOnTrophyCountdown();
