@@ -707,6 +707,8 @@ void StrategiesController::PressedSequencePreviewHint() {
     showedSequencePreviewHint = !showedSequencePreviewHint;
     if (showedSequencePreviewHint) {
         OpenBubble(*sequencePreviewBubble);
+        // The strip that the hint explains stays in full view.
+        strategyOverlayDark->SetActive(false);
     } else {
         StartRoutine(CloseBubble(*sequencePreviewBubble));
     }

@@ -203,7 +203,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     AddLabel(face, "Name", Tr(NAME_KEYS[id]), {-10, 340}, {330, 90}, Styles::Heading(38));
     Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {226, 340}, {112, 112}).Owner();
     card.winChanceValueText = AddLabel(chance, "Value", "", {0, 6}, {88, 44}, Styles::Gold(38));
-    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -32}, {104, 36}, Caps(Styles::Plain(26)));
+    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -32}, {124, 40}, Caps(Styles::Plain(28)));
 
     const bool flat = STRATEGY_INFO_TEXT_SLIDER_1[id] != 0, sequence = STRATEGY_INFO_TEXT_SLIDER_2[id] != 0;
     card.slider1LabelText =
