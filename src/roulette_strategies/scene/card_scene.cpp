@@ -22,9 +22,6 @@ constexpr Vec2 CARD_SIZE{CONTENT_WIDTH_SIMPLE, 800};
 constexpr float DETAIL_WIDTH = CONTENT_WIDTH_DETAIL - CONTENT_WIDTH_SIMPLE;
 constexpr std::array<Color, 4> CATEGORY_ACCENT{Color::Hex(0x8d6bff), Color::Hex(0x3fb6ff), Color::Hex(0xff5a7a),
                                                Color::Hex(0xffc44d)};
-constexpr std::array<const char*, 4> CATEGORY_ICONS{
-    "roulette_strategies/category_progression", "roulette_strategies/category_cover",
-    "roulette_strategies/category_numbers", "roulette_strategies/category_dozens"};
 
 /// The table plan: 12 columns of 3 numbers, the zeros at the left, dozens and even-money bets below.
 struct PlanGeometry {
