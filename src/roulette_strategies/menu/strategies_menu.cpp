@@ -23,6 +23,7 @@ using Roulette::Record;
 namespace {
 
 constexpr float DURATION_ZOOM = 0.25f;
+constexpr float DURATION_FIRST_SLIDE = 0.5f;
 /// A drag this far moves on by one card.
 constexpr float DRAG_STEP = 120;
 
@@ -56,8 +57,11 @@ Routine StrategiesMenu::OpenCoroutine() {
     strategyFirstOpenInSession = false;
     ShowTotal();
 
-    const int start = lastCenteredStrategy >= 0 ? lastCenteredStrategy : 0;
+    // The first opening in a run slides the strip onto the first card from two places to its right.
+    const bool firstOpening = lastCenteredStrategy < 0;
+    const int start = firstOpening ? 0 : lastCenteredStrategy;
     CenterStrategy(start, false);
+    if (firstOpening) scrollRectContent->SetLocalX(2 * SPACING);
     strategiesContent->SetActive(true);
     Tweens::Kill(*strategiesContent);
     strategiesContent->SetWorldPosition(pivot->WorldPosition()).SetScale(0).SetAlpha(0);
@@ -68,6 +72,8 @@ Routine StrategiesMenu::OpenCoroutine() {
     co_await Seconds(DURATION_ZOOM);
     enabledSliders = true;
     flagEnabledUpdate = true;
+    if (firstOpening)
+        TweenLocalMoveX(*scrollRectContent, -CenterOf(start), DURATION_FIRST_SLIDE).SetEase(Ease::OutCubic);
     if (lastCenteredStrategyDetail && cards[start]->IsPlayable()) {
         openDetailStrategyItemId = start;
         cards[start]->ForcedOpenDetail();
