@@ -91,7 +91,8 @@ void SlotsController::InitializeSlotmachine() {
 
     for (int reel = 0; reel < REEL_COUNT; ++reel)
         m_reels[reel]->Initialize(
-            *m_slotData, reel, [this](const ReelElementData& data) { return GetCardSprite(data); }, Random::Shared());
+            *m_slotData, reel, [this](const ReelElementData& data) { return GetCardSprite(data); },
+            Random::Stream("slots"));
 
     m_bet = m_slotData->m_minBet;
     SetBetValue(m_slotData->m_minBet, true);
@@ -321,7 +322,7 @@ Routine SlotsController::SpinReelsCoroutine() {
     Sound::Play(*m_sounds);
     for (const Ref<ReelController>& reel : m_reels) reel->Spin();
     for (const Ref<ReelController>& reel : m_reels) {
-        co_await Seconds(Random::Shared().Range(m_minSpinTime, m_maxSpinTime));
+        co_await Seconds(Random::Stream("slots").Range(m_minSpinTime, m_maxSpinTime));
         reel->Stop();
     }
     for (const Ref<ReelController>& reel : m_reels) {

@@ -63,7 +63,7 @@ void SlotsController::SetTotalWin(std::int64_t value) {
 
 Routine SlotsController::JackpotRaiseCoroutine() {
     const std::int64_t raise = m_slotData->m_raisePerSecond;
-    Random& random = Random::Shared();
+    Random& random = Random::Stream("slots");
     const float p1 = random.Value();
     const float p2 = (1 - p1) * random.Value();
     const float p3 = 1 - p1 - p2;

@@ -199,8 +199,8 @@ TEST_F(AvatarEditorTest, ARandomItemThatIsAlreadyCentredStillGetsItsColour) {
     StepRight();
     // Draws until one keeps the T-shirt but changes its colour.
     for (std::uint64_t seed = 1; seed < 400; ++seed) {
-        Random::Shared() = Random(seed);
-        Random probe(seed);
+        Random::Reseed(seed);
+        Random probe = Random::Stream("avatar");
         const AvatarEditor::Setup drawn =
             AvatarEditor::RandomSetup(probe, ReadCSV::Conditions(), AvatarEditor::ReadSetup(The::Data()));
         if (drawn[ID_MENU_CATEGORY_CLOTHES][0] != ID_CLOTHES_TSHIRT || drawn[ID_MENU_CATEGORY_CLOTHES][1] == 0)

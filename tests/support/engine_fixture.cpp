@@ -14,7 +14,7 @@ EngineTest::EngineTest(Vec2 screenPixels) {
     m_dataFolder = std::filesystem::temp_directory_path() / fmt::format("casino-test-{:x}{:x}", entropy(), entropy());
     std::filesystem::create_directories(m_dataFolder);
     Device::Simulated() = Device::Simulation{.dataFolder = m_dataFolder};
-    Random::Shared() = Random(1);
+    Random::Reseed(1);
     Console::SetSink([this](Console::Level level, const std::string& text) {
         (level == Console::Level::Line      ? m_lines
          : level == Console::Level::Warning ? m_warnings

@@ -41,7 +41,7 @@ void Session::SetOption(const std::string& name, const std::string& value) {
     device.dataFolder = m_options.data;
     device.language = m_options.language;
     if (name == "clock") device.utcMillisecondsAtStart += m_options.clockMilliseconds - Device::UtcMilliseconds();
-    if (name == "seed") Random::Shared() = Random(m_options.seed);
+    if (name == "seed") Random::Reseed(m_options.seed);
 }
 
 void Session::AdvanceClock(double seconds) {
@@ -54,7 +54,7 @@ void Session::SetOnline(bool online) {
 
 Casino::Game& Session::GetGame() {
     if (m_game) return *m_game;
-    Random::Shared() = Random(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
+    Random::Reseed(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
     if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
     return m_game.emplace(m_options.size);
 }

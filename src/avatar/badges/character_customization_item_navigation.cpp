@@ -51,7 +51,7 @@ Label& CharacterCustomizationItemNavigation::TabValue(int id) const {
 
 void CharacterCustomizationItemNavigation::PressedAddMenuCategoryNotification(int categoryId) {
     const bool male = The::Data().IsMale;
-    MarkNewItem(Marks(), Random::Shared(), categoryId, m_controller->Tab(), m_browser->Index(), male);
+    MarkNewItem(Marks(), Random::Stream("avatar"), categoryId, m_controller->Tab(), m_browser->Index(), male);
     The::SaveData();
     UpdateMenuCategoryItemNotification(categoryId);
     UpdateScrollingItemsNotifications(false);

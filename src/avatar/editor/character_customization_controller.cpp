@@ -302,7 +302,7 @@ Routine CharacterCustomizationController::ResetAssetsMaskCoroutine() {
 void CharacterCustomizationController::OnButtonRandomizeClicked() {
     PlayerData& data = The::Data();
     const Setup worn = ReadSetup(data);
-    const Setup drawn = RandomSetup(Random::Shared(), ReadCSV::Conditions(), worn);
+    const Setup drawn = RandomSetup(Random::Stream("avatar"), ReadCSV::Conditions(), worn);
     WriteSetup(data, drawn);
     for (int tab = 0; tab < TABS; ++tab) RememberVariant(tab, drawn[tab][0], drawn[tab][1]);
     *SetupOf(data, Tab()) = worn[Tab()];

@@ -7,6 +7,7 @@
 #include "avatar/warning/char_custom_assets_collision.h"
 #include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
+#include "engine/ui/control.h"
 #include "engine/ui/mask.h"
 #include "kit/buttons.h"
 #include "lobby/scene/screen_frame.h"
@@ -43,6 +44,8 @@ void BuildStage(Object& page, Controller& editor, CharacterCustomizationAvatarLa
                 AvatarItemBrowser*& browserOut) {
     Object& stage = AddGroup(page, "Stage", STAGE_AT, {WIDTH, 1300});
     stage.Add<Mask>();
+    // Swipes are read from the finger itself; this only keeps them off what lies behind.
+    stage.Add<EventTrigger>();
     editor.m_contentRect = stage;
     editor.m_masks[0] = stage;
 

@@ -17,7 +17,7 @@ void PlayerBlackjack::Start() {
         if (bet) bet->SetAlpha(0).SetActive(false);
         if (total) total->SetAlpha(0).SetActive(false);
     }
-    aiBetTableRow = Random::Shared().Range(0, 300);
+    aiBetTableRow = Random::Stream("blackjack").Range(0, 300);
     ActiveHand = *LeftHand;
     if (right) right->SetActive(false);
 }

@@ -142,6 +142,7 @@ void ChallengesController::Set(int itemId) {
     item.Set(std::string(REWARD_CHIPS_STRING[std::size_t(difficulty)]), ChallengeWeek::SlotDefinition(data, itemId),
              data.challengeItemActive[s], data.challengeItemClaimed[s]);
     item.SetPrice(CHANGE_CHALLENGE_DIAMONDS[std::size_t(difficulty)]);
+    item.SetLocation(challenge->location);
     const bool byValue = challenge->count <= 1 && data.challengeItemDefinedValue[s] > 0;
     const std::int64_t done = byValue ? data.challengeItemValue[s] : data.challengeItemCounter[s];
     const std::int64_t needed = byValue ? data.challengeItemDefinedValue[s] : challenge->count;
@@ -176,7 +177,7 @@ void ChallengesController::OnBtnClaimClick(int id) {
     Invoke(CLAIM_LOCK_SECONDS, [this] { m_claimDisabled = false; });
 
     const std::int64_t total = data.total;
-    m_pendingClaim = ChallengeWeek::ClaimChallenge(data, id, NetworkTools::nowTicks, Random::Shared());
+    m_pendingClaim = ChallengeWeek::ClaimChallenge(data, id, NetworkTools::nowTicks, Random::Stream("challenges"));
     m_pendingTotal = Money::Add(total, m_pendingClaim.chips);
     m_pendingDiamonds = data.diamonds;
     The::SaveData();
@@ -225,6 +226,15 @@ void ChallengesController::CompletedList() {
     Console::Line("CompletedList> chips: {}, diamonds: {}", claim.listChips, claim.listDiamonds);
 }
 
+void ChallengesController::OnBtnTestClick(int id) {
+    PlayerData& data = The::Data();
+    if (!data.challengeActive || !ChallengeWeek::SlotChallenge(data, id) || data.challengeItemActive[std::size_t(id)])
+        return;
+    data.challengeItemActive[std::size_t(id)] = true;
+    The::SaveData();
+    Set();
+}
+
 void ChallengesController::OnBtnChangeClick(int id) {
     if (m_claimDisabled || m_dialogOpen || !ChallengeWeek::CanChange(The::Data(), id)) return;
     Sound::Play(*this, "ui/click");
@@ -268,7 +278,7 @@ void ChallengesController::ChangeChallenge() {
     // One confirm for each opening, and none while the dialog shrinks away.
     if (!m_dialogOpen || data.diamonds < price) return;
     const std::int64_t before = data.diamonds;
-    if (!ChallengeWeek::ChangeChallenge(data, id, NetworkTools::nowTicks, Random::Shared())) return;
+    if (!ChallengeWeek::ChangeChallenge(data, id, NetworkTools::nowTicks, Random::Stream("challenges"))) return;
     The::SaveData();
     Sound::Play(*this, "challenges/change");
     The::EffectManager().AnimatedValueUpdate(m_diamonds, before, data.diamonds, 0.25f);

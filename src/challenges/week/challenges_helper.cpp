@@ -58,7 +58,7 @@ void ChallengesHelper::CheckChallenges() {
     const std::int64_t now = NetworkTools::nowTicks;
     // A week that is over, or ends this very moment, gives way to the next one at once.
     if (!data.challengeActive || now >= ChallengeWeek::WeekEnd(data)) {
-        ChallengeWeek::StartWeek(data, now, Random::Shared());
+        ChallengeWeek::StartWeek(data, now, Random::Stream("challenges"));
         for (int slot = 0; slot < ChallengesDefs::TOTAL_CHALLENGES; ++slot)
             Console::Line("> id: {}, difficulty: {}, type: {}", data.challengeItemId[std::size_t(slot)],
                           data.challengeItemDifficulty[std::size_t(slot)], ChallengeWeek::GetChallengeType(data, slot));

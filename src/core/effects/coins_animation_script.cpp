@@ -45,7 +45,7 @@ void CoinsAnimationScript::StartAnimation(Vec2 from, Vec2 to, bool resultDialog)
 
 void CoinsAnimationScript::OnLand(int id) {
     if (id == 0 && !IsRunning(&CoinsAnimationScript::PulseIcon)) StartRoutine(&CoinsAnimationScript::PulseIcon);
-    if (id % 2 == 0) Sound::Play(*this, "ui/chip", 1, 0.9f + 0.05f * float(Random::Shared().Range(0, 5)));
+    if (id % 2 == 0) Sound::Play(*this, "ui/chip", 1, 0.9f + 0.05f * float(Random::Stream("core").Range(0, 5)));
 }
 
 Routine CoinsAnimationScript::PulseIcon() {

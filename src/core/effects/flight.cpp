@@ -70,9 +70,9 @@ void Flight::Update() {
 Routine Flight::Run() {
     co_await EndOfFrame();
     if (m_plan.spread > 0) {
-        std::vector<Vec2> free = Random::Shared().Range(0, 2) == 0 ? LAYOUT_0 : LAYOUT_1;
+        std::vector<Vec2> free = Random::Stream("core").Range(0, 2) == 0 ? LAYOUT_0 : LAYOUT_1;
         for (int id = 0; id < m_plan.count; ++id) {
-            const auto slot = free.begin() + Random::Shared().Range(0, int(free.size()));
+            const auto slot = free.begin() + Random::Stream("core").Range(0, int(free.size()));
             Burst(id, *slot);
             free.erase(slot);
             co_await Seconds(FlightPlan::COINS_DELAY);
@@ -89,7 +89,8 @@ Routine Flight::Run() {
 
 void Flight::Burst(int id, Vec2 slot) {
     Object& sprite = *m_sprites[id];
-    const Vec2 radius{Random::Shared().Range(MIN_RADIUS, MAX_RADIUS), Random::Shared().Range(MIN_RADIUS, MAX_RADIUS)};
+    const Vec2 radius{Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS),
+                      Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS)};
     const Vec2 place = sprite.LocalPosition() + slot * radius * (m_plan.spread * RADIUS_UNIT);
     const float scale = std::max(m_plan.startScale, std::min(m_plan.startScale * INTRO_SCALE, m_plan.endScale));
     TweenLocalMove(sprite, place, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);

@@ -137,8 +137,8 @@ void PlayerManager::SetLanguage() {
 }
 
 std::int64_t PlayerManager::GetBotMoney() const {
-    const bool poorer = Random::Shared().Range(0, 2) == 1;
-    const float share = Random::Shared().Range(0.f, 0.1f);
+    const bool poorer = Random::Stream("core").Range(0, 2) == 1;
+    const float share = Random::Stream("core").Range(0.f, 0.1f);
     return Money::Add(Data.total, std::int64_t(share * float(poorer ? -Data.total : Data.total)));
 }
 

@@ -1,12 +1,49 @@
 #include "engine/base/random.h"
 
+#include <map>
 #include <random>
+#include <string>
 
 namespace Quorvel {
 
+namespace {
+
+struct Sources {
+    std::uint64_t seed = std::uint64_t{std::random_device{}()} << 32 | std::random_device{}();
+    Random shared{seed};
+    std::map<std::string, Random, std::less<>> streams;
+};
+
+// FNV-1a of the name, so that each stream starts elsewhere in the sequence.
+std::uint64_t StreamSeed(std::uint64_t seed, std::string_view feature) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : feature) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3;
+    return seed ^ hash;
+}
+
+Sources& TheSources() {
+    static Sources sources;
+    return sources;
+}
+
+} // namespace
+
 Random& Random::Shared() {
-    static Random shared(std::uint64_t{std::random_device{}()} << 32 | std::random_device{}());
-    return shared;
+    return TheSources().shared;
+}
+
+Random& Random::Stream(std::string_view feature) {
+    Sources& sources = TheSources();
+    if (const auto found = sources.streams.find(feature); found != sources.streams.end()) return found->second;
+    return sources.streams.emplace(std::string(feature), Random(StreamSeed(sources.seed, feature))).first->second;
+}
+
+void Random::Reseed(std::uint64_t seed) {
+    Sources& sources = TheSources();
+    sources.seed = seed;
+    sources.shared = Random(seed);
+    // In place, so that a stream that someone holds stays valid.
+    for (auto& [feature, stream] : sources.streams) stream = Random(StreamSeed(seed, feature));
 }
 
 // A counter with a golden-ratio step, scrambled by two multiply-and-shift rounds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Quorvel {
 
@@ -11,6 +12,11 @@ public:
 
     /// The game's own source. Rules take a `Random&` instead, so that tests can seed them.
     static Random& Shared();
+    /// A feature's own source, named for its folder: what one feature draws never changes what another draws after
+    /// the same seed, so a scripted outcome survives changes elsewhere.
+    static Random& Stream(std::string_view feature);
+    /// Seeds the shared source, and every stream afresh from the same seed.
+    static void Reseed(std::uint64_t seed);
 
     /// From `low` up to but not including `high`; `low` when the range is empty.
     int Range(int low, int high) { return int(Range(std::int64_t{low}, std::int64_t{high})); }

@@ -102,7 +102,8 @@ Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position
         icon.SetScale(0).SetAlpha(1).SetActive(true);
         icons.emplace_back(icon);
         TweenScale(icon, scale, d / 2);
-        const Vec2 offset{float(Random::Shared().Range(-100, 100)), float(Random::Shared().Range(-100, 100))};
+        const Vec2 offset{float(Random::Stream("events").Range(-100, 100)),
+                          float(Random::Stream("events").Range(-100, 100))};
         TweenLocalMove(icon, icon.LocalPosition() + offset, d / 2);
         if (kind == RewardType::VipCard && m_vipCardIcon)
             TweenWorldMove(icon, m_vipCardIcon->WorldPosition(), d / 2).SetDelay(2 * d);

@@ -162,7 +162,8 @@ void SecretDeals::CheckSecretDeals() {
     if (!WaitForClock()) return;
     PlayerData& data = The::Data();
     const std::int64_t now = NetworkTools::nowTicks;
-    const SecretDealsState state = EventRules::CheckSecretDeals(data, now, Ticks::DeviceNow(), Random::Shared());
+    const SecretDealsState state =
+        EventRules::CheckSecretDeals(data, now, Ticks::DeviceNow(), Random::Stream("events"));
     m_active = state.active;
     m_countdown = state.countdown;
     m_time->SetText(CountdownTexts::GetTimeString(m_countdown, false, true));
@@ -288,6 +289,13 @@ void SecretDeals::PurchasedFailed(int productId) {
 }
 
 Sprite SecretDeals::GetEmojiSprite() const {
+    // The emoji's own picture where the game has one, else a smiling face.
+    const int emoji = The::Data().secretDealsEmojiId;
+    if (emoji >= 0 && emoji < std::ssize(EmojiDefs::SECRET_DEALS_EMOJI_ID)) {
+        const auto [set, id] = EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji];
+        const std::string own = fmt::format("emoji/{}_{}", set, id);
+        if (Sprite::Exists(own)) return Sprite(own);
+    }
     return m_emojiSprite;
 }
 

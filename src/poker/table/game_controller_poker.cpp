@@ -113,13 +113,13 @@ Routine GameControllerPoker::RestCoroutine() {
     co_await Until([this] { return presence->IsPresent(); });
     if (presence->IsBackFromKeyboard() && CountSeats(table, IsInHand) == 1 && !IsInHand(table, PLAYER_ID) &&
         table.playersTotal[PLAYER_ID] >= table.bigBlindValue) {
-        PrepareNextGameWithPlayer(table, Random::Shared());
+        PrepareNextGameWithPlayer(table, Random::Stream("poker"));
         scriptPlayers->Seat(PLAYER_ID).ShowPlayer();
         controls->HideHandRankingsBtn(false);
         co_await dealerDraw->InitInitialDrawCoroutine();
         co_return;
     }
-    SeatNewTable(table, LoadingParameters::activeGameNumberOfPlayers, Random::Shared());
+    SeatNewTable(table, LoadingParameters::activeGameNumberOfPlayers, Random::Stream("poker"));
     co_await InitCoroutine(true);
 }
 

@@ -21,7 +21,8 @@ void PlayerControllerPoker::Awake() {
 
 bool PlayerControllerPoker::SitDown() {
     The::SaveData();
-    return Poker::SitDown(Record(), The::Data().total, LoadingParameters::activeGameNumberOfPlayers, Random::Shared());
+    return Poker::SitDown(Record(), The::Data().total, LoadingParameters::activeGameNumberOfPlayers,
+                          Random::Stream("poker"));
 }
 
 void PlayerControllerPoker::Settle() {

@@ -170,8 +170,8 @@ void TicketController::RefreshBadge(int id, bool afterAutoscratch) {
 void TicketController::AutoScratch(int id) {
     if (!NetworkTools::IsOnline() || !tickets[id]->CanScratch() || m_activeTicket || m_autoScratch) return;
     ShowMenuOverlay(true);
-    std::vector<Vec2> path =
-        TicketDraw::AutoscratchPath(tickets[id]->scratchSurface->Size(), autoscratchOffset, Random::Shared());
+    std::vector<Vec2> path = TicketDraw::AutoscratchPath(tickets[id]->scratchSurface->Size(), autoscratchOffset,
+                                                         Random::Stream("prizes/looks"));
     m_interactable = false;
     m_autoScratch = true;
     UpdateButtons(true);

@@ -29,7 +29,7 @@ void WheelAnimationScript::BeginSpin(int kind) {
     if (m_animate) return;
     m_animate = true;
     m_spinning = kind;
-    m_selectedId = WheelSpin::DrawSegment(kind, Random::Shared());
+    m_selectedId = WheelSpin::DrawSegment(kind, Random::Stream("prizes"));
     // The prize counts as won from the draw on, and reaches the disk in the save that takes the turn.
     PlayerData& data = The::Data();
     data.wheelPending[kind] = true;
@@ -150,7 +150,7 @@ void WheelAnimationScript::UpdateLuckyWheelSound(int kind) {
     const std::optional<int> tick = WheelSpin::TickSegment(luckyWheel[kind]->Rotation(), m_lastLuckyWheelSoundId);
     if (!tick) return;
     m_lastLuckyWheelSoundId = *tick;
-    Sound::Play(*this, fmt::format("prizes/tick_{}", Random::Shared().Range(1, 4)));
+    Sound::Play(*this, fmt::format("prizes/tick_{}", Random::Stream("prizes/looks").Range(1, 4)));
 }
 
 } // namespace Quorvel::Casino::Prizes

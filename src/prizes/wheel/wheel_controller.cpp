@@ -344,8 +344,9 @@ void WheelController::SetGameState(LuckySpinState state) {
         frameLightsScript->SetNextStyle(other, Lights::None);
         if (particles[other]) particles[other]->Stop();
         frameLightsScript->SetNextStyle(id, Lights::Random_Fast);
-        ChallengeHooks::SpinWheel(id);
+        // The prize is drawn before anything else hears of the spin.
         animationScript->BeginSpin(id);
+        ChallengeHooks::SpinWheel(id);
         break;
     }
     case AfterSpinBasic:

@@ -115,7 +115,7 @@ void BtnRewardedVideoScript::FlyChip(std::size_t index) {
         .OnComplete(*this, [this, index] {
             chipFromPurchase[index]->SetActive(false);
             if (index == 0) game->UpdateBalance(REWARDED_VIDEO_VALUE);
-            const int sound = Random::Shared().Range(1, CHIP_SOUNDS + 1);
+            const int sound = Random::Stream("roulette").Range(1, CHIP_SOUNDS + 1);
             Sound::Play(*this, "roulette_table/chip_on_chip_" + std::to_string(sound));
         });
 }

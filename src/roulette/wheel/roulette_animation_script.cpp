@@ -16,8 +16,8 @@ using namespace Roulette;
 
 /// A spin's only chance is its length, so from a fixed angle the first one could reach just a few numbers.
 void RouletteAnimationScript::Awake() {
-    rouletteEuropean->SetRotation(Random::Shared().Range(0.f, 360.f));
-    rouletteAmerican->SetRotation(Random::Shared().Range(0.f, 360.f));
+    rouletteEuropean->SetRotation(Random::Stream("roulette").Range(0.f, 360.f));
+    rouletteAmerican->SetRotation(Random::Stream("roulette").Range(0.f, 360.f));
 }
 
 Object& RouletteAnimationScript::Wheel() const {
@@ -34,13 +34,13 @@ void RouletteAnimationScript::InitAllRouletteParameters() {
                                     .wheelDegrees = Wheel().Rotation(),
                                     .wheelScale = wheelScale,
                                     .history = WheelStatistics::Of(record).History()},
-                   Random::Shared());
+                   Random::Stream("roulette"));
     Show();
 }
 
 void RouletteAnimationScript::Update() {
     if (!m_spin) return;
-    const WheelSpin::Events events = m_spin->Step(Time::Delta(), Random::Shared());
+    const WheelSpin::Events events = m_spin->Step(Time::Delta(), Random::Stream("roulette"));
     Show();
     PlaySounds(events.impact);
 

@@ -27,7 +27,7 @@ void TableSounds::PlaySoundPlaceChip(bool onOtherChips, int chipValueId) {
 
 void TableSounds::PlaySoundChipOnChip() {
     if (!PassGate(m_nextChipOnChip, DELAY_BETWEEN_SOUNDS)) return;
-    const int variant = Random::Shared().Range(0, CHIP_ON_CHIP_SOUNDS) + 1;
+    const int variant = Random::Stream("roulette_table").Range(0, CHIP_ON_CHIP_SOUNDS) + 1;
     Sound::Play(*this, "roulette_table/chip_on_chip_" + std::to_string(variant));
 }
 

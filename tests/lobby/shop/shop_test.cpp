@@ -60,7 +60,7 @@ protected:
     }
     /// Spins the happy slot until it has landed on that reward.
     void SpinTo(int rewardId) {
-        Random& random = Random::Shared();
+        Random& random = Random::Stream("lobby");
         for (ShopRules::HappyReel reel(1, -1, random); reel.DrawnReward() != rewardId;) {
             random.Next();
             Random trial = random;

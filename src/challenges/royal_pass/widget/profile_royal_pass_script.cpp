@@ -66,7 +66,8 @@ void ProfileRoyalPassScript::SetNextReward() {
     }
     Sprite sprite;
     if (reward.family == Reward::Family::Emoji) {
-        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Shared())) The::SaveData();
+        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Stream("challenges")))
+            The::SaveData();
         if (const auto emoji = RoyalPass::ChosenEmoji(data, preview->premium, reward.emojiSlot)) {
             Console::Line("> selectedEmojiId: {} [{}, {}]", reward.emojiSlot, (*emoji)[0], (*emoji)[1]);
             sprite = EmojiSprites::Get((*emoji)[0], (*emoji)[1]);

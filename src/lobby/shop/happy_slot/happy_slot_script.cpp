@@ -9,13 +9,13 @@ namespace Quorvel::Casino {
 
 void HappySlotScript::Start() {
     itemsSpaceY = items[1]->Owner().LocalPosition().y - items[0]->Owner().LocalPosition().y;
-    m_reel.emplace(itemsSpaceY, The::Data().happySlotRewardId, Random::Shared());
+    m_reel.emplace(itemsSpaceY, The::Data().happySlotRewardId, Random::Stream("lobby"));
     ShowReel();
 }
 
 Routine HappySlotScript::SpinCoroutine() {
     const float swing = itemsSpaceY / 3;
-    m_reel->Start(The::Data().happySlotRewardId, Random::Shared());
+    m_reel->Start(The::Data().happySlotRewardId, Random::Stream("lobby"));
     Slide(swing, DURATION_START, Ease::OutQuad);
     co_await Seconds(DURATION_START + DELAY_AFTER_START);
 
@@ -23,7 +23,7 @@ Routine HappySlotScript::SpinCoroutine() {
     std::optional<int> selectedItemId;
     while (!selectedItemId) {
         co_await NextFrame();
-        selectedItemId = m_reel->Roll(Time::Delta(), Random::Shared());
+        selectedItemId = m_reel->Roll(Time::Delta(), Random::Stream("lobby"));
         ShowReel();
     }
     soundHappySlot->Stop();

@@ -39,7 +39,7 @@ void PlayerScript::SetAvatar(bool newTable) {
         if (LoadingParameters::avatarAssets.empty()) look = AvatarLook::FromRecord(The::Data());
     } else if (newTable || table.avatarAssets[id].empty()) {
         // A seat that lost its face between two hands gets a new one too.
-        look = ReadCSV::Conditions().RandomLook(Random::Shared());
+        look = ReadCSV::Conditions().RandomLook(Random::Stream("poker"));
     } else {
         look = AvatarLook::FromPreset(table.avatarAssets[id], table.avatarColors[id]);
     }

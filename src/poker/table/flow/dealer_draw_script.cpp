@@ -70,7 +70,7 @@ Routine DealerDrawScript::InitialDrawResultCoroutine() {
     scriptCards->MoveCardsToStack();
     co_await Seconds(1);
     co_await dealing->ShuffleCardsAnimation();
-    FinishInitialDraw(table, Random::Shared());
+    FinishInitialDraw(table, Random::Stream("poker"));
 }
 
 } // namespace Quorvel::Casino::Poker

@@ -60,7 +60,7 @@ Routine NextHandScript::StartNextHandCoroutine(bool shuffle) {
         co_await dealing->ShuffleCardsAnimation();
         co_await Seconds(0.5f);
     }
-    StartNextHand(Record(), Random::Shared());
+    StartNextHand(Record(), Random::Stream("poker"));
 }
 
 } // namespace Quorvel::Casino::Poker

@@ -24,8 +24,8 @@ Routine TurnScript::DecisionMakingCoroutine(int seat) {
     if (CanAct(Record(), PLAYER_ID) && !Record().tutorial) controls->ShowGameControlsIndirect();
     Seat(seat).SetActivePlayer(true);
     Seat(seat).ShowAction(Bubble::Waiting);
-    co_await Seconds(Random::Shared().Range(0.5f, 2.f));
-    Act(seat, Decide(Record(), Random::Shared()));
+    co_await Seconds(Random::Stream("poker").Range(0.5f, 2.f));
+    Act(seat, Decide(Record(), Random::Stream("poker")));
 }
 
 std::optional<Decision> TurnScript::GetPreselection() const {
