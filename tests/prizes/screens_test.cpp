@@ -122,7 +122,8 @@ TEST_F(PrizeScreenTest, AWinningTicketPaysItsThreeAlikeAndALosingOneNothing) {
 TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond) {
     WheelController& wheels = Open<WheelController>("Wheels");
     const std::int64_t before = The::Data().total;
-    wheels.PressedBtnSpinBasic();
+    // The forwarder's press reaches the screen by name.
+    wheels.Owner().Get<WheelButtonsController>().PressedBtnLuckySpinBasic();
     EXPECT_EQ(reports[Hook::SpinWheel], 1);
     const std::int64_t prize = The::Data().wheelTotalWin;
     ASSERT_GT(prize, 0);

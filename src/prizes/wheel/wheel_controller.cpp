@@ -32,6 +32,11 @@ bool IsShown(const Ref<FacedButton>& button) {
 
 } // namespace
 
+WheelController::WheelController() {
+    Receive("PressedBtnSpinBasic", &WheelController::PressedBtnSpinBasic);
+    Receive("PressedBtnSpinPremium", &WheelController::PressedBtnSpinPremium);
+}
+
 void WheelController::Awake() {
     Instance = this;
     // A prize that was drawn but not paid, because the game ended during the spin, is paid now.
