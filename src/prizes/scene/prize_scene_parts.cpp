@@ -175,7 +175,8 @@ void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     dialog.xLabelRight = CANVAS_WIDTH;
     if (!withLose) return;
     dialog.dialogLose = AddLayer(root, "Lose");
-    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 0}, {1500, 260}).Owner();
+    // Above the ticket, so that what it showed stays in view.
+    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 560}, {1500, 240}).Owner();
     dialog.dialogLoseLabel = lose;
     TextStyle style = Styles::Plain(110);
     style.upperCase = true;

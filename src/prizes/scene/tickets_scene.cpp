@@ -60,7 +60,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.swapDirection = 1;
     screen.tickets[id] = ticket;
 
-    Object& main = AddGroup(item, "Ticket", {330, -10}, TICKET);
+    Object& main = AddGroup(item, "Ticket", {330, -80}, TICKET);
     ticket.main = main;
     AddPicture(main, "Face", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET);
     TextStyle title = Styles::Gold(84);

@@ -80,7 +80,8 @@ int Ticket::GetJackpot() const {
 
 void Ticket::CreateTicket() {
     PlayerData& data = The::Data();
-    const TicketDraw::Face face = TicketDraw::CreateTicket(id, m_jackpotUpgrade, winProbability, Random::Shared());
+    const TicketDraw::Face face =
+        TicketDraw::CreateTicket(id, m_jackpotUpgrade, winProbability, Random::Stream("prizes"));
     data.ticketWinningSymbol[id] = face.winningSymbol;
     data.ticketSymbolIndices[id] = face.indices;
     data.ticketSymbolValues[id] = face.values;
@@ -241,7 +242,7 @@ void Ticket::SwapTicket(AnimationDone done) {
     const float canvasWidth = menu->GetCanvasWidth(), ticketWidth = main->Size().x;
     const float dir = float(swapDirection);
     Invoke(0.5f, [this] { Sound::Play(*this, "prizes/ticket_out"); });
-    const float angle = float(Random::Shared().Range(-maxRotationAngle, maxRotationAngle));
+    const float angle = float(Random::Stream("prizes/looks").Range(-maxRotationAngle, maxRotationAngle));
     TweenRotation(*main, angle, swapSpeed).SetEase(Ease::Linear).SetDelay(0.5f);
     TweenAnchoredMove(*main, {(canvasWidth * 0.5f + ticketWidth * 1.25f) * dir, 0}, swapSpeed)
         .SetEase(Ease::Linear)

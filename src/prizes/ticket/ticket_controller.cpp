@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/badge.h"
 #include "kit/buttons.h"
+#include "lobby/lobby_controller.h"
 #include "lobby/shop/ia_purchaser.h"
 #include "lobby/shop/shop_controller.h"
 #include "prizes/rules/result_texts.h"
@@ -40,6 +41,22 @@ void TicketController::OnScreenLoaded() {
         shop->onTicketPurchased.Connect(*this, &TicketController::OnPurchaseCompletedTicket);
     RefreshBadge(0);
     RefreshBadge(1);
+}
+
+void TicketController::OnScreenClosed() {
+    constexpr float DURATION_CLOSE = 0.15f;
+    m_enabledUpdate = false;
+    for (int id = 0; id < 2; ++id) {
+        TweenScale(*tickets[id]->main, 0, DURATION_CLOSE).SetEase(Ease::InBack);
+        TweenAlpha(*tickets[id]->main, 0, DURATION_CLOSE);
+        for (const Ref<FacedButton>& button : {buttonsAutoscratch[id], buttonsPurchase[id]})
+            TweenScale(button->Owner(), 0, DURATION_CLOSE).SetEase(Ease::InBack);
+    }
+    TweenScale(buttonWatchAd->Owner(), 0, DURATION_CLOSE).SetEase(Ease::InBack);
+    for (Object* info : {&*watchAdText, &*nextFreeScratch, &*noInternet}) ShowInfo(*info, false);
+    PlaySoundClick();
+    if (m_lobbyController) m_lobbyController->ShowBarsMain();
+    PrizeScreen::OnScreenClosed();
 }
 
 void TicketController::Start() {
@@ -153,8 +170,8 @@ void TicketController::RefreshBadge(int id, bool afterAutoscratch) {
 void TicketController::AutoScratch(int id) {
     if (!NetworkTools::IsOnline() || !tickets[id]->CanScratch() || m_activeTicket || m_autoScratch) return;
     ShowMenuOverlay(true);
-    std::vector<Vec2> path =
-        TicketDraw::AutoscratchPath(tickets[id]->scratchSurface->Size(), autoscratchOffset, Random::Shared());
+    std::vector<Vec2> path = TicketDraw::AutoscratchPath(tickets[id]->scratchSurface->Size(), autoscratchOffset,
+                                                         Random::Stream("prizes/looks"));
     m_interactable = false;
     m_autoScratch = true;
     UpdateButtons(true);

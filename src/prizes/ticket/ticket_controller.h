@@ -74,6 +74,8 @@ private:
     void Start() override;
     void Update() override;
     void OnScreenLoaded() override;
+    /// The tickets and their buttons shrink away while the screen slides out.
+    void OnScreenClosed() override;
 
     void ScratchabilityCheck();
     void RefreshBadge(int id, bool afterAutoscratch = false);

@@ -32,6 +32,11 @@ bool IsShown(const Ref<FacedButton>& button) {
 
 } // namespace
 
+WheelController::WheelController() {
+    Receive("PressedBtnSpinBasic", &WheelController::PressedBtnSpinBasic);
+    Receive("PressedBtnSpinPremium", &WheelController::PressedBtnSpinPremium);
+}
+
 void WheelController::Awake() {
     Instance = this;
     // A prize that was drawn but not paid, because the game ended during the spin, is paid now.
@@ -344,8 +349,9 @@ void WheelController::SetGameState(LuckySpinState state) {
         frameLightsScript->SetNextStyle(other, Lights::None);
         if (particles[other]) particles[other]->Stop();
         frameLightsScript->SetNextStyle(id, Lights::Random_Fast);
-        ChallengeHooks::SpinWheel(id);
+        // The prize is drawn before anything else hears of the spin.
         animationScript->BeginSpin(id);
+        ChallengeHooks::SpinWheel(id);
         break;
     }
     case AfterSpinBasic:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "prizes/shared/prize_screen.h"
 
 #include <array>
@@ -20,6 +21,13 @@ class Wheel;
 class WheelAnimationScript;
 class WheelDialogScript;
 class WheelFrameLightsScript;
+
+/// Passes the presses of the spin buttons on by name to the components of its own object.
+class WheelButtonsController : public Component {
+public:
+    void PressedBtnLuckySpinBasic() { Owner().Send("PressedBtnSpinBasic"); }
+    void PressedBtnLuckySpinPremium() { Owner().Send("PressedBtnSpinPremium"); }
+};
 
 /// The screen of the two prize wheels. It offers each wheel's turn, takes it at the spin, grants bought turns, and
 /// brings the screen back to rest after the prize has been paid.
@@ -63,6 +71,8 @@ public:
     WIRED(Label, objTextNextFreeSpinTimeBasic);
     WIRED(Object, objViewAdToGetFreeSpinBasic);
     WIRED(Object, objNoInternetConnectionBasic);
+
+    WheelController();
 
     FreeTurns::Feature GetFeature() const override { return FreeTurns::Feature::Wheels; }
     void PressedBtnSpinBasic() { PressedBtnSpin(0); }
