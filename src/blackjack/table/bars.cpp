@@ -53,7 +53,8 @@ void TimerBlackjack::Stop() {
     ShowName("");
 }
 
-void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp, std::function<void()> onCritical) {
+void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
+                         std::function<void(float)> onCritical) {
     Stop();
     ShowName(std::move(playerName));
     for (const auto& part : timerParts) part->SetFillAmount(1);
@@ -74,9 +75,9 @@ void TimerBlackjack::Update() {
         alert = true;
         for (const auto& part : timerParts) {
             part->SetColor(TIMER_ALERT);
-            TweenAlpha(*part, 0.35f, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+            TweenAlpha(*part, 0.35f, alertSpeed).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
         }
-        if (criticalTimerClk) criticalTimerClk();
+        if (criticalTimerClk) criticalTimerClk(alertSpeed);
     }
     Image& current = *timerParts[std::size_t(currentPart)];
     if (timer > 0) {

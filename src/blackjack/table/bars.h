@@ -16,8 +16,10 @@ public:
     WIRED(Object, textGroup);
     float time = TURN_TIME_DEFAULT;
     float alertTime = 5;
+    /// Seconds of a half pulse in the last stretch; also handed to the critical call-back.
+    float alertSpeed = 0.25f;
 
-    void Run(std::string playerName, std::function<void()> timerClk, std::function<void()> criticalTimerClk);
+    void Run(std::string playerName, std::function<void()> timerClk, std::function<void(float)> criticalTimerClk);
     void Stop();
     void Pause() { paused = true; }
     void Resume() { paused = false; }
@@ -39,7 +41,7 @@ private:
     float timer = 0;
     float timerTotal = 0;
     std::function<void()> timerClk;
-    std::function<void()> criticalTimerClk;
+    std::function<void(float)> criticalTimerClk;
 };
 
 /// The money, the lobby button and the turn timer.

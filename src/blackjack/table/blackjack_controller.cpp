@@ -422,7 +422,7 @@ void BlackjackController::StartTimer(PlayerBlackjack& seat) {
     if (TutorialActive() || seat.type == PlayerBlackjack::Types::Dealer) return;
     const std::string name = seat.IsHuman() ? Localize("your_turn") : seat.textName->Text();
     PlayerBlackjack* target = &seat;
-    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [] {});
+    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [](float rate) { Helper().FlashNoButton(rate); });
 }
 
 void BlackjackController::TimedOut(PlayerBlackjack& seat) {

@@ -166,6 +166,12 @@ void HelperBlackjack::ExpandBubble() {
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
 }
 
+void HelperBlackjack::FlashNoButton(float rate) {
+    if (!activeBubble) return;
+    if (Object* no = activeBubble->Find("Panel/No"))
+        if (auto* button = no->Find<CustomButtonBlackjack>()) button->SetButtonFlash(rate);
+}
+
 void HelperBlackjack::AnswerBubble(bool yes) {
     if (!activeBubble) return;
     Object& bubble = *activeBubble;

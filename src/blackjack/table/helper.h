@@ -63,6 +63,8 @@ public:
     void AnswerBubble(bool yes);
     void AnswerDialog(bool yes);
     void ExpandBubble();
+    /// The turn's last seconds: the open question's No flashes.
+    void FlashNoButton(float rate);
 
     void RegisterTopBar(TopBarBlackjack& bar) { topBars.push_back(bar); }
     void UpdateTopBars(bool animation);
