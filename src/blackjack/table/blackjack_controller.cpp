@@ -750,6 +750,10 @@ void BlackjackController::SetMultihandBtns() {
         }
         if (!show && player.seatBubble && player.seatBubble->IsActiveSelf()) player.seatBubble->SetActive(false);
     }
+    if (seatOverlay && !std::ranges::any_of(players, [](const Ref<PlayerBlackjack>& player) {
+            return player->seatBubble && player->seatBubble->IsActiveSelf();
+        }))
+        seatOverlay->SetActive(false);
     if (table.tutorial)
         for (int seat = 0; seat < SEATS; ++seat)
             if (seat != 1) Seat(seat).SetOn(false);
@@ -773,6 +777,7 @@ void BlackjackController::PressedSeatButton(int seat) {
         // While the choice is open the button cancels it.
         player.seatButton->icon->SetSprite(open ? "icon/close" : "icon/plus");
         player.seatButton->SetTone(open ? Tone::Grey : Tone::Green);
+        if (seatOverlay) seatOverlay->SetActive(open);
         if (open) {
             bubble.SetScale(0);
             TweenScale(bubble, 1, 0.25f).SetEase(Ease::OutBack);
@@ -791,11 +796,21 @@ void BlackjackController::PressedSeatButton(int seat) {
     }
 }
 
+void BlackjackController::PressedOverlay() {
+    for (int seat = 0; seat < SEATS; ++seat)
+        if (Seat(seat).seatBubble && Seat(seat).seatBubble->IsActiveSelf()) {
+            PressedSeatButton(seat);
+            return;
+        }
+    if (seatOverlay) seatOverlay->SetActive(false);
+}
+
 void BlackjackController::PressedSeatChoice(int seat, bool human) {
     if (gameState != GameStates::Betting || seatLock > 0) return;
     PlayerBlackjack& player = Seat(seat);
     Helper().PlaySound(HelperBlackjack::Sounds::Click);
     if (player.seatBubble) player.seatBubble->SetActive(false);
+    if (seatOverlay) seatOverlay->SetActive(false);
     seatLock = SEAT_LOCK;
     BlackjackPlayerData& table = Record();
     const bool changed = human ? AddPlayer(table, seat) : AddBot(table, seat, The::PlayerManager().GetBotMoney());

@@ -60,6 +60,9 @@ public:
     // The seat choice.
     void PressedSeatButton(int seat);
     void PressedSeatChoice(int seat, bool human);
+    /// A tap beside an open seat choice cancels it.
+    void PressedOverlay();
+    Ref<Object> seatOverlay;
     bool MultihandShown(int seat) const;
     void SetMultihandBtns();
     static constexpr bool MULTIHAND = true;

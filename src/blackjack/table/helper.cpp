@@ -99,6 +99,14 @@ void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::strin
     PlaySound(Sounds::Menu);
 }
 
+void HelperBlackjack::ShowQuitDialog() {
+    CreateDialog("Quit", "Quit message",
+                 [] {
+                     if (BlackjackController::Self) BlackjackController::Self->PressedBtnLobby();
+                 },
+                 {});
+}
+
 void HelperBlackjack::AnswerDialog(bool yes) {
     if (!activeDialog) return;
     Object& dialog = *activeDialog;

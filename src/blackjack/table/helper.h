@@ -60,6 +60,8 @@ public:
     bool HasActiveDialog() const { return bool(activeDialog); }
     bool HasActiveBubble() const { return bool(activeBubble); }
     void CloseActiveBubble() { AnswerBubble(false); }
+    /// Asks whether to leave the table for the lobby; Yes leaves as the lobby button does.
+    void ShowQuitDialog();
     void AnswerBubble(bool yes);
     void AnswerDialog(bool yes);
     void ExpandBubble();
@@ -70,7 +72,10 @@ public:
     void UpdateTopBars(bool animation);
 
 private:
-    void Awake() override { Self = this; }
+    void Awake() override {
+        Self = this;
+        Receive("ShowQuitDialog", &HelperBlackjack::ShowQuitDialog);
+    }
     void OnDestroy() override {
         if (Self == this) Self = nullptr;
     }
