@@ -326,7 +326,8 @@ Routine BlackjackController::InsuranceOffer() {
         PlayerBlackjack& seat = *hand->player;
         if (!IsDealt(Record(), seat.id)) continue;
         const std::int64_t bet = seat.LeftBetField->Bet();
-        if (!MayInsure(bet, seat.Money(), hand->CardSum())) continue;
+        // A seat without a bet has nothing to insure.
+        if (bet <= 0 || !MayInsure(bet, seat.Money(), hand->CardSum())) continue;
         ActivePlayer = seat;
         co_await ActivateSeat(seat, true, false);
         bool insure = false;
