@@ -151,6 +151,8 @@ Routine BlackjackController::GameCoroutine() {
         co_await Until([this] { return readyPressed; });
         co_await BotBets();
         co_await Seconds(TIMES.actionDelay);
+        roundStart = HumanChipsWithBets();
+        dealerNet = 0;
         co_await Deal();
 
         dealerBlackjack = false;
@@ -591,6 +593,12 @@ Routine BlackjackController::EndGame() {
             RemovePlayer(table, seat);
     }
     dealer->Clear();
+    const bool balanced = HumanChipsWithBets() == Casino::Money::Add(roundStart, dealerNet);
+    // Once a round fails to add up, the check keeps saying so.
+    roundBalanced = roundBalanced && balanced;
+    if (!balanced)
+        Console::Line("BLACKJACK> the round does not add up: {} at the deal, {} from the dealer, {} now", roundStart,
+                      dealerNet, HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
     The::Data().total = table.money;
@@ -639,6 +647,7 @@ Routine BlackjackController::ClearHand(HandBlackjack& hand) {
     PlayerBlackjack& seat = *hand.player;
     const std::int64_t pay = hand.GetWinValue(false);
     const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
+    if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
     if (!seat.Insured) {
         co_await hand.betField->PlaceFromRack(dealerRack->WorldPosition(), pay, false, true, false);
         co_await ClearField(*hand.betField, lost);
@@ -660,6 +669,7 @@ Routine BlackjackController::ClearField(BetFieldBlackjack& field, bool toDealer)
     PlayerBlackjack& seat = *field.player;
     co_await Seconds(TIMES.actionDelay);
     if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
+    if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
     co_await field.HandOver(toDealer ? dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
     if (!toDealer) seat.AddMoney(field.handedOver);
 }
@@ -676,6 +686,22 @@ Routine BlackjackController::RemoveUsedCards(HandBlackjack& hand) {
         hand.cards.pop_back();
         co_await cardHandler->DiscardCardToTray(card);
     }
+}
+
+bool BlackjackController::IsHumanPlayed(const PlayerBlackjack& seat) const {
+    return seat.IsHuman() && IsHumanSeat(seat.id);
+}
+
+std::int64_t BlackjackController::HumanChipsWithBets() {
+    std::int64_t chips = Record().money;
+    for (int seat = 0; seat < SEATS; ++seat) {
+        PlayerBlackjack& player = Seat(seat);
+        if (!IsHumanPlayed(player)) continue;
+        for (BetFieldBlackjack* field :
+             {player.LeftBetField.Get(), player.RightBetField.Get(), player.insuranceBetField.Get()})
+            chips = Casino::Money::Add(chips, field->Bet());
+    }
+    return chips;
 }
 
 // Every frame
@@ -835,6 +861,7 @@ void BlackjackController::AddInvariants() {
         return table.money >= 0 &&
                std::ranges::all_of(table.playerBotTotal, [](std::int64_t total) { return total >= 0; });
     });
+    add("a round changes the table money by what the dealer paid and took", [this] { return roundBalanced; });
     add("no blackjack card is in two places", [this] { return cardHandler->EveryCardInOnePlace(); });
     add("while bets are taken, every card is in the shoe or the tray", [this] {
         if (gameState != GameStates::Betting || cardHandler->IsCutting()) return true;

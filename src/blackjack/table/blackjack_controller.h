@@ -118,6 +118,12 @@ private:
     bool readyPressed = false;
     bool dealerBlackjack = false;
     float seatLock = 0;
+    // The human's chips at the deal, and what the dealer has paid or taken since: the round must add up.
+    std::int64_t roundStart = 0;
+    std::int64_t dealerNet = 0;
+    bool roundBalanced = true;
+    bool IsHumanPlayed(const PlayerBlackjack& seat) const;
+    std::int64_t HumanChipsWithBets();
 };
 
 } // namespace Quorvel::Casino::Blackjack
