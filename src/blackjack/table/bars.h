@@ -76,8 +76,15 @@ public:
     WIRED(ChipBlackjack, chip);
     WIRED(BottomBarBlackjack, bar);
     bool TakesDrag() const override { return true; }
+    /// Seconds a press must last before a copy comes out of the bar.
+    float holdTime = 0.4f;
 
 private:
+    void Click() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void Update() override;
+    Routine HoldCoroutine();
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -85,6 +92,8 @@ private:
     void DropGhost(bool place);
 
     Ref<ChipBlackjack> ghost;
+    bool pressed = false;
+    bool heldOut = false; // The press made a copy, so it is no tap.
     bool scrolling = false;
     float scrollStart = 0;
     float pointerStart = 0;
