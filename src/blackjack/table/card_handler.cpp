@@ -76,7 +76,8 @@ void CardHandlerBlackjack::LayOutShoe(bool animate) {
         CardBlackjack& card = *views[std::size_t(inShoe[std::size_t(index)])];
         Object& object = card.Owner();
         if (object.Parent() != shoeField.Get()) object.SetParent(*shoeField, animate);
-        object.SetActive(animate || index >= int(inShoe.size()) - SHOE_SHOWN_CARDS);
+        // Every eighth card below the top shows the depth of the stack.
+        object.SetActive(animate || index >= int(inShoe.size()) - SHOE_SHOWN_CARDS || index % 8 == 0 || card.CutCard);
         object.SetSiblingIndex(index);
         card.ShowAt(false);
         card.body->Child("Shadow").SetAlpha(0);
