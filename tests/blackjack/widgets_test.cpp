@@ -1,3 +1,4 @@
+#include "blackjack/table/bars.h"
 #include "blackjack/table/widgets.h"
 #include "support/engine_fixture.h"
 
@@ -112,6 +113,53 @@ TEST_F(BlackjackWidgets, TheNotificationIconEndsShownAndHides) {
     EXPECT_LT(notice->WorldPosition().y, notification.Owner().WorldPosition().y);
     Run(notification.bubbleDisplayLength + 0.1f);
     EXPECT_FALSE(notification.noticeParent->Find("Notice"));
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Blackjack
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+struct BlackjackTimer : EngineTest {
+    TimerBlackjack& Make(std::vector<Vec2> sizes) {
+        TimerBlackjack* found = nullptr;
+        Build([&](Object& canvas) {
+            Object& root = canvas.AddChild("Timer").SetSize({400, 100});
+            found = &root.Add<TimerBlackjack>();
+            found->textGroup = root.AddChild("Text");
+            found->textName = root.Child("Text").AddChild("Name").Add<Label>("");
+            for (std::size_t i = 0; i < sizes.size(); ++i)
+                found->timerParts.push_back(root.AddChild("Part" + std::to_string(i)).SetSize(sizes[i]).Add<Image>());
+            found->time = 10;
+            found->alertTime = 3;
+        });
+        Step();
+        return *found;
+    }
+};
+
+TEST_F(BlackjackTimer, TheTurnLastsItsTimeAcrossSegmentsOfEverySizeAndPausesHoldIt) {
+    TimerBlackjack& timer = Make({{10, 30}, {20, 10}, {10, 10}}); // Longer sides 30, 20 and 10.
+    int timeUps = 0, alerts = 0;
+    timer.Run("You", [&timeUps] { ++timeUps; }, [&alerts](float) { ++alerts; });
+    Run(3);
+    EXPECT_GT(timer.timerParts[0]->FillAmount(), 0); // Half the turn goes to the first segment.
+    EXPECT_EQ(timer.timerParts[1]->FillAmount(), 1);
+    timer.Pause();
+    Run(20);
+    EXPECT_EQ(timeUps, 0);
+    EXPECT_EQ(alerts, 0);
+    timer.Resume();
+    Run(3.5f);
+    EXPECT_EQ(timer.timerParts[0]->FillAmount(), 0);
+    EXPECT_EQ(alerts, 0);
+    Run(1);
+    EXPECT_EQ(alerts, 1); // Three seconds before the end, once.
+    Run(2.6f);
+    EXPECT_EQ(timeUps, 1);
+    EXPECT_FALSE(timer.IsRunning());
+    for (const auto& part : timer.timerParts) EXPECT_EQ(part->FillAmount(), 0);
 }
 
 } // namespace

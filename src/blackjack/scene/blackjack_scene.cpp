@@ -204,6 +204,10 @@ void BuildBlackjackScene(Scene& scene) {
     AddPicture(table, "ShoeFront", "blackjack/shoe_front", SHOE_PLACE + Vec2{-70, -10}, {150, 200});
     Object& outside = AddGroup(table, "ShoeOut", SHOE_PLACE + Vec2{-170, -40}, CARD_SIZE);
 
+    Image& seatOverlay = AddBlocker(labels, "SeatOverlay", CLEAR);
+    seatOverlay.Owner().Add<Button>().onClick.Connect(game, &BlackjackController::PressedOverlay);
+    seatOverlay.Owner().SetActive(false);
+    game.seatOverlay = seatOverlay.Owner();
     for (int id = 0; id < SEATS; ++id) game.players[std::size_t(id)] = AddSeat(table, labels, game, id);
     game.players[DEALER_ID] = dealer;
 

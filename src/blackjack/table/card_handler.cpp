@@ -72,15 +72,20 @@ Vec2 CardHandlerBlackjack::TrayPlace(int index) const {
 
 void CardHandlerBlackjack::LayOutShoe(bool animate) {
     const auto& inShoe = shoe.Cards();
-    for (int index = 0; index < int(inShoe.size()); ++index) {
+    const int count = int(inShoe.size());
+    for (int index = 0; index < count; ++index) {
         CardBlackjack& card = *views[std::size_t(inShoe[std::size_t(index)])];
         Object& object = card.Owner();
-        if (object.Parent() != shoeField.Get()) object.SetParent(*shoeField, animate);
-        object.SetActive(animate || index >= int(inShoe.size()) - SHOE_SHOWN_CARDS);
-        object.SetSiblingIndex(index);
-        card.ShowAt(false);
-        card.body->Child("Shadow").SetAlpha(0);
-        const Vec2 place = ShoePlace(int(inShoe.size()) - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
+        if (object.Parent() != shoeField.Get()) {
+            object.SetParent(*shoeField, animate);
+            card.body->Child("Shadow").SetAlpha(0);
+        }
+        // Every eighth card below the top shows the depth of the stack.
+        const bool shown = animate || index >= count - SHOE_SHOWN_CARDS || index % 8 == 0 || card.CutCard;
+        if (object.IsActiveSelf() != shown) object.SetActive(shown);
+        if (object.SiblingIndex() != index) object.SetSiblingIndex(index);
+        if (card.Visible) card.ShowAt(false);
+        const Vec2 place = ShoePlace(count - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
         if (animate) {
             TweenAnchoredMove(object, place, TIMES.cardAnimationTime + float(index) * 0.002f).SetEase(Ease::OutCubic);
             TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);

@@ -99,6 +99,14 @@ void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::strin
     PlaySound(Sounds::Menu);
 }
 
+void HelperBlackjack::ShowQuitDialog() {
+    CreateDialog("Quit", "Quit message",
+                 [] {
+                     if (BlackjackController::Self) BlackjackController::Self->PressedBtnLobby();
+                 },
+                 {});
+}
+
 void HelperBlackjack::AnswerDialog(bool yes) {
     if (!activeDialog) return;
     Object& dialog = *activeDialog;
@@ -164,6 +172,12 @@ void HelperBlackjack::ExpandBubble() {
     }
     body.Child("Title").At({-70, 75});
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
+}
+
+void HelperBlackjack::FlashNoButton(float rate) {
+    if (!activeBubble) return;
+    if (Object* no = activeBubble->Find("Panel/No"))
+        if (auto* button = no->Find<CustomButtonBlackjack>()) button->SetButtonFlash(rate);
 }
 
 void HelperBlackjack::AnswerBubble(bool yes) {
