@@ -444,7 +444,7 @@ EmojiScript& AddEmojiView(Object& seat) {
         Object& holder = AddGroup(bubble, fmt::format("Set{}", set + 1), {0, 0}, {220, 220});
         view.emoji[set] = holder.Add<Skeleton>(fmt::format("poker/emoji_{}", set + 1));
     }
-    Label& text = AddBubble(bubble, "Text", "", {0, 0}, {300, 96});
+    Label& text = AddBubble(bubble, "Text", "", {0, 90}, {300, 96});
     text.SetStyle(Styles::Ink(36));
     view.text = text;
     return view;
