@@ -66,6 +66,28 @@ private:
     Tween countTween;
 };
 
+class BottomBarBlackjack;
+
+/// A chip of the bar: a tap bets it, a pull out of the bar drags a copy onto the field, a sideways drag scrolls.
+class BarChipBlackjack : public Button {
+public:
+    WIRED(ChipBlackjack, chip);
+    WIRED(BottomBarBlackjack, bar);
+    bool TakesDrag() const override { return true; }
+
+private:
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnApplicationPause(bool paused) override;
+    void DropGhost(bool place);
+
+    Ref<ChipBlackjack> ghost;
+    bool scrolling = false;
+    float scrollStart = 0;
+    float pointerStart = 0;
+};
+
 /// The chip bar, the betting buttons and the playing buttons.
 class BottomBarBlackjack : public Component {
 public:
@@ -116,6 +138,14 @@ public:
     /// A tap on a chip of the bar.
     void PressedChip(ChipBlackjack& chip);
     void PlaceChip(ChipBlackjack& chip, bool force);
+    /// May a chip be pulled out of the bar now?
+    bool MayPullChip(const ChipBlackjack& chip) const;
+    /// Drops a dragged copy: onto the betting seat's left field when it lies over it, else it goes.
+    bool DropChip(ChipBlackjack& copy, Vec2 world);
+    void ScrollToNearestChip() { ScrollToChip(GetScrolledChipID()); }
+    void ScrollToPosition(float normalized);
+    float ScrollPosition() const { return chipBarScrollRect->NormalizedPosition().x; }
+    float ScrollRangeWorld() const { return ScrollRange(); }
 
 private:
     void Start() override;

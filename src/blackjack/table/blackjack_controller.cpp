@@ -73,15 +73,18 @@ void BlackjackController::Initialize() {
         table.numberOfPlayers = 1 + CountBotSeats(table);
         table.activePlayerId = -2;
     }
-    if (table.tutorial)
+    if (table.tutorial) {
+        const auto decline = [this] {
+            AnalyticsBlackjack::TutorialSkip();
+            Record().tutorial = false;
+            The::SaveData();
+            if (gameState == GameStates::Betting) StartNewRound();
+        };
+        // Without money no chip could be tapped, so Yes then declines.
         Helper().CreateDialog(
-            "bj_tutorial", "bj_tutorial_message", [this] { tutorial->StartTutorial(); },
-            [this] {
-                AnalyticsBlackjack::TutorialSkip();
-                Record().tutorial = false;
-                The::SaveData();
-                if (gameState == GameStates::Betting) StartNewRound();
-            });
+            "bj_tutorial", "bj_tutorial_message",
+            [this, decline] { Record().money > 0 ? tutorial->StartTutorial() : decline(); }, decline);
+    }
     StartRoutine(GameCoroutine());
     if (m_total) m_total->SetText(Utilities::FormatMoney(The::Data().total));
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
@@ -287,6 +290,10 @@ Routine BlackjackController::Deal() {
             flights.push_back(hand.StartRoutine(hand.AddCard(*cardHandler->drawn, hidden, 2)));
         }
     for (const RoutineHandle& flight : flights) co_await flight;
+    std::string dealt;
+    for (const PlayerBlackjack* seat : order)
+        for (const auto& card : seat->LeftHand->cards) dealt += fmt::format(" {}:{}", seat->id, card->Value);
+    Console::Line("DEAL>{}", dealt);
 }
 
 Routine BlackjackController::Peek(int value) {
@@ -753,12 +760,19 @@ void BlackjackController::PressedSeatButton(int seat) {
     PlayerBlackjack& player = Seat(seat);
     const SeatChoice choice = ChooseSeatButtons(Record());
     for (int other = 0; other < SEATS; ++other)
-        if (other != seat && Seat(other).seatBubble) Seat(other).seatBubble->SetActive(false);
+        if (other != seat && Seat(other).seatBubble && Seat(other).seatBubble->IsActiveSelf()) {
+            Seat(other).seatBubble->SetActive(false);
+            Seat(other).seatButton->icon->SetSprite("icon/plus");
+            Seat(other).seatButton->SetTone(Tone::Green);
+        }
     if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
         Helper().PlaySound(HelperBlackjack::Sounds::Menu);
         Object& bubble = *player.seatBubble;
         const bool open = !bubble.IsActiveSelf();
         bubble.SetActive(open);
+        // While the choice is open the button cancels it.
+        player.seatButton->icon->SetSprite(open ? "icon/close" : "icon/plus");
+        player.seatButton->SetTone(open ? Tone::Grey : Tone::Green);
         if (open) {
             bubble.SetScale(0);
             TweenScale(bubble, 1, 0.25f).SetEase(Ease::OutBack);

@@ -2,11 +2,13 @@
 
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/services/the.h"
 #include "core/util/money.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "kit/cards.h"
 #include "kit/chips.h"
 
@@ -67,6 +69,10 @@ ChipBlackjack& MakeChip(Object& parent, int id, std::int64_t value) {
         chip.Value = value;
         chip.AllIn = id == ALL_IN_ID;
         image.SetBlocksInput(false);
+        // A tap on a chip of the betting seat's field takes it back.
+        image.Owner().Add<Button>().onClick.Connect(chip, [&chip] {
+            if (BetFieldBlackjack* field = chip.Owner().FindInParents<BetFieldBlackjack>()) field->PressedChip(chip);
+        });
         return image.Owner();
     });
     return object.Get<ChipBlackjack>();
@@ -166,6 +172,14 @@ void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
     player->BetChanged();
 }
 
+void BetFieldBlackjack::PressedChip(ChipBlackjack& chip) {
+    BlackjackController* game = BlackjackController::Self;
+    if (!game || game->GameState() != BlackjackController::GameStates::Betting || kind != Kind::Left) return;
+    if (TutorialBlackjack::Self && TutorialBlackjack::Self->Active()) return;
+    if (game->bottomBar->GetPlayerId() != player->id) return;
+    RemoveChip(chip, true);
+}
+
 void BetFieldBlackjack::RemoveLastChip() {
     if (!m_chips.empty()) RemoveChip(*m_chips.back(), true);
 }
@@ -249,6 +263,7 @@ Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCoun
     cards.push_back(card);
     const int n = int(cards.size());
     card.Owner().SetParent(*cardField);
+    card.body->Child("Shadow").SetAlpha(1);
     TweenScale(card.Owner(), 1, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
     if (alignToCount <= 1)
         for (int index = 0; index + 1 < n; ++index)
@@ -283,8 +298,14 @@ void HandBlackjack::UpdateLabel() {
     const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
     sumBg->Owner().SetWidth(std::max(width, 76.f));
     sumText->Owner().SetWidth(std::max(width, 76.f));
-    const float top = CARD_SIZE.y / 2 + 34;
-    sumBg->Owner().At({0, top});
+    if (isDealer) {
+        // The dealer's sum stands to the right of the cards, clear of the rack above.
+        const float step = TIMES.cardSpacing * CARD_WIDTH;
+        const float right = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
+        sumBg->Owner().At({right + std::max(width, 76.f) / 2 + 14, 0});
+    } else {
+        sumBg->Owner().At({0, CARD_SIZE.y / 2 + 34});
+    }
     if (sumBg->Owner().Alpha() == 0) {
         sumBg->SetColor(SUM_BG);
         sumText->SetColor(WHITE);

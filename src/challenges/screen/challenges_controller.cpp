@@ -142,6 +142,7 @@ void ChallengesController::Set(int itemId) {
     item.Set(std::string(REWARD_CHIPS_STRING[std::size_t(difficulty)]), ChallengeWeek::SlotDefinition(data, itemId),
              data.challengeItemActive[s], data.challengeItemClaimed[s]);
     item.SetPrice(CHANGE_CHALLENGE_DIAMONDS[std::size_t(difficulty)]);
+    item.SetLocation(challenge->location);
     const bool byValue = challenge->count <= 1 && data.challengeItemDefinedValue[s] > 0;
     const std::int64_t done = byValue ? data.challengeItemValue[s] : data.challengeItemCounter[s];
     const std::int64_t needed = byValue ? data.challengeItemDefinedValue[s] : challenge->count;
@@ -223,6 +224,15 @@ void ChallengesController::CompletedList() {
     Sound::Play(*this, "challenges/list");
     TweenPunchScale(*m_gift, {0.3f, 0.3f}, 0.6f);
     Console::Line("CompletedList> chips: {}, diamonds: {}", claim.listChips, claim.listDiamonds);
+}
+
+void ChallengesController::OnBtnTestClick(int id) {
+    PlayerData& data = The::Data();
+    if (!data.challengeActive || !ChallengeWeek::SlotChallenge(data, id) || data.challengeItemActive[std::size_t(id)])
+        return;
+    data.challengeItemActive[std::size_t(id)] = true;
+    The::SaveData();
+    Set();
 }
 
 void ChallengesController::OnBtnChangeClick(int id) {

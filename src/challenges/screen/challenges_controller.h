@@ -48,6 +48,8 @@ public:
     void ShowDialogChange();
     void HideDialogChange();
     void ChangeChallenge();
+    /// For developers: completes an open challenge. The scene has no button for it.
+    void OnBtnTestClick(int id);
     void Set(int itemId);
     void Set();
     static std::string GetTime(double seconds);

@@ -50,6 +50,9 @@ public:
     std::array<Ref<Object>, 2> shadowLuckyWheel;
     /// The prize labels of each wheel.
     std::array<Ref<Object>, 2> wheelNumbers;
+    /// Turns about the wheel's axis with four lights on it, for the intro's sweep.
+    std::array<Ref<Object>, 2> wheelNumberShine;
+    std::array<std::array<Ref<Object>, 4>, 2> wheelNumberShines;
     WIRED(Object, overlay);
     WIRED(Object, shadow);
     WIRED(WheelAnimationScript, animationScript);
@@ -74,7 +77,6 @@ public:
     void SetLuckyWheelColorNormal();
     void ShowIntroAnimation(int id);
     void PlaySoundClick();
-    bool IsNoInternet() const { return m_showNoInternetConnection; }
 
     void OnPrizeSettled() override;
     void OnResultClosed() override { CloseWheels(); }
@@ -85,6 +87,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void OnScreenLoaded() override;
+    /// Stops the intros and the win's lights, and takes the labels under the wheel away.
     void OnScreenClosed() override;
 
     void PressedBtnSpin(int id);
@@ -107,6 +110,7 @@ private:
     Routine DelayedInitWheels();
     Routine ShadowAnimation(bool shown);
     Routine IntroAnimation(int id);
+    void ResetShines();
     Routine OpenWheelsAnimation();
     Routine BuyCooldown(int id);
 
