@@ -39,6 +39,26 @@ TEST_F(PokerTable, OnlyTiedSeatsDrawAgain) {
     EXPECT_EQ(table.gameChipPlayerId, (std::array{1, 2, 3}));
 }
 
+TEST_F(PokerTable, TheBoardComesThreeOneOneAfterABurnAndTheButtonMovesOneSeat) {
+    Begin({5000, 5000, 5000, 5000, 5000}, 4);
+    EXPECT_EQ(table.gameChipPlayerId, (std::array{4, 0, 1}));
+    std::string board;
+    while (GetState(table) != State::End) {
+        const Step step = GetNextStep(table);
+        if (step == Step::BurnCard) board += 'b';
+        if (step == Step::DealCommunityCard) board += 'c';
+        if (step == Step::MakeAction) {
+            AskForAction(table);
+            MakeAction(table, table.actualPlayerId, {Owes(table, table.actualPlayerId) ? Call : Check});
+        } else {
+            TakeStep();
+        }
+    }
+    EXPECT_EQ(board, "bcccbcbc");
+    RunTo(Step::StartNextHand);
+    EXPECT_EQ(table.gameChipPlayerId, (std::array{0, 1, 2}));
+}
+
 TEST_F(PokerTable, TheTutorialEndsInARoyalFlushFromAnyStack) {
     for (std::int64_t start : {1, 99, 100, 1'050, 5'000, 250'000}) {
         for (int i = 0; i < 30; ++i) {
