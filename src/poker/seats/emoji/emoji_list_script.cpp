@@ -146,9 +146,11 @@ Routine EmojiListScript::ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool pic
         The::SaveData();
     }
     playersEmoji->Owner().SetActive(true);
-    playersEmoji->PlayEmoji(picture ? emoji[0] : -1, emoji[1]);
-    co_await Seconds(playersEmoji->GetEmojiDuration(picture ? emoji[0] : -1, emoji[1]));
-    co_await Until([this] { return !playersEmoji->IsRunningAnimation(); });
+    co_await NextFrame();
+    playersEmoji->PlayEmoji(picture ? emoji[0] : -1, emoji[1], picture);
+    co_await Seconds(playersEmoji->GetEmojiDuration(picture ? emoji[0] : -1, emoji[1], picture, true) + 0.25f);
+    while (playersEmoji->IsRunningAnimation()) co_await Seconds(0.1f);
+    playersEmoji->Owner().SetActive(false);
     m_chosen = false;
     Owner().SetActive(false);
 }

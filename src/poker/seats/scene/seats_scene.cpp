@@ -435,9 +435,10 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     return dialogs;
 }
 
-EmojiScript& AddEmojiView(Object& seat) {
+EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
     Object& object = AddGroup(seat, "Said", {0, 40}, {220, 220}).SetActive(false);
     EmojiScript& view = object.Add<EmojiScript>();
+    view.sounds = sounds;
     Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
     view.bubble = bubble;
     for (int set = 0; set < EmojiDefs::TOTAL_EMOJI_SETS; ++set) {
@@ -455,7 +456,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     EmojiListScript& list = layer.Add<EmojiListScript>();
     list.sounds = sounds;
     list.playersBtnEmoji = seat.EmojiButton();
-    list.playersEmoji = AddEmojiView(seat.Owner());
+    list.playersEmoji = AddEmojiView(seat.Owner(), sounds);
     Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
     list.overlay = overlay.Owner();
