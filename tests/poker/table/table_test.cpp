@@ -90,6 +90,13 @@ TEST_F(PokerTable, AnUnfinishedTutorialGivesItsBetsBack) {
 TEST_F(PokerTable, APlayerWithoutChipsSitsOut) {
     SitDown(table, total = 0, 2, random);
     EXPECT_EQ(GetNextStep(table), Step::Rest);
+    // The tutorial's table, too, deals nobody in.
+    table = {};
+    SitDown(table, total = 0, 2, random);
+    EXPECT_TRUE(table.tutorial);
+    EXPECT_EQ(GetNextStep(table), Step::Rest);
+    EXPECT_FALSE(IsInHand(table, PLAYER_ID));
+    table.tutorial = false;
     SitDown(table, total, 4, random);
     RunTo(Step::Pay);
     EXPECT_FALSE(IsInHand(table, PLAYER_ID) || table.foldFlag[PLAYER_ID]);
