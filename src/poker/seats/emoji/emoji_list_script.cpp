@@ -44,6 +44,9 @@ void EmojiListScript::Build() {
         .SetSize({layout.frameWidth - 60, layout.viewHeight});
     grid->SetSize({layout.frameWidth - 60, layout.contentHeight}).SetAnchoredPosition({0, 0});
     gridView->Get<ScrollView>().StopMovement();
+    scrollbar->SetActive(layout.scrolls);
+    scrollbar->SetAnchoredPosition({gridX + layout.frameWidth / 2 - 22, viewTop - layout.viewHeight / 2})
+        .SetSize({scrollbar->Size().x, layout.viewHeight - 40});
     texts->SetAnchoredPosition({size.x / 2 - TEXT_COLUMN / 2 - 30, 0});
 
     frequent->DestroyChildren();

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "kit/buttons.h"
 #include "kit/cards.h"
+#include "kit/gauges.h"
 #include "poker/seats/controls/bet_list_script.h"
 #include "poker/seats/controls/game_controls.h"
 #include "poker/seats/controls/re_buy_list_script.h"
@@ -476,6 +477,9 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     scroll.content = grid;
     list.gridView = view;
     list.grid = grid;
+    Scrollbar& bar = AddScrollbar(content, "Scrollbar", {0, 0}, 400, Axis::Vertical);
+    scroll.verticalScrollbar = bar;
+    list.scrollbar = bar.Owner();
     list.texts = AddGroup(content, "Texts", {0, 0});
     list.cellTemplate = [](Object& parent) -> Object& {
         constexpr float SIDE = EmojiListScript::CELL_SIZE;
