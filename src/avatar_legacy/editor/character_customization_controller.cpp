@@ -124,7 +124,7 @@ void CharacterCustomizationController::SetActiveSaveFlag(bool active) {
     StopRoutine(&CharacterCustomizationController::SetActiveSaveFlagCoroutine);
     if (disabledChangeSaveFlag || loadPresetFlag) return;
     const bool wanted = fromRoyalPassFlag ? Record().activeSaveFlag : madeChangeFlag && active;
-    activeSaveFlag = wanted && !warning->IsActiveSelf();
+    activeSaveFlag = wanted && !WarningShown();
     StartRoutine(&CharacterCustomizationController::SetActiveSaveFlagCoroutine);
 }
 
@@ -360,7 +360,8 @@ void CharacterCustomizationController::PlaySoundParticles() {
 // The warning
 
 bool CharacterCustomizationController::WarningShown() const {
-    return warning->IsActiveSelf();
+    // A panel on its way out no longer holds the save button back.
+    return warning->IsActiveSelf() && !warningHiding;
 }
 
 void CharacterCustomizationController::CheckAssetsCompatibility() {
@@ -381,6 +382,7 @@ Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
         oldCollisions->fill({-1, -1, -1});
     } else {
         if (!warning->IsActiveSelf()) warning->SetAlpha(0).SetActive(true);
+        warningHiding = false;
         assetsCollisionsScript->SetCount(int(rows.size()));
         bool punch = false;
         for (int row = 0; row < std::ssize(rows); ++row) {
@@ -410,6 +412,7 @@ Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
 }
 
 void CharacterCustomizationController::ShowWarning(bool bPunch) {
+    warningHiding = false;
     StopRoutine(&CharacterCustomizationController::HideWarningCoroutine);
     if (bPunch || !showWarningFlag) RestartRoutine(&CharacterCustomizationController::ShowWarningCoroutine, bPunch);
 }
@@ -444,6 +447,7 @@ Routine CharacterCustomizationController::HideWarningCoroutine() {
     Object& panel = *warning;
     if (panel.IsActiveSelf()) {
         panel.SetScale(1);
+        warningHiding = true;
         Tweens::Kill(panel);
         TweenAlpha(panel, 0, DURATION_HIDE_WARNING).OnComplete(panel, [&panel] { panel.SetActive(false); });
     }

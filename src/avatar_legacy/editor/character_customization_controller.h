@@ -189,6 +189,7 @@ private:
     bool fromRoyalPassFlag = false;
 
     bool showWarningFlag = false;
+    bool warningHiding = false;
     std::vector<int> collidingAssetsCategories;
     std::optional<std::array<Rules::CollisionRow, 7>> oldCollisions;
 };

@@ -81,7 +81,9 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
             CharacterCustomizationItem& picture = cell.Add<CharacterCustomizationItem>();
             picture.assetCategory = row;
             picture.avatarScript = avatar;
-            picture.picture = AddPicture(cell, "Item", AvatarItem::Of(menu, shown).m_sprite, {0, 0}, {CELL, CELL});
+            Image& item = AddPicture(cell, "Item", AvatarItem::Of(menu, shown).m_sprite, {0, 0}, {CELL, CELL});
+            item.SetEnabled(bool(item.GetSprite()));
+            picture.picture = item;
 
             Object& plateCell = bottom.AddChild(fmt::format("Cell{}", i)).SetSize({CELL, CELL});
             CharacterCustomizationItem& plate = plateCell.Add<CharacterCustomizationItem>();
@@ -94,6 +96,9 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
             plate.contentBottomPlateAsset[1] =
                 AddPicture(look, "Wide", "kit/well", {0, -CELL * 0.02f}, {CELL * 0.8f, CELL * 0.8f}).Owner();
             AddPicture(look, "Dummy", "avatar/mannequin", {0, 0}, {CELL, CELL}, DUMMY);
+            // Nothing worn in the category.
+            if (!item.GetSprite())
+                AddIcon(look, "None", "icon/close", {0, CELL * 0.1f}, CELL * 0.22f, Palette::LAVENDER);
             plateCell.Add<EventTrigger>();
             plateCell.Add<CharCustomEventTriggerScript>().item = plateCell;
         }
