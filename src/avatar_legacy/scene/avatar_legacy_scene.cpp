@@ -115,7 +115,7 @@ void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Contro
                                {-STEP / 2, STEP / 2},
                                {-STEP, 0, STEP},
                                {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP},
-                               {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 2.5f * STEP, -2.5f * STEP}};
+                               {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 3 * STEP, -3 * STEP}};
     Object& selector = AddPicture(window, "Selector", "kit/ring", {0, 0}, {150, 150}, Palette::GOLD).Owner();
     avatar.assetsColorsSelector = selector;
     avatar.assetsColorsSelectorHighlighted[0] =
