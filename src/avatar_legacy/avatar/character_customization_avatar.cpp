@@ -399,6 +399,8 @@ void CharacterCustomizationAvatar::Randomize() {
     }
     if (Gender() != oldGender) SetGenderAfterRandomize();
     for (int menu = 0; menu < MENU; ++menu) SetCurrentAvatarCategory(menu, false);
+    // A new look is a change even where the open category's item stays, so it can be saved.
+    controllerScript->SetMadeChange(true);
     scrollToItemFlag = true;
     assetsScript->SetAssetsItems(controllerScript->menuCategorySelectedId, false);
 }
