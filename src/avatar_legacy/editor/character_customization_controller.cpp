@@ -32,7 +32,10 @@ void Switch(Object& object, bool active) {
 
 void CharacterCustomizationAssetsCollisions::SetCount(int value) {
     count = value;
-    for (int row = 0; row < std::ssize(items); ++row) Switch(*items[row], row < count);
+    for (int row = 0; row < std::ssize(items); ++row) {
+        Switch(*items[row], row < count);
+        items[row]->SetAnchoredX(itemStep * (float(row) - float(count - 1) / 2));
+    }
     SetBgWidth();
 }
 
@@ -517,6 +520,13 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
             move(holder, {content[i], categoryItemsContentLocalPosY[row]});
         }
         const bool badge = counts[i] >= 1;
+        // Before the moves: showing or hiding the badge stops what moves it.
+        if (!badge) {
+            HideMenuCategoryItemNotification(i);
+        } else {
+            categoryItemsNotificationValue[i]->SetText(std::to_string(counts[i]));
+            ShowMenuCategoryItemNotification(i);
+        }
         Object& icon = *categoryItemsIcon[i];
         Object& badgeObject = *categoryItemsNotification[i];
         const float iconY = icon.LocalPosition().y;
@@ -532,12 +542,6 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
             name.SetLocalX(badge ? categoryItemsElementsLocalPosX3[1] : categoryItemsElementsLocalPosX2A[1]);
             if (badge) move(badgeObject, {categoryItemsElementsLocalPosX3[2], badgeObject.LocalPosition().y});
             ShowMenuCategoryItemName(i);
-        }
-        if (!badge) {
-            HideMenuCategoryItemNotification(i);
-        } else {
-            categoryItemsNotificationValue[i]->SetText(std::to_string(counts[i]));
-            ShowMenuCategoryItemNotification(i);
         }
     }
     CheckMenuCategoryNotification();

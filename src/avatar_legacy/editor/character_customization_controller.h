@@ -27,6 +27,8 @@ public:
     WIRED(Object, bg);
     float bgMinWidth = 0;
     float bgItemWidth = 0;
+    /// The rows shown stand side by side about the centre, this far apart.
+    float itemStep = 0;
 
     void SetCount(int value);
     void SetAsset(int itemId, int assetCategoryId, int assetId, int assetColorId);

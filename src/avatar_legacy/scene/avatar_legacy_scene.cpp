@@ -36,7 +36,7 @@ constexpr float CELL = FRAME / CharacterCustomizationAssets::ASSET_ITEM_MAX_SCAL
 constexpr int SCROLLING_ITEMS = Rules::MAX_ASSETS_ITEMS_COUNT;
 constexpr float CONTROLS_Y = -500;
 constexpr float BAR_Y = -815;
-constexpr float TAB_STEP = 405;
+constexpr float TAB_STEP = 420;
 constexpr std::array TAB_KEYS{"legacy_face",    "legacy_hairstyle", "legacy_beard",      "legacy_eyewear",
                               "legacy_clothes", "legacy_hats",      "legacy_accessories"};
 /// The item that stands for each category on its button.
@@ -106,36 +106,36 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
 }
 
 void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Controller& editor) {
-    Object& colours = AddGroup(controls, "Colours", {850, 0}, {760, 200});
+    Object& colours = AddGroup(controls, "Colours", {850, 0}, {1000, 200});
     avatar.assetsColors = colours;
-    Object& window = AddGroup(colours, "Window", {0, 0}, {560, 200});
+    Object& window = AddGroup(colours, "Window", {0, 0}, {680, 200});
     window.Add<Mask>();
-    constexpr float STEP = 135;
+    constexpr float STEP = 165;
     avatar.assetsColorsPosX = {{0},
                                {-STEP / 2, STEP / 2},
                                {-STEP, 0, STEP},
                                {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP},
                                {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 3 * STEP, -3 * STEP}};
-    Object& selector = AddPicture(window, "Selector", "kit/ring", {0, 0}, {150, 150}, Palette::GOLD).Owner();
+    Object& selector = AddPicture(window, "Selector", "kit/ring", {0, 0}, {176, 176}, Palette::GOLD).Owner();
     avatar.assetsColorsSelector = selector;
     avatar.assetsColorsSelectorHighlighted[0] =
-        AddPicture(selector, "OnLight", "kit/ring", {0, 0}, {132, 132}, Color::Hex(0x6a4fc4)).Owner();
+        AddPicture(selector, "OnLight", "kit/ring", {0, 0}, {158, 158}, Color::Hex(0x6a4fc4)).Owner();
     avatar.assetsColorsSelectorHighlighted[1] =
-        AddPicture(selector, "OnPale", "kit/ring", {0, 0}, {132, 132}, Palette::GOLD_DARK).Owner();
+        AddPicture(selector, "OnPale", "kit/ring", {0, 0}, {158, 158}, Palette::GOLD_DARK).Owner();
     for (int chip = 0; chip < CharacterCustomizationAvatar::CHIPS; ++chip) {
-        FacedButton& button = AddPressable(window, fmt::format("Chip{}", chip), {0, 0}, {118, 118});
-        AddPicture(*button.face, "Rim", "kit/round_gold", {0, 0}, {118, 118});
-        avatar.imageAssetsColors[chip] = AddPicture(*button.face, "Colour", "kit/circle", {0, 0}, {92, 92});
-        AddPicture(*button.face, "Gloss", "kit/shine", {-10, 18}, {64, 36}, WHITE.WithAlpha(0.45f));
+        FacedButton& button = AddPressable(window, fmt::format("Chip{}", chip), {0, 0}, {146, 146});
+        AddPicture(*button.face, "Rim", "kit/round_gold", {0, 0}, {146, 146});
+        avatar.imageAssetsColors[chip] = AddPicture(*button.face, "Colour", "kit/circle", {0, 0}, {114, 114});
+        AddPicture(*button.face, "Gloss", "kit/shine", {-12, 22}, {80, 44}, WHITE.WithAlpha(0.45f));
         button.onClick.Connect(editor, [&editor, chip] { editor.PressedAssetsColor(chip); });
         avatar.assetsColorsItems[chip] = button.Owner();
     }
     selector.SetAsLastSibling();
-    Object& arrows = AddGroup(colours, "Arrows", {0, 0}, {760, 200});
+    Object& arrows = AddGroup(colours, "Arrows", {0, 0}, {1000, 200});
     avatar.assetsColorsArrows = arrows;
-    FacedButton& left = AddRoundButton(arrows, "Left", "icon/left", {-340, 0}, 90, Tone::Gold);
+    FacedButton& left = AddRoundButton(arrows, "Left", "icon/left", {-430, 0}, 150, Tone::Gold);
     left.onClick.Connect(editor, &Controller::PressedArrowAssetsColorsLeft);
-    FacedButton& right = AddRoundButton(arrows, "Right", "icon/right", {340, 0}, 90, Tone::Gold);
+    FacedButton& right = AddRoundButton(arrows, "Right", "icon/right", {430, 0}, 150, Tone::Gold);
     right.onClick.Connect(editor, &Controller::PressedArrowAssetsColorsRight);
     avatar.assetsColorsArrowsLeft = left.Owner();
     avatar.assetsColorsArrowsRight = right.Owner();
@@ -224,19 +224,19 @@ void BuildProfile(Object& side, ProfileAvatarScript& profile) {
 void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAssetsCollisions& rows) {
     Object& warning = AddGroup(canvas, "Warning", {1380, 470}, {0, 0});
     editor.warning = warning;
-    rows.bg = AddPanel(warning, "Panel", {0, 0}, {900, 520}).Owner();
-    rows.bgMinWidth = 420;
-    rows.bgItemWidth = 220;
-    Object& info = AddGroup(warning, "Info", {0, 150}, {800, 140});
-    AddIcon(info, "Icon", "icon/warning", {-300, 0}, 100, Palette::GOLD);
-    AddLabel(info, "Text", Tr("legacy_clash"), {50, 0}, {560, 120}, Styles::Heading(48));
+    rows.bg = AddPanel(warning, "Panel", {0, 0}, {900, 470}).Owner();
+    rows.bgMinWidth = 540;
+    rows.bgItemWidth = 230;
+    rows.itemStep = 230;
+    Object& info = AddGroup(warning, "Info", {0, 140}, {520, 120});
+    AddIcon(info, "Icon", "icon/warning", {-235, 0}, 92, Palette::GOLD);
+    AddLabel(info, "Text", Tr("legacy_clash"), {45, 0}, {450, 110}, Styles::Heading(52));
     rows.info = info;
-    Object& holders = AddGroup(warning, "Rows", {0, -60}, {1200, 220});
+    Object& holders = AddGroup(warning, "Rows", {0, -55}, {1200, 220});
     for (int row = 0; row < 5; ++row) {
-        Object& holder =
-            AddPicture(holders, fmt::format("Row{}", row + 1), "kit/well", {220.0f * (float(row) - 2), 0}, {200, 200})
-                .Owner();
-        AvatarView::AddTo(holder, "Item", {0, 0}, 184);
+        Object& holder = AddPicture(holders, fmt::format("Row{}", row + 1), "kit/well", {0, 0}, {205, 205}).Owner();
+        AddGlow(holder, "Glow", {0, 0}, {190, 190}, Color::Hex(0x9d8cff, 0.35f));
+        AvatarView::AddTo(holder, "Item", {0, 0}, 188);
         rows.items.emplace_back(holder);
     }
     editor.assetsCollisionsScript = rows;
@@ -244,8 +244,8 @@ void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAsse
 }
 
 void BuildBar(Object& canvas, Controller& editor) {
-    Object& bar = AddPanel(canvas, "Categories", {0, BAR_Y}, {3000, 250}, "kit/panel_soft").Owner();
-    Object& highlight = AddPicture(bar, "Highlight", "kit/button_gold", {0, 0}, {390, 200}).Owner();
+    Object& bar = AddPanel(canvas, "Categories", {0, BAR_Y}, {3080, 250}, "kit/panel_soft").Owner();
+    Object& highlight = AddPicture(bar, "Highlight", "kit/button_gold", {0, 0}, {410, 200}).Owner();
     editor.categoryBtn = highlight;
     Object& shine = AddPicture(bar, "Shine", "kit/shine", {0, 50}, {300, 60}, WHITE.WithAlpha(0.35f)).Owner();
     shine.SetBlocksInput(false);
@@ -253,20 +253,20 @@ void BuildBar(Object& canvas, Controller& editor) {
     editor.categoryItemsContentShift = {-30, 30};
     editor.categoryItemsContentLocalPosY = {0, 0, 6};
     editor.categoryItemsElementsLocalPosX1 = 0;
-    editor.categoryItemsElementsLocalPosX2A = {-110, 50};
+    editor.categoryItemsElementsLocalPosX2A = {-120, 55};
     editor.categoryItemsElementsLocalPosX2B = {-25, 85};
-    editor.categoryItemsElementsLocalPosX3 = {-140, 10, 150};
+    editor.categoryItemsElementsLocalPosX3 = {-155, 5, 188};
     for (int tab = 0; tab < Controller::MENU; ++tab) {
         Object& holder =
             AddGroup(bar, std::string(MENU_CATEGORIES_NAME[tab]), {(float(tab) - 3) * TAB_STEP, 0}, {380, 200});
         holder.Add<Button>().onClick.Connect(editor, [&editor, tab] { editor.PressedBtnCategoryItem(tab); });
         Object& content = AddGroup(holder, "Content", {0, 0}, {380, 200});
-        AvatarView& icon = AvatarView::AddTo(content, "Icon", {0, 0}, 130);
+        AvatarView& icon = AvatarView::AddTo(content, "Icon", {0, 0}, 122);
         icon.ShowItem(tab, TAB_ICONS[tab]);
-        Object& name = AddLabel(content, "Name", Tr(TAB_KEYS[tab]), {50, 0}, {220, 80}, Styles::Heading(44)).Owner();
+        Object& name = AddLabel(content, "Name", Tr(TAB_KEYS[tab]), {50, 0}, {215, 80}, Styles::Heading(50)).Owner();
         name.SetActive(false);
-        Object& badge = AddPicture(content, "Badge", "kit/badge", {85, 40}, {80, 80}).Owner();
-        Label& value = AddLabel(badge, "Value", "", {0, 2}, {64, 54}, Styles::Plain(42));
+        Object& badge = AddPicture(content, "Badge", "kit/badge", {85, 58}, {100, 100}).Owner();
+        Label& value = AddLabel(badge, "Value", "", {0, 2}, {80, 66}, Styles::Plain(54));
         badge.SetActive(false);
         editor.categoryItems[tab] = holder;
         editor.categoryItemsContent[tab] = content;
@@ -354,7 +354,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     next.onClick.Connect(editor, &Controller::PressedBtnItemNavigation);
     editor.itemNavigation = next.Owner();
     editor.itemNavigationIcon = next.icon->Owner();
-    editor.itemNavigationValue = AddCountBubble(next.Owner(), "Count", {62, 56}, 76);
+    editor.itemNavigationValue = AddCountBubble(next.Owner(), "Count", {66, 60}, 100);
     BuildColours(controls, avatar, editor);
     BuildGender(controls, avatar, editor);
 
@@ -369,7 +369,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     BuildWarning(root, editor, collisions);
     BuildPresets(root, side, editor);
 
-    FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1760, 930}, 140, Tone::Red);
+    FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1750, 925}, 156, Tone::Red);
     close.onClick.Connect(editor, [&editor] {
         editor.SaveAssetsCurrentSelection();
         Scenes::Unload(editor.Owner().GetScene());
