@@ -190,7 +190,10 @@ void CharacterCustomizationAssets::Update() {
         const float x = item.LocalPosition().x;
         upper.SetLocalX(x);
         bottom.SetLocalX(x);
-        if (std::abs(x) > limitRender) continue;
+        // Cells far from the centre are off the stage: they are not drawn.
+        const bool near = std::abs(x) <= limitRender;
+        if ((upper.Alpha() > 0) != near) upper.SetAlpha(near ? 1 : 0), bottom.SetAlpha(near ? 1 : 0);
+        if (!near) continue;
         const float distance = std::abs(x);
         const float y = distance < limitShift ? defaultShiftY + lift * distance / limitShift : defaultShiftY;
         if (bottom.LocalPosition().y != y) upper.SetLocalY(y), bottom.SetLocalY(y);
