@@ -61,6 +61,8 @@ public:
     WIRED(Button, m_autoSpin10Button);
     WIRED(SlotsTutorial, m_tutorial);
     WIRED(AudioSource, m_sounds);
+    /// Coins that burst over the reels for a bonus, a jackpot or a big win.
+    WIRED(Particles, m_celebration);
 
     float m_minSpinTime = 1;
     float m_maxSpinTime = 2;

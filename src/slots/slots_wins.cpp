@@ -82,7 +82,9 @@ Routine SlotsController::CheckWinsCoroutine() {
     if (m_win >= 1) {
         ChallengeHooks::WinInGame(GamesDefs::ID_GAME_SLOTS, m_win);
         ChallengeHooks::WinInSlots(m_machineId, m_win);
-        PlaySound(m_win >= 10 * m_bet ? "slots/big_win" : "slots/coins");
+        const bool big = m_win >= 10 * m_bet;
+        PlaySound(big ? "slots/big_win" : "slots/coins");
+        if (big) m_celebration->Play();
     } else if (m_bet >= 1) {
         ChallengeHooks::LoseInGame(GamesDefs::ID_GAME_SLOTS, m_bet);
     }
@@ -116,6 +118,7 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
                 faded.push_back(m_matrix[reel][row]);
             }
 
+    if (win.Type != SlotWinType::Regular) m_celebration->Play();
     PlaySound(win.Type == SlotWinType::Jackpot ? "slots/jackpot"
               : win.Type == SlotWinType::Bonus ? "slots/bonus"
                                                : "slots/line_win");

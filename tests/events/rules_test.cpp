@@ -7,7 +7,9 @@
 #include "events/rules/neverending_fun.h"
 #include "events/rules/secret_deals_defs.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace Quorvel::Casino::EventRules {
 namespace {
@@ -325,6 +327,78 @@ TEST(LeaderboardsRules, ListsRanksAndTheSeasonReward) {
     EXPECT_EQ(NextSeasonDate(At(2026, 3, 15)), Ticks::FromDate({2026, 4, 1}));
     EXPECT_EQ(NextSeasonDate(At(2026, 12, 31)), Ticks::FromDate({2027, 1, 1}));
     EXPECT_EQ(SeasonName(At(2026, 7, 4)), "7/26");
+}
+
+} // namespace
+} // namespace Quorvel::Casino::EventRules
+
+namespace Quorvel::Casino::EventRules {
+namespace {
+
+// A start each day for a year, taking whatever can be taken: no countdown below zero, every event comes back, and
+// nothing is paid twice.
+TEST(EventRulesYear, DailyStartsForAYear) {
+    Random random(11);
+    PlayerData data;
+    data.AfterLoad();
+    data.sessionTimeAverage = 400; // group 3: three hours, again two days after the start
+    std::set<std::pair<std::int64_t, int>> packsTaken, dealsTaken;
+    std::int64_t lastFunStart = 0, lastPrizeCheck = 0;
+    int funCycles = 0, festivals = 0, prizes = 0, dealWindows = 0;
+    const std::int64_t first = Ticks::FromDate({2026, 1, 1, 9});
+    for (int day = 0; day < 365; ++day) {
+        const std::int64_t now = first + day * Ticks::PER_DAY + (day % 5) * Ticks::PER_HOUR;
+        const Ticks::Date date = Ticks::ToDate(now);
+        SCOPED_TRACE(fmt::format("{}-{}-{}", date.year, date.month, date.day));
+
+        const std::int64_t festivalStart = data.millionairesFestivalStartDate;
+        const FestivalState festival = CheckFestival(data, now);
+        EXPECT_GE(festival.countdown, 0);
+        festivals += data.millionairesFestivalStartDate != festivalStart;
+        if (date.day == 1) EXPECT_TRUE(festival.active);
+        AddFestivalPoints(data, 1'500'000);
+        for (std::optional<int> pack; festival.active && (pack = FirstClaimablePack(data));) {
+            EXPECT_TRUE(packsTaken.insert({data.millionairesFestivalStartDate, *pack}).second);
+            MarkPackClaimed(data, *pack);
+        }
+
+        const FunState fun = CheckFun(data, now, true);
+        EXPECT_GE(fun.countdown, 0);
+        EXPECT_GE(fun.nextClaim, 0);
+        if (fun.started) ++funCycles, lastFunStart = now;
+        if (fun.active && !fun.claimed) ClaimFun(data, now);
+        if (day > 20) EXPECT_LE(now - lastFunStart, 3 * Ticks::PER_DAY) << "the fun has stopped";
+
+        const GrandPrizeState prize = CheckGrandPrize(data, now);
+        EXPECT_TRUE(prize.active);
+        EXPECT_GT(prize.countdown, 0);
+        if (lastPrizeCheck) EXPECT_TRUE(prize.pointsAvailable);
+        lastPrizeCheck = now;
+        if (prize.pointsAvailable) {
+            data.casinoGrandPrizeClaimedLoyaltyPoints = true;
+            AddGrandPrizePoints(data, prize.pointsToClaim * 40);
+        }
+        if (const std::optional<int> shown = ShownPrize(data)) {
+            ++prizes;
+            if (MarkPrizeClaimed(data, *shown)) ResetLadder(data);
+        }
+
+        const bool wasRunning = data.secretDealsActive;
+        const SecretDealsState deals = CheckSecretDeals(data, now, now, random);
+        EXPECT_GE(deals.countdown, 0);
+        dealWindows += deals.started;
+        if (deals.active)
+            for (int item = 0; item < SecretDealsDefs::ItemCount(data.secretDealsType); ++item)
+                if (data.secretDealsAvailable[item] > 0 && day % 3 == 0) {
+                    --data.secretDealsAvailable[item];
+                    EXPECT_TRUE(dealsTaken.insert({data.secretDealsStartDate, item}).second);
+                }
+        if (wasRunning && !deals.active) EXPECT_TRUE(deals.deleted);
+    }
+    EXPECT_EQ(festivals, 12);
+    EXPECT_GT(funCycles, 100);
+    EXPECT_GT(prizes, 12);
+    EXPECT_EQ(dealWindows, 11);
 }
 
 } // namespace

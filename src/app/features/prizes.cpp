@@ -9,6 +9,7 @@ namespace Quorvel::Casino {
 
 void InstallPrizes(LobbyParts& lobby) {
     Scenes::Register("SceneWheels", Prizes::BuildWheelsScene);
+    Scenes::Register("SceneTickets", Prizes::BuildTicketsScene);
     lobby.push_back([](const LobbyMounts& mounts) {
         Object& object = mounts.lobby.Owner();
         auto& keeper = object.Add<Prizes::WheelsAndTicketsController>();

@@ -4,6 +4,7 @@
 #include "blackjack/rules/seat_rules.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
+#include "blackjack/table/widgets.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
@@ -28,7 +29,7 @@ constexpr Vec2 DEALER_PLACE{0, 215};
 constexpr Vec2 SHOE_PLACE{740, 290};
 constexpr Vec2 TRAY_PLACE{-760, 300};
 constexpr Vec2 FIELD_SIZE{200, 130};
-constexpr float HAND_Y = 150;
+constexpr float HAND_Y = 135;
 constexpr int TIMER_SEGMENTS = 12;
 
 Object& AddCardTemplate(Object& parent) {
@@ -87,10 +88,10 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
 
     Object& tag = AddGroup(labels, "Seat" + std::to_string(id), SEAT_PLACES[std::size_t(id)], {420, 200});
     seat.textName = AddLabel(tag, "Name", "", {0, -125}, {330, 48}, Styles::Heading(34));
-    Image& betPill = AddPicture(tag, "Bet", "kit/pill", {0, -172}, {210, 52});
+    Image& betPill = AddPicture(tag, "Bet", "kit/pill", {0, -172}, {250, 52});
     seat.bet = betPill.Owner();
-    AddIcon(betPill.Owner(), "Icon", "item/coin", {-80, 0}, 46);
-    seat.betText = AddLabel(betPill.Owner(), "Value", "0", {18, 1}, {150, 44}, Styles::Gold(32));
+    AddIcon(betPill.Owner(), "Icon", "item/coin", {-100, 0}, 46);
+    seat.betText = AddLabel(betPill.Owner(), "Value", "0", {18, 1}, {190, 44}, Styles::Gold(32));
     Image& totalPill = AddPicture(tag, "Total", "kit/pill", {0, -222}, {210, 48});
     seat.total = totalPill.Owner();
     seat.totalText = AddLabel(totalPill.Owner(), "Value", "0", {0, 1}, {180, 40}, Styles::Plain(28));
@@ -99,7 +100,7 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
     FacedButton& button = AddRoundButton(tag, "SeatButton", "icon/plus", {0, 110}, 110, Tone::Green);
     button.onClick.Connect(game, [&game, id] { game.PressedSeatButton(id); });
     seat.seatButton = button;
-    Image& bubble = AddPanel(tag, "SeatBubble", {0, 290}, {560, 150}, "kit/panel_ivory");
+    Image& bubble = AddPanel(tag, "SeatBubble", {0, 250}, {560, 150}, "kit/panel_ivory");
     AddButton(bubble.Owner(), "You",
               {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 96}, .tone = Tone::Gold})
         .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, true); });
@@ -130,6 +131,18 @@ TimerBlackjack& AddTimer(Object& bar) {
     timer.time = TURN_TIME;
     timer.alertTime = ALERT_TIME;
     return timer;
+}
+
+/// A light that sweeps over the button's face now and then.
+void AddShine(FacedButton& button, Sprite plate, Vec2 size) {
+    Image& mask = AddPicture(*button.face, "ShineMask", std::move(plate), {0, 0}, size);
+    mask.Owner().Add<Mask>(Mask::Shape::Graphic);
+    Image& light = AddPicture(mask.Owner(), "Shine", "kit/shine", {0, 0}, {110, size.y * 1.3f});
+    light.SetAlpha(0.55f);
+    ButtonShineBlackjack& shine = button.Owner().Add<ButtonShineBlackjack>();
+    shine.shine = light.Owner();
+    shine.initialDelay = 1.5f;
+    shine.delay = 2.5f;
 }
 
 FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec2 at, Vec2 size, Tone tone) {
@@ -191,6 +204,10 @@ void BuildBlackjackScene(Scene& scene) {
     AddPicture(table, "ShoeFront", "blackjack/shoe_front", SHOE_PLACE + Vec2{-70, -10}, {150, 200});
     Object& outside = AddGroup(table, "ShoeOut", SHOE_PLACE + Vec2{-170, -40}, CARD_SIZE);
 
+    Image& seatOverlay = AddBlocker(labels, "SeatOverlay", CLEAR);
+    seatOverlay.Owner().Add<Button>().onClick.Connect(game, &BlackjackController::PressedOverlay);
+    seatOverlay.Owner().SetActive(false);
+    game.seatOverlay = seatOverlay.Owner();
     for (int id = 0; id < SEATS; ++id) game.players[std::size_t(id)] = AddSeat(table, labels, game, id);
     game.players[DEALER_ID] = dealer;
 
@@ -206,7 +223,7 @@ void BuildBlackjackScene(Scene& scene) {
     cutOverlay.SetAlpha(0);
     cutOverlay.Owner().SetActive(false);
     handler.overlay = cutOverlay;
-    Object& spread = AddGroup(cutStage, "Spread", {0, 40}, {1600, 400});
+    Object& spread = AddGroup(cutStage, "Spread", {0, -20}, {1600, 400});
     spread.SetActive(false);
     handler.spread = spread;
     Image& hand = AddPicture(cutStage, "Hand", "kit/pointer_hand", {0, 0}, {120, 120});
@@ -241,6 +258,7 @@ void BuildBlackjackScene(Scene& scene) {
     bar.buttonClearBet = AddBarButton(betButtons, "Clear", "clear", {-540, -4}, small, Tone::Violet);
     bar.buttonPlayerReady = AddBarButton(betButtons, "Deal", "bj_deal", {790, -4}, {290, 116}, Tone::Green);
     bar.buttonNextHand = AddBarButton(betButtons, "NextHand", "bj_next_hand", {790, -4}, {290, 116}, Tone::Gold);
+    AddShine(*bar.buttonPlayerReady, "kit/button_green", {290, 116});
     bar.buttonLastBet->onClick.Connect(bar, &BottomBarBlackjack::LastBet);
     bar.buttonUndoBet->onClick.Connect(bar, &BottomBarBlackjack::UndoBet);
     bar.buttonClearBet->onClick.Connect(bar, &BottomBarBlackjack::ClearBet);
@@ -274,7 +292,10 @@ void BuildBlackjackScene(Scene& scene) {
         chip.picture = image;
         chip.ID = id;
         chip.Value = CHIP_VALUES[std::size_t(id)];
-        image.Owner().Add<Button>().onClick.Connect(bar, [&bar, &chip] { bar.PressedChip(chip); });
+        BarChipBlackjack& control = image.Owner().Add<BarChipBlackjack>();
+        control.chip = chip;
+        control.bar = bar;
+        control.onClick.Connect(bar, [&bar, &chip] { bar.PressedChip(chip); });
         bar.chips.push_back(chip);
     }
     ScrollView& scroll = view.Add<ScrollView>(Axis::Horizontal);
@@ -297,7 +318,10 @@ void BuildBlackjackScene(Scene& scene) {
     allInChip.picture = allIn;
     allInChip.ID = ALL_IN_ID;
     allInChip.AllIn = true;
-    allIn.Owner().Add<Button>().onClick.Connect(bar, [&bar, &allInChip] { bar.PressedChip(allInChip); });
+    BarChipBlackjack& allInControl = allIn.Owner().Add<BarChipBlackjack>();
+    allInControl.chip = allInChip;
+    allInControl.bar = bar;
+    allInControl.onClick.Connect(bar, [&bar, &allInChip] { bar.PressedChip(allInChip); });
     bar.allInChip = allInChip;
     game.bottomBar = bar;
 

@@ -10,6 +10,7 @@
 #include "engine/base/console.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/input.h"
 #include "kit/chips.h"
 
 #include <cmath>
@@ -53,7 +54,8 @@ void TimerBlackjack::Stop() {
     ShowName("");
 }
 
-void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp, std::function<void()> onCritical) {
+void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
+                         std::function<void(float)> onCritical) {
     Stop();
     ShowName(std::move(playerName));
     for (const auto& part : timerParts) part->SetFillAmount(1);
@@ -74,9 +76,9 @@ void TimerBlackjack::Update() {
         alert = true;
         for (const auto& part : timerParts) {
             part->SetColor(TIMER_ALERT);
-            TweenAlpha(*part, 0.35f, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+            TweenAlpha(*part, 0.35f, alertSpeed).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
         }
-        if (criticalTimerClk) criticalTimerClk();
+        if (criticalTimerClk) criticalTimerClk(alertSpeed);
     }
     Image& current = *timerParts[std::size_t(currentPart)];
     if (timer > 0) {
@@ -393,6 +395,127 @@ void BottomBarBlackjack::Stand() {
 
 void BottomBarBlackjack::DoubleDown() {
     BlackjackController::Self->Decide(BlackjackController::Decision::DoubleDown);
+}
+
+bool BottomBarBlackjack::MayPullChip(const ChipBlackjack& chip) const {
+    const BlackjackController& game = *BlackjackController::Self;
+    return game.GameState() == GameStates::Betting && !DisableChipManipulation && !TutorialActive() &&
+           chip.Owner().IsInteractable();
+}
+
+bool BottomBarBlackjack::DropChip(ChipBlackjack& copy, Vec2 world) {
+    BlackjackController& game = *BlackjackController::Self;
+    PlayerBlackjack& seat = game.Seat(GetPlayerId());
+    BetFieldBlackjack& field = *seat.LeftBetField;
+    // The field's own rectangle, a little enlarged, in its own space.
+    const Vec2 local = field.Owner().ToLocal(world);
+    const Vec2 half = field.Owner().Size() * 0.5f + Vec2{40.f, 40.f};
+    const bool over = std::abs(local.x) <= half.x && std::abs(local.y) <= half.y;
+    std::int64_t value = copy.Value;
+    if (copy.AllIn) value = GetTempMoney() + field.Bet();
+    if (!over || game.GameState() != GameStates::Betting || !Record().playerYouActive[std::size_t(seat.id)] ||
+        value <= 0) {
+        copy.Owner().Destroy();
+        return false;
+    }
+    if (copy.AllIn) {
+        field.RemoveAllChips();
+        copy.Value = value;
+    } else if (value > GetTempMoney()) {
+        copy.Owner().Destroy();
+        return false;
+    }
+    copy.Owner().SetAlpha(1);
+    field.AddChip(copy, false, true, true);
+    game.SetMultihandBtns();
+    return true;
+}
+
+void BottomBarBlackjack::ScrollToPosition(float normalized) {
+    if (disableScroll) return;
+    scrollTween.Kill();
+    chipBarScrollRect->SetNormalizedPosition(Axis::Horizontal, std::clamp(normalized, 0.f, 1.f));
+}
+
+void BarChipBlackjack::Click() {
+    if (!std::exchange(heldOut, false)) Button::Click();
+}
+
+void BarChipBlackjack::OnPointerDown(const PointerEvent& /*event*/) {
+    pressed = true;
+    heldOut = false;
+    if (bar->MayPullChip(*chip)) RestartRoutine(&BarChipBlackjack::HoldCoroutine);
+}
+
+void BarChipBlackjack::OnPointerUp(const PointerEvent& event) {
+    pressed = false;
+    StopRoutine(&BarChipBlackjack::HoldCoroutine);
+    if (ghost && !scrolling) {
+        ChipBlackjack& copy = *ghost;
+        ghost = {};
+        bar->DropChip(copy, event.position);
+    }
+}
+
+Routine BarChipBlackjack::HoldCoroutine() {
+    co_await Seconds(holdTime);
+    if (!pressed || ghost || scrolling || !bar->MayPullChip(*chip)) co_return;
+    // Held long enough: a copy follows the finger until it is let go.
+    heldOut = true;
+    Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
+    ghost = MakeChip(flights, chip->ID, chip->Value);
+    ghost->Owner().SetAlpha(0.75f).SetScale(1.3f);
+    ghost->Owner().SetWorldPosition(Input::TouchPosition());
+}
+
+void BarChipBlackjack::Update() {
+    if (ghost && pressed) ghost->Owner().SetWorldPosition(Input::TouchPosition());
+}
+
+void BarChipBlackjack::OnBeginDrag(const PointerEvent& event) {
+    StopRoutine(&BarChipBlackjack::HoldCoroutine);
+    if (ghost) return;
+    const Vec2 delta = event.position - event.pressPosition;
+    scrolling = std::abs(delta.y) < std::abs(delta.x) || !bar->MayPullChip(*chip);
+    if (scrolling) {
+        scrollStart = bar->ScrollPosition();
+        pointerStart = event.pressPosition.x;
+        return;
+    }
+    Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
+    ghost = MakeChip(flights, chip->ID, chip->Value);
+    ghost->Owner().SetAlpha(0.75f).SetScale(1.3f);
+    ghost->Owner().SetWorldPosition(event.position);
+}
+
+void BarChipBlackjack::OnDrag(const PointerEvent& event) {
+    if (ghost) {
+        ghost->Owner().SetWorldPosition(event.position);
+        return;
+    }
+    if (!scrolling) return;
+    // Units of the bar from world units, through the content's own scale.
+    const Vec2 start = bar->chipBarContent->ToLocal({pointerStart, 0});
+    const Vec2 now = bar->chipBarContent->ToLocal({event.position.x, 0});
+    bar->ScrollToPosition(scrollStart - (now.x - start.x) / bar->ScrollRangeWorld());
+}
+
+void BarChipBlackjack::OnEndDrag(const PointerEvent& event) {
+    if (ghost) {
+        ChipBlackjack& copy = *ghost;
+        ghost = {};
+        bar->DropChip(copy, event.position);
+    }
+    if (scrolling) bar->ScrollToNearestChip();
+    scrolling = false;
+}
+
+void BarChipBlackjack::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    if (ghost) ghost->Owner().Destroy();
+    ghost = {};
+    if (scrolling) bar->ScrollToNearestChip();
+    scrolling = false;
 }
 
 void BottomBarBlackjack::PressedChip(ChipBlackjack& chip) {

@@ -16,8 +16,10 @@ public:
     WIRED(Object, textGroup);
     float time = TURN_TIME_DEFAULT;
     float alertTime = 5;
+    /// Seconds of a half pulse in the last stretch; also handed to the critical call-back.
+    float alertSpeed = 0.25f;
 
-    void Run(std::string playerName, std::function<void()> timerClk, std::function<void()> criticalTimerClk);
+    void Run(std::string playerName, std::function<void()> timerClk, std::function<void(float)> criticalTimerClk);
     void Stop();
     void Pause() { paused = true; }
     void Resume() { paused = false; }
@@ -39,7 +41,7 @@ private:
     float timer = 0;
     float timerTotal = 0;
     std::function<void()> timerClk;
-    std::function<void()> criticalTimerClk;
+    std::function<void(float)> criticalTimerClk;
 };
 
 /// The money, the lobby button and the turn timer.
@@ -64,6 +66,37 @@ private:
     std::int64_t money = 0;
     Tween tween;
     Tween countTween;
+};
+
+class BottomBarBlackjack;
+
+/// A chip of the bar: a tap bets it, a pull out of the bar drags a copy onto the field, a sideways drag scrolls.
+class BarChipBlackjack : public Button {
+public:
+    WIRED(ChipBlackjack, chip);
+    WIRED(BottomBarBlackjack, bar);
+    bool TakesDrag() const override { return true; }
+    /// Seconds a press must last before a copy comes out of the bar.
+    float holdTime = 0.4f;
+
+private:
+    void Click() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void Update() override;
+    Routine HoldCoroutine();
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnApplicationPause(bool paused) override;
+    void DropGhost(bool place);
+
+    Ref<ChipBlackjack> ghost;
+    bool pressed = false;
+    bool heldOut = false; // The press made a copy, so it is no tap.
+    bool scrolling = false;
+    float scrollStart = 0;
+    float pointerStart = 0;
 };
 
 /// The chip bar, the betting buttons and the playing buttons.
@@ -116,6 +149,14 @@ public:
     /// A tap on a chip of the bar.
     void PressedChip(ChipBlackjack& chip);
     void PlaceChip(ChipBlackjack& chip, bool force);
+    /// May a chip be pulled out of the bar now?
+    bool MayPullChip(const ChipBlackjack& chip) const;
+    /// Drops a dragged copy: onto the betting seat's left field when it lies over it, else it goes.
+    bool DropChip(ChipBlackjack& copy, Vec2 world);
+    void ScrollToNearestChip() { ScrollToChip(GetScrolledChipID()); }
+    void ScrollToPosition(float normalized);
+    float ScrollPosition() const { return chipBarScrollRect->NormalizedPosition().x; }
+    float ScrollRangeWorld() const { return ScrollRange(); }
 
 private:
     void Start() override;

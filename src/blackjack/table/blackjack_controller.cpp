@@ -73,15 +73,18 @@ void BlackjackController::Initialize() {
         table.numberOfPlayers = 1 + CountBotSeats(table);
         table.activePlayerId = -2;
     }
-    if (table.tutorial)
+    if (table.tutorial) {
+        const auto decline = [this] {
+            AnalyticsBlackjack::TutorialSkip();
+            Record().tutorial = false;
+            The::SaveData();
+            if (gameState == GameStates::Betting) StartNewRound();
+        };
+        // Without money no chip could be tapped, so Yes then declines.
         Helper().CreateDialog(
-            "bj_tutorial", "bj_tutorial_message", [this] { tutorial->StartTutorial(); },
-            [this] {
-                AnalyticsBlackjack::TutorialSkip();
-                Record().tutorial = false;
-                The::SaveData();
-                if (gameState == GameStates::Betting) StartNewRound();
-            });
+            "bj_tutorial", "bj_tutorial_message",
+            [this, decline] { Record().money > 0 ? tutorial->StartTutorial() : decline(); }, decline);
+    }
     StartRoutine(GameCoroutine());
     if (m_total) m_total->SetText(Utilities::FormatMoney(The::Data().total));
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
@@ -148,6 +151,8 @@ Routine BlackjackController::GameCoroutine() {
         co_await Until([this] { return readyPressed; });
         co_await BotBets();
         co_await Seconds(TIMES.actionDelay);
+        roundStart = HumanChipsWithBets();
+        dealerNet = 0;
         co_await Deal();
 
         dealerBlackjack = false;
@@ -287,6 +292,10 @@ Routine BlackjackController::Deal() {
             flights.push_back(hand.StartRoutine(hand.AddCard(*cardHandler->drawn, hidden, 2)));
         }
     for (const RoutineHandle& flight : flights) co_await flight;
+    std::string dealt;
+    for (const PlayerBlackjack* seat : order)
+        for (const auto& card : seat->LeftHand->cards) dealt += fmt::format(" {}:{}", seat->id, card->Value);
+    Console::Line("DEAL>{}", dealt);
 }
 
 Routine BlackjackController::Peek(int value) {
@@ -319,7 +328,8 @@ Routine BlackjackController::InsuranceOffer() {
         PlayerBlackjack& seat = *hand->player;
         if (!IsDealt(Record(), seat.id)) continue;
         const std::int64_t bet = seat.LeftBetField->Bet();
-        if (!MayInsure(bet, seat.Money(), hand->CardSum())) continue;
+        // A seat without a bet has nothing to insure.
+        if (bet <= 0 || !MayInsure(bet, seat.Money(), hand->CardSum())) continue;
         ActivePlayer = seat;
         co_await ActivateSeat(seat, true, false);
         bool insure = false;
@@ -415,7 +425,7 @@ void BlackjackController::StartTimer(PlayerBlackjack& seat) {
     if (TutorialActive() || seat.type == PlayerBlackjack::Types::Dealer) return;
     const std::string name = seat.IsHuman() ? Localize("your_turn") : seat.textName->Text();
     PlayerBlackjack* target = &seat;
-    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [] {});
+    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [](float rate) { Helper().FlashNoButton(rate); });
 }
 
 void BlackjackController::TimedOut(PlayerBlackjack& seat) {
@@ -583,6 +593,12 @@ Routine BlackjackController::EndGame() {
             RemovePlayer(table, seat);
     }
     dealer->Clear();
+    const bool balanced = HumanChipsWithBets() == Casino::Money::Add(roundStart, dealerNet);
+    // Once a round fails to add up, the check keeps saying so.
+    roundBalanced = roundBalanced && balanced;
+    if (!balanced)
+        Console::Line("BLACKJACK> the round does not add up: {} at the deal, {} from the dealer, {} now", roundStart,
+                      dealerNet, HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
     The::Data().total = table.money;
@@ -631,6 +647,7 @@ Routine BlackjackController::ClearHand(HandBlackjack& hand) {
     PlayerBlackjack& seat = *hand.player;
     const std::int64_t pay = hand.GetWinValue(false);
     const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
+    if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
     if (!seat.Insured) {
         co_await hand.betField->PlaceFromRack(dealerRack->WorldPosition(), pay, false, true, false);
         co_await ClearField(*hand.betField, lost);
@@ -652,6 +669,7 @@ Routine BlackjackController::ClearField(BetFieldBlackjack& field, bool toDealer)
     PlayerBlackjack& seat = *field.player;
     co_await Seconds(TIMES.actionDelay);
     if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
+    if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
     co_await field.HandOver(toDealer ? dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
     if (!toDealer) seat.AddMoney(field.handedOver);
 }
@@ -668,6 +686,22 @@ Routine BlackjackController::RemoveUsedCards(HandBlackjack& hand) {
         hand.cards.pop_back();
         co_await cardHandler->DiscardCardToTray(card);
     }
+}
+
+bool BlackjackController::IsHumanPlayed(const PlayerBlackjack& seat) const {
+    return seat.IsHuman() && IsHumanSeat(seat.id);
+}
+
+std::int64_t BlackjackController::HumanChipsWithBets() {
+    std::int64_t chips = Record().money;
+    for (int seat = 0; seat < SEATS; ++seat) {
+        PlayerBlackjack& player = Seat(seat);
+        if (!IsHumanPlayed(player)) continue;
+        for (BetFieldBlackjack* field :
+             {player.LeftBetField.Get(), player.RightBetField.Get(), player.insuranceBetField.Get()})
+            chips = Casino::Money::Add(chips, field->Bet());
+    }
+    return chips;
 }
 
 // Every frame
@@ -743,6 +777,10 @@ void BlackjackController::SetMultihandBtns() {
         }
         if (!show && player.seatBubble && player.seatBubble->IsActiveSelf()) player.seatBubble->SetActive(false);
     }
+    if (seatOverlay && !std::ranges::any_of(players, [](const Ref<PlayerBlackjack>& player) {
+            return player->seatBubble && player->seatBubble->IsActiveSelf();
+        }))
+        seatOverlay->SetActive(false);
     if (table.tutorial)
         for (int seat = 0; seat < SEATS; ++seat)
             if (seat != 1) Seat(seat).SetOn(false);
@@ -753,12 +791,20 @@ void BlackjackController::PressedSeatButton(int seat) {
     PlayerBlackjack& player = Seat(seat);
     const SeatChoice choice = ChooseSeatButtons(Record());
     for (int other = 0; other < SEATS; ++other)
-        if (other != seat && Seat(other).seatBubble) Seat(other).seatBubble->SetActive(false);
+        if (other != seat && Seat(other).seatBubble && Seat(other).seatBubble->IsActiveSelf()) {
+            Seat(other).seatBubble->SetActive(false);
+            Seat(other).seatButton->icon->SetSprite("icon/plus");
+            Seat(other).seatButton->SetTone(Tone::Green);
+        }
     if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
         Helper().PlaySound(HelperBlackjack::Sounds::Menu);
         Object& bubble = *player.seatBubble;
         const bool open = !bubble.IsActiveSelf();
         bubble.SetActive(open);
+        // While the choice is open the button cancels it.
+        player.seatButton->icon->SetSprite(open ? "icon/close" : "icon/plus");
+        player.seatButton->SetTone(open ? Tone::Grey : Tone::Green);
+        if (seatOverlay) seatOverlay->SetActive(open);
         if (open) {
             bubble.SetScale(0);
             TweenScale(bubble, 1, 0.25f).SetEase(Ease::OutBack);
@@ -777,11 +823,21 @@ void BlackjackController::PressedSeatButton(int seat) {
     }
 }
 
+void BlackjackController::PressedOverlay() {
+    for (int seat = 0; seat < SEATS; ++seat)
+        if (Seat(seat).seatBubble && Seat(seat).seatBubble->IsActiveSelf()) {
+            PressedSeatButton(seat);
+            return;
+        }
+    if (seatOverlay) seatOverlay->SetActive(false);
+}
+
 void BlackjackController::PressedSeatChoice(int seat, bool human) {
     if (gameState != GameStates::Betting || seatLock > 0) return;
     PlayerBlackjack& player = Seat(seat);
     Helper().PlaySound(HelperBlackjack::Sounds::Click);
     if (player.seatBubble) player.seatBubble->SetActive(false);
+    if (seatOverlay) seatOverlay->SetActive(false);
     seatLock = SEAT_LOCK;
     BlackjackPlayerData& table = Record();
     const bool changed = human ? AddPlayer(table, seat) : AddBot(table, seat, The::PlayerManager().GetBotMoney());
@@ -805,6 +861,7 @@ void BlackjackController::AddInvariants() {
         return table.money >= 0 &&
                std::ranges::all_of(table.playerBotTotal, [](std::int64_t total) { return total >= 0; });
     });
+    add("a round changes the table money by what the dealer paid and took", [this] { return roundBalanced; });
     add("no blackjack card is in two places", [this] { return cardHandler->EveryCardInOnePlace(); });
     add("while bets are taken, every card is in the shoe or the tray", [this] {
         if (gameState != GameStates::Betting || cardHandler->IsCutting()) return true;

@@ -3,6 +3,7 @@
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/table_defs.h"
 #include "core/audio/sound.h"
+#include "engine/base/console.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 
@@ -16,10 +17,13 @@ constexpr float SHOE_SCALE = 0.62f;
 constexpr float SHOE_SPACING = 0.5f; // Units between stacked cards in the shoe.
 constexpr float TRAY_SPACING = 0.5f;
 constexpr int TRAY_MAX_CARDS = 60;
-constexpr float SPREAD_SCALE = 0.78f;
+/// Only the top of the shoe shows; the rest lies hidden in it.
+constexpr int SHOE_SHOWN_CARDS = 14;
+constexpr std::size_t TRAY_SHOWN_CARDS = 10;
+constexpr float SPREAD_SCALE = 0.95f;
 constexpr float SPREAD_SMALL = 0.12f; // Of a card's width, between locked cards.
 constexpr float SPREAD_BIG = 0.42f;   // Between open cards.
-constexpr float CUT_CARD_Y = 280;
+constexpr float CUT_CARD_Y = 250;
 constexpr float PILE_X = 330;
 
 Random& Rng() {
@@ -51,7 +55,9 @@ void CardHandlerBlackjack::Awake() {
     for (int index = 0; index < int(shoe.Tray().size()); ++index) {
         Object& card = views[std::size_t(shoe.Tray()[std::size_t(index)])]->Owner();
         card.SetParent(*trayField, false);
-        card.At(TrayPlace(index)).SetRotation(90).SetScale(SHOE_SCALE).SetActive(index < TRAY_MAX_CARDS);
+        views[std::size_t(shoe.Tray()[std::size_t(index)])]->body->Child("Shadow").SetAlpha(0);
+        card.At(TrayPlace(index)).SetRotation(90).SetScale(SHOE_SCALE);
+        card.SetActive(index + int(TRAY_SHOWN_CARDS) >= int(shoe.Tray().size()));
     }
     UpdateShadow();
 }
@@ -66,14 +72,20 @@ Vec2 CardHandlerBlackjack::TrayPlace(int index) const {
 
 void CardHandlerBlackjack::LayOutShoe(bool animate) {
     const auto& inShoe = shoe.Cards();
-    for (int index = 0; index < int(inShoe.size()); ++index) {
+    const int count = int(inShoe.size());
+    for (int index = 0; index < count; ++index) {
         CardBlackjack& card = *views[std::size_t(inShoe[std::size_t(index)])];
         Object& object = card.Owner();
-        if (object.Parent() != shoeField.Get()) object.SetParent(*shoeField, animate);
-        object.SetActive(true);
-        object.SetSiblingIndex(index);
-        card.ShowAt(false);
-        const Vec2 place = ShoePlace(int(inShoe.size()) - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
+        if (object.Parent() != shoeField.Get()) {
+            object.SetParent(*shoeField, animate);
+            card.body->Child("Shadow").SetAlpha(0);
+        }
+        // Every eighth card below the top shows the depth of the stack.
+        const bool shown = animate || index >= count - SHOE_SHOWN_CARDS || index % 8 == 0 || card.CutCard;
+        if (object.IsActiveSelf() != shown) object.SetActive(shown);
+        if (object.SiblingIndex() != index) object.SetSiblingIndex(index);
+        if (card.Visible) card.ShowAt(false);
+        const Vec2 place = ShoePlace(count - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
         if (animate) {
             TweenAnchoredMove(object, place, TIMES.cardAnimationTime + float(index) * 0.002f).SetEase(Ease::OutCubic);
             TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);
@@ -99,6 +111,7 @@ Routine CardHandlerBlackjack::RequestCardFromShoe() {
         Sound::Play(*this, "blackjack/shuffle");
         LayOutShoe(true);
         co_await Seconds(TIMES.cardAnimationTime + 0.5f);
+        LayOutShoe(false);
         Helper().PlaySound(HelperBlackjack::Sounds::Split);
         UpdateShadow();
         BlackjackController::Self->topBar->timer->Resume();
@@ -126,12 +139,16 @@ Routine CardHandlerBlackjack::DiscardCardToTray(CardBlackjack& card) {
     shoe.Discard(card.ID);
     Object& object = card.Owner();
     object.SetParent(*trayField);
+    card.body->Child("Shadow").SetAlpha(0);
     card.StartRoutine(card.Turn(false, TIMES.cardRotationTime));
     Helper().PlayCardSound();
     TweenRotation(object, 90, TIMES.cardAnimationTime);
     TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);
     co_await TweenAnchoredMove(object, TrayPlace(k), TIMES.cardAnimationTime).SetEase(Ease::Linear);
-    if (k >= TRAY_MAX_CARDS) object.SetActive(false);
+    // Cards deep in the tray are covered by those on top of them.
+    const auto& tray = shoe.Tray();
+    if (tray.size() > TRAY_SHOWN_CARDS)
+        views[std::size_t(tray[tray.size() - TRAY_SHOWN_CARDS - 1])]->Owner().SetActive(false);
     UpdateShadow();
 }
 
@@ -202,7 +219,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     const int open = count - 2 * m;
     const float w = CARD_WIDTH * SPREAD_SCALE;
     const float s = w * SPREAD_SMALL, b = w * SPREAD_BIG;
-    float x = w / 2 - (w + b * float(open) + s * float(2 * m - 1)) / 2 - w / 2;
+    float x = w / 2 - (w + b * float(open) + s * float(2 * m - 1)) / 2;
     targets.clear();
     std::vector<Object*> spreadCards;
     for (int j = 0; j < int(stack.size()); ++j) {
@@ -236,6 +253,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
 
     chosenTarget = -1;
     dragged = false;
+    autoCut = false;
     dragEnabled = true;
     cutObject.SetBlocksInput(true);
     RestartRoutine(&CardHandlerBlackjack::CutHintCoroutine);
@@ -256,6 +274,8 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
         if (Object* shade = stage.Find(name)) shade->Destroy();
     const int k = m + chosenTarget;
     shoe.Fill(stack, Shoe::CutIndex(k, count, numberOfDecks));
+    Console::Line("CUT> placed {} at {}, {} cards before it", dragged && !autoCut ? "by the player" : "by itself", k,
+                  Shoe::CutIndex(k, count, numberOfDecks));
     co_await Seconds(0.2f);
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     for (Object* card : stage.Children())
@@ -267,6 +287,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     TweenAlpha(*overlay, 0, 0.3f);
     LayOutShoe(true);
     co_await Seconds(TIMES.cardAnimationTime + 0.45f);
+    LayOutShoe(false);
     overlay->Owner().SetActive(false);
     spread->SetActive(false);
 }
@@ -308,7 +329,8 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
     const Vec2 start{0, CUT_CARD_Y};
     if (std::ranges::find(opened, cutCardTutorialID) == opened.end()) {
         opened.push_back(cutCardTutorialID);
-        Label& bubble = AddBubble(*spread, "CutBubble", "Cut card", {-230, CUT_CARD_Y + 40}, {260, 96}, Edge::RIGHT);
+        Label& bubble = AddBubble(*spread, "CutBubble", "Cut card", {-250, CUT_CARD_Y + 30}, {300, 110}, Edge::RIGHT);
+        bubble.SetFontSize(40);
         bubble.Owner().Parent()->SetScale(0);
         TweenScale(*bubble.Owner().Parent(), 1, 0.25f).SetEase(Ease::OutBack);
         Helper().PlaySound(HelperBlackjack::Sounds::Bubble);
@@ -322,6 +344,7 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
     Object& cut = views.back()->Owner();
     dragEnabled = false;
     dragged = true;
+    autoCut = true;
     cut.SetBlocksInput(false);
     const Vec2 from = cut.AnchoredPosition();
     co_await Over(0.4f, [this, &cut, from](float share) {

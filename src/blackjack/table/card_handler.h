@@ -65,6 +65,7 @@ private:
     bool cutting = false;
     bool dragged = false;
     bool dragEnabled = false;
+    bool autoCut = false;
 };
 
 /// The hand that shows how to drag the cut card.

@@ -1,10 +1,12 @@
 #include "blackjack/table/helper.h"
 
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/widgets.h"
 #include "core/audio/sound.h"
 #include "core/util/format.h"
 #include "engine/base/console.h"
 #include "engine/tween/tween.h"
+#include "kit/cards.h"
 
 #include <algorithm>
 #include <array>
@@ -82,7 +84,10 @@ void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::strin
                                    std::function<void()> no) {
     if (activeDialog) activeDialog->Destroy();
     Dialog& dialog = AddDialog(*popups, "Dialog", {.size = {900, 520}, .title = Tr(titleKey)});
-    AddLabel(*dialog.panel, "Text", Tr(textKey), {0, 40}, {760, 220}, Styles::Paragraph(40));
+    AddGlow(*dialog.panel, "Glow", {0, 95}, {520, 260});
+    AddCard(*dialog.panel, "Ace", CardSprite(KitCard(0)), {-40, 110}, 110).Owner().SetRotation(10);
+    AddCard(*dialog.panel, "King", CardSprite(KitCard(12)), {40, 105}, 110).Owner().SetRotation(-8);
+    AddLabel(*dialog.panel, "Text", Tr(textKey), {0, -45}, {760, 130}, Styles::Paragraph(40));
     AddButton(*dialog.panel, "No", {.text = Tr("no"), .at = {-190, -170}, .tone = Tone::Red})
         .onClick.Connect(*this, [this] { AnswerDialog(false); });
     AddButton(*dialog.panel, "Yes", {.text = Tr("yes"), .at = {190, -170}, .tone = Tone::Green})
@@ -92,6 +97,14 @@ void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::strin
     dialogYes = std::move(yes);
     dialogNo = std::move(no);
     PlaySound(Sounds::Menu);
+}
+
+void HelperBlackjack::ShowQuitDialog() {
+    CreateDialog("Quit", "Quit message",
+                 [] {
+                     if (BlackjackController::Self) BlackjackController::Self->PressedBtnLobby();
+                 },
+                 {});
 }
 
 void HelperBlackjack::AnswerDialog(bool yes) {
@@ -126,7 +139,7 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
     AddRoundButton(body, "No", "icon/close", {150, -45}, 84, Tone::Red).onClick.Connect(*this, [this] {
         AnswerBubble(false);
     });
-    FacedButton& more = AddRoundButton(body, "More", "icon/info", {-200, 45}, 60, Tone::Blue);
+    FacedButton& more = AddRoundButton(body, "More", "icon/info", {-200, 45}, 60, Tone::Violet);
     more.onClick.Connect(*this, [this] { ExpandBubble(); });
     holder.SetScale(0);
     TweenScale(holder, 1, 0.25f).SetEase(Ease::OutBack);
@@ -159,6 +172,12 @@ void HelperBlackjack::ExpandBubble() {
     }
     body.Child("Title").At({-70, 75});
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
+}
+
+void HelperBlackjack::FlashNoButton(float rate) {
+    if (!activeBubble) return;
+    if (Object* no = activeBubble->Find("Panel/No"))
+        if (auto* button = no->Find<CustomButtonBlackjack>()) button->SetButtonFlash(rate);
 }
 
 void HelperBlackjack::AnswerBubble(bool yes) {

@@ -60,15 +60,22 @@ public:
     bool HasActiveDialog() const { return bool(activeDialog); }
     bool HasActiveBubble() const { return bool(activeBubble); }
     void CloseActiveBubble() { AnswerBubble(false); }
+    /// Asks whether to leave the table for the lobby; Yes leaves as the lobby button does.
+    void ShowQuitDialog();
     void AnswerBubble(bool yes);
     void AnswerDialog(bool yes);
     void ExpandBubble();
+    /// The turn's last seconds: the open question's No flashes.
+    void FlashNoButton(float rate);
 
     void RegisterTopBar(TopBarBlackjack& bar) { topBars.push_back(bar); }
     void UpdateTopBars(bool animation);
 
 private:
-    void Awake() override { Self = this; }
+    void Awake() override {
+        Self = this;
+        Receive("ShowQuitDialog", &HelperBlackjack::ShowQuitDialog);
+    }
     void OnDestroy() override {
         if (Self == this) Self = nullptr;
     }

@@ -2,11 +2,13 @@
 
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/services/the.h"
 #include "core/util/money.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "kit/cards.h"
 #include "kit/chips.h"
 
@@ -67,6 +69,10 @@ ChipBlackjack& MakeChip(Object& parent, int id, std::int64_t value) {
         chip.Value = value;
         chip.AllIn = id == ALL_IN_ID;
         image.SetBlocksInput(false);
+        // A tap on a chip of the betting seat's field takes it back.
+        image.Owner().Add<Button>().onClick.Connect(chip, [&chip] {
+            if (BetFieldBlackjack* field = chip.Owner().FindInParents<BetFieldBlackjack>()) field->PressedChip(chip);
+        });
         return image.Owner();
     });
     return object.Get<ChipBlackjack>();
@@ -108,16 +114,31 @@ std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
 }
 
 Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
-    const std::string name = "Column" + std::to_string(chip.ID);
-    if (Object* column = Owner().Find(name); column && !column->IsBeingDestroyed()) return *column;
-    const std::optional<Vec2> free = FreeColumnSpace(CHIP_SIDE);
-    if (!free && animate) {
-        std::vector<Object*> live;
-        for (Object* column : Owner().Children())
-            if (!column->IsBeingDestroyed()) live.push_back(column);
-        if (!live.empty()) return *live[std::size_t(Rng().Range(0, int(live.size())))];
+    std::vector<Object*> live;
+    for (Object* column : Owner().Children())
+        if (!column->IsBeingDestroyed() && column->ChildCount() > 0) live.push_back(column);
+    // The first column that already holds a chip of the same value.
+    for (Object* column : live)
+        for (const Object* other : column->Children())
+            if (const auto* held = other->Find<ChipBlackjack>(); held && held != &chip && held->Value == chip.Value)
+                return *column;
+    std::optional<Vec2> place;
+    if (animate) {
+        place = FreeColumnSpace(CHIP_SIDE);
+        if (!place && !live.empty()) return *live[std::size_t(Rng().Range(0, int(live.size())))];
+    } else {
+        // A dropped chip joins the column it lies on, or founds one where it lies.
+        const Vec2 at = Owner().ToLocal(chip.Owner().WorldPosition());
+        const float inner = CHIP_SIDE * (1 - 2 * ALLOWED_OVERLAP);
+        for (Object* column : live)
+            if (std::abs(column->AnchoredPosition().x - at.x) < inner &&
+                std::abs(column->AnchoredPosition().y - at.y) < inner)
+                return *column;
+        const Vec2 half = Owner().Size() / 2.f;
+        place = Vec2{std::clamp(at.x, -half.x, half.x), std::clamp(at.y, -half.y, half.y)};
     }
-    Object& column = AddGroup(Owner(), name, free.value_or(Vec2{0, 0}), {CHIP_SIDE, CHIP_SIDE});
+    Object& column =
+        AddGroup(Owner(), "Column" + std::to_string(chip.ID), place.value_or(Vec2{0, 0}), {CHIP_SIDE, CHIP_SIDE});
     // Lower columns are drawn over higher ones.
     std::vector<Object*> sorted = Owner().Children();
     std::ranges::sort(
@@ -134,7 +155,8 @@ void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool updateMo
     const float jitter = k == 0 ? 0 : 0.06f * CHIP_SIDE;
     const Vec2 target{Rng().Range(-jitter, jitter),
                       COLUMN_STEP * CHIP_SIDE * float(std::min(k, MAX_CHIPS_IN_COLUMN - 1))};
-    if (animate) {
+    // Only a dropped chip that founds its own column stays where it was let go.
+    if (animate || k > 0) {
         const float time = Rng().Range(TIMES.chipFlightMin, TIMES.chipFlightMax);
         TweenAnchoredMove(chip.Owner(), target, time).SetEase(Ease::OutCubic);
         TweenRotation(chip.Owner(), Rng().Range(-20.f, 20.f), time);
@@ -164,6 +186,14 @@ void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
     Refund(chip.Value);
     if (playSound && HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Chip);
     player->BetChanged();
+}
+
+void BetFieldBlackjack::PressedChip(ChipBlackjack& chip) {
+    BlackjackController* game = BlackjackController::Self;
+    if (!game || game->GameState() != BlackjackController::GameStates::Betting || kind != Kind::Left) return;
+    if (TutorialBlackjack::Self && TutorialBlackjack::Self->Active()) return;
+    if (game->bottomBar->GetPlayerId() != player->id) return;
+    RemoveChip(chip, true);
 }
 
 void BetFieldBlackjack::RemoveLastChip() {
@@ -249,6 +279,7 @@ Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCoun
     cards.push_back(card);
     const int n = int(cards.size());
     card.Owner().SetParent(*cardField);
+    card.body->Child("Shadow").SetAlpha(1);
     TweenScale(card.Owner(), 1, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
     if (alignToCount <= 1)
         for (int index = 0; index + 1 < n; ++index)
@@ -283,8 +314,14 @@ void HandBlackjack::UpdateLabel() {
     const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
     sumBg->Owner().SetWidth(std::max(width, 76.f));
     sumText->Owner().SetWidth(std::max(width, 76.f));
-    const float top = CARD_SIZE.y / 2 + 34;
-    sumBg->Owner().At({0, top});
+    if (isDealer) {
+        // The dealer's sum stands to the right of the cards, clear of the rack above.
+        const float step = TIMES.cardSpacing * CARD_WIDTH;
+        const float right = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
+        sumBg->Owner().At({right + std::max(width, 76.f) / 2 + 14, 0});
+    } else {
+        sumBg->Owner().At({0, CARD_SIZE.y / 2 + 34});
+    }
     if (sumBg->Owner().Alpha() == 0) {
         sumBg->SetColor(SUM_BG);
         sumText->SetColor(WHITE);

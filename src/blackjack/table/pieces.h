@@ -64,6 +64,8 @@ public:
     /// Takes one chip back into the seat's money.
     void RemoveChip(ChipBlackjack& chip, bool playSound);
     void RemoveLastChip();
+    /// A tap on one of the field's chips.
+    void PressedChip(ChipBlackjack& chip);
     /// Takes every chip back into the seat's money.
     void RemoveAllChips();
     /// Flies every chip to a world point, column by column, and adds up what arrived into `handedOver`.

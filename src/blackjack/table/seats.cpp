@@ -164,7 +164,7 @@ Routine PlayerBlackjack::PulseCoroutine() {
 }
 
 Routine PlayerBlackjack::SlideSlots(bool apart) {
-    const float half = CARD_WIDTH * 0.78f;
+    const float half = CARD_WIDTH * 0.95f;
     if (apart) right->SetActive(true);
     TweenAnchoredMoveX(*left, apart ? -half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
     co_await TweenAnchoredMoveX(*right, apart ? half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);

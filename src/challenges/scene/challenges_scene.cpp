@@ -29,28 +29,29 @@ ChallengeItem& BuildItem(Object& row, ChallengesController& controller, int id) 
     item.m_bgActive = AddPicture(card, "Lit", "challenges/card_lit", {0, 0}, CARD_SIZE + Vec2{90, 90}).Owner();
     AddPicture(card, "Body", "challenges/card", {0, 0}, CARD_SIZE);
 
-    Object& reward = AddGroup(card, "Reward", {0, 196}, {400, 190});
+    Object& reward = AddGroup(card, "Reward", {0, 206}, {400, 190});
     item.m_reward = reward;
     AddPicture(reward, "Medal", "challenges/medal", {0, 0}, {360, 190});
     item.m_iconChip = AddIcon(reward, "IconChip", "item/coin", {-92, 4}, 96).Owner();
     item.m_textReward = AddLabel(reward, "Value", "", {46, 4}, {170, 84}, Styles::Gold(66, Align::Left));
 
-    item.m_textInfo = AddLabel(card, "Info", "", {0, 18}, {460, 170}, Description());
+    item.m_picture = AddIcon(card, "Picture", Sprite(), {0, 72}, 110);
+    item.m_textInfo = AddLabel(card, "Info", "", {0, -50}, {460, 110}, Description());
 
-    item.m_progress = AddProgressBar(card, "Progress", {0, -104}, {440, 44}, "kit/track_fill_green");
+    item.m_progress = AddProgressBar(card, "Progress", {0, -130}, {440, 44}, "kit/track_fill_green");
     item.m_progressText = AddLabel(item.m_progress->Owner(), "Text", "", {0, 0}, {420, 40}, Styles::Outlined(30));
 
     FacedButton& claim =
-        AddButton(card, "Claim", {.text = Tr("claim"), .at = {0, -212}, .size = {360, 112}, .tone = Tone::Green});
+        AddButton(card, "Claim", {.text = Tr("claim"), .at = {0, -228}, .size = {360, 112}, .tone = Tone::Green});
     item.m_btnClaim = claim;
 
-    FacedButton& change = AddButton(card, "Change", {.at = {0, -212}, .size = {360, 112}});
+    FacedButton& change = AddButton(card, "Change", {.at = {0, -228}, .size = {360, 112}});
     AddLabel(*change.face, "Text", Tr("challenges_change"), {-50, 0}, {220, 60}, Styles::Heading(40));
     AddIcon(*change.face, "Diamond", "item/diamond", {96, 0}, 52);
     item.m_textPrice = AddLabel(*change.face, "Price", "", {146, 0}, {60, 56}, Styles::Gold(44, Align::Left));
     item.m_btnChange = change;
 
-    Object& check = AddPicture(card, "Done", "kit/round_green", {200, 232}, {104, 104}).Owner();
+    Object& check = AddPicture(card, "Done", "kit/round_green", {210, 240}, {104, 104}).Owner();
     AddIcon(check, "Check", "icon/check", {0, 0}, 60);
     item.m_checkMark = check;
     return item;

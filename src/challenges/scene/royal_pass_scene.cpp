@@ -36,6 +36,7 @@ float StepX(int step) {
 TextStyle Caption(float size) {
     TextStyle style = Styles::Heading(size);
     style.outline = 0.06f;
+    style.letterSpacing = 0;
     return style;
 }
 
@@ -61,7 +62,7 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .size = {18, 40}});
 
     const float textY = premium ? -78 : -52;
-    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {246, 50}, Caption(30));
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {258, 50}, Caption(30));
     Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
     track.descriptionChips = chips;
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
@@ -85,10 +86,13 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
 }
 
 RoyalPassItem& BuildItem(Object& list, int step) {
-    Object& item = AddGroup(list, "Step" + std::to_string(step), {StepX(step), 0}, {ITEM_WIDTH, VIEW_HEIGHT});
+    Object& item = AddGroup(list, "Place" + std::to_string(step), {StepX(step), 0}, {ITEM_WIDTH, VIEW_HEIGHT});
     RoyalPassItem& component = item.Add<RoyalPassItem>();
-    component.free = BuildTrack(item, false);
-    component.premium = BuildTrack(item, true);
+    // What is seen of the step, hidden while it is out of view.
+    Object& view = AddLayer(item, "Step" + std::to_string(step));
+    component.view = view;
+    component.free = BuildTrack(view, false);
+    component.premium = BuildTrack(view, true);
     return component;
 }
 
@@ -104,17 +108,21 @@ ProgressBarCheckPoint& BuildCheckPoint(Object& bar, int step) {
 void BuildBar(Object& content, RoyalPassController& controller) {
     Object& bar = AddGroup(content, "Bar", {0, BAR_Y}, {CONTENT_WIDTH, 90});
     AddPicture(bar, "Track", "kit/track", {0, 0}, {CONTENT_WIDTH, 40});
-    for (int tick = 0; tick < TOTAL_REWARDS * TOTAL_VALUES_PER_REWARD; ++tick) {
-        const float x = ITEM_WIDTH / TOTAL_VALUES_PER_REWARD * float(tick + 1) - CONTENT_WIDTH / 2;
-        controller.progressBarScalePoints.emplace_back(AddPicture(bar, "Tick", "kit/rounded", {x, -34},
-                                                                  {4, tick % 5 == 4 ? 16 : 9},
-                                                                  Palette::LAVENDER.WithAlpha(0.6f))
-                                                           .Owner());
-    }
     Object& fill = AddPicture(bar, "Fill", "kit/track_fill", {0, 0}, {56, 32}).Owner().Dock(Edge::LEFT, {0, 0});
     controller.progress.emplace_back(fill);
-    for (int step = 0; step < TOTAL_REWARDS; ++step)
-        controller.progressBarCheckPoints.emplace_back(BuildCheckPoint(bar, step));
+    // Each step's stretch of the bar: its ticks and its checkpoint, hidden while out of view.
+    for (int step = 0; step < TOTAL_REWARDS; ++step) {
+        Object& stretch = AddLayer(bar, "Marks" + std::to_string(step));
+        controller.progressBarSteps.emplace_back(stretch);
+        for (int tick = step * TOTAL_VALUES_PER_REWARD; tick < (step + 1) * TOTAL_VALUES_PER_REWARD; ++tick) {
+            const float x = ITEM_WIDTH / TOTAL_VALUES_PER_REWARD * float(tick + 1) - CONTENT_WIDTH / 2;
+            controller.progressBarScalePoints.emplace_back(AddPicture(stretch, "Tick", "kit/rounded", {x, -34},
+                                                                      {4, tick % 5 == 4 ? 16 : 9},
+                                                                      Palette::LAVENDER.WithAlpha(0.6f))
+                                                               .Owner());
+        }
+        controller.progressBarCheckPoints.emplace_back(BuildCheckPoint(stretch, step));
+    }
     // The bar's far end, at the progress.
     Object& trophy = AddGroup(bar, "Trophy", {0, 0}, {130, 130}).Anchor(Edge::LEFT);
     AddGlow(trophy, "Glow", {0, 0}, {220, 220});
@@ -137,7 +145,7 @@ void BuildTrackCaptions(Object& page, RoyalPassController& controller) {
 
     FacedButton& info = AddRoundButton(column, "Info", "icon/info", {0, BAR_Y}, 96);
     info.onClick.Connect(controller, &RoyalPassController::PressdBtnRoyalPassInfo);
-    Label& bubble = AddBubble(page, "InfoBubble", Tr("royal_pass_info"), {-260, BAR_Y + 150}, {760, 190}, Edge::LEFT);
+    Label& bubble = AddBubble(page, "InfoBubble", Tr("royal_pass_info"), {-380, BAR_Y - 20}, {760, 190}, Edge::LEFT);
     controller.royalPassInfoBubble = *bubble.Owner().Parent();
 }
 
@@ -172,6 +180,7 @@ void BuildRoyalPassScene(Scene& scene) {
 void BuildRoyalPassWidget(Object& mount) {
     // Units of the lobby's 3040-wide canvas: a text under 38 would read small.
     ProfileRoyalPassScript& widget = mount.Add<ProfileRoyalPassScript>();
+    widget.m_royalPassSprites = mount.Add<RoyalPassSprites>();
     for (int look = 0; look < 2; ++look) {
         widget.bg[std::size_t(look)] =
             AddPicture(mount, look ? "ReadyBg" : "Bg", look ? "challenges/widget_ready" : "challenges/widget", {0, 0},

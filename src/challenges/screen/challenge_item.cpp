@@ -1,7 +1,9 @@
 #include "challenges/screen/challenge_item.h"
 
+#include "challenges/rules/challenges_defs.h"
 #include "challenges/screen/challenges_controller.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/buttons.h"
 #include "kit/gauges.h"
@@ -16,6 +18,7 @@ void ChallengeItem::Awake() {
 void ChallengeItem::Set(std::string reward, std::string info, bool active, bool claimed) {
     m_textReward->SetText(std::move(reward));
     m_textInfo->SetText(std::move(info));
+    if (m_textInfo->Text().empty()) m_picture->Owner().SetActive(false);
     Set(active, claimed);
 }
 
@@ -37,6 +40,29 @@ void ChallengeItem::SetProgress(float share, std::string text) {
 
 void ChallengeItem::SetPrice(int price) {
     m_textPrice->SetText(std::to_string(price));
+}
+
+void ChallengeItem::SetLocation(int location) {
+    using namespace ChallengesDefs;
+    Sprite sprite;
+    switch (location) {
+    case LOCATION_GAME_ROULETTE: sprite = "lobby/game_roulette"; break;
+    case LOCATION_GAME_POKER: sprite = "lobby/game_poker"; break;
+    case LOCATION_GAME_BLACKJACK: sprite = "lobby/game_blackjack"; break;
+    case LOCATION_GAME_SLOTS: sprite = "lobby/game_slots"; break;
+    case LOCATION_ANY_GAME: sprite = "item/chips_1"; break;
+    case LOCATION_HAPPY_SLOT: sprite = "item/gift_2"; break;
+    case LOCATION_WHEEL: sprite = "item/lucky_wheel"; break;
+    case LOCATION_TICKET: sprite = "item/lucky_ticket"; break;
+    case LOCATION_AD: sprite = "item/chips_2"; break;
+    case LOCATION_DIAMONDS: sprite = "item/diamonds_1"; break;
+    case LOCATION_PIGGY_BANK: sprite = "item/piggy_bank"; break;
+    case LOCATION_PURCHASE: sprite = "item/gift_3"; break;
+    case LOCATION_CASINO_GRAND_PRIZE: sprite = "item/trophy_gold"; break;
+    default: break;
+    }
+    m_picture->SetSprite(sprite);
+    m_picture->Owner().SetActive(bool(sprite));
 }
 
 Vec2 ChallengeItem::GetBtnChangePos() const {

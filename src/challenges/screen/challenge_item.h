@@ -4,8 +4,9 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel {
+class Image;
 class Label;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino {
 
@@ -22,6 +23,8 @@ public:
     WIRED(FacedButton, m_btnChange);
     WIRED(Label, m_textReward);
     WIRED(Label, m_textInfo);
+    /// Where the challenge is played.
+    WIRED(Image, m_picture);
     WIRED(Label, m_textPrice);
     /// Lit while the challenge is complete.
     WIRED(Object, m_bgActive);
@@ -37,6 +40,8 @@ public:
     /// How far the challenge has come, as "3 / 5" or in chips.
     void SetProgress(float share, std::string text);
     void SetPrice(int price);
+    /// The picture of the place where the challenge is played, or none.
+    void SetLocation(int location);
     Vec2 GetBtnChangePos() const;
     Vec2 GetIconChipPos() const;
     void SetRewardAlpha(float alpha);

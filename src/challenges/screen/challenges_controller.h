@@ -48,6 +48,8 @@ public:
     void ShowDialogChange();
     void HideDialogChange();
     void ChangeChallenge();
+    /// For developers: completes an open challenge. The scene has no button for it.
+    void OnBtnTestClick(int id);
     void Set(int itemId);
     void Set();
     static std::string GetTime(double seconds);
@@ -69,6 +71,8 @@ private:
     void SetItemsAlpha(float alpha);
     void OnWeekChanged();
     void EndOfWeek();
+    /// The console line of a slot just drawn.
+    void LogSlot(int id);
 
     /// What a claim still has to show when its follow-up comes.
     ChallengeWeek::Claim m_pendingClaim;

@@ -14,6 +14,13 @@ struct Sources {
     std::map<std::string, Random, std::less<>> streams;
 };
 
+// FNV-1a of the name, so that each stream starts elsewhere in the sequence.
+std::uint64_t StreamSeed(std::uint64_t seed, std::string_view feature) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : feature) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3;
+    return seed ^ hash;
+}
+
 Sources& TheSources() {
     static Sources sources;
     return sources;
@@ -28,17 +35,15 @@ Random& Random::Shared() {
 Random& Random::Stream(std::string_view feature) {
     Sources& sources = TheSources();
     if (const auto found = sources.streams.find(feature); found != sources.streams.end()) return found->second;
-    // FNV-1a of the name, so that each stream starts elsewhere in the sequence.
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char c : feature) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3;
-    return sources.streams.emplace(std::string(feature), Random(sources.seed ^ hash)).first->second;
+    return sources.streams.emplace(std::string(feature), Random(StreamSeed(sources.seed, feature))).first->second;
 }
 
 void Random::Reseed(std::uint64_t seed) {
     Sources& sources = TheSources();
     sources.seed = seed;
     sources.shared = Random(seed);
-    sources.streams.clear();
+    // In place, so that a stream that someone holds stays valid.
+    for (auto& [feature, stream] : sources.streams) stream = Random(StreamSeed(seed, feature));
 }
 
 // A counter with a golden-ratio step, scrambled by two multiply-and-shift rounds.

@@ -26,6 +26,7 @@ void MillionairesFestival::Start() {
     EventPanel::Start();
     m_btnClaim->onClick.Connect(*this, &MillionairesFestival::Claim);
     m_topBar->onFestivalChipsAdded.Connect(*this, &MillionairesFestival::AddChipsToMillionairesFestivalTotal);
+    m_topBar->onFestivalShown.Connect(*this, &MillionairesFestival::CheckMillionairesFestival);
     // The festival counts the chips won in every game, whether or not a challenge week runs.
     ChallengeHooks::Reported().Connect(*this, [this](const ChallengeHooks::Report& report) {
         if (report.hook == ChallengeHooks::Hook::WinInGame && report.value && *report.value > 0)
@@ -59,7 +60,11 @@ void MillionairesFestival::SetVolume() {
 }
 
 void MillionairesFestival::CheckMillionairesFestival() {
-    if (!WaitForClock()) return;
+    // The top bar decides when there is a festival: it shows the button, and says so.
+    if (!WaitForClock() || !m_topBar->IsMillionairesFestivalActive()) {
+        m_waitingForInternetConnection = true;
+        return;
+    }
     PlayerData& data = The::Data();
     const bool wasActive = data.millionairesFestivalActive;
     const std::int64_t start = data.millionairesFestivalStartDate;
@@ -74,8 +79,9 @@ void MillionairesFestival::CheckMillionairesFestival() {
 }
 
 void MillionairesFestival::Update() {
+    if (!m_topBar->IsMillionairesFestivalActive()) return;
+    RunCountdown(false);
     RunClockPoll();
-    if (m_topBar->IsMillionairesFestivalActive()) RunCountdown(false);
 }
 
 void MillionairesFestival::OnCountdownEnded() {
@@ -128,6 +134,7 @@ void MillionairesFestival::SetGiftEffects() {
 }
 
 void MillionairesFestival::SetProgress() {
+    if (m_points) m_points->SetText(Format::GetMoney(FestivalPoints(The::Data())));
     if (!IsOpen()) return;
     const float width = FestivalProgressWidth(m_volume, FestivalPoints(The::Data()));
     TweenWidth(*m_progress, width, 0.25f);

@@ -23,6 +23,8 @@ public:
     WIRED(Object, m_info);
     WIRED(Object, m_info2);
     WIRED(Button, m_btnClaim);
+    /// The points gathered so far.
+    Ref<Label> m_points;
     Ref<Particles> m_particles;
     // The choice of a Vol. IV pack: its rewards, or its chips
     WIRED(Object, m_dialogOptions);

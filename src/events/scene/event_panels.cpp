@@ -22,8 +22,6 @@ constexpr Color FESTIVAL = Color::Hex(0xe0448f);
 constexpr Color FUN = Color::Hex(0x35c8c0);
 constexpr Color GRAND = Color::Hex(0xf2a93b);
 constexpr Color PIGGY = Color::Hex(0xff8fb4);
-constexpr Color OFFER = Color::Hex(0x5b8cff);
-constexpr Color DEALS = Color::Hex(0x7fe07a);
 
 Particles& AddSparkles(Object& parent) {
     return parent.AddChild("Sparkles")
@@ -76,7 +74,7 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
         Object& row = AddGroup(side, "Row", {0, 20}, {520, 200});
         row.Add<LayoutRow>(Axis::Horizontal, 4);
         const auto part = [&row](const char* name, Sprite icon, Ref<Object>& object, Ref<Label>* value) {
-            Label& count = AddPart(row, name, std::move(icon), 104);
+            Label& count = AddPart(row, name, std::move(icon), 140);
             object = count.Owner().Parent();
             if (value)
                 *value = count;
@@ -97,15 +95,15 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
 void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
     auto& festival = mounts.topBar.Owner().Add<MillionairesFestival>();
     Wire(festival, mounts);
-    Object& body = AddPanelFrame(scene, "Festival", festival,
-                                 {{1600, 920}, Tr("festival_title"), "events/festival_panel", FESTIVAL});
+    Object& body =
+        AddPanelFrame(scene, "Festival", festival, {{1600, 920}, Tr("festival_title"), "events/festival_panel"});
     festival.m_vol = AddLabel(body, "Vol", "", {-560, 330}, {360, 90}, Styles::Gold(72));
     AddCountdown(body, festival, {520, 330}, 330);
     // The info moves a little for the volume with a choice, whose extra line stands above the claim button.
     festival.m_info = AddGroup(body, "Info", {0, 175}, {1300, 70});
     AddLabel(*festival.m_info, "Text", Tr("festival_info"), {0, 80}, {1300, 60}, Styles::Paragraph(38));
     festival.m_info2 =
-        AddLabel(body, "Info2", Tr("festival_info_choice"), {0, -262}, {1300, 50}, Styles::Muted(32)).Owner();
+        AddLabel(body, "Info2", Tr("festival_info_choice"), {0, -288}, {1300, 46}, Styles::Muted(32)).Owner();
 
     Object& bar = AddGroup(body, "ProgressBar", {0, -30}, {1335, 56});
     festival.m_progressBar = bar;
@@ -120,8 +118,10 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
         festival.m_limit[i] = AddLabel(gift, "Limit", "", {0, -238}, {220, 64}, Styles::Gold(50));
         festival.m_gift[i] = gift;
     }
+    Object& points = AddPicture(body, "Points", "kit/pill", {0, -208}, {520, 92}).Owner();
+    festival.m_points = AddAmount(points, "Amount", "item/coin", {0, 0}, 84, Styles::Gold(58), 480);
     FacedButton& claim = AddButton(
-        body, "Claim", {.text = Tr("events_claim"), .at = {0, -370}, .size = {460, 124}, .tone = Tone::Green});
+        body, "Claim", {.text = Tr("events_claim"), .at = {0, -382}, .size = {460, 120}, .tone = Tone::Green});
     festival.m_btnClaim = claim;
     festival.m_particles = AddSparkles(body);
     BuildFestivalOptions(body, festival);
@@ -130,7 +130,7 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
 NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {
     auto& fun = mounts.topBar.Owner().Add<NeverendingFun>();
     Wire(fun, mounts);
-    Object& body = AddPanelFrame(scene, "NeverendingFun", fun, {{1300, 860}, Tr("fun_title"), "events/fun_panel", FUN});
+    Object& body = AddPanelFrame(scene, "NeverendingFun", fun, {{1300, 860}, Tr("fun_title"), "events/fun_panel"});
     AddCountdown(body, fun, {0, 300}, 340);
     AddLabel(body, "Info", Tr("fun_info"), {0, 205}, {1100, 64}, Styles::Paragraph(38));
     AddRays(body, "Rays", {0, 40}, 460, FUN);
@@ -153,8 +153,8 @@ NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {
 void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
     auto& prize = mounts.topBar.Owner().Add<CasinoGrandPrize>();
     Wire(prize, mounts);
-    Object& body = AddPanelFrame(scene, "GrandPrize", prize,
-                                 {{1560, 960}, Tr("grand_prize_title"), "events/grand_prize_panel", GRAND});
+    Object& body =
+        AddPanelFrame(scene, "GrandPrize", prize, {{1560, 960}, Tr("grand_prize_title"), "events/grand_prize_panel"});
     AddLabel(body, "Info", Tr("grand_prize_info"), {0, 350}, {1200, 60}, Styles::Paragraph(36));
 
     Object& ladder = AddGroup(body, "Ladder", {-560, -50}, {80, 606});
@@ -199,8 +199,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
 void BuildPiggyBank(const LobbyMounts& mounts, Scene& scene) {
     auto& piggy = mounts.topBar.Owner().Add<PiggyBank>();
     Wire(piggy, mounts);
-    Object& body =
-        AddPanelFrame(scene, "PiggyBank", piggy, {{1100, 820}, Tr("piggy_title"), "events/piggy_panel", PIGGY});
+    Object& body = AddPanelFrame(scene, "PiggyBank", piggy, {{1100, 820}, Tr("piggy_title"), "events/piggy_panel"});
     AddLabel(body, "Info", Tr("piggy_info"), {0, 280}, {900, 64}, Styles::Paragraph(38));
     AddRays(body, "Rays", {0, 50}, 520, PIGGY);
     piggy.m_whole = AddIcon(body, "Whole", "item/piggy_bank", {0, 50}, 330).Owner();
@@ -216,8 +215,7 @@ void BuildPiggyBank(const LobbyMounts& mounts, Scene& scene) {
 void BuildSpecialOffer(const LobbyMounts& mounts, Scene& scene) {
     auto& offer = mounts.topBar.Owner().Add<SpecialOffer>();
     Wire(offer, mounts);
-    Object& body =
-        AddPanelFrame(scene, "SpecialOffer", offer, {{1000, 640}, Tr("offer_title"), "events/offer_panel", OFFER});
+    Object& body = AddPanelFrame(scene, "SpecialOffer", offer, {{1000, 640}, Tr("offer_title"), "events/offer_panel"});
     AddIcon(body, "Gift", "item/gift", {0, 60}, 260);
     AddLabel(body, "None", Tr("offer_none"), {0, -180}, {800, 120}, Styles::Paragraph(40));
 }
@@ -278,8 +276,7 @@ Object& BuildDealItem(Object& content) {
 void BuildSecretDeals(const LobbyMounts& mounts, Scene& scene) {
     auto& deals = mounts.topBar.Owner().Add<SecretDeals>();
     Wire(deals, mounts);
-    Object& body =
-        AddPanelFrame(scene, "SecretDeals", deals, {{1800, 980}, Tr("deals_title"), "events/deals_panel", DEALS});
+    Object& body = AddPanelFrame(scene, "SecretDeals", deals, {{1800, 980}, Tr("deals_title"), "events/deals_panel"});
     deals.m_bg = AddPicture(body, "Festive", "events/deals_0", {0, 20}, {1720, 880});
     body.Child("Festive").SetSiblingIndex(body.Child("Backdrop").SiblingIndex() + 1);
     for (int i = 0; i < 12; ++i) deals.m_sprBg[i] = "events/deals_" + std::to_string(i);

@@ -1,7 +1,9 @@
+#include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
 #include "core/effects/chips_script.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/leaderboards/leaderboards_controller.h"
@@ -33,6 +35,11 @@ void BuildRow(Object& content, int i, LeaderboardsController& screen) {
     player.orderNumber = AddLabel(row, "Order", "", {-460, 2}, {90, 56}, Styles::Outlined(44));
     Object& frame = AddIcon(row, "Avatar", "events/lb_avatar_frame", {-340, 0}, 100).Owner();
     player.avatar.emplace_back(AddIcon(frame, "Face0", "events/lb_avatar", {0, 0}, 84).Owner());
+    Image& window = AddPicture(frame, "You", "kit/circle", {0, 0}, {84, 84});
+    window.Owner().Add<Mask>(Mask::Shape::Graphic);
+    AddPicture(window.Owner(), "Backing", "lobby/portrait_backing", {0, 0}, {84, 84});
+    AvatarView::AddTo(window.Owner(), "Portrait", {0, -6}, 108).Owner().Add<LobbyAvatar>();
+    player.avatarYou = window.Owner();
     player.playersName = AddLabel(row, "Name", "", {-120, 14}, {300, 56}, Styles::Plain(44, Align::Left));
     player.nameYou = AddLabel(row, "You", "", {-120, -30}, {300, 40}, Styles::Gold(32, Align::Left));
     player.rankUp = AddIcon(row, "Up", "events/lb_up", {150, 0}, 60).Owner();
@@ -49,19 +56,19 @@ void BuildRow(Object& content, int i, LeaderboardsController& screen) {
 void BuildSeason(Object& page, LeaderboardsController& screen) {
     Object& card = AddPanel(page, "Season", {-600, -10}, {620, 860}, "events/lb_season").Owner();
     AddIcon(card, "Cup", "item/trophy_gold", {0, 300}, 180);
-    AddLabel(card, "Caption", Tr("lb_season"), {0, 186}, {500, 50}, Styles::Heading(36));
-    screen.seasonNumberValue = AddLabel(card, "Number", "", {0, 134}, {300, 64}, Styles::Gold(60));
-    AddLabel(card, "EndsIn", Tr("lb_ends_in"), {0, 82}, {520, 44}, Styles::Muted(32));
+    AddLabel(card, "Caption", Tr("lb_season"), {0, 196}, {500, 50}, Styles::Heading(36));
+    screen.seasonNumberValue = AddLabel(card, "Number", "", {0, 146}, {300, 64}, Styles::Gold(60));
+    AddLabel(card, "EndsIn", Tr("lb_ends_in"), {0, 96}, {520, 44}, Styles::Muted(32));
     constexpr std::array<const char*, 4> UNITS{"events_d", "events_h", "events_m", "events_s"};
     for (int part = 0; part < 4; ++part) {
-        Object& box = AddPicture(card, UNITS[part], "kit/pill", {-195 + 130.f * float(part), 4}, {116, 96}).Owner();
+        Object& box = AddPicture(card, UNITS[part], "kit/pill", {-195 + 130.f * float(part), 20}, {116, 96}).Owner();
         screen.seasonEndTimeValue[part] = AddLabel(box, "Value", "0", {0, 10}, {100, 52}, Styles::Plain(46));
         AddLabel(box, "Unit", Tr(UNITS[part]), {0, -30}, {100, 30}, Styles::Muted(26));
     }
-    AddLabel(card, "Rewards", Tr("lb_rewards"), {0, -86}, {520, 50}, Styles::Heading(36));
+    AddLabel(card, "Rewards", Tr("lb_rewards"), {0, -68}, {520, 50}, Styles::Heading(36));
     for (int i = 0; i < 5; ++i) {
         Object& row =
-            AddPicture(card, "Reward" + std::to_string(i + 1), "kit/panel_soft", {0, -140 - 68.f * float(i)}, {540, 62})
+            AddPicture(card, "Reward" + std::to_string(i + 1), "kit/panel_soft", {0, -126 - 58.f * float(i)}, {540, 52})
                 .Owner();
         screen.rewards[i] = row;
         AddLabel(row, "Place", Tr(PLACES[i]), {-110, 0}, {280, 50}, Styles::Plain(34, Align::Left));
@@ -71,6 +78,11 @@ void BuildSeason(Object& page, LeaderboardsController& screen) {
 }
 
 void BuildFilter(Object& page, LeaderboardsController& screen) {
+    // Behind the button and the menu, over the list.
+    Image& overlay = AddBlocker(page, "Overlay", Palette::SHADE.WithAlpha(0.4f));
+    overlay.Owner().Stretch({-400, -400});
+    overlay.Owner().Add<Button>().onClick.Connect(screen, &LeaderboardsController::PressedOverlay);
+    screen.filterDropdownMenuOverlay = overlay.Owner();
     screen.btnFilterPosIn = AddGroup(page, "FilterIn", {300, 420});
     screen.btnFilterPosOut = AddGroup(page, "FilterOut", {300, 620});
     FacedButton& filter = AddButton(page, "Filter", {.at = {300, 420}, .size = {520, 100}});
@@ -82,10 +94,6 @@ void BuildFilter(Object& page, LeaderboardsController& screen) {
         screen.filterValue[f] =
             AddLabel(*filter.face, FILTERS[f], Tr(FILTERS[f]), {-30, 2}, {380, 64}, Styles::Heading(40)).Owner();
 
-    Image& overlay = AddBlocker(page, "Overlay", Palette::SHADE.WithAlpha(0.4f));
-    overlay.Owner().Stretch({-400, -400});
-    overlay.Owner().Add<Button>().onClick.Connect(screen, &LeaderboardsController::PressedOverlay);
-    screen.filterDropdownMenuOverlay = overlay.Owner();
     Object& menu = AddPanel(page, "FilterMenu", {300, 130}, {520, 480}, "kit/panel").Owner();
     menu.SetPivot({0.5f, 1}).At({300, 370});
     screen.filterDropdownMenu = menu;

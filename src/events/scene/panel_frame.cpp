@@ -15,10 +15,9 @@ Object& AddPanelFrame(Scene& scene, std::string name, EventPanel& panel, const P
 
     Object& body = AddGroup(canvas, "Body", {0, -20}, look.size);
     panel.m_content = body;
-    AddPicture(body, "Shadow", "kit/shadow", {0, -24}, look.size + Vec2{120, 120}, BLACK.WithAlpha(0.8f));
-    AddPanel(body, "Panel", {0, 0}, look.size);
-    AddPicture(body, "Backdrop", look.backdrop, {0, 0}, look.size - Vec2{48, 48});
-    AddGlow(body, "Accent", {0, look.size.y / 2 - 40}, {look.size.x * 0.8f, 260}, look.accent.WithAlpha(0.35f));
+    // One picture for the whole body, rim and light included: the lobby shows through the shade, so every
+    // further layer here costs a full panel of pixels.
+    AddPanel(body, "Backdrop", {0, 0}, look.size, look.backdrop);
     AddRibbon(body, "Title", look.title, {0, look.size.y / 2 - 6}, std::min(look.size.x - 300, 820.f));
     FacedButton& close =
         AddRoundButton(body, "Close", "icon/close", {look.size.x / 2 - 30, look.size.y / 2 - 30}, 100, Tone::Red);

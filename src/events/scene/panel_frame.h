@@ -6,12 +6,11 @@ namespace Quorvel::Casino {
 
 class EventPanel;
 
-/// The look that the panels share: a shade, a body with its own backdrop and accent, a title and a close button.
+/// The look that the panels share: a shade, a body with a backdrop of its own, a title and a close button.
 struct PanelLook {
     Vec2 size;
     Caption title;
     Sprite backdrop;
-    Color accent;
 };
 
 /// Builds the panel's canvas and sets the frame's references; returns the body to fill, centred on the screen.

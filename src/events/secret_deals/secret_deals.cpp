@@ -187,6 +187,7 @@ void SecretDeals::OnCountdownEnded() {
 }
 
 Routine SecretDeals::SetItemsCoroutine() {
+    InitItems(); // a second check builds the list afresh rather than twice
     const PlayerData& data = The::Data();
     const int n = data.secretDealsActive ? Defs::ItemCount(data.secretDealsType) : 0;
     if (m_emptyNote) m_emptyNote->SetActive(n == 0);
@@ -289,6 +290,13 @@ void SecretDeals::PurchasedFailed(int productId) {
 }
 
 Sprite SecretDeals::GetEmojiSprite() const {
+    // The emoji's own picture where the game has one, else a smiling face.
+    const int emoji = The::Data().secretDealsEmojiId;
+    if (emoji >= 0 && emoji < std::ssize(EmojiDefs::SECRET_DEALS_EMOJI_ID)) {
+        const auto [set, id] = EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji];
+        const std::string own = fmt::format("emoji/{}_{}", set, id);
+        if (Sprite::Exists(own)) return Sprite(own);
+    }
     return m_emojiSprite;
 }
 

@@ -24,44 +24,46 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
     DialogJackpotRaise& dialog = root.Add<DialogJackpotRaise>();
     screen.dialogJackpotRaise = dialog;
     dialog.m_controller = screen;
-    dialog.rightDialogX = 370 * 2;
+    dialog.rightDialogX = 480;
     dialog.m_shadow = AddBlocker(root, "Shade").Owner();
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, {CANVAS_WIDTH, 2400});
     dialog.m_overlay = overlay;
 
-    Object& body = AddPanel(root, "Body", {0, -40}, {1700, 1180}).Owner();
+    Object& body = AddPanel(root, "Body", {0, -40}, {1900, 1220}).Owner();
     dialog.m_content = body;
-    AddRibbon(body, "Title", Tr("prizes_raise_title"), {0, 560}, 1100);
-    dialog.m_diamonds = AddCounter(body, "Diamonds", {560, 430}, {420, 120}, "item/diamond");
-    FacedButton& close = AddRoundButton(body, "Close", "icon/close", {780, 520}, 150, Tone::Red);
+    AddRibbon(body, "Title", Tr("prizes_raise_title"), {0, 570}, 1200);
+    dialog.m_diamonds = AddCounter(body, "Diamonds", {620, 420}, {420, 120}, "item/diamond");
+    FacedButton& close = AddRoundButton(body, "Close", "icon/close", {860, 540}, 160, Tone::Red);
     dialog.m_btnClose = close;
 
     const auto addSide = [&](const char* name, const char* key, float x, bool lit) -> Object& {
-        Object& side = AddPanel(body, name, {x, 90}, {620, 520}, lit ? "kit/panel_ivory" : "kit/panel_soft").Owner();
-        AddIcon(side, "Coins", "item/chips_5", {0, 100}, 260);
-        TextStyle caption = lit ? Styles::Ink(56) : Styles::Plain(56);
+        Object& side = AddPanel(body, name, {x, 40}, {640, 600}, lit ? "kit/panel_ivory" : "kit/panel_soft").Owner();
+        TextStyle caption = lit ? Styles::Ink(60) : Styles::Plain(60);
         caption.upperCase = true;
-        AddLabel(side, "Caption", Tr(key), {0, 230}, {560, 80}, caption);
-        Object& pill = AddPicture(side, "Amount", "kit/pill", {0, -130}, {560, 130}).Owner();
-        return AddLabel(pill, "Value", "", {0, 0}, {500, 110}, Styles::Gold(84)).Owner();
+        AddLabel(side, "Caption", Tr(key), {0, 215}, {560, 90}, caption);
+        AddIcon(side, "Coins", "item/chips_5", {0, 40}, 250);
+        AddPicture(side, "Amount", "kit/pill", {0, -175}, {560, 140});
+        AddLabel(side.Child("Amount"), "Value", "", {0, 0}, {500, 116}, Styles::Gold(88));
+        return side;
     };
-    dialog.m_leftDialog = *addSide("Now", "prizes_raise_now", -dialog.rightDialogX, false).Parent()->Parent();
-    dialog.m_oldValue = dialog.m_leftDialog->Child("Amount/Value").Get<Label>();
-    Object& right = *addSide("Next", "prizes_raise_next", dialog.rightDialogX, true).Parent()->Parent();
+    Object& left = addSide("Now", "prizes_raise_now", -dialog.rightDialogX, false);
+    dialog.m_leftDialog = left;
+    dialog.m_oldValue = left.Child("Amount/Value").Get<Label>();
+    Object& right = addSide("Next", "prizes_raise_next", dialog.rightDialogX, true);
     dialog.m_rightDialog = right;
     dialog.m_newValue = right.Child("Amount/Value").Get<Label>();
-    dialog.m_arrows = AddGroup(body, "Arrows", {0, 90});
-    for (float x : {-50.f, 30.f}) AddIcon(*dialog.m_arrows, "Arrow", "icon/right", {x, 0}, 110, Palette::GOLD);
+    dialog.m_arrows = AddGroup(body, "Arrows", {0, 40});
+    for (float x : {-40.f, 40.f}) AddIcon(*dialog.m_arrows, "Arrow", "icon/right", {x, 0}, 120, Palette::GOLD);
 
-    Object& left = AddPicture(body, "Left", "kit/well", {-420, -370}, {620, 130}).Owner();
-    AddLabel(left, "Caption", Tr("prizes_raises_left"), {-80, 0}, {400, 90}, Styles::Plain(48, Align::Left));
-    dialog.m_availableUpgradesValue = AddLabel(left, "Value", "5/5", {210, 0}, {160, 90}, Styles::Gold(64));
+    Object& raises = AddPicture(body, "Left", "kit/well", {-470, -440}, {680, 150}).Owner();
+    AddLabel(raises, "Caption", Tr("prizes_raises_left"), {-90, 0}, {440, 100}, Styles::Plain(56, Align::Left));
+    dialog.m_availableUpgradesValue = AddLabel(raises, "Value", "5/5", {230, 0}, {170, 100}, Styles::Gold(72));
 
-    FacedButton& upgrade = AddButton(body, "Upgrade", {.at = {400, -370}, .size = {620, 190}, .tone = Tone::Green});
+    FacedButton& upgrade = AddButton(body, "Upgrade", {.at = {470, -440}, .size = {680, 200}, .tone = Tone::Green});
     dialog.m_btnUpgrade = upgrade;
-    AddLabel(*upgrade.face, "Text", Tr("prizes_raise"), {-80, 0}, {320, 120}, Styles::Heading(64));
-    AddIcon(*upgrade.face, "Diamond", "item/diamond", {130, 0}, 90);
-    dialog.m_priceValue.push_back(AddLabel(*upgrade.face, "Price", "", {225, 0}, {110, 100}, Styles::Heading(64)));
+    AddLabel(*upgrade.face, "Text", Tr("prizes_raise"), {-90, 0}, {380, 130}, Styles::Heading(70));
+    AddIcon(*upgrade.face, "Diamond", "item/diamond", {150, 0}, 100);
+    dialog.m_priceValue.push_back(AddLabel(*upgrade.face, "Price", "", {255, 0}, {120, 110}, Styles::Heading(70)));
     root.SetActive(false);
 }
 
@@ -110,7 +112,7 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
     // The button covers the item at the back, so that a press there never reaches the item itself.
     FacedButton& button = AddPressable(items, "Switch", SwitchItems::ITEM2_DEFAULT_LOCAL_POS, Vec2{1400, 1900} * 0.75f);
     button.dimsWhenDisabled = false;
-    FacedButton& arrow = AddRoundButton(*button.face, "Arrow", "icon/left", {-450, -60}, 180, Tone::Gold);
+    FacedButton& arrow = AddRoundButton(*button.face, "Arrow", "icon/left", {-290, -60}, 180, Tone::Gold);
     arrow.SetInteractable(false);
     arrow.dimsWhenDisabled = false;
     switchItems.m_btnSwitchItems = button;
@@ -123,16 +125,16 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
 Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent) {
     Object& panel = AddPanel(item, "Jackpot", at, {560, 560}).Owner();
     AddGlow(panel, "Glow", {0, 120}, {520, 300}, accent.WithAlpha(0.6f));
-    AddRibbon(panel, "Name", name, {0, 280}, 640).SetFontSize(66);
+    AddRibbon(panel, "Name", name, {0, 280}, 800).SetFontSize(68);
     AddIcon(panel, "Coins", "item/chips_6", {0, 110}, 220);
     AddLabel(panel, "Caption", Tr("jackpot"), {0, -30}, {500, 80}, Title(72));
     Object& pill = AddPicture(panel, "Amount", "kit/pill", {0, -125}, {500, 110}).Owner();
     AddLabel(pill, "Value", "", {0, 0}, {450, 90}, Styles::Gold(72));
-    FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {460, 200}, .tone = Tone::Gold});
-    AddIcon(*raise.face, "Diamond", "item/diamond", {-150, 0}, 100);
+    FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {520, 200}, .tone = Tone::Gold});
+    AddIcon(*raise.face, "Diamond", "item/diamond", {-185, 0}, 96);
     TextStyle style = Styles::Heading(66);
     style.upperCase = true;
-    AddLabel(*raise.face, "Text", Tr("prizes_raise"), {40, 0}, {300, 100}, style);
+    AddLabel(*raise.face, "Text", Tr("prizes_raise"), {50, 0}, {350, 100}, style);
     return panel;
 }
 
@@ -173,7 +175,8 @@ void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     dialog.xLabelRight = CANVAS_WIDTH;
     if (!withLose) return;
     dialog.dialogLose = AddLayer(root, "Lose");
-    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 0}, {1500, 260}).Owner();
+    // Above the ticket, so that what it showed stays in view.
+    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 560}, {1500, 240}).Owner();
     dialog.dialogLoseLabel = lose;
     TextStyle style = Styles::Plain(110);
     style.upperCase = true;

@@ -71,6 +71,14 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
         wheel.m_wheelPrices[i] = label;
     }
 
+    Object& sweep = AddGroup(group, "IntroShine", {0, 0}, Vec2(DISC));
+    screen.wheelNumberShine[id] = sweep;
+    for (int i = 0; i < 4; ++i) {
+        Object& light =
+            AddPicture(sweep, fmt::format("Shine{}", i + 1), "prizes/segment_shine", {0, 0}, Vec2(DISC)).Owner();
+        light.SetRotation(22.5f * float(i)).SetAlpha(0);
+        screen.wheelNumberShines[id][i] = light;
+    }
     Object& shine = AddPicture(group, "SegmentShine", "prizes/segment_shine", {0, 0}, Vec2(DISC)).Owner();
     shine.SetAlpha(0);
     spin.wheelNumberShine[id] = shine;
@@ -132,6 +140,7 @@ void BuildWheelsScene(Scene& scene) {
     WheelAnimationScript& spin = canvas.Add<WheelAnimationScript>();
     WheelDialogScript& dialog = canvas.Add<WheelDialogScript>();
     WheelFrameLightsScript& lights = canvas.Add<WheelFrameLightsScript>();
+    canvas.Add<WheelButtonsController>();
     screen.animationScript = spin;
     screen.frameLightsScript = lights;
     screen.dialog = dialog;

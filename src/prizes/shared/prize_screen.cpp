@@ -2,6 +2,7 @@
 
 #include "core/services/the.h"
 #include "core/util/format.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "kit/badge.h"
 #include "lobby/lobby_controller.h"
@@ -46,7 +47,12 @@ void PrizeScreen::OnScreenClosed() {
 }
 
 void PrizeScreen::ShowBadge(CountBadge& badge, int count) {
+    const int shown = badge.Count();
     badge.SetCount(std::max(count, 0));
+    // A number that changes on a badge in full view is punched; one that appears scales in by itself.
+    if (shown > 0 && count > 0 && count != shown && badge.Owner().Scale().x == 1)
+        TweenPunchScale(badge.Owner(), Vec2(LobbyController::PUNCH_SCALE_ICON_NOTIFICATION[0]),
+                        LobbyController::DURATION_ICON_NOTIFICATION_SHOW);
 }
 
 } // namespace Quorvel::Casino::Prizes

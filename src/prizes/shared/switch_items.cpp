@@ -1,5 +1,6 @@
 #include "prizes/shared/switch_items.h"
 
+#include "core/audio/sound.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 
@@ -12,6 +13,7 @@ void SwitchItems::Start() {
 void SwitchItems::Switch() {
     if (m_switchActive) return;
     m_switchActive = true;
+    Sound::Play(*this, "prizes/switch");
     const bool toItem1 = m_activeItem == 1;
     m_activeItem = toItem1 ? 0 : 1;
     Object& front = toItem1 ? *m_item1 : *m_item2;

@@ -32,6 +32,11 @@ bool IsShown(const Ref<FacedButton>& button) {
 
 } // namespace
 
+WheelController::WheelController() {
+    Receive("PressedBtnSpinBasic", &WheelController::PressedBtnSpinBasic);
+    Receive("PressedBtnSpinPremium", &WheelController::PressedBtnSpinPremium);
+}
+
 void WheelController::Awake() {
     Instance = this;
     // A prize that was drawn but not paid, because the game ended during the spin, is paid now.
@@ -53,11 +58,20 @@ void WheelController::OnScreenLoaded() {
     PrizeScreen::OnScreenLoaded();
     if (ShopController* shop = Shop())
         shop->onWheelPurchased.Connect(*this, &WheelController::OnPurchaseCompletedWheel);
+    // The intro plays once the screen has slid in.
+    StartRoutine(&WheelController::OpenWheelsAnimation);
     SetIconNotification(0);
     SetIconNotification(1);
 }
 
 void WheelController::OnScreenClosed() {
+    StopRoutine(&WheelController::IntroAnimation);
+    StopRoutine(&WheelController::OpenWheelsAnimation);
+    ResetShines();
+    for (const Ref<Object>& numbers : wheelNumbers) numbers->SetAlpha(1);
+    animationScript->InitLuckyWheelAnimationsOnClose();
+    for (Object* label : {&*objNextFreeSpinBasic, &*objNoInternetConnectionBasic, &*objViewAdToGetFreeSpinBasic})
+        ShowInfo(*label, false);
     PrizeScreen::OnScreenClosed();
 }
 
@@ -98,8 +112,8 @@ void WheelController::Start() {
     btnSpin[1]->Owner().SetActive(!royal);
     SetLuckyWheelPremiumFreeSpin(royal);
     shadow->SetAlpha(0).SetActive(false);
+    ResetShines();
     animationScript->PrepareLuckyWheelRotation2();
-    StartRoutine(&WheelController::OpenWheelsAnimation);
 
     // A wait that ended while the screen was closed
     PlayerData& record = The::Data();
@@ -115,7 +129,7 @@ void WheelController::Start() {
 }
 
 Routine WheelController::OpenWheelsAnimation() {
-    co_await Seconds(0.3f);
+    co_await Seconds(m_slideSpeed + 0.3f);
     if (particles[1]) particles[1]->Play();
     co_await Seconds(0.3f);
     ShowIntroAnimation(0);
@@ -132,13 +146,26 @@ void WheelController::ShowIntroAnimation(int id) {
 Routine WheelController::IntroAnimation(int id) {
     if (id == 1) co_await Seconds(0.5f);
     frameLightsScript->SetLightsAnimationStyleById(id, Lights::Circle_Fast, true);
-    // A light sweeps once round the prizes, a segment a step.
-    Object& shine = *animationScript->wheelNumberShine[id];
-    for (int i = 0; i < 20 && currentState == BeforeSpin; ++i) {
-        shine.SetRotation(-22.5f * float(i)).SetAlpha(i <= 16 ? 0.8f : 0.8f * float(20 - i) / 4);
+    // Four lights sweep round the prizes one segment a step, each a step behind the one before.
+    // The lights are soft enough for the prizes under them to be read.
+    constexpr float BRIGHTNESS = 0.55f;
+    const auto& shines = wheelNumberShines[id];
+    for (int i = 0; i < 20; ++i) {
+        shines[0]->SetAlpha(i <= 16 ? BRIGHTNESS : 0.f);
+        shines[1]->SetAlpha(i >= 1 && i <= 17 ? 0.75f * BRIGHTNESS : 0.f);
+        shines[2]->SetAlpha(i >= 2 && i <= 18 ? 0.5f * BRIGHTNESS : 0.f);
+        shines[3]->SetAlpha(i >= 3 ? 0.25f * BRIGHTNESS : 0.f);
+        wheelNumberShine[id]->SetRotation(-22.5f * float(i));
         co_await Seconds(0.025f);
     }
-    if (currentState == BeforeSpin) shine.SetRotation(0).SetAlpha(0);
+    ResetShines();
+}
+
+void WheelController::ResetShines() {
+    for (int id = 0; id < 2; ++id) {
+        wheelNumberShine[id]->SetRotation(0);
+        for (const Ref<Object>& shine : wheelNumberShines[id]) shine->SetAlpha(0);
+    }
 }
 
 void WheelController::Update() {
@@ -281,7 +308,7 @@ void WheelController::SetGameState(LuckySpinState state) {
         } else {
             SetLuckyWheelBasicFreeSpin(true);
         }
-        if (data.wheelState[0] > 0 && !data.wheelReady[0]) {
+        if (data.wheelState[0] > 0) {
             FreeTurns::StartWheelCountdown(data, NetworkTools::nowTicks, Ticks::DeviceNow());
             m_editCountdownTime = true;
             Invoke(1, [this] { m_editCountdownTime = false; });
@@ -322,8 +349,9 @@ void WheelController::SetGameState(LuckySpinState state) {
         frameLightsScript->SetNextStyle(other, Lights::None);
         if (particles[other]) particles[other]->Stop();
         frameLightsScript->SetNextStyle(id, Lights::Random_Fast);
-        ChallengeHooks::SpinWheel(id);
+        // The prize is drawn before anything else hears of the spin.
         animationScript->BeginSpin(id);
+        ChallengeHooks::SpinWheel(id);
         break;
     }
     case AfterSpinBasic:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "prizes/shared/prize_screen.h"
 
 #include <array>
@@ -20,6 +21,13 @@ class Wheel;
 class WheelAnimationScript;
 class WheelDialogScript;
 class WheelFrameLightsScript;
+
+/// Passes the presses of the spin buttons on by name to the components of its own object.
+class WheelButtonsController : public Component {
+public:
+    void PressedBtnLuckySpinBasic() { Owner().Send("PressedBtnSpinBasic"); }
+    void PressedBtnLuckySpinPremium() { Owner().Send("PressedBtnSpinPremium"); }
+};
 
 /// The screen of the two prize wheels. It offers each wheel's turn, takes it at the spin, grants bought turns, and
 /// brings the screen back to rest after the prize has been paid.
@@ -50,6 +58,9 @@ public:
     std::array<Ref<Object>, 2> shadowLuckyWheel;
     /// The prize labels of each wheel.
     std::array<Ref<Object>, 2> wheelNumbers;
+    /// Turns about the wheel's axis with four lights on it, for the intro's sweep.
+    std::array<Ref<Object>, 2> wheelNumberShine;
+    std::array<std::array<Ref<Object>, 4>, 2> wheelNumberShines;
     WIRED(Object, overlay);
     WIRED(Object, shadow);
     WIRED(WheelAnimationScript, animationScript);
@@ -60,6 +71,8 @@ public:
     WIRED(Label, objTextNextFreeSpinTimeBasic);
     WIRED(Object, objViewAdToGetFreeSpinBasic);
     WIRED(Object, objNoInternetConnectionBasic);
+
+    WheelController();
 
     FreeTurns::Feature GetFeature() const override { return FreeTurns::Feature::Wheels; }
     void PressedBtnSpinBasic() { PressedBtnSpin(0); }
@@ -74,7 +87,6 @@ public:
     void SetLuckyWheelColorNormal();
     void ShowIntroAnimation(int id);
     void PlaySoundClick();
-    bool IsNoInternet() const { return m_showNoInternetConnection; }
 
     void OnPrizeSettled() override;
     void OnResultClosed() override { CloseWheels(); }
@@ -85,6 +97,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void OnScreenLoaded() override;
+    /// Stops the intros and the win's lights, and takes the labels under the wheel away.
     void OnScreenClosed() override;
 
     void PressedBtnSpin(int id);
@@ -107,6 +120,7 @@ private:
     Routine DelayedInitWheels();
     Routine ShadowAnimation(bool shown);
     Routine IntroAnimation(int id);
+    void ResetShines();
     Routine OpenWheelsAnimation();
     Routine BuyCooldown(int id);
 

@@ -18,6 +18,7 @@
 #include "roulette/scene/panels.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
+#include "roulette_strategies/scene/strategies_scene.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/table/layout_script.h"
 
@@ -100,6 +101,8 @@ void BuildRouletteScene(Scene& scene) {
     BuildResultDialogs(stage);
     BuildTutorial(stage, bottomBar);
     BuildOptions(stage);
+    RouletteStrategies::BuildStrategies(canvas, game, stage.menu, bottomBar.root);
+    RouletteStrategies::BuildStatistics(canvas, game);
     BuildMenu(stage);
 
     RouletteTable::ConnectTable(main, {.totalValue = *game.balance->totalValue,

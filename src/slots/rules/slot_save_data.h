@@ -17,7 +17,10 @@ struct SlotSaveData {
     SlotSaveData(bool playedTutorial, std::vector<int> matrix)
         : PlayerTutorial(playedTutorial), Matrix(std::move(matrix)) {}
 
-    std::vector<SavedField> Fields() { return {SAVED(PlayerTutorial), SAVED(Matrix).Within(0, STRIP_LENGTH - 1)}; }
+    std::vector<SavedField>
+    Fields() { // The reels check the positions, and leave a reel alone whose position is off its strip.
+        return {SAVED(PlayerTutorial), SAVED(Matrix)};
+    }
 };
 
 } // namespace Quorvel::Casino::Slots

@@ -42,7 +42,8 @@ void BuildSlotCard(Object& place, LobbyController& lobby, int id) {
     Object& back = *card.backSide;
     card.betLimitValues[0] = AddCardFact(back, "MinimumBet", Tr("lobby_min_bet"), 310);
     card.betLimitValues[1] = AddCardFact(back, "MaximumBet", Tr("lobby_max_bet"), 194);
-    AddLabel(back, "Text", Tr(std::string(TITLES[id]) + "_info"), {0, -110}, {760, 380}, Styles::Paragraph(44));
+    AddIcon(back, "Emblem", "slots/" + theme + "/emblem", {0, 0}, 240);
+    AddLabel(back, "Text", Tr(std::string(TITLES[id]) + "_info"), {0, -240}, {760, 220}, Styles::Paragraph(44));
     AddCardCloseButton(card, back);
 }
 

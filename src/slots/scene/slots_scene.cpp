@@ -103,12 +103,16 @@ void AddReels(Object& cabinet, SlotsController& game) {
         animator.AddState("Start", {.length = 0.4f, .show = [moving](float u) {
                                         moving->SetAnchoredY(26 * std::sin(u * std::numbers::pi_v<float>));
                                     }});
-        animator.AddState("Loop", {.length = 0.2f,
-                                   .show = [moving](float u) { moving->SetAnchoredY(CELL.y * (1 - u)); },
-                                   .speedParameter = "SpeedMultiplier"});
-        animator.AddState("Stop", {.length = 0.2f, .show = [moving](float u) {
-                                       moving->SetAnchoredY(CELL.y * (1 - Evaluate(Ease::OutQuad, u)));
-                                   }});
+        // At full speed the symbols stretch a little and dim, as if blurred.
+        animator.AddState(
+            "Loop",
+            {.length = 0.2f,
+             .show = [moving](float u) { moving->SetAnchoredY(CELL.y * (1 - u)).SetScale({1, 1.1f}).SetAlpha(0.8f); },
+             .speedParameter = "SpeedMultiplier"});
+        animator.AddState(
+            "Stop", {.length = 0.2f, .show = [moving](float u) {
+                         moving->SetAnchoredY(CELL.y * (1 - Evaluate(Ease::OutQuad, u))).SetScale({1, 1}).SetAlpha(1);
+                     }});
         animator.AddState("PostStop", {.length = 0.2f, .show = [moving](float u) {
                                            moving->SetAnchoredY(CELL.y * (1 - Evaluate(Ease::OutBack, u)));
                                        }});
@@ -135,6 +139,22 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
     AddPicture(cabinet, "Shadow", "kit/shadow", {0, -CABINET.y / 2 + 10}, {CABINET.x * 1.1f, 120});
     AddPicture(cabinet, "Frame", fmt::format("slots/{}/cabinet", theme), {0, 0}, CABINET);
     AddReels(cabinet, game);
+    game.m_celebration = cabinet.AddChild("Celebration")
+                             .Add<Particles>(ParticleSettings{.sprites = {"item/coin", "kit/spark"},
+                                                              .colors = {WHITE, Palette::GOLD_LIGHT},
+                                                              .burst = 60,
+                                                              .shapeSize = {WINDOW.x * 0.8f, 40},
+                                                              .lifetime = {1.2f, 1.8f},
+                                                              .speed = {900, 1500},
+                                                              .direction = {60, 120},
+                                                              .gravity = {0, -1400},
+                                                              .rotation = {0, 360},
+                                                              .spin = {-200, 200},
+                                                              .tumble = {200, 500},
+                                                              .size = {40, 70},
+                                                              .fadeIn = 0.02f,
+                                                              .fadeOut = 0.25f});
+    game.m_celebration->Owner().At({0, -WINDOW.y / 2});
 
     for (int side : {-1, 1}) {
         Object& plate = AddGroup(gameplay, side < 0 ? "PaylinesLeft" : "PaylinesRight",

@@ -148,8 +148,21 @@ void RoyalPassController::ClampContent() {
 void RoyalPassController::Update() {
     if (progressIntroActive) SetProgress();
     ClampContent();
+    Cull();
     if (royalPassInfoBubble->IsActiveSelf() && !disabledRoyalPassInfoBubbleHide && Input::TouchBegan())
         HideInfoBubble(false);
+}
+
+void RoyalPassController::Cull() {
+    const float left = -scrollRect->content->AnchoredPosition().x;
+    const float right = left + scrollRect->Owner().Size().x;
+    for (int step = 0; step < int(items.size()); ++step) {
+        const float x = itemWidth * float(step);
+        const bool near = x + 2 * itemWidth >= left && x - itemWidth <= right;
+        if (items[std::size_t(step)]->view->IsActiveSelf() != near) items[std::size_t(step)]->view->SetActive(near);
+        if (step < int(progressBarSteps.size()) && progressBarSteps[std::size_t(step)]->IsActiveSelf() != near)
+            progressBarSteps[std::size_t(step)]->SetActive(near);
+    }
 }
 
 Routine RoyalPassController::ProgressIntroAnimation() {
@@ -219,10 +232,6 @@ void RoyalPassController::PlaySoundClick() {
 
 void RoyalPassController::PlaySoundClaim() {
     Sound::Play(*this, "challenges/pass_claim");
-}
-
-void RoyalPassController::PlaySoundCheck() {
-    Sound::Play(*this, "challenges/check");
 }
 
 void RoyalPassController::ReceiveChips(std::int64_t value) {

@@ -41,6 +41,8 @@ public:
     WIRED(Label, progressValue);
     std::vector<Ref<ProgressBarCheckPoint>> progressBarCheckPoints;
     std::vector<Ref<Object>> progressBarScalePoints;
+    /// The bar's stretch of each step, holding its ticks and checkpoint.
+    std::vector<Ref<Object>> progressBarSteps;
     WIRED(Object, progressTrophy);
     WIRED(Object, royalPassInfoBubble);
     bool INTRO_ANIMATION_EVERYTIME = false;
@@ -57,7 +59,6 @@ public:
     void EnableScrollAndPress();
     void PlaySoundClick();
     void PlaySoundClaim();
-    void PlaySoundCheck();
     void SetChipsStartPosition(Vec2 pos) { chipsStartPos = pos; }
     /// The record holds the chips already; the flight shows them arriving.
     void ReceiveChips(std::int64_t value);
@@ -84,6 +85,8 @@ private:
     void SetProgress();
     void SetBarWidth(float width);
     void ClampContent();
+    /// Shows only the steps in view and next to it.
+    void Cull();
     Routine ProgressIntroAnimation();
     Routine DisableForAWhile();
     Routine CenterOnTrophyCountdown();

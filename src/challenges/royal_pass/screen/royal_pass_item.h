@@ -38,6 +38,8 @@ public:
         Ref<Object> particles;
     };
 
+    /// Holds both tracks.
+    Ref<Object> view;
     Track free;
     Track premium;
     int id = 0;

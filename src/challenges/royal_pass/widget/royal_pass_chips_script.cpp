@@ -81,7 +81,8 @@ Routine RoyalPassChipsScript::UpdateBalanceAnimation() {
         const std::int64_t step = difference > -4 && difference < 4 ? (difference > 0 ? 1 : -1) : difference / 4;
         do {
             total = Money::Add(total, step);
-            if (total > newBalanceValue) total = newBalanceValue;
+            // Never above the target, and never below it on the way down: another count-up may move it meanwhile.
+            if (total > newBalanceValue || (step < 0 && total < newBalanceValue)) total = newBalanceValue;
             labelTotalTextValue->SetText(Format::GetMoney(total));
             co_await Seconds(STEP_SECONDS);
         } while (total != newBalanceValue);

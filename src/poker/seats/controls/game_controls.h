@@ -50,6 +50,9 @@ public:
     PokerDefs::IndirectAction Preselected() const;
     void DeselectIndirectControl();
 
+    /// The amount that a picker has chosen, as a bet or a raise of the player. Out of turn it does nothing.
+    void ConfirmBet(int64_t amount) { BetOrRaise(amount); }
+
     void PressedGameControlDirect(int btnId);
     void PressedGameControlIndirect(int btnId);
 

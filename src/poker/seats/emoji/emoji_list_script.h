@@ -1,40 +1,57 @@
 #pragma once
 
-#include "core/defs/emoji_defs.h"
-#include "engine/base/signal.h"
 #include "engine/scene/object.h"
+#include "poker/seats/emoji/emoji_order.h"
 
 namespace Quorvel::Casino::Poker {
 
+class EmojiScript;
 class SoundsScript;
 
-/// The emoji that the player sends over their seat: the most used first, in a grid of three columns.
+/// The picker of the emoji and texts that the player sends over their seat: the most used in a row on top, all that
+/// they own in a grid below, and the texts beside them.
 class EmojiListScript : public Component {
 public:
-    static constexpr int COLUMNS = 3;
+    static constexpr float DURATION_LIST_SHOW = 0.25f;
+    static constexpr float DURATION_LIST_HIDE = 0.1f;
+    static constexpr float DURATION_SELECTOR_DELAY = 0.1f;
+    static constexpr float CELL = 150;
+    static constexpr int VISIBLE_ROWS = 3;
 
     WIRED(Object, overlay);
     WIRED(Object, content);
+    WIRED(Object, frame);
+    WIRED(Object, frequent);
+    WIRED(Object, frequentBackground);
+    /// Shows three rows of the grid at most, and scrolls it.
+    WIRED(Object, gridView);
     WIRED(Object, grid);
+    WIRED(Object, texts);
+    WIRED(Object, playersBtnEmoji);
+    WIRED(EmojiScript, playersEmoji);
     WIRED(SoundsScript, sounds);
-    /// Makes a pressable cell.
+    /// A pressable cell with an image in it; and a row for a text, with a label.
     Template cellTemplate;
-
-    /// An emoji was chosen.
-    Signal<EmojiDefs::Emoji> onSend;
+    Template textTemplate;
 
     void ShowEmojiList();
     void PressedOverlay();
+    /// From the opening until the emoji that was chosen has been played.
     bool IsShown() const { return Owner().IsActiveSelf(); }
-    /// The owned emoji in the picker's order: the most used first, then the rest as the sets list them.
-    static std::vector<EmojiDefs::Emoji> Order();
 
 private:
-    void Update() override;
-    void Send(EmojiDefs::Emoji emoji);
-    void Close();
+    void Build();
+    Object& AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at);
+    void Choose(Object& cell, Emoji emoji, bool picture);
+    void Shrink(bool chosen);
 
-    float m_idle = 0;
+    Routine OpenCoroutine();
+    Routine AutoCloseCoroutine();
+    Routine ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool picture);
+    Routine CloseCoroutine();
+
+    std::vector<Emoji> m_owned;
+    bool m_chosen = false;
 };
 
 } // namespace Quorvel::Casino::Poker

@@ -11,10 +11,13 @@
 #include "kit/cards.h"
 #include "poker/seats/controls/bet_list_script.h"
 #include "poker/seats/controls/game_controls.h"
+#include "poker/seats/controls/re_buy_list_script.h"
 #include "poker/seats/croupier_script.h"
 #include "poker/seats/dialogs/chip_leader_script.h"
 #include "poker/seats/dialogs/dialogs_script.h"
 #include "poker/seats/dialogs/hint.h"
+#include "poker/seats/emoji/emoji_list_script.h"
+#include "poker/seats/emoji/emoji_script.h"
 #include "poker/seats/rankings/hand_rankings_script.h"
 #include "poker/seats/seat/players_controller_script.h"
 #include "poker/seats/seat/zzz_script.h"
@@ -210,6 +213,8 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
                       {.text = Tr("poker_back"), .at = {0, -150}, .size = {230, 80}, .tone = Tone::Green});
         back.onClick.Connect(seat, &PlayerScript::PressedBtnReturnToKeyboard);
         backButton = &back;
+        FacedButton& emoji = AddRoundButton(object, "Emoji", "icon/smile", {-104, -28}, 76, Tone::Gold);
+        seat.emoticonBtn = emoji.Owner();
         for (SeatCountdown* countdown : {seat.outOfChips.Get(), &away})
             countdown->onEnded.Connect(seat, [&seat] { seat.onCountdownEnded.Raise(); });
     }
@@ -293,22 +298,32 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     return controls;
 }
 
-BetListScript& AddBetList(Object& popups, SoundsScript& sounds) {
-    Object& layer = AddLayer(popups, "BetList");
-    BetListScript& list = layer.Add<BetListScript>();
+/// The wheel of amounts of a picker, in a panel on the right, with an all-in button on top for the bet picker.
+template <class List>
+List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
+    constexpr bool BET = std::is_same_v<List, BetListScript>;
+    Object& layer = AddLayer(popups, name);
+    List& list = layer.Add<List>();
     list.sounds = sounds;
     Image& overlay = AddBlocker(layer, "Overlay", CLEAR);
     KeepBarFree(overlay.Owner());
-    overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &BetListScript::PressedBetListOverlay);
+    if constexpr (BET)
+        overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &BetListScript::PressedBetListOverlay);
+    else
+        overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &ReBuyListScript::PressedReBuyOverlay);
     list.overlay = overlay.Owner();
 
     Object& panel = AddPanel(layer, "Panel", {0, 0}, {330, 640}).Owner();
     panel.Anchor(Edge::RIGHT, {-230, 0});
     list.dialog = panel;
-    FacedButton& allIn =
-        AddButton(panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, 250}, .size = {270, 88}, .tone = Tone::Red});
-    allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
-    list.btnAllIn = allIn.Owner();
+    if constexpr (BET) {
+        FacedButton& allIn = AddButton(
+            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, 250}, .size = {270, 88}, .tone = Tone::Red});
+        allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
+        list.btnAllIn = allIn.Owner();
+    } else {
+        AddLabel(panel, "Title", Tr("poker_chips"), {0, 250}, {270, 60}, Styles::Heading(36));
+    }
 
     AddPicture(panel, "Selector", "kit/button_gold", {0, 0}, {290, 72}).Owner().SetAlpha(0.9f);
     Object& view = AddGroup(panel, "Wheel", {0, 0}, {300, AmountList::ROW_PITCH * 5});
@@ -375,7 +390,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     }
 
     Object& strip = AddPanel(bar, "Combination", {0, 0}, {340, 130}, "kit/panel_soft").Owner();
-    strip.Anchor(Edge::LEFT, {40 + 170, 160});
+    strip.Anchor(Edge::LEFT, {40 + 340 + 24 + 170, 0});
     rankings.playersCombination = strip;
     for (int card = 0; card < 5; ++card)
         rankings.playersCombinationCards[card] =
@@ -421,6 +436,58 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     return dialogs;
 }
 
+EmojiScript& AddEmojiView(Object& seat) {
+    Object& object = AddGroup(seat, "Said", {0, 40}, {220, 220}).SetActive(false);
+    EmojiScript& view = object.Add<EmojiScript>();
+    Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
+    view.bubble = bubble;
+    for (int set = 0; set < EmojiDefs::TOTAL_EMOJI_SETS; ++set) {
+        Object& holder = AddGroup(bubble, fmt::format("Set{}", set + 1), {0, 0}, {220, 220});
+        view.emoji[set] = holder.Add<Skeleton>(fmt::format("poker/emoji_{}", set + 1));
+    }
+    Label& text = AddBubble(bubble, "Text", "", {0, 0}, {300, 96});
+    text.SetStyle(Styles::Ink(36));
+    view.text = text;
+    return view;
+}
+
+EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript& seat) {
+    Object& layer = AddLayer(popups, "EmojiList");
+    EmojiListScript& list = layer.Add<EmojiListScript>();
+    list.sounds = sounds;
+    list.playersBtnEmoji = seat.EmojiButton();
+    list.playersEmoji = AddEmojiView(seat.Owner());
+    Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
+    overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
+    list.overlay = overlay.Owner();
+    Object& content = AddGroup(layer, "Panel", {0, 0});
+    list.content = content;
+    list.frame = AddPanel(content, "Frame", {0, 0}, {800, 700}).Owner();
+    list.frequentBackground = AddPicture(content, "FrequentWell", "kit/well", {0, 0}, {460, 160}).Owner();
+    list.frequent = AddGroup(content, "Frequent", {0, 0});
+    Object& view = AddGroup(content, "Grid", {0, 0}, {450, 450});
+    view.Add<Mask>();
+    auto& scroll = view.Add<ScrollView>(Axis::Vertical);
+    scroll.movement = ScrollView::Movement::Clamped;
+    Object& grid = AddGroup(view, "Rows", {0, 0}, {450, 450});
+    grid.SetAnchors(Edge::TOP, Edge::TOP).SetPivot(Edge::TOP);
+    scroll.content = grid;
+    list.gridView = view;
+    list.grid = grid;
+    list.texts = AddGroup(content, "Texts", {0, 0});
+    list.cellTemplate = [](Object& parent) -> Object& {
+        FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {136, 136});
+        AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {136, 136}).Owner().SetAlpha(0.6f);
+        AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, 116);
+        return cell.Owner();
+    };
+    list.textTemplate = [](Object& parent) -> Object& {
+        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 92}}).Owner();
+    };
+    layer.SetActive(false);
+    return list;
+}
+
 Hint& AddHint(Object& popups) {
     Object& layer = AddLayer(popups, "Hint");
     Hint& hint = layer.Add<Hint>();
@@ -456,12 +523,18 @@ SeatsViews BuildSeats(const SeatsParts& parts) {
     PlayersControllerScript& players = AddSeats(parts.seats);
     DialogsScript& dialogs = AddDialogs(parts.dialogs, parts.popups, sounds);
     GameControls& controls = AddControls(parts.bottomBar, parts.popups, sounds);
-    BetListScript& betList = AddBetList(parts.popups, sounds);
+    BetListScript& betList = AddAmountList<BetListScript>(parts.popups, "BetList", sounds);
+    // Nothing on the table opens it: it answers the message "PressedBtnReBuy" alone.
+    ReBuyListScript& reBuyList = AddAmountList<ReBuyListScript>(parts.popups, "ReBuyList", sounds);
+    reBuyList.onConfirmBet.Connect(controls, [&controls](int64_t amount) { controls.ConfirmBet(amount); });
     HandRankingsScript& handRankings = AddHandRankings(parts.bottomBar, parts.popups, sounds, betList);
     controls.betList = betList;
     controls.handRankings = handRankings;
     controls.handRankingsBtn = handRankings.Button();
     Hint& hint = AddHint(parts.popups);
+    EmojiListScript& emoji = AddEmojiList(parts.popups, sounds, players.Seat(PLAYER_ID));
+    dialogs.dialogEmojiList = emoji;
+    players.Seat(PLAYER_ID).EmojiButton().Get<FacedButton>().onClick.Connect(dialogs, &DialogsScript::ShowEmojiList);
     return {players, dialogs, sounds, controls, betList, handRankings, croupier, hint};
 }
 

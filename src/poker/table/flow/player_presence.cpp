@@ -52,6 +52,12 @@ void PlayerPresence::OutOfChips() {
 
 void PlayerPresence::OnReturnToGame() {
     if (std::exchange(m_removed, false)) scriptPlayers->ActivatePlayer(PLAYER_ID);
+    // Coming back from the lobby is coming back to the table, also for a player whose away overlay gave way to the
+    // out-of-chips one.
+    if (std::exchange(m_away, false)) {
+        m_backFromKeyboard = true;
+        Seat(PLAYER_ID).HideAwayFromKeyboard();
+    }
     if (m_outOfChips && HasBigBlind()) {
         m_outOfChips = m_backFromKeyboard = false;
         Seat(PLAYER_ID).HideOutOfChipsForced();

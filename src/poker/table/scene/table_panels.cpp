@@ -67,14 +67,14 @@ TableInfoScript& BuildTableInfo(Object& layer) {
     Object& panel = AddGroup(layer, "Blinds", Layout::TABLE_INFO).SetAlpha(0);
     const auto addBlind = [&panel](const char* name, const char* key, float x) -> Label& {
         Object& blind = AddGroup(panel, name, {x, 0});
-        AddLabel(blind, "Caption", Tr(key), {0, 12}, {220, 30}, {.size = 24, .upperCase = true, .letterSpacing = 0.04f})
+        AddLabel(blind, "Caption", Tr(key), {0, 12}, {250, 30}, {.size = 24, .upperCase = true, .letterSpacing = 0.04f})
             .SetAlpha(0.6f);
-        return AddLabel(blind, "Value", "", {0, -19}, {220, 38}, Styles::Gold(32));
+        return AddLabel(blind, "Value", "", {0, -19}, {250, 38}, Styles::Gold(32));
     };
     AddPicture(panel, "Divider", {}, {0, -3}, {2, 54}, Color::Hex(0xe6b94f, 0.45f));
     TableInfoScript& info = panel.Add<TableInfoScript>();
-    info.tableInfoSBValue = addBlind("Small", "poker_small_blind", -120);
-    info.tableInfoBBValue = addBlind("Big", "poker_big_blind", 120);
+    info.tableInfoSBValue = addBlind("Small", "poker_small_blind", -140);
+    info.tableInfoBBValue = addBlind("Big", "poker_big_blind", 140);
     return info;
 }
 

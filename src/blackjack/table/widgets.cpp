@@ -1,0 +1,98 @@
+#include "blackjack/table/widgets.h"
+
+#include "blackjack/table/helper.h"
+#include "kit/elements.h"
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+void PlayButtonSound() {
+    if (HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Button);
+}
+
+} // namespace
+
+void CustomButtonBlackjack::Update() {
+    const bool held = button && button->IsHeld();
+    if (held == down) return;
+    down = held;
+    if (content) content->SetAnchoredY(content->AnchoredPosition().y + (down ? -contentOffset : contentOffset));
+    if (down) PlayButtonSound();
+}
+
+void CustomButtonBlackjack::SetButtonFlash(float rate) {
+    flashRate = rate;
+    if (content && rate > 0) TweenAlpha(*content, 0.55f, rate).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
+
+void ButtonShineBlackjack::Awake() {
+    button = Owner().Find<Button>();
+    custom = Owner().Find<CustomButtonBlackjack>();
+    shine->SetAnchoredX(-Edge());
+}
+
+float ButtonShineBlackjack::Edge() const {
+    return (Owner().Size().x + shine->Size().x) / 2;
+}
+
+Routine ButtonShineBlackjack::ShineCoroutine() {
+    co_await Seconds(initialDelay);
+    while (true) {
+        shine->SetAnchoredX(-Edge());
+        if ((!button || button->IsInteractable()) && !(custom && custom->IsDown()))
+            co_await TweenAnchoredMoveX(*shine, Edge(), animationSpeed).SetEase(Ease::Linear);
+        co_await Seconds(delay);
+    }
+}
+
+void SwitchBlackjack::Toggle() {
+    isOn = !isOn;
+    PlayButtonSound();
+    TweenAnchoredMoveX(*knob, isOn ? travel : -travel, animationSpeed).SetEase(Ease::Linear);
+    onChanged.Raise(isOn);
+}
+
+void RadioButtonGroupBlackjack::Select(int index) {
+    if (index == selected || index < 0 || index >= int(buttons.size())) return;
+    if (selected != -1) PlayButtonSound();
+    selected = index;
+    RestartRoutine(&RadioButtonGroupBlackjack::MoveSelector, index);
+}
+
+Routine RadioButtonGroupBlackjack::MoveSelector(int index) {
+    co_await TweenScale(*selector, 0, animationSpeed / 2).SetEase(Ease::Linear);
+    selector->SetParent(*buttons[std::size_t(index)], false);
+    selector->SetAsFirstSibling().At({0, 0});
+    co_await TweenScale(*selector, 1, animationSpeed / 2).SetEase(Ease::Linear);
+}
+
+void ButtonNotificationBlackjack::ShowNotification(bool showBubble) {
+    if (icon) {
+        Tweens::Kill(*icon);
+        icon->SetAlpha(0);
+        TweenAlpha(*icon, 1, iconFlashSpeed).SetEase(Ease::Linear).SetLoops(iconFlashRepeat * 2 - 1, LoopType::Yoyo);
+    }
+    if (!showBubble) return;
+    Label& text = AddBubble(*noticeParent, "Notice", messageTranslationID, {0, 0}, {360, 100}, Edge::TOP);
+    Object& notice = *text.Owner().Parent();
+    notice.SetWorldPosition(Owner().ToWorld({0, -Owner().Size().y / 2 - 60}));
+    if (HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Bubble);
+    notice.SetScale(0);
+    TweenScale(notice, 1, bubbleDisplaySpeed).SetEase(Ease::OutBack);
+    Invoke(bubbleDisplayLength, [&notice] { notice.Destroy(); });
+}
+
+void ButtonNotificationBlackjack::HideNotification() {
+    if (!icon) return;
+    Tweens::Kill(*icon);
+    TweenAlpha(*icon, 0, iconFlashSpeed).SetEase(Ease::Linear);
+}
+
+void CustomIAPButtonBlackjack::Update() {
+    if (updated) return;
+    if (priceText) priceText->SetText(PRICE);
+    if (const auto callback = std::exchange(priceCallback, {})) callback(PRICE);
+    updated = true;
+}
+
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The small widgets of the table's controls.
+namespace Quorvel::Casino::Blackjack {
+
+/// The face of a button sinks while it is held, with a sound as it goes down.
+class CustomButtonBlackjack : public Component {
+public:
+    Ref<Object> content;
+    float contentOffset = 6;
+    bool IsDown() const { return down; }
+    /// The flash of a question's No while the turn runs out; kept, and shown as a pulse of the face.
+    void SetButtonFlash(float rate);
+    float FlashRate() const { return flashRate; }
+
+private:
+    void Awake() override { button = Owner().Find<Button>(); }
+    void Update() override;
+
+    Ref<Button> button;
+    bool down = false;
+    float flashRate = 0;
+};
+
+/// A light that sweeps across a button now and then, while it can be pressed.
+class ButtonShineBlackjack : public Component {
+public:
+    WIRED(Object, shine);
+    float initialDelay = 1;
+    float delay = 3;
+    float animationSpeed = 0.6f;
+
+private:
+    void Awake() override;
+    void OnEnable() override { RestartRoutine(&ButtonShineBlackjack::ShineCoroutine); }
+    Routine ShineCoroutine();
+    float Edge() const;
+
+    Ref<Button> button;
+    Ref<CustomButtonBlackjack> custom;
+};
+
+/// An on-off switch whose knob slides.
+class SwitchBlackjack : public Button {
+public:
+    WIRED(Object, knob);
+    float travel = 40;
+    float animationSpeed = 0.15f;
+    Signal<bool> onChanged;
+
+    bool IsOn() const { return isOn; }
+    /// Toggles only when the state differs.
+    void SetActive(bool active) {
+        if (active != isOn) Toggle();
+    }
+
+private:
+    void Click() override { Toggle(); }
+    void Toggle();
+    bool isOn = false;
+};
+
+/// Buttons of which one is chosen; a selector moves under the chosen one.
+class RadioButtonGroupBlackjack : public Component {
+public:
+    WIRED(Object, selector);
+    std::vector<Ref<Object>> buttons;
+    float animationSpeed = 0.2f;
+    int Selected() const { return selected; }
+    void Select(int index);
+
+private:
+    Routine MoveSelector(int index);
+    int selected = -1;
+};
+
+/// An icon that flashes on a button, and a short notice below it.
+class ButtonNotificationBlackjack : public Component {
+public:
+    Ref<Object> icon;
+    WIRED(Object, noticeParent);
+    std::string messageTranslationID;
+    int iconFlashRepeat = 2;
+    float iconFlashSpeed = 0.2f;
+    float bubbleDisplaySpeed = 0.25f;
+    float bubbleDisplayLength = 2;
+
+    void ShowNotification(bool showBubble);
+    void HideNotification();
+};
+
+/// A store button's price: the store facade's fixed price.
+class CustomIAPButtonBlackjack : public Component {
+public:
+    static constexpr const char* PRICE = "11.99 €";
+    std::function<void(const std::string&)> priceCallback;
+    Ref<Label> PriceText() const { return priceText; }
+    void UpdateButton(std::function<void(const std::string&)> callback) {
+        priceCallback = std::move(callback);
+        updated = false;
+    }
+
+private:
+    void Awake() override { priceText = Owner().FindInChildren<Label>(); }
+    void Update() override;
+
+    Ref<Label> priceText;
+    bool updated = false;
+};
+
+} // namespace Quorvel::Casino::Blackjack

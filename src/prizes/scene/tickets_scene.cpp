@@ -1,0 +1,158 @@
+#include "core/defs/sorting_order.h"
+#include "engine/animation/particles.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scratch_image.h"
+#include "kit/badge.h"
+#include "prizes/scene/prize_scene_parts.h"
+#include "prizes/scene/wheels_scene.h"
+#include "prizes/shared/result_dialog.h"
+#include "prizes/shared/switch_items.h"
+#include "prizes/ticket/scratch_symbol.h"
+#include "prizes/ticket/ticket.h"
+#include "prizes/ticket/ticket_controller.h"
+#include "prizes/ticket/ticket_mask_camera.h"
+
+#include <fmt/format.h>
+
+namespace Quorvel::Casino::Prizes {
+namespace {
+
+constexpr Vec2 TICKET{1500, 1000};
+constexpr Vec2 SURFACE{1300, 660};
+constexpr float SURFACE_Y = -82;
+constexpr Vec2 CELL{SURFACE.x / 5, SURFACE.y / 3};
+constexpr std::array<const char*, 5> SYMBOLS{"club", "diamond", "heart", "spade", "jackpot"};
+
+struct Kind {
+    const char* name;
+    const char* title;
+    Color accent;
+};
+constexpr std::array<Kind, 2> KINDS{
+    {{"lucky", "prizes_lucky_ticket", Palette::GAIN}, {"royal", "prizes_royal_ticket", Palette::LAVENDER}}};
+
+void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
+    const int column = slot % 5, row = slot / 5;
+    const Vec2 at{(float(column) - 2) * CELL.x, (1 - float(row)) * CELL.y};
+    Object& cell = AddGroup(grid, fmt::format("Symbol{}", slot), at, CELL);
+    ScratchSymbol& symbol = cell.Add<ScratchSymbol>();
+    ticket.symbols[slot] = symbol;
+    symbol.symbolBgImageHighlight = AddGlow(cell, "Highlight", {0, 0}, CELL * 1.1f, Palette::GOLD).Owner();
+    for (int kind = 0; kind < ScratchSymbol::KINDS; ++kind) {
+        symbol.symbolSprites[kind] = fmt::format("prizes/symbol_{}", SYMBOLS[kind]);
+        symbol.symbolSizes[kind] = Vec2(kind == 4 ? 150 : 136);
+    }
+    symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 26}, symbol.symbolSizes[0]);
+    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 10, 74}, Styles::Ink(70));
+    symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
+    symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
+    // The picture and the amount must both be uncovered.
+    for (const Vec2 part : {Vec2{-45, 26}, Vec2{45, 26}, Vec2{0, -56}})
+        symbol.brushColliders.push_back({at + part - Vec2{18, 18}, at + part + Vec2{18, 18}});
+}
+
+void BuildTicket(Object& item, int id, TicketController& screen) {
+    const Kind& kind = KINDS[id];
+    Ticket& ticket = item.Add<Ticket>();
+    ticket.id = id;
+    ticket.menu = screen;
+    ticket.winProbability = id == 0 ? 0.6f : 1.0f;
+    ticket.swapDirection = 1;
+    screen.tickets[id] = ticket;
+
+    Object& main = AddGroup(item, "Ticket", {330, -80}, TICKET);
+    ticket.main = main;
+    AddPicture(main, "Face", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET);
+    TextStyle title = Styles::Gold(84);
+    title.font = Font::Slab;
+    title.upperCase = title.shadow = true;
+    AddLabel(main, "Title", Tr(kind.title), {-250, 400}, {860, 110}, title);
+    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {430, 400}, {500, 90}, Styles::Plain(56));
+
+    Object& grid = AddGroup(main, "Symbols", {0, SURFACE_Y}, SURFACE);
+    for (int slot = 0; slot < TicketDraw::SLOTS; ++slot) BuildSymbol(grid, ticket, slot);
+    Object& foil = AddGroup(main, "Foil", {0, SURFACE_Y}, SURFACE);
+    ScratchImage& image = foil.Add<ScratchImage>(Sprite(fmt::format("prizes/foil_{}", kind.name)));
+    ticket.scratchSurface = foil;
+    TicketMaskCamera& mask = foil.Add<TicketMaskCamera>();
+    mask.foil = image;
+    ticket.ticketMaskCamera = mask;
+
+    Object& clip = AddLayer(main, "ShineClip");
+    clip.Add<Mask>();
+    clip.SetBlocksInput(false);
+    ticket.shine = AddPicture(clip, "Shine", "kit/shine", {-2000, 0}, {360, TICKET.y * 1.2f}).Owner();
+    ticket.shine->Get<Image>().SetBlend(Blend::Additive);
+    ticket.shine->SetAlpha(0.5f);
+    Object& dim = AddPicture(main, "Dim", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET,
+                             Palette::NIGHT_DEEP.WithAlpha(0.9f))
+                      .Owner();
+    dim.SetAlpha(0).SetBlocksInput(false);
+    ticket.overlay = dim;
+    ticket.back = AddPicture(main, "Back", "prizes/ticket_back", {0, 0}, TICKET).Owner();
+    ticket.back->SetActive(false);
+
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
+    ticket.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
+    ticket.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
+
+    const Vec2 buttons{-820, -330};
+    screen.buttonsAutoscratch[id] = AddItemButton(item, "AutoScratch", Tr("prizes_autoscratch"), buttons, Tone::Green);
+    screen.spinBtnIconNotification[id] = AddItemBadge(*screen.buttonsAutoscratch[id]->face);
+    screen.buttonsPurchase[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
+    screen.buttonsPurchaseText[id] = screen.buttonsPurchase[id]->face->Child("Text").Get<Label>();
+    screen.particles[id] = AddGroup(main, "Purchase", {0, 0}, TICKET)
+                               .Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
+                                                                .colors = {Palette::GOLD_LIGHT, Palette::GOLD, WHITE},
+                                                                .additive = true,
+                                                                .burst = 40,
+                                                                .lifetime = {0.6f, 1.2f},
+                                                                .speed = {200, 600},
+                                                                .outward = true,
+                                                                .drag = 1.2f,
+                                                                .size = {30, 70}});
+    if (id != 0) return;
+    screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad"), buttons, Tone::Violet, "icon/video");
+    screen.watchAdText =
+        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-820, -580}, {700, 230}, Edge::TOP)
+             .Owner()
+             .Parent();
+    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-820, -810}, {720, 180}).Owner();
+    screen.nextFreeScratch = countdown;
+    AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {660, 70}, Styles::Plain(64));
+    const std::array<const char*, 3> units{"prizes_hours", "prizes_minutes", "prizes_seconds"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -220 + 220 * float(i);
+        screen.nextFreeScratchCountdown[i] =
+            AddLabel(countdown, fmt::format("Time{}", i), "", {x - 35, -36}, {110, 84}, Styles::Gold(80, Align::Right));
+        AddLabel(countdown, fmt::format("Unit{}", i), Tr(units[i]), {x + 80, -40}, {100, 70},
+                 Styles::Muted(54, Align::Left));
+    }
+    Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-820, -810}, {720, 180}).Owner();
+    AddIcon(offline, "Icon", "icon/offline", {-270, 0}, 90, Palette::LOSS);
+    AddLabel(offline, "Text", Tr("prizes_no_internet"), {50, 0}, {540, 120}, Styles::Plain(64));
+    screen.noInternet = offline;
+}
+
+} // namespace
+
+void BuildTicketsScene(Scene& scene) {
+    Object& canvas = scene.AddCanvas("Tickets", SortingOrder::LOBBY_SCREEN, CANVAS_WIDTH);
+    TicketController& screen = canvas.Add<TicketController>();
+    TicketResultDialogScript& dialog = canvas.Add<TicketResultDialogScript>();
+    screen.dialog = dialog;
+    dialog.m_screen = screen;
+
+    const PrizeScreenParts parts = BuildPrizeScreen(canvas, screen, Tr("prizes_tickets"), "venue/backdrop_0");
+    for (int id = 0; id < 2; ++id)
+        BuildTicket(*(id == 0 ? screen.switchItems->m_item1 : screen.switchItems->m_item2), id, screen);
+
+    screen.shadow = AddBlocker(parts.layer, "Shadow").Owner();
+    screen.shadow->SetActive(false);
+    // Over both tickets and their buttons while a result is shown.
+    screen.overlay = AddBlocker(parts.layer, "Overlay", CLEAR).Owner();
+    BuildResultDialog(parts.layer, dialog, true);
+    parts.layer.Child("Result").SetAsLastSibling();
+}
+
+} // namespace Quorvel::Casino::Prizes

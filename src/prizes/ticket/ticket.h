@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "prizes/rules/ticket_draw.h"
+
+#include <array>
+#include <functional>
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino {
+class FacedButton;
+}
+
+namespace Quorvel::Casino::Prizes {
+
+class ScratchSymbol;
+class TicketController;
+class TicketMaskCamera;
+
+/// A scratch ticket: drawn when it is shown, scratched by the finger or by the machine, and swapped for a new one
+/// once it is spent.
+class Ticket : public Component {
+public:
+    using AnimationDone = std::function<void()>;
+
+    int id = 0;
+    int swapDirection = -1;
+    int maxRotationAngle = 12;
+    float winProbability = 0.6f;
+    float rotationSpeed = 0.2f;
+    float swapSpeed = 0.5f;
+    float shineSpeed = 0.6f;
+    float shineDelay = 2.5f;
+    float resultDelay = 0.5f;
+    float resultScaleSpeed = 0.3f;
+
+    /// The foil, which the pointer scratches.
+    WIRED(Object, scratchSurface);
+    WIRED(TicketMaskCamera, ticketMaskCamera);
+    WIRED(TicketController, menu);
+    /// What moves when the ticket is swapped.
+    WIRED(Object, main);
+    WIRED(Object, shine);
+    WIRED(Object, back);
+    /// Dims the ticket while the other one is played.
+    WIRED(Object, overlay);
+    WIRED(FacedButton, m_btnRaise);
+    WIRED(Label, m_jackpotValue);
+    std::array<Ref<ScratchSymbol>, TicketDraw::SLOTS> symbols;
+
+    bool CanScratch() const { return m_canScratch; }
+    void SetCanScratch(bool canScratch);
+
+    void InitJackpot();
+    void SetJackpot(int jackpotUpgrade);
+    int GetChips(int i) const;
+    int GetJackpot() const;
+    void CreateTicket();
+    void DrawTicket();
+
+    void ScratchingStarted();
+    void Scratch(Vec2 position);
+    void ScratchingFinished();
+    void SurfaceScratched(const Rect& brush);
+    void ScratchComplete(Vec2 position);
+    void SwapTicket(AnimationDone done);
+
+    bool IsScratched() const { return m_ticketScratched; }
+    bool IsResultPending() const { return m_resultPending; }
+    int ScratchedSymbols() const { return m_scratchedSymbols; }
+    /// The point of the surface, from its lower left corner, under a point of the world.
+    Vec2 ToScratch(Vec2 world) const;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+
+    void BtnRaiseClick();
+    void OnPointerDown(Vec2 world);
+    void OnPointerDrag(Vec2 world);
+    void OnPointerUp();
+    Routine HighlightWinningSymbols();
+    Routine FinishResult(std::vector<Object*> copies);
+    Routine RunShine();
+    void SetFade();
+
+    Vec2 m_origin{0, 0};
+    bool m_canScratch = false;
+    bool m_resultPending = false;
+    bool m_ticketScratched = false;
+    int m_scratchedSymbols = 0;
+    Vec2 m_lastPos{0, 0};
+    int m_jackpotUpgrade = 0;
+};
+
+} // namespace Quorvel::Casino::Prizes

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+#include <array>
+#include <string>
+
+namespace Quorvel {
+class Label;
+class Slider;
+} // namespace Quorvel
+
+namespace Quorvel::Casino {
+
+class FacedButton;
+class HintsController;
+class PotencialOutcomesController;
+class StrategiesController;
+class VariantsController;
+
+namespace RouletteStrategies {
+class StrategiesMenu;
+}
+
+/// One strategy's card in the menu. Its two sliders set the bet (a share of the balance on the strategy's unit) and
+/// the spins or the sequence length; it shows what that costs and could win, and starts the run with its Spin. Its
+/// detail view widens it to show the variants, an example run and the strategy's instructions.
+class StrategyItemController : public Component {
+public:
+    static constexpr float ITEM_SCALE_MAX = 1.0f;
+    static constexpr float ITEM_SCALE_MIN = 0.9f;
+    static constexpr float DURATION_DETAIL_OPEN = 0.375f;
+    static constexpr float DURATION_DETAIL_CLOSE = 0.35f;
+    static constexpr float DURATION_ITEM_SCALE = 0.2f;
+    static constexpr float ALPHA_TEXT_ACTIVE = 1.0f;
+    static constexpr float ALPHA_TEXT_INACTIVE = 0.4f;
+
+    int strategyId = 0;
+    WIRED(StrategiesController, strategies);
+    WIRED(RouletteStrategies::StrategiesMenu, menu);
+    WIRED(VariantsController, variants);
+    WIRED(PotencialOutcomesController, outcomes);
+    WIRED(HintsController, hints);
+    /// Scaled by focus.
+    WIRED(Object, item);
+    /// Its width follows the detail view; the detail area is in its right part.
+    WIRED(Object, content);
+    WIRED(Object, contentRight);
+    WIRED(Object, shadow);
+    WIRED(Slider, slider1);
+    WIRED(Slider, slider2);
+    WIRED(Label, slider1LabelText);
+    WIRED(Label, slider1LabelValueText);
+    WIRED(Label, slider2LabelText);
+    WIRED(Label, slider2LabelValueText);
+    WIRED(Object, slider2LabelMain);
+    WIRED(Object, slider2LabelSequence);
+    WIRED(Label, slider2SequenceText);
+    WIRED(Label, strategyTotalCostValueText);
+    WIRED(Label, strategyEstimatedWinValueText);
+    WIRED(Label, winChanceValueText);
+    WIRED(Object, infoTexts);
+    WIRED(Object, warnings);
+    std::array<Ref<Object>, 2> warningText;
+    WIRED(FacedButton, btnSpin);
+    WIRED(Object, btnSpinText);
+    WIRED(FacedButton, btnDetail);
+    WIRED(Object, btnDetailTextDetail);
+    WIRED(Object, btnDetailTextClose);
+    WIRED(Object, btnDetailIconArrow);
+    /// Covers a card that is not in the middle; a press on it brings the card there.
+    WIRED(Object, overlay);
+    WIRED(Object, iconNotification);
+
+    bool ShowsDetail() const { return showDetail; }
+    bool IsFocused() const { return focusOnFlag; }
+    /// False while a setting is recomputed or the settings cannot be played.
+    bool IsPlayable() const;
+
+    void Init(bool setDefaultParams);
+    void FocusOn();
+    void FocusOff(bool forced);
+    void ShowOverlay(bool shown);
+    void SetControllersInteractable(bool interactable);
+    /// Opens or closes the detail view; the menu moves the other cards.
+    void PressedBtnDetail();
+    /// At once, for the intro of the menu.
+    void ForcedCloseDetail();
+    void ForcedOpenDetail();
+    void PressedBtnSpin();
+    void PressedOverlay();
+
+    void PlaySoundClick();
+    void PlaySoundBubbleOpen();
+    void PlaySoundBubbleClose();
+    void PlaySoundRandomize();
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void InitBetLimits(bool setDefaultParams);
+    void SetActualBet();
+    void InitSecondSliderLimits(bool keepPosition);
+    void SetRoundsCount();
+    void SetSequenceLength();
+    void SetCostAndWin();
+    void SetTexts();
+    void UpdateInfoTexts();
+    void UpdateSequenceDisplay();
+    bool Runs() const;
+    std::int64_t Balance() const;
+    Routine OpenDetailCoroutine(bool instant);
+    Routine CloseDetailCoroutine();
+    Routine ShowIconNotification();
+
+    bool showDetail = false;
+    bool focusOnFlag = false;
+    bool m_ready = false;
+    bool changedBetValue = false;
+    bool changedSecond = false;
+    bool m_holdingSlider1 = false;
+    bool m_holdingSlider2 = false;
+    float m_costRetry = -1;
+    float m_soundDelay = 0;
+    bool m_showingWarning = false;
+    int limitMinValueSlider2 = 0;
+    int limitMaxValueSlider2 = 0;
+};
+
+} // namespace Quorvel::Casino

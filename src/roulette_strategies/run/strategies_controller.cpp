@@ -1,0 +1,730 @@
+#include "roulette_strategies/run/strategies_controller.h"
+
+#include "core/audio/sound.h"
+#include "core/defs/chips.h"
+#include "core/records/roulette_player_data.h"
+#include "engine/base/random.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "kit/buttons.h"
+#include "roulette/format_roulette.h"
+#include "roulette/menu/menu_controller.h"
+#include "roulette/player_controller_roulette.h"
+#include "roulette/records.h"
+#include "roulette/roulette_controller.h"
+#include "roulette/rules/round.h"
+#include "roulette_strategies/menu/strategies_menu.h"
+#include "roulette_strategies/rules/placement.h"
+#include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/rules/variants.h"
+#include "roulette_strategies/run/run_panel.h"
+#include "roulette_strategies/run/sequence_preview.h"
+#include "roulette_table/table/layout_position_script.h"
+#include "roulette_table/table/layout_script.h"
+
+#include <cmath>
+
+namespace Quorvel::Casino {
+
+using namespace RouletteStrategies;
+using namespace StrategiesDefs;
+using Roulette::Record;
+using Roulette::Total;
+
+namespace {
+
+constexpr float DURATION_AUTOSPIN_MENU_DELAY = 0.1f;
+constexpr float DURATION_SHOW_AUTOSPIN_MENU = 0.25f;
+constexpr float DURATION_HIDE_AUTOSPIN_MENU = 0.1f;
+constexpr float DURATION_CHANGE_BTNS_SPIN_AND_STOP = 0.15f;
+constexpr float DURATION_BUBBLE_OPEN = 0.25f;
+constexpr float DURATION_BUBBLE_CLOSE = 0.1f;
+constexpr std::array<float, 4> AUTOSPIN_FRACTIONS{1, 0.75f, 0.5f, 0.25f};
+
+void Save() {
+    PlayerControllerRoulette::SaveData();
+}
+
+} // namespace
+
+std::array<int, 4> RouletteStrategies::AutospinCounts(int rounds) {
+    std::array<int, 4> counts{};
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        counts[k] = k == 0 ? rounds : int(std::floor(float(rounds) * AUTOSPIN_FRACTIONS[k] + 0.5f));
+    if (rounds == 5) counts = {5, 4, 3, 2};
+    return counts;
+}
+
+void StrategiesController::Awake() {
+    InitBubbles();
+    strategiesOverlayLayout->SetActive(false);
+    strategyOverlay->SetActive(false);
+    autospinMenu->SetActive(false);
+}
+
+// The menu
+
+bool StrategiesController::IsMenuShown() const {
+    return m_menuShown;
+}
+
+void StrategiesController::OpenStrategiesMenu() {
+    m_menuShown = true;
+    strategiesOverlayLayout->SetActive(true);
+    roulette->SetMainControlsOverrideSorting(false);
+    InitBubbles();
+    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
+    menu->Open();
+}
+
+void StrategiesController::PressedBtnX() {
+    if (!m_menuShown || game->strategyEndFlag || Record().strategyActive) return;
+    CloseStrategiesMenu(true, true);
+}
+
+void StrategiesController::CloseStrategiesMenu(bool completely, bool sound) {
+    m_menuShown = false;
+    menu->HideContent(sound && completely);
+    if (!completely) return;
+    strategiesOverlayLayout->SetActive(false);
+    roulette->SetMainControlsOverrideSorting(true);
+    // The object goes when the zoom has ended, at once if the menu was hidden already; nothing of the menu is left
+    // waiting then, and the game's flag goes first.
+    game->strategyEndFlag = false;
+    if (!menu->IsZoomedIn()) return void(Owner().SetActive(false));
+    Invoke(0.25f, [this] {
+        if (!m_menuShown && !Record().strategyActive) Owner().SetActive(false);
+    });
+}
+
+// Arming a run
+
+void StrategiesController::PlayStrategy(int id) {
+    RoulettePlayerData& record = Record();
+    if (!IsStrategy(id) || record.strategyActive || placingChips) return;
+    if (record.selectedStrategy != id) {
+        record.selectedStrategy = id;
+        Save();
+    }
+    game->HideAllBubblesBeforeStrategy();
+    ClearTable();
+    pressedSpinStrategyFlag = false;
+    // 150 and 666 lay their drawn numbers: a card that never showed its variant has not drawn them yet.
+    DrawIfUnset(record, id, Random::Shared());
+    ArmRun(record, id, Total());
+    Save();
+    InitBtnsSpinAndStop();
+    RestartRoutine(&StrategiesController::PlayStrategyCoroutine);
+}
+
+void StrategiesController::ClearTable() {
+    RoulettePlayerData& record = Record();
+    if (table->IsLayingChips()) table->StopAll();
+    Roulette::DropSavedTable(record);
+    if (record.betsInLayout || record.bet > 0 || table->Table().Count() > 0) game->ForcedClear();
+}
+
+Routine StrategiesController::PlayStrategyCoroutine() {
+    co_await EndOfFrame();
+    panel->SetStrategyInfoTexts(true, false);
+    if (IsSequenceStrategy(Record().selectedStrategy)) {
+        sequencePreview->SetStrategyId(Record().selectedStrategy);
+        sequencePreview->Init(LiveSequence(Record(), Record().selectedStrategy));
+    }
+    co_await EndOfFrame();
+    menu->HideContent(false);
+    m_menuShown = false;
+    co_await Seconds(0.25f);
+    game->DeactivateBtnsBeforeStrategy();
+    co_await EndOfFrame();
+    panel->ActivateStrategyInfo();
+}
+
+void StrategiesController::PlayStrategyAfterStart() {
+    pressedSpinStrategyFlag = false;
+    InitBtnsSpinAndStop();
+    RestartRoutine(&StrategiesController::PlayStrategyAfterStartCoroutine);
+}
+
+Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
+    RoulettePlayerData& record = Record();
+    StrategiesMenu::lastCenteredStrategy = record.selectedStrategy;
+    StrategiesMenu::lastCenteredStrategyDetail = false;
+    strategiesOverlayLayout->SetActive(true);
+    co_await NextFrame();
+    InitBubbles();
+    menu->InitCardsForRun();
+    menu->ShowTotal();
+    game->HideAllBubblesBeforeStrategy();
+    // Chips of a round cut short lie on the table, or are about to be laid back: the round is given back and the
+    // armed table is empty, as it always is.
+    if (record.betsInLayout || record.bet > 0 || table->IsLayingChips()) {
+        placingChips = false;
+        ShowOverlays(false);
+        GiveBackRound(record);
+        Save();
+        ClearTable();
+    }
+    panel->SetStrategyInfoTexts(true, false);
+    if (IsSequenceStrategy(record.selectedStrategy)) {
+        sequencePreview->SetStrategyId(record.selectedStrategy);
+        sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
+    }
+    game->DeactivateBtnsBeforeStrategy();
+    co_await EndOfFrame();
+    panel->ActivateStrategyInfo();
+}
+
+// One round
+
+void StrategiesController::PressedBtnSpin() {
+    if (std::exchange(m_swallowSpinClick, false)) return;
+    autospinMenuDelayCounter = 0;
+    game->PressedSpinStrategy();
+}
+
+void StrategiesController::PressedSpinStrategy() {
+    if (placingChips) return;
+    RoulettePlayerData& record = Record();
+    placingChips = pressedSpinStrategyFlag = true;
+    strategyOverlayFull->SetActive(true);
+    strategyOverlayDark->SetActive(false);
+    DeactivateBtnStopOverlay();
+    HideAutospinMenu(false);
+    btnSpin->face->SetAlpha(0.4f);
+    btnStop->face->SetAlpha(0.4f);
+    game->HideAllBubblesBeforeStrategy();
+
+    if (!IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 0) {
+        CountRound(record);
+        Save();
+        panel->SetActualSpinsLeft(false);
+    }
+    if (activeAutospin) {
+        if (std::exchange(activeAutospinAnalytics, false)) {
+            activeAutospinRunning = true;
+            SaveAutospinParam();
+        }
+        if (--autospinActualValue <= 0) {
+            activeAutospin = false;
+            afterAutospinFlag = true;
+            DeactivateBtnStopOverlay();
+        }
+        btnSpinContentAutospinValue->SetText(std::to_string(std::max(autospinActualValue, 0)));
+    }
+    RestartRoutine(&StrategiesController::PlaceChips);
+}
+
+Routine StrategiesController::PlaceChips() {
+    RoulettePlayerData& record = Record();
+    if (!record.strategyActive) co_return;
+    if (record.betsInLayout) {
+        game->ForcedClear();
+        co_await Seconds(0.5f);
+    }
+    co_await Seconds(0.1f);
+    while (table->IsBlockedLayoutChange()) co_await Seconds(0.1f);
+    if (!IsStrategy(record.selectedStrategy)) {
+        co_await Seconds(0.1f);
+        placingChips = false;
+        co_return;
+    }
+    // 150 and 666 never lay without their numbers.
+    if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
+    const Placement placement = PlanPlacement(record);
+    LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
+    for (const Stake& stake : placement.stakes)
+        for (int chipId : stake.chipIds) {
+            record.selectedChipId = chipId;
+            table->Field(stake.positionId).PlaceChipOnPosition();
+        }
+    co_await EndOfFrame();
+    RestartRoutine(&StrategiesController::StartStrategy);
+}
+
+Routine StrategiesController::StartStrategy() {
+    co_await Seconds(1);
+    LayoutScript::strategyPlaceChipsCount = 0;
+    placingChips = false;
+    if (!Record().strategyActive) co_return;
+    m_stakeLaid = Record().bet;
+    panel->SetStrategyInfoTexts(false, false);
+    game->SetGameStateRouletteSpins();
+    co_await EndOfFrame();
+    CloseStrategiesMenu(false, false);
+}
+
+void StrategiesController::EvaluateStrategy(std::int64_t winValue) {
+    RoulettePlayerData& record = Record();
+    game->strategyEndFlag = true;
+    // The settlement has already paid the round: what the player holds beyond the table is the free balance.
+    const Evaluation evaluation = EvaluateRound(record, winValue, m_stakeLaid, Total() - record.bet);
+    m_stakeLaid = 0;
+    Save();
+    FollowStrip(evaluation.strip);
+    if (evaluation.end == RunEnd::None) {
+        RestartRoutine(&StrategiesController::ContinueStrategy);
+        return;
+    }
+    EndRun(evaluation.end);
+}
+
+void StrategiesController::FollowStrip(StripChange change) {
+    if (!IsSequenceStrategy(Record().selectedStrategy)) return;
+    switch (change) {
+    case StripChange::AddNumber:
+        sequencePreview->AddNumber(LiveSequence(Record(), Record().selectedStrategy).back());
+        break;
+    case StripChange::RemoveLastTwo: sequencePreview->RemoveLastTwoNumbers(); break;
+    case StripChange::RemoveFirstAndLast: sequencePreview->RemoveFirstAndLastNumber(); break;
+    case StripChange::None: break;
+    }
+}
+
+Routine StrategiesController::ContinueStrategy() {
+    game->strategyEndFlag = false;
+    panel->SetStrategyInfoTexts(false, false);
+    placingChips = false;
+    ShowOverlays(false);
+    btnSpin->face->SetAlpha(1);
+    btnStop->face->SetAlpha(1);
+    SetBtnsSpinAndStop();
+    if (!activeAutospin || autospinActualValue <= 0) {
+        if (std::exchange(afterAutospinFlag, false)) {
+            activeAutospinRunning = false;
+            SaveAutospinParam();
+        }
+        co_return;
+    }
+    co_await EndOfFrame();
+    // Stop may come between two tries: then no further round is staked.
+    while (activeAutospin && !game->startedSpin) {
+        game->PressedSpinStrategy();
+        if (game->startedSpin) break;
+        co_await Seconds(0.1f);
+    }
+}
+
+void StrategiesController::EndRun(RunEnd end) {
+    RoulettePlayerData& record = Record();
+    roulette->ForcedCloseDialog();
+    const bool sequence = IsSequenceStrategy(record.selectedStrategy);
+    if (end == RunEnd::OutOfChips) {
+        if (sequence) panel->SetActualSequenceLength(false);
+        panel->SetActualBetCoroutine(true, false);
+        strategyBubbleEndText->SetKey("out_of_chips");
+    } else {
+        if (sequence) panel->SetEmptySequenceLength(false);
+        strategyBubbleEndText->SetKey("strategy_has_ended");
+    }
+    if (std::exchange(afterAutospinFlag, false)) {
+        activeAutospinRunning = false;
+        SaveAutospinParam();
+    }
+    const std::int64_t earnings = record.selectedStrategyActualBalance;
+    strategyBubbleEarningsValueWinText->Owner().Parent()->SetActive(earnings >= 0);
+    strategyBubbleEarningsValueLoseText->Owner().Parent()->SetActive(earnings < 0);
+    strategyBubbleEarningsValueWinText->SetText("0");
+    strategyBubbleEarningsValueLoseText->SetText("0");
+    record.strategyActive = false;
+    Save();
+    if (std::exchange(activeAutospin, false)) DeactivateBtnStopOverlay();
+    RestartRoutine(&StrategiesController::EndOfStrategyCoroutine, earnings);
+}
+
+// Spin, Stop and autospin
+
+bool StrategiesController::OffersAutospin() const {
+    const RoulettePlayerData& record = Record();
+    return !IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 4;
+}
+
+void StrategiesController::InitBtnsSpinAndStop() {
+    activeAutospin = afterAutospinFlag = false;
+    btnSpin->face->SetAlpha(1);
+    btnStop->face->SetAlpha(1);
+    SetBtnsSpinAndStop();
+    autospinMenu->SetActive(false).SetAlpha(0).SetScale(0);
+    DeactivateBtnStopOverlay();
+}
+
+void StrategiesController::SetBtnsSpinAndStop() {
+    const auto show = [](Object& content, bool shown) {
+        if (shown == content.IsActiveSelf() && content.Alpha() == (shown ? 1 : 0)) return;
+        Tweens::Kill(content);
+        if (shown) content.SetActive(true);
+        TweenAlpha(content, shown ? 1 : 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP).OnComplete(content, [&content, shown] {
+            content.SetActive(shown);
+        });
+    };
+    const bool hold = OffersAutospin();
+    show(*btnSpinContentSpin, !activeAutospin && !hold);
+    show(*btnSpinContentSpinHoldForAuto, !activeAutospin && hold);
+    show(*btnSpinContentAutospin, activeAutospin);
+    show(*btnStopContentStopStrategy, !activeAutospin);
+    show(*btnStopContentStopAutospin, activeAutospin);
+}
+
+void StrategiesController::ActivateBtnStopOverlay() {
+    if (!activeAutospin) return;
+    strategyOverlay->SetActive(true);
+    btnStopContentStopAutospin->SetAlpha(1);
+}
+
+void StrategiesController::DeactivateBtnStopOverlay() {
+    strategyOverlay->SetActive(false);
+    if (btnStopContentStopAutospin->IsActiveSelf()) btnStopContentStopAutospin->SetAlpha(0.4f);
+}
+
+void StrategiesController::Update() {
+    // Holding Spin offers autospin.
+    if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !placingChips && !game->strategyEndFlag &&
+        Record().strategyActive && !autospinMenu->IsActiveSelf()) {
+        if (autospinMenuDelayCounter <= 0) autospinMenuDelayCounter = DURATION_AUTOSPIN_MENU_DELAY + 1e-4f;
+        if ((autospinMenuDelayCounter -= Time::Delta()) <= 0) {
+            autospinMenuDelayCounter = 0;
+            m_swallowSpinClick = true;
+            ShowAutospinMenu();
+        }
+    } else if (!btnSpin->IsHeld()) {
+        autospinMenuDelayCounter = 0;
+        if (!Input::IsTouching()) m_swallowSpinClick = false;
+    }
+}
+
+void StrategiesController::ShowAutospinMenu() {
+    const int rounds = Record().selectedStrategyActualRoundsCount;
+    panel->strategyInfoValueLine1SpinsLeftText->SetText(std::to_string(rounds));
+    autospinValues = AutospinCounts(rounds);
+    for (std::size_t k = 0; k < autospinValues.size(); ++k)
+        autospinMenuValues[k]->SetText(std::to_string(autospinValues[k]));
+    roulette->SetMainControlsOverrideSorting(false);
+    strategyOverlayFull->SetActive(true);
+    strategyOverlayDark->SetActive(true);
+    Tweens::Kill(*autospinMenu);
+    autospinMenu->SetActive(true);
+    Sound::Play(*this, "roulette_strategies/bubble_open");
+    TweenAlpha(*autospinMenu, 1, DURATION_SHOW_AUTOSPIN_MENU);
+    TweenScale(*autospinMenu, 1, DURATION_SHOW_AUTOSPIN_MENU).SetEase(Ease::OutBack);
+}
+
+void StrategiesController::HideAutospinMenu(bool deactivateOverlay) {
+    if (!autospinMenu->IsActiveSelf()) return;
+    Sound::Play(*this, "roulette_strategies/bubble_close");
+    Tweens::Kill(*autospinMenu);
+    TweenAlpha(*autospinMenu, 0, DURATION_HIDE_AUTOSPIN_MENU);
+    Object& menuObject = *autospinMenu;
+    TweenScale(menuObject, 0, DURATION_HIDE_AUTOSPIN_MENU).SetEase(Ease::InBack).OnComplete(menuObject, [&menuObject] {
+        menuObject.SetActive(false);
+    });
+    if (deactivateOverlay) ShowOverlays(false);
+    Invoke(DURATION_HIDE_AUTOSPIN_MENU, [this] { roulette->SetMainControlsOverrideSorting(true); });
+}
+
+void StrategiesController::PressedAutospinItem(int id) {
+    if (id < 0 || id >= int(autospinValues.size()) || !autospinMenu->IsActiveSelf()) return;
+    Sound::Play(*this, "ui/click");
+    activeAutospinRunning = false;
+    activeAutospinAnalytics = true;
+    SaveAutospinParam();
+    SetAutospin(true, autospinValues[id]);
+}
+
+void StrategiesController::SetAutospin(bool active, int value) {
+    activeAutospin = active;
+    if (active) {
+        autospinActualValue = value;
+        btnSpinContentAutospinValue->SetText(std::to_string(value));
+        ActivateBtnStopOverlay();
+    } else {
+        DeactivateBtnStopOverlay();
+    }
+    HideAutospinMenu(true);
+    SetBtnsSpinAndStop();
+}
+
+void StrategiesController::StopAutospin() {
+    if (!activeAutospin) return;
+    game->TempInactivateFastEvaluation();
+    SetAutospin(false, -1);
+    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
+    activeAutospinAnalytics = false;
+}
+
+void StrategiesController::SaveAutospinParam() {
+    Record().strategyAutospinActive = activeAutospinRunning;
+    Save();
+}
+
+// Stop
+
+void StrategiesController::PressedStopStrategy() {
+    if (!Record().strategyActive) return;
+    if (activeAutospin) return StopAutospin();
+    if (openedBubbleStopStrategy) return;
+    openedBubbleStopStrategy = true;
+    OpenBubble(*strategyBubbleStop);
+}
+
+void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
+    if (game->strategyEndFlag || !openedBubbleStopStrategy) return;
+    RestartRoutine(&StrategiesController::CloseBubbleStopStrategyCoroutine, confirm);
+}
+
+Routine StrategiesController::CloseBubbleStopStrategyCoroutine(bool confirm) {
+    openedBubbleStopStrategy = false;
+    co_await CloseBubble(*strategyBubbleStop);
+    if (!confirm) {
+        roulette->SetMainControlsOverrideSorting(true);
+        co_return;
+    }
+    if (!pressedSpinStrategyFlag) {
+        ConfirmedStopStrategy();
+        co_return;
+    }
+    const std::int64_t earnings = Record().selectedStrategyActualBalance;
+    strategyBubbleEarningsValueWinText2->Owner().Parent()->SetActive(earnings >= 0);
+    strategyBubbleEarningsValueLoseText2->Owner().Parent()->SetActive(earnings < 0);
+    strategyBubbleEarningsValueWinText2->SetText("0");
+    strategyBubbleEarningsValueLoseText2->SetText("0");
+    openedBubbleInfo2 = true;
+    OpenBubble(*strategyBubbleInfo2);
+    if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
+}
+
+void StrategiesController::ConfirmedStopStrategy() {
+    RoulettePlayerData& record = Record();
+    if (!record.strategyActive) return;
+    record.strategyActive = false;
+    Save();
+    RestartRoutine(&StrategiesController::ConfirmedStopStrategyCoroutine);
+}
+
+Routine StrategiesController::ConfirmedStopStrategyCoroutine() {
+    panel->DeactivateStrategyInfo(pressedSpinStrategyFlag);
+    pressedSpinStrategyFlag = false;
+    strategiesOverlayLayout->SetActive(false);
+    placingChips = false;
+    // The table's own controls are on their way back: from now on its Strategies button opens the menu again.
+    co_await NextFrame();
+    CloseStrategiesMenu(true, false);
+}
+
+Routine StrategiesController::CloseBubbleInfo2Coroutine() {
+    game->strategyEndFlag = true;
+    if (std::exchange(openedBubbleInfo2, false)) {
+        co_await CloseBubble(*strategyBubbleInfo2);
+        ConfirmedStopStrategy();
+    }
+    StartRoutine(DisableStrategyEndFlag());
+}
+
+// The end of a run
+
+Routine StrategiesController::EndOfStrategyCoroutine(std::int64_t earnings) {
+    co_await Seconds(panel->showedSequencePreview ? 1.f : 0.5f);
+    FillBubbleTexts();
+    tempTotalCost = RepeatCost(Record());
+    strategyBubbleBtnRepeat->SetAlpha(Total() < tempTotalCost ? 0.4f : 1);
+    openedBubbleInfo = true;
+    OpenBubble(*strategyBubbleInfo);
+    if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
+    StartRoutine(DisableStrategyEndFlag());
+}
+
+Routine StrategiesController::ShowEarningsCoroutine(std::int64_t earnings) {
+    co_await Seconds(0.5f);
+    const std::string sign = earnings > 0 ? "+ " : "- ";
+    const std::int64_t amount = earnings > 0 ? earnings : -earnings;
+    const std::int64_t step = amount / 10;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string text = sign + FormatRoulette::GetFormattedMoney(i == 10 ? amount : i * step);
+        (earnings > 0 ? strategyBubbleEarningsValueWinText : strategyBubbleEarningsValueLoseText)->SetText(text);
+        (earnings > 0 ? strategyBubbleEarningsValueWinText2 : strategyBubbleEarningsValueLoseText2)->SetText(text);
+        co_await Seconds(0.025f);
+    }
+}
+
+Routine StrategiesController::DisableStrategyEndFlag() {
+    co_await Seconds(0.3f);
+    game->strategyEndFlag = false;
+}
+
+void StrategiesController::PressedEndStrategyOk() {
+    if (game->strategyEndFlag) return;
+    if (openedBubbleInfo2) {
+        RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine);
+        return;
+    }
+    PressedBtnOk();
+}
+
+void StrategiesController::PressedBtnOk() {
+    RestartRoutine(&StrategiesController::PressedBtnOkCoroutine);
+}
+
+Routine StrategiesController::PressedBtnOkCoroutine() {
+    game->strategyEndFlag = true;
+    if (std::exchange(openedBubbleInfo, false)) StartRoutine(CloseBubble(*strategyBubbleInfo));
+    co_await Seconds(0.25f);
+    StartRoutine(EndOfStrategyCoroutine2());
+}
+
+Routine StrategiesController::EndOfStrategyCoroutine2() {
+    if (std::exchange(disabledEndOfStrategyCoroutine2, true)) {
+        StartRoutine(DisableStrategyEndFlag());
+        co_return;
+    }
+    ShowOverlays(false);
+    panel->DeactivateStrategyInfo(pressedSpinStrategyFlag);
+    pressedSpinStrategyFlag = false;
+    strategiesOverlayLayout->SetActive(false);
+    co_await Seconds(0.8f);
+    disabledEndOfStrategyCoroutine2 = false;
+    if (Total() < Chips::CHIP_VALUE[Chips::CHIP_MIN_ID]) {
+        // The flag goes before the object does, or the game would wait for it forever.
+        game->strategyEndFlag = false;
+        CloseStrategiesMenu(true, false);
+        co_return;
+    }
+    OpenStrategiesMenu();
+    StartRoutine(DisableStrategyEndFlag());
+}
+
+void StrategiesController::PressedEndStrategyRepeat() {
+    if (game->strategyEndFlag || Total() < tempTotalCost || !openedBubbleInfo) return;
+    RestartRoutine(&StrategiesController::PressedBtnRepeatCoroutine);
+}
+
+Routine StrategiesController::PressedBtnRepeatCoroutine() {
+    game->strategyEndFlag = true;
+    // The result leaves to the left while the question comes in from the right.
+    strategyBubbleInfoContentRepeat->SetActive(true).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
+    TweenLocalMoveX(*strategyBubbleInfoContentEnd, strategyBubbleInfoContentPos[0], DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    TweenAlpha(*strategyBubbleInfoContentEnd, 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    TweenLocalMoveX(*strategyBubbleInfoContentRepeat, strategyBubbleInfoContentPos[1],
+                    DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    TweenAlpha(*strategyBubbleInfoContentRepeat, 1, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    co_await Seconds(DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    strategyBubbleInfoContentEnd->SetActive(false);
+    game->strategyEndFlag = false;
+}
+
+void StrategiesController::PressedStrategyRepeatYes() {
+    if (game->strategyEndFlag) return;
+    RestartRoutine(&StrategiesController::RepeatStrategyCoroutine);
+}
+
+Routine StrategiesController::RepeatStrategyCoroutine() {
+    game->strategyEndFlag = true;
+    if (std::exchange(openedBubbleInfo, false)) StartRoutine(CloseBubble(*strategyBubbleInfo));
+    co_await Seconds(0.25f);
+    co_await EndOfFrame();
+    placingChips = pressedSpinStrategyFlag = false;
+    ShowOverlays(false);
+    btnSpin->face->SetAlpha(1);
+    btnStop->face->SetAlpha(1);
+    RoulettePlayerData& record = Record();
+    ArmRun(record, record.selectedStrategy, Total());
+    Save();
+    SetBtnsSpinAndStop();
+    panel->SetStrategyInfoTexts(true, true);
+    if (IsSequenceStrategy(record.selectedStrategy))
+        sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
+    game->strategyEndFlag = false;
+}
+
+void StrategiesController::PressedStrategyRepeatNo() {
+    if (game->strategyEndFlag) return;
+    PressedBtnOk();
+}
+
+// Bubbles
+
+void StrategiesController::ShowOverlays(bool shown) {
+    strategyOverlayFull->SetActive(shown);
+    strategyOverlayDark->SetActive(shown);
+}
+
+void StrategiesController::InitBubbles() {
+    openedBubbleInfo = openedBubbleInfo2 = openedBubbleStopStrategy = showedSequencePreviewHint = false;
+    ShowOverlays(false);
+    for (Object* bubble :
+         {strategyBubbleInfo.Get(), strategyBubbleInfo2.Get(), strategyBubbleStop.Get(), sequencePreviewBubble.Get()})
+        bubble->SetActive(false).SetScale(0);
+}
+
+void StrategiesController::FillBubbleTexts() {
+    const RoulettePlayerData& record = Record();
+    const int s = record.selectedStrategy;
+    if (!IsStrategy(s)) return;
+    strategyBubbleInfoContentEnd->SetActive(true).SetAlpha(1).SetLocalX(strategyBubbleInfoContentPos[1]);
+    strategyBubbleInfoContentRepeat->SetActive(false).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
+    const auto caption = [](std::string_view key) { return Localize(key) + ":"; };
+    strategyBubbleBetLabel->SetText(
+        caption(IsFlatStrategy(s) ? "strategy_label_bet_per_spin" : "strategy_label_starting_bet"));
+    strategyBubbleBetValue->SetText(FormatRoulette::GetFormattedMoney(record.strategyActualBet[s]));
+    const bool sequence = IsSequenceStrategy(s);
+    strategyBubbleLengthLabel->SetText(
+        caption(sequence ? "strategy_label_sequence_length" : "strategy_label_number_of_spins"));
+    strategyBubbleLengthValue->SetText(
+        std::to_string(sequence ? SequenceLengthSetting(record, s) : record.strategyRoundsCount[s]));
+    strategyBubbleRepeatText->SetText(Localize("strategy_bubble_repeat_question_1") + Localize(NAME_KEYS[s]) +
+                                      Localize("strategy_bubble_repeat_question_2"));
+    strategyBubbleStopText->SetText(Localize("strategy_bubble_stop_question_1") + Localize(NAME_KEYS[s]) +
+                                    Localize("strategy_bubble_stop_question_2"));
+}
+
+void StrategiesController::OpenBubble(Object& bubble) {
+    FillBubbleTexts();
+    ShowOverlays(true);
+    Tweens::Kill(bubble);
+    bubble.SetActive(true).SetScale(0);
+    Sound::Play(*this, "roulette_strategies/bubble_open");
+    TweenScale(bubble, 1, DURATION_BUBBLE_OPEN).SetEase(Ease::OutBack);
+    roulette->SetMainControlsOverrideSorting(false);
+}
+
+Routine StrategiesController::CloseBubble(Object& bubble) {
+    Sound::Play(*this, "roulette_strategies/bubble_close");
+    Tweens::Kill(bubble);
+    TweenScale(bubble, 0, DURATION_BUBBLE_CLOSE);
+    co_await Seconds(DURATION_BUBBLE_CLOSE);
+    ShowOverlays(false);
+    bubble.SetActive(false);
+    roulette->SetMainControlsOverrideSorting(true);
+}
+
+void StrategiesController::PressedBtnSequencePreview() {
+    RoulettePlayerData& record = Record();
+    if (panel->ToggleSequencePreview() && !std::exchange(record.strategyFirstTimePreviewHints, true)) {
+        Save();
+        Invoke(0.5f, [this] {
+            if (!showedSequencePreviewHint) PressedSequencePreviewHint();
+        });
+    }
+}
+
+void StrategiesController::PressedSequencePreviewHint() {
+    showedSequencePreviewHint = !showedSequencePreviewHint;
+    if (showedSequencePreviewHint) {
+        OpenBubble(*sequencePreviewBubble);
+        // The strip that the hint explains stays in full view.
+        strategyOverlayDark->SetActive(false);
+    } else {
+        StartRoutine(CloseBubble(*sequencePreviewBubble));
+    }
+}
+
+void StrategiesController::PressedOverlayFull() {
+    if (game->strategyEndFlag || placingChips) return;
+    if (showedSequencePreviewHint) return PressedSequencePreviewHint();
+    if (autospinMenu->IsActiveSelf()) return HideAutospinMenu(true);
+    if (openedBubbleInfo) return PressedBtnOk();
+    if (openedBubbleInfo2) return void(RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine));
+    if (openedBubbleStopStrategy) PressedConfirmationStopStrategy(false);
+}
+
+} // namespace Quorvel::Casino

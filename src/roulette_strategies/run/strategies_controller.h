@@ -1,0 +1,184 @@
+#pragma once
+
+#include "roulette/side_menu_interfaces.h"
+#include "roulette_strategies/rules/run.h"
+
+#include <array>
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino {
+
+class FacedButton;
+class LayoutScript;
+class MenuController;
+class RouletteController;
+class SequencePreview;
+
+namespace RouletteStrategies {
+class RunPanel;
+class StrategiesMenu;
+/// The spins that autospin offers for the rounds left: all of them, three quarters, a half and a quarter.
+std::array<int, 4> AutospinCounts(int rounds);
+} // namespace RouletteStrategies
+
+/// The betting strategies at the roulette table. It arms a run from a card, lays each round's chips as a finger
+/// would, starts the wheel, judges the settled round by the strategy's rule and goes on or ends the run. It also
+/// holds the run's Spin and Stop, strategy autospin and the bubbles of a run's end and stop.
+///
+/// Its object is the one that the game activates for the menu and for a run. The menu's content is a child that
+/// stays active, at scale 0, while a run plays.
+class StrategiesController : public StrategiesOverlay {
+public:
+    WIRED(RouletteController, game);
+    WIRED(LayoutScript, table);
+    WIRED(MenuController, roulette);
+    WIRED(RouletteStrategies::StrategiesMenu, menu);
+    WIRED(RouletteStrategies::RunPanel, panel);
+    WIRED(SequencePreview, sequencePreview);
+
+    /// Over the table, not over the run's panel, from the menu's opening to the run's end.
+    WIRED(Object, strategiesOverlayLayout);
+    /// Takes every press while a bubble or the autospin menu is up, or while chips are laid.
+    WIRED(Object, strategyOverlayFull);
+    WIRED(Object, strategyOverlayDark);
+    /// Over the table during autospin; Spin and Stop stay pressable.
+    WIRED(Object, strategyOverlay);
+
+    WIRED(FacedButton, btnSpin);
+    WIRED(FacedButton, btnStop);
+    WIRED(Object, btnSpinContentSpin);
+    WIRED(Object, btnSpinContentSpinHoldForAuto);
+    WIRED(Object, btnSpinContentAutospin);
+    WIRED(Label, btnSpinContentAutospinValue);
+    WIRED(Object, btnStopContentStopStrategy);
+    WIRED(Object, btnStopContentStopAutospin);
+    WIRED(Object, autospinMenu);
+    std::array<Ref<Label>, 4> autospinMenuValues;
+
+    WIRED(Object, strategyBubbleStop);
+    WIRED(Label, strategyBubbleStopText);
+    WIRED(Object, strategyBubbleInfo);
+    WIRED(Object, strategyBubbleInfoContentEnd);
+    WIRED(Object, strategyBubbleInfoContentRepeat);
+    /// The local x of the left, the centre and the right place of the two contents.
+    std::array<float, 3> strategyBubbleInfoContentPos{-240, 0, 240};
+    WIRED(Label, strategyBubbleEndText);
+    WIRED(Label, strategyBubbleRepeatText);
+    WIRED(Label, strategyBubbleEarningsValueWinText);
+    WIRED(Label, strategyBubbleEarningsValueLoseText);
+    WIRED(Object, strategyBubbleBtnRepeat);
+    WIRED(Label, strategyBubbleBetLabel);
+    WIRED(Label, strategyBubbleBetValue);
+    WIRED(Label, strategyBubbleLengthLabel);
+    WIRED(Label, strategyBubbleLengthValue);
+    WIRED(Object, strategyBubbleInfo2);
+    WIRED(Label, strategyBubbleEarningsValueWinText2);
+    WIRED(Label, strategyBubbleEarningsValueLoseText2);
+    WIRED(Object, sequencePreviewBubble);
+
+    // What the game asks
+
+    bool IsMenuShown() const override;
+    void OpenStrategiesMenu() override;
+    void PressedBtnX() override;
+    void PlayStrategyAfterStart() override;
+    void PressedSpinStrategy() override;
+    void PressedStopStrategy() override;
+    void StopAutospin() override;
+    void ActivateBtnStopOverlay() override;
+    void EvaluateStrategy(std::int64_t winValue) override;
+
+    /// A card's Spin: arms a run with the card's settings.
+    void PlayStrategy(int id);
+
+    // The run's buttons and bubbles
+
+    void PressedBtnSpin();
+    void PressedAutospinItem(int id);
+    void PressedConfirmationStopStrategy(bool confirm);
+    void PressedEndStrategyOk();
+    void PressedEndStrategyRepeat();
+    void PressedStrategyRepeatYes();
+    void PressedStrategyRepeatNo();
+    void PressedBtnSequencePreview();
+    void PressedSequencePreviewHint();
+    void PressedOverlayFull();
+
+    bool IsPlacingChips() const { return placingChips; }
+    bool IsAutospinActive() const { return activeAutospin; }
+    int AutospinLeft() const { return autospinActualValue; }
+    std::array<int, 4> AutospinValues() const { return autospinValues; }
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    // Arming, placing and judging
+    Routine PlayStrategyCoroutine();
+    Routine PlayStrategyAfterStartCoroutine();
+    Routine PlaceChips();
+    Routine StartStrategy();
+    Routine ContinueStrategy();
+    void EndRun(RouletteStrategies::RunEnd end);
+    void FollowStrip(RouletteStrategies::StripChange change);
+    /// Takes the chips off the table the moment no restore or flight stands in the way.
+    void ClearTable();
+    void SaveAutospinParam();
+
+    // Spin, Stop and autospin
+    void InitBtnsSpinAndStop();
+    void SetBtnsSpinAndStop();
+    void DeactivateBtnStopOverlay();
+    bool OffersAutospin() const;
+    void ShowAutospinMenu();
+    void HideAutospinMenu(bool deactivateOverlay);
+    void SetAutospin(bool active, int value);
+
+    // Bubbles
+    void InitBubbles();
+    void ShowOverlays(bool shown);
+    void FillBubbleTexts();
+    void OpenBubble(Object& bubble);
+    Routine CloseBubble(Object& bubble);
+    Routine EndOfStrategyCoroutine(std::int64_t earnings);
+    Routine ShowEarningsCoroutine(std::int64_t earnings);
+    Routine DisableStrategyEndFlag();
+    Routine PressedBtnOkCoroutine();
+    Routine EndOfStrategyCoroutine2();
+    Routine PressedBtnRepeatCoroutine();
+    Routine RepeatStrategyCoroutine();
+    Routine CloseBubbleStopStrategyCoroutine(bool confirm);
+    Routine CloseBubbleInfo2Coroutine();
+    Routine ConfirmedStopStrategyCoroutine();
+    void ConfirmedStopStrategy();
+    void PressedBtnOk();
+    void CloseStrategiesMenu(bool completely, bool sound);
+
+    bool placingChips = false;
+    bool pressedSpinStrategyFlag = false;
+    /// The chips that lay when the wheel started.
+    std::int64_t m_stakeLaid = 0;
+    std::int64_t tempTotalCost = 0;
+
+    bool activeAutospin = false;
+    int autospinActualValue = 0;
+    std::array<int, 4> autospinValues{};
+    float autospinMenuDelayCounter = 0;
+    bool activeAutospinRunning = false;
+    bool activeAutospinAnalytics = false;
+    bool afterAutospinFlag = false;
+    /// The press that opened the autospin menu does not spin.
+    bool m_swallowSpinClick = false;
+    bool m_menuShown = false;
+
+    bool openedBubbleInfo = false;
+    bool openedBubbleInfo2 = false;
+    bool openedBubbleStopStrategy = false;
+    bool showedSequencePreviewHint = false;
+    bool disabledEndOfStrategyCoroutine2 = false;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,294 @@
+#include "roulette_strategies/scene/strategies_scene.h"
+
+#include "core/defs/sorting_order.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "roulette/controls/controls.h"
+#include "roulette/controls/side_menus.h"
+#include "roulette/menu/menu_controller.h"
+#include "roulette/roulette_controller.h"
+#include "roulette_strategies/cards/strategy_item_controller.h"
+#include "roulette_strategies/menu/strategies_menu.h"
+#include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/run_panel.h"
+#include "roulette_strategies/run/sequence_preview.h"
+#include "roulette_strategies/run/strategies_controller.h"
+#include "roulette_strategies/scene/card_scene.h"
+#include "roulette_strategies/scene/parts.h"
+
+namespace Quorvel::Casino::RouletteStrategies {
+
+using namespace Parts;
+
+namespace {
+
+constexpr float BOTTOM_BAR_HEIGHT = 172;
+constexpr float TOP_BAR_HEIGHT = 112;
+constexpr Vec2 SPIN_SIZE{312, 128};
+constexpr float SPIN_X = 784;
+
+void BuildMenu(StrategiesController& strategies, Object& root, RouletteController& game) {
+    Object& content = AddLayer(root, "Content");
+    StrategiesMenu& menu = content.Add<StrategiesMenu>();
+    strategies.menu = menu;
+    menu.strategiesContent = content;
+    menu.pivot = game.controls->btnStrategies->Owner();
+
+    AddBackdrop(content, "Backdrop", "kit/backdrop_night");
+    Image& drag = AddBlocker(content, "DragArea", CLEAR);
+    menu.dragArea = drag.Owner();
+    AddRibbon(content, "Title", Tr("roulette_strategies"), {0, 470}, 640);
+    menu.totalValueText = AddCounter(content, "Total", {-690, 472}, {380, 72});
+    AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
+        .onClick.Connect(strategies, &StrategiesController::PressedBtnX);
+
+    Object& strip = AddGroup(content, "Strip", {0, -24}, {StrategiesDefs::CONTENT_WIDTH_SIMPLE, 800});
+    menu.scrollRectContent = strip;
+    for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id)
+        menu.cards.push_back(BuildCard(strip, strategies, menu, id));
+    Object& more = AddPanel(strip, "MoreComingSoon", {0, 0}, {420, 300}, "kit/panel_soft").Owner();
+    AddIcon(more, "Icon", "icon/strategy", {0, 60}, 96, Palette::LAVENDER);
+    AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
+    menu.moreComingSoonInfo = more;
+
+    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-372, -24}, 104);
+    left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
+    menu.arrowLeft = left.Owner();
+    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {372, -24}, 104);
+    right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
+    menu.arrowRight = right.Owner();
+
+    Object& navigation = AddPanel(content, "Navigation", {0, -486}, {960, 84}, "kit/pill").Owner();
+    for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id) {
+        const Vec2 at{-420 + 60 * float(id), 0};
+        FacedButton& dot = AddPressable(navigation, "Dot" + std::to_string(id), at, {60, 72});
+        AddIcon(*dot.face, "Plain", "kit/circle", {0, 0}, 20, Palette::LAVENDER.WithAlpha(0.6f));
+        menu.labelNavigationItemsActive.push_back(AddIcon(*dot.face, "Lit", "kit/round_gold", {0, 0}, 28).Owner());
+        dot.onClick.Connect(menu, [&menu, id] { menu.PressedNavigationItem(id); });
+    }
+    Object& label = AddGroup(navigation, "Position", {390, 0}, {120, 56});
+    menu.labelInfoNumberText = AddLabel(label, "Number", "1", {-26, 0}, {56, 48}, Styles::Gold(38, Align::Right));
+    AddLabel(label, "Slash", "/", {4, 0}, {20, 48}, Styles::Muted(34));
+    menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
+}
+
+void BuildRunPanel(StrategiesController& strategies, RouletteController& game, Object& controlsRow) {
+    Object& bar = *controlsRow.Parent();
+    Object& panelRoot = AddLayer(bar, "Strategy");
+    // On the bar, which stays active while the panel comes and goes.
+    RunPanel& panel = bar.Add<RunPanel>();
+    strategies.panel = panel;
+    panel.game = game;
+    panel.contentMain = controlsRow;
+    panel.contentStrategy = panelRoot.SetActive(false);
+    panel.posIn = controlsRow.LocalPosition().y;
+    panel.posOut = panel.posIn - 220;
+
+    Object& info = AddPanel(panelRoot, "Info", {-500, -2}, {820, 136}, "kit/well").Owner();
+    panel.strategyInfoIcon = AddIcon(info, "Category", "roulette_strategies/category_progression", {-346, 0}, 92);
+    panel.strategyInfoName = AddLabel(info, "Name", "", {-196, 0}, {200, 100}, Styles::Heading(34));
+    AddPicture(info, "Divider", "kit/divider", {-72, 0}, {4, 100});
+    panel.strategyInfoLabelLine1 =
+        AddLabel(info, "Line1", "", {70, 30}, {260, 40}, Caps(Styles::Muted(28, Align::Left)));
+    panel.strategyInfoLabelLine2 =
+        AddLabel(info, "Line2", "", {70, -30}, {260, 40}, Caps(Styles::Muted(28, Align::Left)));
+    Object& rounds = AddGroup(info, "Rounds", {300, 30}, {200, 48});
+    panel.valueRounds = rounds;
+    panel.strategyInfoValueLine1SpinsLeftText =
+        AddLabel(rounds, "Left", "0", {-42, 0}, {100, 48}, Styles::Gold(40, Align::Right));
+    panel.strategyInfoValueLine1TotalSpinsText =
+        AddLabel(rounds, "Total", "/0", {62, 0}, {100, 44}, Styles::Muted(32, Align::Left));
+    Object& sequence = AddGroup(info, "Sequence", {300, 30}, {200, 48});
+    panel.valueSequence = sequence;
+    panel.strategyInfoValueLine1SequenceLengthText =
+        AddLabel(sequence, "Length", "0", {0, 0}, {200, 48}, Styles::Gold(40));
+    panel.strategyInfoValueLine2 = AddLabel(info, "Bet", "0", {300, -30}, {200, 48}, Styles::Gold(40));
+
+    FacedButton& sequenceButton = AddRoundButton(panelRoot, "SequenceButton", "icon/up", {-14, -2}, 104, Tone::Gold);
+    sequenceButton.onClick.Connect(strategies, &StrategiesController::PressedBtnSequencePreview);
+    panel.sequenceButton = sequenceButton.Owner();
+    panel.sequenceBtnPreviewIconArrow = sequenceButton.icon->Owner();
+
+    FacedButton& stop = AddButton(panelRoot, "Stop", {.at = {SPIN_X - 300, -2}, .size = {252, 112}, .tone = Tone::Red});
+    stop.onClick.Connect(game, &RouletteController::PressedStopStrategy);
+    strategies.btnStop = stop;
+    strategies.btnStopContentStopStrategy =
+        AddLabel(*stop.face, "StopStrategy", Tr("strategy_stop"), {0, 0}, {220, 70}, Styles::Heading(42)).Owner();
+    Object& stopAuto = AddGroup(*stop.face, "StopAutospin", {0, 0}, {220, 90});
+    AddLabel(stopAuto, "Text", Tr("strategy_stop"), {0, 14}, {220, 50}, Styles::Heading(38));
+    AddLabel(stopAuto, "Auto", Tr("strategy_autospin"), {0, -26}, {220, 30}, Caps(Styles::Plain(24)));
+    strategies.btnStopContentStopAutospin = stopAuto.SetActive(false);
+
+    FacedButton& spin = AddButton(panelRoot, "Spin", {.at = {SPIN_X, -2}, .size = SPIN_SIZE, .tone = Tone::Green});
+    spin.onClick.Connect(strategies, &StrategiesController::PressedBtnSpin);
+    strategies.btnSpin = spin;
+    strategies.btnSpinContentSpin =
+        AddLabel(*spin.face, "Spin", Tr("spin"), {0, 0}, {260, 80}, Styles::Heading(54)).Owner();
+    Object& hold = AddGroup(*spin.face, "SpinHold", {0, 0}, {280, 110});
+    AddLabel(hold, "Spin", Tr("spin"), {0, 14}, {260, 66}, Styles::Heading(50));
+    AddLabel(hold, "Hold", Tr("strategy_hold_for_autospin"), {0, -34}, {270, 30}, Caps(Styles::Plain(24)));
+    strategies.btnSpinContentSpinHoldForAuto = hold.SetActive(false);
+    Object& autospin = AddGroup(*spin.face, "Autospin", {0, 0}, {280, 110});
+    AddIcon(autospin, "Icon", "icon/repeat", {-70, 0}, 60);
+    strategies.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
+    strategies.btnSpinContentAutospin = autospin.SetActive(false);
+    (void)game;
+}
+
+/// A panel on a shade, that pops up from nothing.
+Object& AddBubblePanel(Object& root, std::string name, Vec2 size, const Caption& title) {
+    Object& bubble = AddPanel(root, std::move(name), {0, 0}, size).Owner();
+    if (!title.text.empty()) AddRibbon(bubble, "Title", title, {0, size.y / 2 - 6}, std::min(size.x - 40, 620.f));
+    return bubble.SetActive(false);
+}
+
+void BuildBubbles(StrategiesController& strategies, Object& root) {
+    // The end of a run
+    Object& end = AddBubblePanel(root, "BubbleEnd", {820, 600}, "");
+    strategies.strategyBubbleInfo = end;
+    Object& result = AddLayer(end, "Result");
+    strategies.strategyBubbleInfoContentEnd = result;
+    strategies.strategyBubbleEndText = AddRibbon(result, "Title", Tr("strategy_has_ended"), {0, 294}, 640);
+    strategies.strategyBubbleBetLabel =
+        AddLabel(result, "BetLabel", "", {-170, 170}, {380, 44}, Caps(Styles::Muted(30, Align::Left)));
+    strategies.strategyBubbleBetValue =
+        AddLabel(result, "BetValue", "", {190, 170}, {300, 50}, Styles::Plain(40, Align::Right));
+    strategies.strategyBubbleLengthLabel =
+        AddLabel(result, "LengthLabel", "", {-170, 104}, {380, 44}, Caps(Styles::Muted(30, Align::Left)));
+    strategies.strategyBubbleLengthValue =
+        AddLabel(result, "LengthValue", "", {190, 104}, {300, 50}, Styles::Plain(40, Align::Right));
+    Object& earnings = AddPanel(result, "Earnings", {0, -20}, {700, 150}, "kit/well").Owner();
+    AddLabel(earnings, "Caption", Tr("earnings"), {0, 44}, {600, 40}, Caps(Styles::Muted(30)));
+    Object& win = AddGroup(earnings, "Win", {0, -18}, {600, 80});
+    strategies.strategyBubbleEarningsValueWinText = AddLabel(win, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
+    Object& lose = AddGroup(earnings, "Lose", {0, -18}, {600, 80});
+    TextStyle loss = Styles::Heading(70);
+    loss.color = Palette::LOSS;
+    strategies.strategyBubbleEarningsValueLoseText = AddLabel(lose, "Value", "0", {0, 0}, {600, 80}, loss);
+    lose.SetActive(false);
+    AddButton(result, "Ok", {.text = Tr("ok"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Green})
+        .onClick.Connect(strategies, &StrategiesController::PressedEndStrategyOk);
+    FacedButton& repeat =
+        AddButton(result, "Repeat",
+                  {.text = Tr("strategy_repeat"), .icon = "icon/repeat", .at = {-160, -200}, .size = {280, 112}});
+    repeat.onClick.Connect(strategies, &StrategiesController::PressedEndStrategyRepeat);
+    strategies.strategyBubbleBtnRepeat = repeat.Owner();
+
+    Object& question = AddLayer(end, "RepeatQuestion");
+    strategies.strategyBubbleInfoContentRepeat = question.SetActive(false);
+    AddIcon(question, "Icon", "icon/repeat", {0, 170}, 110, Palette::GOLD);
+    strategies.strategyBubbleRepeatText = AddLabel(question, "Text", "", {0, 20}, {720, 150}, Styles::Paragraph(40));
+    AddButton(question, "Yes", {.text = Tr("yes"), .at = {-160, -200}, .size = {280, 112}, .tone = Tone::Green})
+        .onClick.Connect(strategies, &StrategiesController::PressedStrategyRepeatYes);
+    AddButton(question, "No", {.text = Tr("no"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Red})
+        .onClick.Connect(strategies, &StrategiesController::PressedStrategyRepeatNo);
+
+    // Stop
+    Object& stop = AddBubblePanel(root, "BubbleStop", {780, 440}, Tr("strategy_stop"));
+    strategies.strategyBubbleStop = stop;
+    strategies.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
+    AddButton(stop, "Yes", {.text = Tr("yes"), .at = {-160, -130}, .size = {280, 112}, .tone = Tone::Red})
+        .onClick.Connect(strategies, [&strategies] { strategies.PressedConfirmationStopStrategy(true); });
+    AddButton(stop, "No", {.text = Tr("no"), .at = {160, -130}, .size = {280, 112}, .tone = Tone::Green})
+        .onClick.Connect(strategies, [&strategies] { strategies.PressedConfirmationStopStrategy(false); });
+
+    // The earnings of a run that was stopped
+    Object& stopped = AddBubblePanel(root, "BubbleEarnings", {760, 460}, Tr("strategy_has_ended"));
+    strategies.strategyBubbleInfo2 = stopped;
+    Object& earnings2 = AddPanel(stopped, "Earnings", {0, 50}, {660, 170}, "kit/well").Owner();
+    AddLabel(earnings2, "Caption", Tr("earnings"), {0, 52}, {600, 40}, Caps(Styles::Muted(30)));
+    Object& win2 = AddGroup(earnings2, "Win", {0, -18}, {600, 80});
+    strategies.strategyBubbleEarningsValueWinText2 = AddLabel(win2, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
+    Object& lose2 = AddGroup(earnings2, "Lose", {0, -18}, {600, 80});
+    strategies.strategyBubbleEarningsValueLoseText2 = AddLabel(lose2, "Value", "0", {0, 0}, {600, 80}, loss);
+    lose2.SetActive(false);
+    AddButton(stopped, "Ok", {.text = Tr("ok"), .at = {0, -140}, .size = {300, 112}, .tone = Tone::Green})
+        .onClick.Connect(strategies, &StrategiesController::PressedEndStrategyOk);
+}
+
+void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
+    // Over the run's panel, so that it leaves with the bar while the wheel turns.
+    Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-560, 190}, {760, 130});
+    strategies.panel->sequencePreview = holder;
+    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel_soft").Owner();
+    SequencePreview& strip = holder.Add<SequencePreview>();
+    strategies.sequencePreview = strip;
+    Object& content = AddGroup(plate, "Content", {0, 0}, {0, 100});
+    strip.content = content;
+    for (int i = 0; i < SequencePreview::SLOTS; ++i) {
+        Object& item = AddPicture(content, "Item" + std::to_string(i), "roulette_strategies/bubble_value", {0, 0},
+                                  {strip.itemWidth, 84})
+                           .Owner();
+        Object& lit =
+            AddPicture(item, "Lit", "kit/frame_glow", {0, 0}, {strip.itemWidth + 36, 120}, Palette::GOLD).Owner();
+        Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 50}, Styles::Plain(32));
+        strip.items[i] = {item, lit, value};
+    }
+    for (int i = 0; i < SequencePreview::SLOTS - 1; ++i)
+        strip.arrows[i] =
+            AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 34, Palette::GOLD).Owner();
+    Object& dots = AddGroup(content, "Dots", {0, 0}, {strip.dotsWidth, 40});
+    for (int i = 0; i < 3; ++i) AddIcon(dots, "Dot" + std::to_string(i), "kit/circle", {-18 + 18 * float(i), 0}, 12);
+    strip.dots = dots;
+    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {410, 44}, 64, Tone::Gold);
+    info.onClick.Connect(strategies, &StrategiesController::PressedSequencePreviewHint);
+    strategies.panel->sequenceBtnInfo = info.Owner();
+    holder.SetScale(0);
+
+    Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-560, -90}, {720, 170}, Edge::BOTTOM);
+    strategies.sequencePreviewBubble = hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
+}
+
+void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
+    Object& menu = AddPanel(root, "AutospinMenu", {0, 0}, {300, 520}, "kit/panel").Owner();
+    menu.Anchor(Edge::BOTTOM_RIGHT, {-176, BOTTOM_BAR_HEIGHT + 290});
+    strategies.autospinMenu = menu;
+    AddLabel(menu, "Caption", Tr("strategy_autospin"), {0, 214}, {260, 44}, Caps(Styles::Muted(30)));
+    for (int id = 0; id < 4; ++id) {
+        FacedButton& item =
+            AddButton(menu, "Count" + std::to_string(id),
+                      {.text = "0", .at = {0, 124 - 104 * float(id)}, .size = {240, 92}, .tone = Tone::Blue});
+        item.onClick.Connect(strategies, [&strategies, id] { strategies.PressedAutospinItem(id); });
+        strategies.autospinMenuValues[id] = item.label;
+    }
+}
+
+} // namespace
+
+void BuildStrategies(Object& canvas, RouletteController& game, MenuController& roulette, Object& controlsRow) {
+    Object& root = AddLayer(canvas, "Strategies");
+    root.Add<Canvas>(SortingOrder::ROULETTE + 20, true);
+    StrategiesController& strategies = root.Add<StrategiesController>();
+    strategies.game = game;
+    strategies.table = game.table;
+    strategies.roulette = roulette;
+
+    Image& tableCover = AddBlocker(root, "TableOverlay", CLEAR);
+    tableCover.Owner()
+        .Stretch({0, 0})
+        .SetSizeDelta({0, -(TOP_BAR_HEIGHT + BOTTOM_BAR_HEIGHT)})
+        .SetAnchoredY((BOTTOM_BAR_HEIGHT - TOP_BAR_HEIGHT) / 2);
+    strategies.strategiesOverlayLayout = tableCover.Owner();
+    Object& autospinCover = AddBlocker(root, "AutospinOverlay", Palette::NIGHT_DEEP.WithAlpha(0.25f)).Owner();
+    autospinCover.Stretch({0, 0})
+        .SetSizeDelta({0, -(TOP_BAR_HEIGHT + BOTTOM_BAR_HEIGHT)})
+        .SetAnchoredY((BOTTOM_BAR_HEIGHT - TOP_BAR_HEIGHT) / 2);
+    strategies.strategyOverlay = autospinCover;
+
+    BuildRunPanel(strategies, game, controlsRow);
+    BuildSequenceStrip(strategies, root);
+    BuildMenu(strategies, root, game);
+    strategies.strategyOverlayDark = AddBlocker(root, "OverlayDark", Palette::SHADE).Owner();
+    Image& full = AddBlocker(root, "OverlayFull", CLEAR);
+    full.Owner().Add<Button>().onClick.Connect(strategies, &StrategiesController::PressedOverlayFull);
+    strategies.strategyOverlayFull = full.Owner();
+    BuildAutospinMenu(strategies, root);
+    BuildBubbles(strategies, root);
+    // The sequence hint lies over the overlays.
+    strategies.sequencePreviewBubble->SetAsLastSibling();
+
+    game.sideMenus->strategies = strategies;
+    root.SetActive(false);
+}
+
+} // namespace Quorvel::Casino::RouletteStrategies

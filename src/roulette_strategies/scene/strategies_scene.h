@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Quorvel {
+class Object;
+}
+
+namespace Quorvel::Casino {
+class MenuController;
+class RouletteController;
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
+
+/// Builds the strategies over the roulette scene: the menu of cards, the run's panel in the bottom bar beside the
+/// table's controls, its overlays and bubbles. The game's strategies button opens it.
+void BuildStrategies(Object& canvas, RouletteController& game, MenuController& menu, Object& controlsRow);
+/// Builds the statistics dialog, which the game's statistics button opens.
+void BuildStatistics(Object& canvas, RouletteController& game);
+
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "roulette/side_menu_interfaces.h"
+#include "roulette_strategies/rules/statistics_figures.h"
+
+#include <array>
+
+namespace Quorvel {
+class Image;
+class Label;
+} // namespace Quorvel
+
+namespace Quorvel::Casino {
+
+class RouletteController;
+
+/// The statistics dialog: the player's totals and the wheel's behaviour, for all time or this session, on the
+/// wheel of the table in play. Each change of scope or panel counts the figures up to their new values.
+class StatisticsController : public StatisticsDialog {
+public:
+    static constexpr float DURATION_ANIMATION_STEP = 0.05f;
+    static constexpr float DURATION_NUMBER_SHOW = 0.25f;
+    static constexpr float DURATION_NUMBER_HIDE = 0.15f;
+    static constexpr float LEFT_PANEL_SCALE_INACTIVE = 0.95f;
+    /// How much of a bar's length the ring has room for.
+    static constexpr float WHEEL_BAR_SCALE = 0.3f;
+
+    struct Badge {
+        Ref<Object> root;
+        Ref<Image> bg;
+        Ref<Object> outline;
+        Ref<Label> value;
+    };
+    struct WheelNumber {
+        Ref<Object> bar;
+        Ref<Image> barImage;
+        Ref<Label> value;
+        Ref<Object> empty;
+    };
+
+    WIRED(RouletteController, game);
+    WIRED(Object, content);
+    WIRED(Object, pivot);
+    std::array<Ref<Object>, 2> btns;
+    WIRED(Object, btnsLine);
+    std::array<float, 2> btnsLinePos{};
+    std::array<Ref<Object>, 4> leftPanelBtns;
+    std::array<Ref<Object>, 4> leftPanelBgActive;
+    /// The pair panels and the hot-and-cold panel, by `StatsVariant`.
+    std::array<Ref<Object>, 4> leftPanelContent;
+    WIRED(Label, earnedText);
+    WIRED(Label, lostText);
+    WIRED(Label, balanceText);
+    WIRED(Label, winRateText);
+    WIRED(Label, totalSpinsText);
+    WIRED(Label, highestWinText);
+    WIRED(Label, highestTotalText);
+    std::array<Ref<Object>, 2> wheels;
+    std::array<std::array<WheelNumber, RouletteStrategies::TOTAL_NUMBERS_US>, 2> wheelNumbers;
+    std::array<std::array<Ref<Image>, RouletteStrategies::TOTAL_NUMBERS_US>, 2> wheelNumbersImage;
+    /// By `PercentageVariant`.
+    std::array<Ref<Object>, 6> pairBars;
+    std::array<Ref<Label>, 6> pairTexts;
+    std::array<Badge, RouletteStrategies::TOTAL_HOT_AND_COLD_NUMBERS> hotNumbers;
+    std::array<Badge, RouletteStrategies::TOTAL_HOT_AND_COLD_NUMBERS> coldNumbers;
+    WIRED(Object, hotNumbersInfo);
+    WIRED(Object, coldNumbersInfo);
+    std::vector<Badge> lastNumbers;
+    /// The colours of the wheel's numbers under each panel: red, black, green, even, odd, low, high, hot, cold,
+    /// neutral.
+    std::array<Color, 10> wheelNumberBgColor{};
+
+    void OpenStatistics() override;
+    void PressedBtnX() override;
+    void PressedBtnType(int id);
+    void PressedBtnVariant(int id);
+    void PressedWheel();
+
+    RouletteStrategies::StatsType Type() const { return statsType; }
+    bool ShowsCounts() const { return showNumbersCount; }
+
+private:
+    void InitBeforeShow();
+    void Fill(bool animate);
+    void SetMainBtns(bool animate);
+    void SetLeftPanelBtns();
+    void SetHotAndColdNumbers(const RouletteStrategies::ScopeData& scope);
+    void SetLastNumbers(const RouletteStrategies::ScopeData& scope);
+    void ShowBadge(Badge& badge, int number, bool outline, float delay);
+    void ShowWheelValues();
+    Color WheelNumberColor(int number) const;
+    RouletteStrategies::StatsType ScopeOf(bool session) const;
+    int Wheel() const { return RouletteStrategies::IsAmerican(statsType) ? 1 : 0; }
+    int NumberCount() const;
+
+    Routine OpenStatisticsCoroutine();
+    Routine EndCoroutine();
+    Routine CountUp(RouletteStrategies::Summary from, RouletteStrategies::Summary to, bool delay);
+    void ShowSummary(const RouletteStrategies::Summary& summary, bool counting);
+
+    RouletteStrategies::StatsType statsType = RouletteStrategies::StatsType::TypeAllTimeEU;
+    RouletteStrategies::StatsVariant statsVariant = RouletteStrategies::StatsVariant::VariantRedVsBlack;
+    bool firstStart = false;
+    bool firstDelay = false;
+    bool firstShowNumbers = false;
+    bool showNumbersCount = false;
+    bool endFlag = false;
+    RouletteStrategies::Summary m_shown;
+    std::vector<float> wheelNumbersPercentage;
+    std::vector<std::int64_t> wheelNumbersCount;
+    RouletteStrategies::HotAndCold m_lists;
+};
+
+} // namespace Quorvel::Casino

@@ -1,0 +1,166 @@
+#include "blackjack/table/bars.h"
+#include "blackjack/table/widgets.h"
+#include "support/engine_fixture.h"
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+struct BlackjackWidgets : EngineTest {};
+
+TEST_F(BlackjackWidgets, ThePriceShowsFromTheFirstFrameAndReachesTheCallbackOnce) {
+    CustomIAPButtonBlackjack* found = nullptr;
+    Build([&found](Object& canvas) {
+        Object& button = canvas.AddChild("Buy").SetSize({300, 100});
+        button.AddChild("Price").SetSize({200, 60}).Add<Label>("");
+        found = &button.Add<CustomIAPButtonBlackjack>();
+    });
+    CustomIAPButtonBlackjack& price = *found;
+    Step();
+    EXPECT_EQ(price.PriceText()->Text(), "11.99 €");
+    std::vector<std::string> heard;
+    price.UpdateButton([&heard](const std::string& text) { heard.push_back(text); });
+    Step(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"11.99 €"});
+}
+
+TEST_F(BlackjackWidgets, TheSelectorMovesOnlyForANewChoice) {
+    RadioButtonGroupBlackjack* found = nullptr;
+    Build([&found](Object& canvas) {
+        auto& made = canvas.AddChild("Group").Add<RadioButtonGroupBlackjack>();
+        for (const char* name : {"A", "B"})
+            made.buttons.push_back(canvas.AddChild(name).SetSize({100, 100}).At({name[0] == 'A' ? -200.f : 200.f, 0}));
+        made.selector = canvas.AddChild("Selector").SetSize({120, 120});
+        found = &made;
+    });
+    RadioButtonGroupBlackjack& group = *found;
+    Step();
+    EXPECT_EQ(group.Selected(), -1);
+    group.Select(1);
+    Run(0.5f);
+    EXPECT_EQ(group.selector->Parent(), group.buttons[1].Get());
+    EXPECT_EQ(group.selector->Scale().x, 1);
+    group.Select(1); // The same choice again moves nothing.
+    Step();
+    EXPECT_EQ(group.selector->Scale().x, 1);
+    group.Select(0);
+    Run(0.5f);
+    EXPECT_EQ(group.selector->Parent(), group.buttons[0].Get());
+}
+
+TEST_F(BlackjackWidgets, ASwitchTogglesOnATapAndOnlyWhenTheStateDiffers) {
+    SwitchBlackjack* found = nullptr;
+    Build([&found](Object& canvas) {
+        Object& object = canvas.AddChild("Switch").SetSize({160, 80});
+        found = &object.Add<SwitchBlackjack>();
+        found->knob = object.AddChild("Knob").SetSize({60, 60});
+    });
+    SwitchBlackjack& toggle = *found;
+    Object& object = toggle.Owner();
+    Object& knob = *toggle.knob;
+    int changes = 0;
+    toggle.onChanged.Connect(object, [&changes](bool) { ++changes; });
+    Step();
+    Tap(object);
+    Run(0.3f);
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(knob.AnchoredPosition().x, toggle.travel);
+    toggle.SetActive(true);
+    EXPECT_EQ(changes, 1);
+    toggle.SetActive(false);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(BlackjackWidgets, AButtonsFaceIsBackInPlaceAfterATap) {
+    CustomButtonBlackjack* found = nullptr;
+    Build([&found](Object& canvas) {
+        Object& object = canvas.AddChild("Button").SetSize({200, 100});
+        object.Add<Button>();
+        found = &object.Add<CustomButtonBlackjack>();
+        found->content = object.AddChild("Face").SetSize({200, 100});
+    });
+    CustomButtonBlackjack& custom = *found;
+    Object& object = custom.Owner();
+    Object& face = *custom.content;
+    Step();
+    Tap(object);
+    Step();
+    EXPECT_FALSE(custom.IsDown());
+    EXPECT_EQ(face.AnchoredPosition().y, 0);
+}
+
+TEST_F(BlackjackWidgets, TheNotificationIconEndsShownAndHides) {
+    ButtonNotificationBlackjack* found = nullptr;
+    Build([&found](Object& canvas) {
+        Object& object = canvas.AddChild("Button").SetSize({200, 100});
+        found = &object.Add<ButtonNotificationBlackjack>();
+        found->icon = object.AddChild("Icon").SetSize({40, 40});
+        found->noticeParent = canvas;
+    });
+    ButtonNotificationBlackjack& notification = *found;
+    Step();
+    notification.ShowNotification(false);
+    Run(2);
+    EXPECT_EQ(notification.icon->Alpha(), 1);
+    notification.HideNotification();
+    Run(1);
+    EXPECT_EQ(notification.icon->Alpha(), 0);
+    notification.messageTranslationID = "New!";
+    notification.ShowNotification(true);
+    Step();
+    Object* notice = notification.noticeParent->Find("Notice");
+    ASSERT_TRUE(notice);
+    EXPECT_LT(notice->WorldPosition().y, notification.Owner().WorldPosition().y);
+    Run(notification.bubbleDisplayLength + 0.1f);
+    EXPECT_FALSE(notification.noticeParent->Find("Notice"));
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Blackjack
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+struct BlackjackTimer : EngineTest {
+    TimerBlackjack& Make(std::vector<Vec2> sizes) {
+        TimerBlackjack* found = nullptr;
+        Build([&](Object& canvas) {
+            Object& root = canvas.AddChild("Timer").SetSize({400, 100});
+            found = &root.Add<TimerBlackjack>();
+            found->textGroup = root.AddChild("Text");
+            found->textName = root.Child("Text").AddChild("Name").Add<Label>("");
+            for (std::size_t i = 0; i < sizes.size(); ++i)
+                found->timerParts.push_back(root.AddChild("Part" + std::to_string(i)).SetSize(sizes[i]).Add<Image>());
+            found->time = 10;
+            found->alertTime = 3;
+        });
+        Step();
+        return *found;
+    }
+};
+
+TEST_F(BlackjackTimer, TheTurnLastsItsTimeAcrossSegmentsOfEverySizeAndPausesHoldIt) {
+    TimerBlackjack& timer = Make({{10, 30}, {20, 10}, {10, 10}}); // Longer sides 30, 20 and 10.
+    int timeUps = 0, alerts = 0;
+    timer.Run("You", [&timeUps] { ++timeUps; }, [&alerts](float) { ++alerts; });
+    Run(3);
+    EXPECT_GT(timer.timerParts[0]->FillAmount(), 0); // Half the turn goes to the first segment.
+    EXPECT_EQ(timer.timerParts[1]->FillAmount(), 1);
+    timer.Pause();
+    Run(20);
+    EXPECT_EQ(timeUps, 0);
+    EXPECT_EQ(alerts, 0);
+    timer.Resume();
+    Run(3.5f);
+    EXPECT_EQ(timer.timerParts[0]->FillAmount(), 0);
+    EXPECT_EQ(alerts, 0);
+    Run(1);
+    EXPECT_EQ(alerts, 1); // Three seconds before the end, once.
+    Run(2.6f);
+    EXPECT_EQ(timeUps, 1);
+    EXPECT_FALSE(timer.IsRunning());
+    for (const auto& part : timer.timerParts) EXPECT_EQ(part->FillAmount(), 0);
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,202 @@
+#include "core/flow/game_manager.h"
+#include "core/services/challenge_hooks.h"
+#include "core/time/network_tools.h"
+#include "core/util/format.h"
+#include "engine/base/random.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scratch_image.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/shop/ia_purchaser.h"
+#include "prizes/rules/ticket_draw.h"
+#include "prizes/rules/wheel_defs.h"
+#include "prizes/rules/wheel_spin.h"
+#include "prizes/shared/result_dialog.h"
+#include "prizes/ticket/ticket.h"
+#include "prizes/ticket/ticket_controller.h"
+#include "prizes/ticket/ticket_mask_camera.h"
+#include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_controller.h"
+#include "support/game_fixture.h"
+
+#include <map>
+
+namespace Quorvel::Casino::Prizes {
+namespace {
+
+using ChallengeHooks::Hook;
+
+/// The whole lobby, from which a prize screen is opened.
+class PrizeScreenTest : public GameTest {
+protected:
+    template <class T>
+    T& Open(const char* name) {
+        if (!lobby) {
+            lobby = Scenes::Load("SceneLobby")->Top().FindInChildren<LobbyController>();
+            The::GameManager().Lobby = lobby;
+            ChallengeHooks::Reported().Connect(*lobby, [this](const ChallengeHooks::Report& r) { ++reports[r.hook]; });
+            Run(1);
+        }
+        lobby->OpenLobbyScreen(name);
+        EXPECT_TRUE(RunUntil([this] { return bool(lobby->CurrentLobbyScreen); }, 5));
+        Run(1.5f);
+        return dynamic_cast<T&>(*lobby->CurrentLobbyScreen);
+    }
+
+    /// Seeds the game's random source so that its next wheel draw of `kind` lands on `position`.
+    static void SeedForSegment(int kind, int position) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            Random trial(seed);
+            if (WheelSpin::DrawSegment(kind, trial) != position) continue;
+            Random::Stream("prizes") = Random(seed);
+            return;
+        }
+    }
+    /// The same for the next lucky ticket, to win or to lose.
+    static void SeedForTicket(bool wins) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            Random trial(seed);
+            if ((TicketDraw::CreateTicket(0, 0, 0.6f, trial).winningSymbol >= 0) != wins) continue;
+            Random::Stream("prizes") = Random(seed);
+            return;
+        }
+    }
+    /// Rubs every row of the ticket and waits for its dialog.
+    void ScratchAll(Ticket& ticket) {
+        const Vec2 size = ticket.scratchSurface->Size();
+        ticket.ScratchingStarted();
+        for (const float y : {size.y / 6, size.y / 2, size.y * 5 / 6})
+            for (float x = 20; x < size.x; x += 40) ticket.Scratch({x, y});
+    }
+
+    Ref<LobbyController> lobby;
+    std::map<Hook, int> reports;
+};
+
+TEST_F(PrizeScreenTest, TheWheelPaysTheSegmentUnderThePointerAndItsJackpotInTheGreatPanel) {
+    WheelController& wheels = Open<WheelController>("Wheels");
+    for (const int position : {4, WheelDefs::ID_JACKPOT_LUCKY_WHEEL}) {
+        const std::int64_t before = The::Data().total;
+        if (!The::Data().wheelReady[0]) wheels.OnPurchaseCompletedWheel(IAPurchaser::productIdWheel[0]);
+        Run(1.1f);
+        SeedForSegment(0, position);
+        wheels.PressedBtnSpinBasic();
+        ResultDialog& dialog = *wheels.dialog;
+        ASSERT_TRUE(RunUntil([&] { return dialog.CurrentStep() == ResultDialog::DialogStep::Win; }, 12));
+        const Object& disc = *wheels.animationScript->luckyWheel[0];
+        Run(2);
+        EXPECT_EQ(WheelSpin::FindSegment(disc.Rotation()), position);
+        const bool jackpot = position == WheelDefs::ID_JACKPOT_LUCKY_WHEEL;
+        EXPECT_EQ(dialog.dialogWinGreat->IsActiveSelf(), jackpot);
+        EXPECT_EQ(reports[Hook::WinJackpotInWheel], jackpot ? 1 : 0);
+        EXPECT_EQ(The::Data().total - before, WheelDefs::GetLuckyWheelChips(position, 0));
+        EXPECT_EQ(wheels.animationScript->wheelNumberTextWinningNumber[0]->Text(),
+                  jackpot ? "JACKPOT" : Format::GetMoney(WheelDefs::GetLuckyWheelChips(position, 0)));
+        ASSERT_TRUE(RunUntil([] { return WheelController::currentState == WheelController::BeforeSpin; }, 8));
+        Run(0.5f);
+    }
+}
+
+TEST_F(PrizeScreenTest, AWinningTicketPaysItsThreeAlikeAndALosingOneNothing) {
+    TicketController& screen = Open<TicketController>("Tickets");
+    Ticket& ticket = *screen.tickets[0];
+    for (const bool wins : {true, false}) {
+        SeedForTicket(wins);
+        ticket.CreateTicket();
+        const TicketDraw::Face face{The::Data().ticketWinningSymbol[0], The::Data().ticketSymbolIndices[0],
+                                    The::Data().ticketSymbolValues[0]};
+        The::Data().ticketReady[0] = true;
+        ticket.SetCanScratch(true);
+        const std::int64_t before = The::Data().total;
+        ScratchAll(ticket);
+        ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
+        EXPECT_EQ(screen.dialog->CurrentStep(), wins ? ResultDialog::DialogStep::Win : ResultDialog::DialogStep::Lose);
+        Run(2);
+        EXPECT_EQ(The::Data().total - before, TicketDraw::Prize(face));
+        EXPECT_EQ(wins, TicketDraw::Prize(face) > 0);
+        EXPECT_FALSE(The::Data().ticketReady[0]);
+        ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 10));
+        Run(1);
+    }
+}
+
+TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond) {
+    WheelController& wheels = Open<WheelController>("Wheels");
+    const std::int64_t before = The::Data().total;
+    // The forwarder's press reaches the screen by name.
+    wheels.Owner().Get<WheelButtonsController>().PressedBtnLuckySpinBasic();
+    EXPECT_EQ(reports[Hook::SpinWheel], 1);
+    const std::int64_t prize = The::Data().wheelTotalWin;
+    ASSERT_GT(prize, 0);
+    ResultDialog& dialog = *wheels.dialog;
+    ASSERT_TRUE(RunUntil([&] { return dialog.CurrentStep() == ResultDialog::DialogStep::Win; }, 12));
+    Run(0.3f);
+    Tap(*wheels.shadow);
+    EXPECT_EQ(The::Data().total, before);
+    Run(0.4f);
+    Tap(*wheels.shadow);
+    EXPECT_EQ(The::Data().total, before + prize);
+    EXPECT_EQ(The::Data().wheelTotalWin, 0);
+    EXPECT_FALSE(The::Data().wheelPending[0]);
+    Run(6);
+    EXPECT_EQ(The::Data().total, before + prize);
+    EXPECT_EQ(dialog.CurrentStep(), ResultDialog::DialogStep::None);
+    EXPECT_EQ(WheelController::currentState, WheelController::BeforeSpin);
+}
+
+TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanwhile) {
+    TicketController& screen = Open<TicketController>("Tickets");
+    Ticket& ticket = *screen.tickets[0];
+    ASSERT_TRUE(ticket.CanScratch());
+    const Vec2 size = ticket.scratchSurface->Size();
+    ScratchImage& foil = ticket.scratchSurface->Get<ScratchImage>();
+    const Rect whole = ticket.scratchSurface->LocalRect();
+
+    // On the edge of the surface nothing is painted.
+    ticket.ScratchingStarted();
+    EXPECT_FALSE(screen.IsSwitchInteractable());
+    for (const Vec2 edge : {Vec2{0, size.y / 2}, Vec2{size.x, size.y / 2}}) {
+        const Vec2 world = ticket.scratchSurface->ToWorld(edge - size / 2.f);
+        EXPECT_FLOAT_EQ(ticket.ToScratch(world).x, edge.x);
+    }
+    // Three strokes along the rows uncover every symbol.
+    for (const float y : {size.y / 6, size.y / 2, size.y * 5 / 6})
+        for (float x = 20; x < size.x; x += 40) ticket.Scratch({x, y});
+    ASSERT_TRUE(RunUntil([&] { return ticket.IsResultPending(); }, 5));
+    EXPECT_EQ(ticket.ScratchedSymbols(), TicketDraw::SLOTS);
+    EXPECT_EQ(reports[Hook::ScratchTicket], 1);
+    // A touch during the result neither restarts it nor counts it again.
+    Run(0.2f);
+    ticket.ScratchingStarted();
+    ticket.Scratch({size.x / 2, size.y / 2});
+    Run(0.5f);
+    EXPECT_EQ(reports[Hook::ScratchTicket], 1);
+    // The last reveal takes the whole foil away.
+    EXPECT_GT(foil.ClearedShare(whole), 0.99f);
+    ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
+    EXPECT_FALSE(screen.IsSwitchInteractable());
+    ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() == ResultDialog::DialogStep::None; }, 8));
+    // The close stays off until the new ticket is in.
+    EXPECT_FALSE(screen.IsSwitchInteractable());
+    ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 5));
+    EXPECT_TRUE(screen.IsSwitchInteractable());
+    EXPECT_FALSE(The::Data().ticketReady[0]);
+    EXPECT_EQ(foil.ClearedShare(whole), 0);
+    EXPECT_FALSE(ticket.IsResultPending());
+}
+
+TEST_F(PrizeScreenTest, TheFreeTicketComesBackAloneWhileTheScreenIsOpen) {
+    PlayerData& data = The::Data();
+    data.ticketReady[0] = false;
+    data.ticketState[0] = 1;
+    data.ticketLastDate[0] = NetworkTools::nowTicks - FreeTurns::GetDelay(FreeTurns::Feature::Tickets, 0) + 60'000'000;
+    TicketController& screen = Open<TicketController>("Tickets");
+    EXPECT_FALSE(data.ticketReady[0]);
+    EXPECT_FALSE(screen.tickets[0]->CanScratch());
+    Run(5);
+    EXPECT_TRUE(data.ticketReady[0]);
+    EXPECT_EQ(data.ticketCount[0], 0);
+    EXPECT_TRUE(screen.tickets[0]->CanScratch());
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Prizes

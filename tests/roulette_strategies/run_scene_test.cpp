@@ -1,0 +1,77 @@
+#include "core/records/roulette_player_data.h"
+#include "roulette/controls/controls.h"
+#include "roulette/controls/side_menus.h"
+#include "roulette/roulette_fixture.h"
+#include "roulette_strategies/rules/run.h"
+#include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/strategies_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvel::Casino {
+namespace {
+
+using namespace RouletteStrategies;
+using namespace StrategiesDefs;
+
+class StrategyRunTest : public RouletteTest {
+protected:
+    StrategiesController& Strategies() const { return *m_scene->Top().FindInChildren<StrategiesController>(); }
+
+    void Arm(int id, int variant, std::int64_t units, int length) {
+        RoulettePlayerData& record = The::RouletteData();
+        record.strategyVariant[id] = variant;
+        record.strategyActualBet[id] = record.strategyMinBet[id] = STRATEGY_MIN_BET[id] * units;
+        record.strategyRoundsCount[id] = length;
+        if (IsSequenceStrategy(id)) SequenceLengthSetting(record, id) = length;
+        StrategiesController& strategies = Strategies();
+        strategies.Owner().SetActive(true);
+        strategies.PlayStrategy(id);
+        ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 2));
+        Run(0.6f);
+    }
+
+    /// Plays the run to its end; each round's chips must be the bet the run books for it.
+    void PlayToTheEnd(int id, int variant) {
+        RoulettePlayerData& record = The::RouletteData();
+        for (int round = 0; round < 40 && record.strategyActive; ++round) {
+            const std::int64_t booked = record.selectedStrategyActualBet;
+            ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
+            m_game->PressedSpinStrategy();
+            ASSERT_TRUE(RunUntil([this] { return m_game->IsRouletteSpins(); }, 5)) << id << "/" << variant;
+            ASSERT_EQ(record.bet, booked) << "strategy " << id << ", variant " << variant << ", round " << round;
+            ASSERT_TRUE(RunUntil([this] { return m_game->IsIdle() && !m_game->startedSpin; }, 30));
+            Run(0.2f);
+        }
+        EXPECT_FALSE(record.strategyActive) << id << "/" << variant;
+    }
+};
+
+TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    for (int id = 0; id < TOTAL_STRATEGIES; ++id)
+        for (int variant = 0; variant < STRATEGY_VARIANTS_COUNT[id]; ++variant) {
+            Arm(id, variant, 3, 3);
+            PlayToTheEnd(id, variant);
+            // The end bubble goes, and the menu comes back.
+            Strategies().PressedEndStrategyOk();
+            Run(1.5f);
+        }
+}
+
+TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {
+    RoulettePlayerData& record = The::RouletteData();
+    The::Data().total = 50;
+    record.strategyActive = true;
+    record.selectedStrategy = STRATEGY_MARTINGALE;
+    record.selectedStrategyActualBet = 100;
+    record.selectedStrategyActualRoundsCount = 2;
+    Open();
+    EXPECT_FALSE(record.strategyActive);
+    EXPECT_TRUE(m_game->controls->IsActive(Roulette::Controls::Control::Strategies));
+}
+
+} // namespace
+} // namespace Quorvel::Casino
