@@ -179,11 +179,13 @@ TEST_F(AvatarLegacyTest, ANewFadeDropsTheOlderOnesEnd) {
     Step("Right");
     Object& colours = *Avatar().assetsColors;
     ASSERT_TRUE(colours.IsActiveSelf());
-    // Hidden and shown again within its fade, the row stays.
-    OpenCategory(ID_MENU_CATEGORY_HATS);
-    Tap(At("Categories/Hairstyle"));
+    // An item of one colour starts hiding the chips; one of two shows them again before that fade is over.
+    Avatar().GetCurrentAvatar()[ID_AVATAR_CATEGORY_HAIRSTYLE] = 2;
+    Avatar().SetAvatarColors(false);
     Run(0.05f);
-    Run(0.5f);
+    Avatar().GetCurrentAvatar()[ID_AVATAR_CATEGORY_HAIRSTYLE] = 1;
+    Avatar().SetAvatarColors(false);
+    Run(0.3f);
     EXPECT_TRUE(colours.IsActiveSelf());
     EXPECT_EQ(colours.Alpha(), 1);
 }
