@@ -1,5 +1,6 @@
 #include "avatar_legacy/avatar/character_customization_avatar.h"
 #include "avatar_legacy/editor/character_customization_controller.h"
+#include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "avatar_legacy/tool/assets_editor.h"
 #include "core/avatar/avatar_view.h"
@@ -240,6 +241,87 @@ TEST_F(AvatarLegacyTest, TheLayerToolWritesEverySpriteAtTheTopLayerIntoAFolderIt
     tool.changeLayer(-1);
     EXPECT_TRUE(Logged("changeLayer> layer[0]: 6"));
     HandleTextFile::path = "Assets/Resources/ASSETS_EDITOR_OUTPUT.txt";
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Legacy
+
+namespace Quorvel::Casino::Legacy {
+namespace {
+
+TEST_F(AvatarLegacyTest, ClosingKeepsTheUnsavedLookForTheNextVisitOnce) {
+    Open();
+    OpenCategory(ID_MENU_CATEGORY_CLOTHES);
+    Step("Right", 2);
+    Tap(*m_editor->Owner().Parent()->Find("Close"));
+    Run(0.3f);
+    PlayerDataAvatar& record = The::PlayerManager().DataAvatar;
+    EXPECT_EQ(record.assetsCurrentSelection, (std::array{ID_MENU_CATEGORY_CLOTHES, 2, 0, 0}));
+    EXPECT_TRUE(record.madeChangeFlag);
+    EXPECT_EQ(record.avatar[0][ID_AVATAR_CATEGORY_CLOTHES], 0);
+
+    Open();
+    EXPECT_EQ(Avatar().CurrentAvatar()[ID_AVATAR_CATEGORY_CLOTHES], 2);
+    EXPECT_EQ(record.assetsCurrentSelection[0], -1);
+    EXPECT_EQ(record.assetsCurrentSelectionAll[ID_AVATAR_CATEGORY_CLOTHES], -1);
+    // The preset itself is as it was, and the next visit starts from it.
+    Scenes::Unload(m_editor->Owner().GetScene());
+    Run(0.2f);
+    Open();
+    EXPECT_EQ(Avatar().CurrentAvatar()[ID_AVATAR_CATEGORY_CLOTHES], 0);
+}
+
+TEST_F(AvatarLegacyTest, TheProfileStacksItsLayersInTheSavedOrder) {
+    PlayerDataAvatar& record = The::PlayerManager().DataAvatar;
+    record.avatarLayers = {4, 0, 2, 1, 6, 3, 5};
+    Open();
+    const AvatarView& view = At("Side/Profile/Portrait/Avatar").Get<AvatarView>();
+    const auto place = [&](int category) { return view.Layer(category).SiblingIndex(); };
+    for (int category = 0; category < TOTAL_MENU_CATEGORIES; ++category) {
+        EXPECT_GE(place(category), place(ID_MENU_CATEGORY_CLOTHES));
+        EXPECT_LE(place(category), place(ID_MENU_CATEGORY_HATS));
+    }
+    // An order never saved gives the basic one: the hat in front, the face at the back.
+    record.avatarLayers.fill(-1);
+    record.avatarLayers[3] = ID_MENU_CATEGORY_FACE;
+    m_editor->profileAvatarScript->LoadProfileAvatar();
+    EXPECT_LT(place(ID_MENU_CATEGORY_FACE), place(ID_MENU_CATEGORY_CLOTHES));
+    EXPECT_GT(place(ID_MENU_CATEGORY_HATS), place(ID_MENU_CATEGORY_EYEWEAR));
+}
+
+TEST_F(AvatarLegacyTest, TheLayerToolPutsItsPreviewAboveTheStripWhenItIsHigher) {
+    Open();
+    AssetsEditor& tool = *Scenes::FindComponent<AssetsEditor>();
+    for (int step = 0; step < 2; ++step) tool.changeLayer(-1);
+    tool.SetLayer(3);
+    EXPECT_EQ(tool.GetSiblingIndex(), 6);
+    for (int step = 0; step < 3; ++step) tool.changeLayer(-1);
+    tool.SetLayer(3);
+    EXPECT_EQ(tool.GetSiblingIndex(), 2);
+    // An id beyond the list works on the last sprite.
+    tool.id = 9999;
+    tool.changeLayer(-1);
+    EXPECT_EQ(tool.id, int(tool.assets.size()) - 1);
+    EXPECT_EQ(tool.Layer(tool.id), AssetsEditor::TOP_LAYER - 1);
+}
+
+TEST_F(AvatarLegacyTest, SwitchingGenderAndBackKeepsEachGendersFace) {
+    Open();
+    Step("Right", 3);
+    Tap(At("Controls/Gender/Female"));
+    Run(0.5f);
+    EXPECT_EQ(Total(), "10");
+    Step("Right");
+    EXPECT_EQ(Avatar().CurrentAvatar()[ID_AVATAR_CATEGORY_FACE_FEMALE], 1);
+    Tap(At("Controls/Gender/Male"));
+    Run(0.5f);
+    EXPECT_EQ(Total(), "11");
+    EXPECT_EQ(Value(), "4");
+    EXPECT_TRUE(Avatar().GetChangeGenderFlag());
+    // The button of the gender shown does nothing.
+    Tap(At("Controls/Gender/Male"));
+    Run(0.3f);
+    EXPECT_EQ(Avatar().Gender(), ID_GENDER_MALE);
 }
 
 } // namespace
