@@ -32,6 +32,9 @@ void Put(std::vector<int>& list, int index, int value) {
 } // namespace
 
 void CharacterCustomizationAvatar::Awake() {
+    // Over the face layer: the face that is going while the next one comes.
+    previousFace = avatarView->Layer(ID_MENU_CATEGORY_FACE).AddChild("Previous").Stretch().Add<Image>();
+    previousFace->SetEnabled(false);
     InitNotCompatibleCategories();
     shown.fill({-2, -2});
 }
@@ -64,6 +67,8 @@ void CharacterCustomizationAvatar::Init() {
     currentAvatar.fill(0);
     for (int category = 0; category < TOTAL_ASSETS_CATEGORIES; ++category)
         colors[category].assign(Rules::EntriesOf(category), 0);
+    Tweens::Kill(*previousFace);
+    previousFace->SetEnabled(false);
     for (int category = 0; category < MENU; ++category) {
         Tweens::Kill(LayerImage(category));
         avatarView->SetPart(category, -1);
@@ -173,7 +178,15 @@ Routine CharacterCustomizationAvatar::ChangeCoroutine(int menuCategoryId, bool i
     }
     Image& image = LayerImage(menuCategoryId);
     if (wanted.first != shown[menuCategoryId].first) {
-        // What is no longer worn goes at once; what comes fades in.
+        // What is no longer worn goes at once and what comes fades in; faces cross-fade.
+        if (menuCategoryId == ID_MENU_CATEGORY_FACE && seconds > 0 && image.GetSprite()) {
+            Image& previous = *previousFace;
+            Tweens::Kill(previous);
+            previous.SetSprite(image.GetSprite());
+            previous.SetColor(image.GetColor());
+            previous.SetEnabled(true);
+            TweenAlpha(previous, 0, seconds).OnComplete(previous, [&previous] { previous.SetEnabled(false); });
+        }
         Tweens::Kill(image);
         avatarView->SetPart(menuCategoryId, wanted.first, wanted.second);
         if (seconds > 0) {

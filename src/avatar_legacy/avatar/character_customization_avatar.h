@@ -124,6 +124,7 @@ private:
     float ChipX(int chip) const;
     Routine UpdateSelectorFlagCoroutine(float duration);
 
+    Ref<Image> previousFace;
     Avatar currentAvatar{};
     /// By assets id, the variant chosen for each item.
     std::array<std::vector<int>, CharacterCustomizationDefs::TOTAL_ASSETS_CATEGORIES> colors;
