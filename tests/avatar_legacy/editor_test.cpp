@@ -70,6 +70,12 @@ TEST_F(AvatarLegacyTest, ANewPlayerOpensOnTheFirstMaleFaceAndAnArrowMovesOneItem
     EXPECT_EQ(Avatar().avatarView->Layer(ID_MENU_CATEGORY_FACE).Alpha(), 1);
     EXPECT_EQ(Avatar().layerDynamicItems->SiblingIndex() + 1,
               Avatar().avatarView->Layer(ID_MENU_CATEGORY_BEARD).SiblingIndex());
+
+    // The highlight goes no further than its limit.
+    OpenCategory(ID_MENU_CATEGORY_ACCESSORIES);
+    EXPECT_FLOAT_EQ(m_editor->categoryBtn->WorldPosition().x, m_editor->categoryBtnLimits[1]->WorldPosition().x);
+    EXPECT_LT(m_editor->categoryBtn->WorldPosition().x,
+              m_editor->categoryItems[ID_MENU_CATEGORY_ACCESSORIES]->WorldPosition().x);
 }
 
 TEST_F(AvatarLegacyTest, AFlingSnapsAnItemToTheCentreAndTheAvatarWearsIt) {

@@ -481,7 +481,10 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
     };
 
     float x = categoryItems[open]->WorldPosition().x;
-    x = std::clamp(x, categoryBtnLimits[0], categoryBtnLimits[1]);
+    if (x < categoryBtnLimits[0]->WorldPosition().x)
+        x = categoryBtnLimits[0]->WorldPosition().x;
+    else if (x > categoryBtnLimits[1]->WorldPosition().x)
+        x = categoryBtnLimits[1]->WorldPosition().x;
     for (Object* highlight : {&*categoryBtn, &*categoryBtnOverlay}) {
         const Vec2 at = highlight->WorldPosition();
         if (instant)

@@ -77,8 +77,8 @@ public:
     std::array<Ref<Object>, MENU> categoryItems;
     WIRED(Object, categoryBtn);
     WIRED(Object, categoryBtnOverlay);
-    /// The world x of the highlight's two limits.
-    std::array<float, 2> categoryBtnLimits{};
+    /// Their world x are the highlight's two limits.
+    std::array<Ref<Object>, 2> categoryBtnLimits;
     std::array<Ref<Object>, MENU> categoryItemsContent;
     /// The shift steps A and B.
     std::array<float, 2> categoryItemsContentShift{};

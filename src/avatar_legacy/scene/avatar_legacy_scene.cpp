@@ -245,7 +245,7 @@ void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAsse
 
 void BuildBar(Object& canvas, Controller& editor) {
     Object& bar = AddPanel(canvas, "Categories", {0, BAR_Y}, {3080, 250}, "kit/panel_soft").Owner();
-    Object& highlight = AddPicture(bar, "Highlight", "kit/button_gold", {0, 0}, {410, 200}).Owner();
+    Object& highlight = AddPicture(bar, "Highlight", "kit/button_gold", {0, 0}, {450, 200}).Owner();
     editor.categoryBtn = highlight;
     Object& shine = AddPicture(bar, "Shine", "kit/shine", {0, 50}, {300, 60}, WHITE.WithAlpha(0.35f)).Owner();
     shine.SetBlocksInput(false);
@@ -276,7 +276,8 @@ void BuildBar(Object& canvas, Controller& editor) {
         editor.categoryItemsNotificationValue[tab] = value;
     }
     // The highlight stays within the bar's ends.
-    editor.categoryBtnLimits = {-3 * TAB_STEP, 3 * TAB_STEP};
+    editor.categoryBtnLimits = {Ref<Object>(AddGroup(bar, "LimitLeft", {-3 * TAB_STEP + 60, 0})),
+                                Ref<Object>(AddGroup(bar, "LimitRight", {3 * TAB_STEP - 60, 0}))};
 }
 
 void BuildTool(Object& canvas, Object& stack, AssetsEditor& tool) {
