@@ -2,6 +2,7 @@
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
 #include "avatar_legacy/editor/character_customization_controller.h"
+#include "core/audio/sound.h"
 #include "core/avatar/avatar_look.h"
 #include "core/services/the.h"
 #include "engine/base/console.h"
@@ -360,6 +361,7 @@ void CharacterCustomizationAssets::EndDrag(const PointerEvent& event) {
     if (x != pointerPosX) dragDirection = x > pointerPosX ? 1 : -1;
     shiftX = std::abs(x - pointerPosX);
     pointerPosX = x;
+    Sound::Play(*this, "avatar_legacy/swish");
     EndDrag2();
 }
 
