@@ -200,6 +200,13 @@ TEST(AvatarLegacyRulesTest, BadgesAreAddedToFreeItemsUntilTheCountWrapsToNone) {
         EXPECT_NE(picked->item, 4);
     }
     EXPECT_FALSE(AddBadge(record, random, ID_MENU_CATEGORY_HATS, ID_MENU_CATEGORY_HATS, 4, ID_GENDER_MALE));
+
+    // Flags that the count does not know of leave nothing free: the press marks nothing rather than searching on.
+    record.menuCategoryBeardNotification.assign(record.menuCategoryBeardNotification.size(), true);
+    EXPECT_FALSE(AddBadge(record, random, ID_MENU_CATEGORY_BEARD, ID_MENU_CATEGORY_FACE, 0, ID_GENDER_MALE));
+    record.menuCategoryFaceMaleNotification.assign(TOTAL_MALE_FACES, true);
+    record.menuCategoryFaceFemaleNotification.assign(TOTAL_FEMALE_FACES, true);
+    EXPECT_FALSE(AddBadge(record, random, ID_MENU_CATEGORY_FACE, ID_MENU_CATEGORY_HATS, 0, ID_GENDER_MALE));
 }
 
 } // namespace

@@ -293,8 +293,13 @@ std::optional<PickedBadge> AddBadge(PlayerDataAvatar& record, Random& random, in
     if (categoryId == ID_MENU_CATEGORY_FACE) {
         auto& male = record.menuCategoryFaceMaleNotification;
         auto& female = record.menuCategoryFaceFemaleNotification;
-        const auto fm = std::ranges::count(male, true);
-        const auto ff = std::ranges::count(female, true);
+        const auto fm = std::count(male.begin(), male.end(), true);
+        const auto ff = std::count(female.begin(), female.end(), true);
+        int free = 0;
+        for (const auto& [list, kind] : {std::pair{&male, ID_GENDER_MALE}, std::pair{&female, ID_GENDER_FEMALE}})
+            for (int item = 0; item < std::ssize(*list); ++item)
+                free += !(*list)[item] && !(open && item == shownItem && kind == gender);
+        if (free == 0) return {};
         for (;;) {
             const int pick = fm < TOTAL_MALE_FACES && ff < TOTAL_FEMALE_FACES ? random.Range(0, TOTAL_GENDERS)
                              : fm < TOTAL_MALE_FACES                          ? ID_GENDER_MALE
@@ -307,6 +312,10 @@ std::optional<PickedBadge> AddBadge(PlayerDataAvatar& record, Random& random, in
         }
     }
     std::vector<bool>& list = *BadgesOf(record, categoryId, gender);
+    // Flags out of step with the count could leave no item free; none is marked then.
+    int free = 0;
+    for (int item = 1; item < std::ssize(list); ++item) free += !list[item] && !(open && item == shownItem);
+    if (free == 0) return {};
     for (;;) {
         const int item = random.Range(1, int(list.size()));
         if (list[item] || (open && item == shownItem)) continue;
