@@ -158,6 +158,7 @@ void Ticket::ScratchingFinished() {
     if (m_resultPending) return;
     m_resultPending = true;
     The::Data().ticketFirstScratchFlag[id] = true;
+    The::SaveData();
     if (!menu->IsAutoscratch()) ChallengeHooks::ScratchTicket(id);
     RestartRoutine(&Ticket::HighlightWinningSymbols);
     menu->ShowMenuOverlay(true);
