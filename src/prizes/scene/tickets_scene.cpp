@@ -87,7 +87,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     still.SetBlocksInput(false);
     ticket.fixedScratchSurface = still.Owner();
     Image& darkening = AddPicture(main, "SymbolOverlay", "kit/rounded", {0, SURFACE_Y}, SURFACE + Vec2{40.f, 40.f},
-                                  Palette::NIGHT_DEEP.WithAlpha(0.72f));
+                                  Palette::NIGHT_DEEP.WithAlpha(0.85f));
     darkening.SetBlocksInput(false);
     darkening.Owner().SetAlpha(0);
     ticket.symbolOverlay = darkening.Owner();

@@ -86,7 +86,7 @@ void AddReels(Object& cabinet, SlotsController& game) {
         game.m_reels[reel] = controller;
         // A soft column of the machine's accent behind the symbols, brightest in the middle row.
         Image& backing = AddGlow(object, "Backing", {0, 0}, {CELL.x * 1.05f, WINDOW.y * 1.1f});
-        backing.Owner().SetAlpha(0.3f);
+        backing.Owner().SetAlpha(0.55f);
         backing.SetBlocksInput(false);
         controller.m_picture = backing;
         Object& cells = AddGroup(object, "Cells", {0, 0}, {CELL.x, CELL.y * 5});
