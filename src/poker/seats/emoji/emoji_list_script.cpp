@@ -1,6 +1,7 @@
 #include "poker/seats/emoji/emoji_list_script.h"
 
 #include "core/services/the.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -56,8 +57,10 @@ void EmojiListScript::Build() {
         const Emoji emoji = m_owned[size_t(k)];
         Object& made =
             AddCell(*grid, "Emoji" + std::to_string(k), emoji, {column(k), -CELL / 2 - float(k / columns) * CELL});
-        made.Get<FacedButton>().onClick.Connect(*this, [this, &made, emoji] { Choose(made, emoji, true); });
+        made.Get<FacedButton>().onClick.Connect(*this, [this, &made, emoji] { Choose(made, emoji, true, true); });
     }
+    m_scrollGuard = 0;
+    m_lastGridY = grid->AnchoredPosition().y;
     for (int row = 0; row < TOTAL_TEXTS; ++row) {
         const int id = CONTENT_TEXT_ORDER[row];
         Object& line = Instantiate(*texts, textTemplate);
@@ -94,8 +97,17 @@ Routine EmojiListScript::AutoCloseCoroutine() {
     if (overlay->IsActiveSelf() && !m_chosen) PressedOverlay();
 }
 
-void EmojiListScript::Choose(Object& cell, Emoji emoji, bool picture) {
-    if (m_chosen || !overlay->IsActiveSelf()) return;
+void EmojiListScript::Update() {
+    constexpr float GUARD = 0.5f;
+    m_scrollGuard = std::max(0.f, m_scrollGuard - Time::Delta());
+    if (const float y = grid->AnchoredPosition().y; y != m_lastGridY) {
+        m_lastGridY = y;
+        m_scrollGuard = GUARD;
+    }
+}
+
+void EmojiListScript::Choose(Object& cell, Emoji emoji, bool picture, bool fromGrid) {
+    if (m_chosen || !overlay->IsActiveSelf() || (fromGrid && m_scrollGuard > 0)) return;
     m_chosen = true;
     StopRoutine(&EmojiListScript::AutoCloseCoroutine);
     StartRoutine(&EmojiListScript::ChooseCoroutine, Ref(cell), emoji, picture);

@@ -42,7 +42,8 @@ public:
 private:
     void Build();
     Object& AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at);
-    void Choose(Object& cell, Emoji emoji, bool picture);
+    void Update() override;
+    void Choose(Object& cell, Emoji emoji, bool picture, bool fromGrid = false);
     void Shrink(bool chosen);
 
     Routine OpenCoroutine();
@@ -52,6 +53,9 @@ private:
 
     std::vector<Emoji> m_owned;
     bool m_chosen = false;
+    /// A grid that has just been scrolled takes no choice for a moment, so that a drag does not send an emoji.
+    float m_scrollGuard = 0;
+    float m_lastGridY = 0;
 };
 
 } // namespace Quorvel::Casino::Poker
