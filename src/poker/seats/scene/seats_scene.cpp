@@ -461,6 +461,8 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     list.overlay = overlay.Owner();
     Object& content = AddGroup(layer, "Panel", {0, 0});
     list.content = content;
+    // The panel takes the drags that begin outside the grid, so that one can be let go over an emoji or a text.
+    content.Add<EventTrigger>().onDrag.Connect(list, [](const PointerEvent&) {});
     list.frame = AddPanel(content, "Frame", {0, 0}, {800, 700}).Owner();
     list.frequentBackground = AddPicture(content, "FrequentWell", "kit/well", {0, 0}, {460, 160}).Owner();
     list.frequent = AddGroup(content, "Frequent", {0, 0});
@@ -475,13 +477,14 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     list.grid = grid;
     list.texts = AddGroup(content, "Texts", {0, 0});
     list.cellTemplate = [](Object& parent) -> Object& {
-        FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {136, 136});
-        AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {136, 136}).Owner().SetAlpha(0.6f);
-        AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, 116);
+        constexpr float SIDE = EmojiListScript::CELL_SIZE;
+        FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {SIDE, SIDE});
+        AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {SIDE, SIDE}).Owner().SetAlpha(0.6f);
+        AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, SIDE - 28);
         return cell.Owner();
     };
     list.textTemplate = [](Object& parent) -> Object& {
-        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 92}}).Owner();
+        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 120}}).Owner();
     };
     layer.SetActive(false);
     return list;
