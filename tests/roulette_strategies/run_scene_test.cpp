@@ -1,4 +1,6 @@
 #include "core/records/roulette_player_data.h"
+#include "engine/ui/input.h"
+#include "kit/buttons.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
@@ -59,6 +61,52 @@ TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
             Strategies().PressedEndStrategyOk();
             Run(1.5f);
         }
+}
+
+TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 1);
+    EXPECT_FALSE(strategies.IsTempFlagShown());
+    PlayToTheEnd(STRATEGY_MARTINGALE, 0);
+    // The marker that went up as the run ended is gone a second later; OK raises it once more.
+    Run(1.1f);
+    EXPECT_FALSE(strategies.IsTempFlagShown());
+    strategies.PressedEndStrategyOk();
+    EXPECT_TRUE(strategies.IsTempFlagShown());
+    Run(0.5f);
+    EXPECT_TRUE(strategies.IsTempFlagShown());
+    Run(0.6f);
+    EXPECT_FALSE(strategies.IsTempFlagShown());
+}
+
+TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 10);
+    // Holding Spin offers autospin; four spins of it.
+    strategies.PressedAutospinItem(0);
+    EXPECT_FALSE(strategies.IsAutospinActive()) << "no autospin without its menu";
+    const Vec2 at = strategies.btnSpin->Owner().WorldRect().Center();
+    Input::PostPointerDown(at);
+    ASSERT_TRUE(RunUntil([&] { return strategies.autospinMenu->IsActiveSelf(); }, 3));
+    Input::PostPointerUp(at);
+    Run(0.4f);
+    strategies.PressedAutospinItem(3);
+    ASSERT_TRUE(strategies.IsAutospinActive());
+    m_game->PressedSpinStrategy();
+    ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyAutospinActive; }, 10));
+
+    strategies.PauseStrategy();
+    EXPECT_TRUE(strategies.IsAutospinPaused());
+    EXPECT_FALSE(The::RouletteData().strategyAutospinActive);
+    // The next spin of the autospin counts it as running again.
+    ASSERT_TRUE(RunUntil([&] { return !strategies.IsAutospinPaused(); }, 30));
+    EXPECT_TRUE(The::RouletteData().strategyAutospinActive || !strategies.IsAutospinActive());
 }
 
 TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {

@@ -62,6 +62,7 @@ void StrategiesController::Awake() {
     strategiesOverlayLayout->SetActive(false);
     strategyOverlay->SetActive(false);
     autospinMenu->SetActive(false);
+    tempFlag->SetActive(false);
 }
 
 // The menu
@@ -89,6 +90,7 @@ void StrategiesController::CloseStrategiesMenu(bool completely, bool sound) {
     menu->HideContent(sound && completely);
     if (!completely) return;
     strategiesOverlayLayout->SetActive(false);
+    tempFlag->SetActive(false);
     roulette->SetMainControlsOverrideSorting(true);
     // The object goes when the zoom has ended, at once if the menu was hidden already; nothing of the menu is left
     // waiting then, and the game's flag goes first.
@@ -204,6 +206,11 @@ void StrategiesController::PressedSpinStrategy() {
     }
     if (activeAutospin) {
         if (std::exchange(activeAutospinAnalytics, false)) {
+            activeAutospinRunning = true;
+            SaveAutospinParam();
+        }
+        // A paused run that spins on by itself counts as running again.
+        if (std::exchange(pausedAutospin, false) && (!activeAutospinRunning || Record().strategyAutospinActive)) {
             activeAutospinRunning = true;
             SaveAutospinParam();
         }
@@ -330,6 +337,7 @@ void StrategiesController::EndRun(RunEnd end) {
     strategyBubbleEarningsValueLoseText->SetText("0");
     record.strategyActive = false;
     Save();
+    RestartRoutine(&StrategiesController::ActivateTempFlag);
     if (std::exchange(activeAutospin, false)) DeactivateBtnStopOverlay();
     RestartRoutine(&StrategiesController::EndOfStrategyCoroutine, earnings);
 }
@@ -552,8 +560,25 @@ Routine StrategiesController::DisableStrategyEndFlag() {
     game->strategyEndFlag = false;
 }
 
+bool StrategiesController::IsTempFlagShown() const {
+    return tempFlag->IsActiveSelf();
+}
+
+Routine StrategiesController::ActivateTempFlag() {
+    tempFlag->SetActive(true).SetAsLastSibling();
+    co_await Seconds(1);
+    tempFlag->SetActive(false);
+}
+
+void StrategiesController::PauseStrategy() {
+    game->TempInactivateFastEvaluation();
+    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
+    pausedAutospin = true;
+}
+
 void StrategiesController::PressedEndStrategyOk() {
     if (game->strategyEndFlag) return;
+    RestartRoutine(&StrategiesController::ActivateTempFlag);
     if (openedBubbleInfo2) {
         RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine);
         return;
@@ -638,6 +663,7 @@ Routine StrategiesController::RepeatStrategyCoroutine() {
 
 void StrategiesController::PressedStrategyRepeatNo() {
     if (game->strategyEndFlag) return;
+    RestartRoutine(&StrategiesController::ActivateTempFlag);
     PressedBtnOk();
 }
 

@@ -78,6 +78,8 @@ public:
     WIRED(Label, strategyBubbleEarningsValueWinText2);
     WIRED(Label, strategyBubbleEarningsValueLoseText2);
     WIRED(Object, sequencePreviewBubble);
+    /// Up for a second around a run's end, so that a second tap of the moment lands on nothing.
+    WIRED(Object, tempFlag);
 
     // What the game asks
 
@@ -106,9 +108,13 @@ public:
     void PressedBtnSequencePreview();
     void PressedSequencePreviewHint();
     void PressedOverlayFull();
+    /// Holds the run where it is: the settlement is no longer hurried and autospin lets go.
+    void PauseStrategy();
 
     bool IsPlacingChips() const { return placingChips; }
     bool IsAutospinActive() const { return activeAutospin; }
+    bool IsAutospinPaused() const { return pausedAutospin; }
+    bool IsTempFlagShown() const;
     int AutospinLeft() const { return autospinActualValue; }
     std::array<int, 4> AutospinValues() const { return autospinValues; }
 
@@ -146,6 +152,7 @@ private:
     Routine EndOfStrategyCoroutine(std::int64_t earnings);
     Routine ShowEarningsCoroutine(std::int64_t earnings);
     Routine DisableStrategyEndFlag();
+    Routine ActivateTempFlag();
     Routine PressedBtnOkCoroutine();
     Routine EndOfStrategyCoroutine2();
     Routine PressedBtnRepeatCoroutine();
@@ -168,6 +175,7 @@ private:
     std::array<int, 4> autospinValues{};
     float autospinMenuDelayCounter = 0;
     bool activeAutospinRunning = false;
+    bool pausedAutospin = false;
     bool activeAutospinAnalytics = false;
     bool afterAutospinFlag = false;
     /// The press that opened the autospin menu does not spin.

@@ -37,7 +37,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddBackdrop(content, "Backdrop", "kit/backdrop_night");
     Image& drag = AddBlocker(content, "DragArea", CLEAR);
     menu.dragArea = drag.Owner();
-    AddRibbon(content, "Title", Tr("roulette_strategies"), {0, 470}, 640);
+    menu.labelBg = *AddRibbon(content, "Title", Tr("roulette_strategies"), {0, 470}, 640).Owner().Parent();
     menu.totalValueText = AddCounter(content, "Total", {-690, 472}, {380, 72});
     AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
         .onClick.Connect(strategies, &StrategiesController::PressedBtnX);
@@ -286,6 +286,7 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     BuildBubbles(strategies, root);
     // The sequence hint lies over the overlays.
     strategies.sequencePreviewBubble->SetAsLastSibling();
+    strategies.tempFlag = AddBlocker(root, "TempFlag", CLEAR).Owner();
 
     game.sideMenus->strategies = strategies;
     root.SetActive(false);
