@@ -42,7 +42,7 @@ TextStyle Caption(float size) {
 
 /// The stand and the body that an avatar item is shown on, behind the item's own view of `side`.
 std::array<Ref<Object>, 2> AddMannequin(Object& parent, float side, const std::string& prefix = "") {
-    return {AddPicture(parent, prefix + "Mannequin", "challenges/mannequin", {0, 0}, {side, side}).Owner(),
+    return {AddPicture(parent, prefix + "Mannequin", "challenges/mannequin", {0, -side * 0.15f}, {side, side}).Owner(),
             AddPicture(parent, prefix + "MannequinBody", "challenges/mannequin_clothes", {0, -side * 0.08f},
                        {side * 0.9f, side * 0.9f})
                 .Owner()};

@@ -39,6 +39,9 @@ void StrategiesMenu::Awake() {
     scrollRectContent->SetScale(m_carouselScale);
     scrollRectContent->SetLocalY(scrollRectContent->LocalPosition().y + WideScreen::ListRaise(aspect) / 2);
     labelBg->SetScale({labelBg->Scale().x, WideScreen::LabelHeightScale(aspect)});
+    // The arrows keep to the gaps beside the centred card.
+    for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()})
+        arrow->SetLocalX(arrow->LocalPosition().x * m_carouselScale);
 }
 
 bool StrategiesMenu::IsZoomedIn() const {

@@ -198,7 +198,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     BuildWheel(statistics, wheels, false);
     BuildWheel(statistics, wheels, true);
 
-    Object& last = AddPanel(figures, "LastNumbers", {0, -470}, {1300, 84}, "kit/pill").Owner();
+    Object& last = AddPanel(figures, "LastNumbers", {0, -478}, {1300, 84}, "kit/pill").Owner();
     AddLabel(last, "Caption", Tr("statistics_last_numbers"), {-500, 0}, {260, 40},
              Caps(Styles::Muted(26, Align::Left)));
     for (int i = 0; i < 16; ++i)
