@@ -215,7 +215,7 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     strategies.sequencePreview = strip;
     Object& content = AddGroup(plate, "Content", {0, 0}, {0, 100});
     strip.content = content;
-    for (int i = 0; i < SequencePreview::SLOTS; ++i) {
+    for (int i = 0; i < SequencePreview::POOL; ++i) {
         Object& item = AddPicture(content, "Item" + std::to_string(i), "roulette_strategies/bubble_value", {0, 0},
                                   {strip.itemWidth, 84})
                            .Owner();
@@ -224,7 +224,7 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
         Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 50}, Styles::Plain(32));
         strip.items[i] = {item, lit, value};
     }
-    for (int i = 0; i < SequencePreview::SLOTS - 1; ++i)
+    for (int i = 0; i < SequencePreview::POOL; ++i)
         strip.arrows[i] =
             AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 34, Palette::GOLD).Owner();
     Object& dots = AddGroup(content, "Dots", {0, 0}, {strip.dotsWidth, 40});
