@@ -5,6 +5,7 @@
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
+#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/run/sequence_preview.h"
@@ -166,6 +167,29 @@ TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
     strip.RemoveLastTwoNumbers();
     Run(1.5f);
     EXPECT_FALSE(strip.content->IsActiveSelf());
+}
+
+TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts) {
+    The::Data().total = 100'000'000;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    EXPECT_FALSE(strategies.strategyQuickSpin->IsActiveSelf());
+    ASSERT_FALSE(The::RouletteData().quickSpin);
+    m_game->PressedSpinStrategy();
+    ASSERT_TRUE(RunUntil([&] { return strategies.strategyQuickSpin->IsActiveSelf(); }, 5));
+    Run(0.3f);
+    for (const auto& [own, table] :
+         {std::pair{strategies.strategyQuickSpinBtnNormal.Get(), strategies.mainQuickSpin->btnNormal.Get()},
+          std::pair{strategies.strategyQuickSpinBtnFast.Get(), strategies.mainQuickSpin->btnFast.Get()}}) {
+        EXPECT_NEAR(own->Owner().WorldPosition().x, table->Owner().WorldPosition().x, 1e-4f);
+        EXPECT_NEAR(own->Owner().WorldPosition().y, table->Owner().WorldPosition().y, 1e-4f);
+    }
+    Tap(strategies.strategyQuickSpinBtnFast->Owner());
+    EXPECT_TRUE(The::RouletteData().quickSpin);
+    ASSERT_TRUE(RunUntil([this] { return m_game->IsIdle() && !m_game->startedSpin; }, 30));
+    Run(1);
+    EXPECT_FALSE(strategies.strategyQuickSpin->IsActiveSelf());
 }
 
 TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {

@@ -15,6 +15,7 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
+#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
@@ -387,6 +388,7 @@ void StrategiesController::DeactivateBtnStopOverlay() {
 }
 
 void StrategiesController::Update() {
+    UpdateQuickSpinBtns();
     // Holding Spin offers autospin.
     if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !placingChips && !game->strategyEndFlag &&
         Record().strategyActive && !autospinMenu->IsActiveSelf()) {
@@ -400,6 +402,25 @@ void StrategiesController::Update() {
         autospinMenuDelayCounter = 0;
         if (!Input::IsTouching()) m_swallowSpinClick = false;
     }
+}
+
+void StrategiesController::UpdateQuickSpinBtns() {
+    const Object& main = *mainQuickSpin->content;
+    const bool shown = pressedSpinStrategyFlag && main.IsActiveInHierarchy();
+    if (strategyQuickSpin->IsActiveSelf() != shown) strategyQuickSpin->SetActive(shown);
+    if (!shown) return;
+    strategyQuickSpin->SetAlpha(main.Alpha());
+    const bool quick = Record().quickSpin;
+    for (const auto& [own, table] : {std::pair{strategyQuickSpinBtnNormal.Get(), mainQuickSpin->btnNormal.Get()},
+                                     std::pair{strategyQuickSpinBtnFast.Get(), mainQuickSpin->btnFast.Get()}}) {
+        const Vec2 at = table->Owner().WorldPosition();
+        if (own->Owner().WorldPosition() != at) own->Owner().SetWorldPosition(at);
+        own->SetTone((own == strategyQuickSpinBtnFast.Get()) == quick ? Tone::Gold : Tone::Violet);
+    }
+}
+
+void StrategiesController::PressedQuickSpin(bool quick) {
+    quick ? mainQuickSpin->PressedBtnFast() : mainQuickSpin->PressedBtnNormal();
 }
 
 void StrategiesController::ShowAutospinMenu() {

@@ -13,6 +13,7 @@ namespace Quorvel::Casino {
 
 class FacedButton;
 class LayoutScript;
+class QuickSpinScript;
 class MenuController;
 class RouletteController;
 class SequencePreview;
@@ -56,6 +57,12 @@ public:
     WIRED(Object, btnStopContentStopStrategy);
     WIRED(Object, btnStopContentStopAutospin);
     WIRED(Object, autospinMenu);
+    /// The table's quick-spin switch beside the wheel, and the run's own pair of its buttons, which stands on it
+    /// for as long as a spin of the run lasts.
+    WIRED(QuickSpinScript, mainQuickSpin);
+    WIRED(Object, strategyQuickSpin);
+    WIRED(FacedButton, strategyQuickSpinBtnNormal);
+    WIRED(FacedButton, strategyQuickSpinBtnFast);
     std::array<Ref<Label>, 4> autospinMenuValues;
 
     WIRED(Object, strategyBubbleStop);
@@ -108,6 +115,7 @@ public:
     void PressedBtnSequencePreview();
     void PressedSequencePreviewHint();
     void PressedOverlayFull();
+    void PressedQuickSpin(bool quick);
     /// Holds the run where it is: the settlement is no longer hurried and autospin lets go.
     void PauseStrategy();
 
@@ -142,6 +150,7 @@ private:
     void ShowAutospinMenu();
     void HideAutospinMenu(bool deactivateOverlay);
     void SetAutospin(bool active, int value);
+    void UpdateQuickSpinBtns();
 
     // Bubbles
     void InitBubbles();

@@ -7,6 +7,8 @@
 #include "roulette/controls/side_menus.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/view.h"
+#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/strategies_defs.h"
@@ -253,6 +255,19 @@ void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
     }
 }
 
+/// The run's own pair of quick-spin buttons, in the look of the table's.
+void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteController& game) {
+    strategies.mainQuickSpin = game.view->quickSpin;
+    Object& pair = AddGroup(root, "QuickSpin", {0, 0}, {288, 120});
+    strategies.strategyQuickSpin = pair.SetActive(false);
+    FacedButton& normal = AddButton(pair, "Normal", {.icon = "icon/play", .at = {-60, 0}, .size = {116, 100}});
+    normal.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(false); });
+    strategies.strategyQuickSpinBtnNormal = normal;
+    FacedButton& fast = AddButton(pair, "Fast", {.icon = "icon/fast", .at = {60, 0}, .size = {116, 100}});
+    fast.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(true); });
+    strategies.strategyQuickSpinBtnFast = fast;
+}
+
 } // namespace
 
 void BuildStrategies(Object& canvas, RouletteController& game, MenuController& roulette, Object& controlsRow) {
@@ -286,6 +301,7 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     BuildBubbles(strategies, root);
     // The sequence hint lies over the overlays.
     strategies.sequencePreviewBubble->SetAsLastSibling();
+    BuildQuickSpin(strategies, root, game);
     strategies.tempFlag = AddBlocker(root, "TempFlag", CLEAR).Owner();
 
     game.sideMenus->strategies = strategies;
