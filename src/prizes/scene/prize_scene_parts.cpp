@@ -71,7 +71,8 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
 
 CountBadge& AddItemBadge(Object& parent) {
     CountBadge& badge = AddBadge(parent);
-    badge.Owner().SetSize(Vec2(136)).Anchor(Edge::TOP_RIGHT, Vec2(-16));
+    // Sits on the button's corner, clear of its caption, which may fill the whole width.
+    badge.Owner().SetSize(Vec2(136)).Anchor(Edge::TOP_RIGHT, Vec2(10, 24));
     badge.label->Owner().SetSize(Vec2(104));
     badge.label->SetFontSize(76);
     return badge;
