@@ -11,6 +11,7 @@
 #include "prizes/rules/wheel_defs.h"
 #include "prizes/rules/wheel_spin.h"
 #include "prizes/shared/result_dialog.h"
+#include "prizes/ticket/scratch_symbol.h"
 #include "prizes/ticket/ticket.h"
 #include "prizes/ticket/ticket_controller.h"
 #include "prizes/ticket/ticket_mask_camera.h"
@@ -117,6 +118,48 @@ TEST_F(PrizeScreenTest, AWinningTicketPaysItsThreeAlikeAndALosingOneNothing) {
         ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 10));
         Run(1);
     }
+}
+
+TEST_F(PrizeScreenTest, TheWinnersAreLitAsCopiesOverTheDarkenedTicketWhileTheOtherKeepsItsStillFoil) {
+    TicketController& screen = Open<TicketController>("Tickets");
+    Ticket& lucky = *screen.tickets[0];
+    Ticket& royal = *screen.tickets[1];
+    EXPECT_TRUE(lucky.fixedScratchSurface->IsActiveSelf());
+    EXPECT_TRUE(royal.fixedScratchSurface->IsActiveSelf());
+    SeedForTicket(true);
+    lucky.CreateTicket();
+    The::Data().ticketReady[0] = true;
+    lucky.SetCanScratch(true);
+    const int winning = The::Data().ticketWinningSymbol[0];
+    ASSERT_GE(winning, 0);
+    ScratchAll(lucky);
+    // Only the ticket being scratched shows its live foil.
+    EXPECT_FALSE(lucky.fixedScratchSurface->IsActiveSelf());
+    EXPECT_TRUE(royal.fixedScratchSurface->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return lucky.WinningCopies().size() == 3; }, 5));
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(lucky.symbolOverlay->Alpha(), 1);
+    std::vector<Vec2> places;
+    for (const Ref<ScratchSymbol>& symbol : lucky.symbols)
+        if (symbol->Index() == winning) places.push_back(symbol->Owner().WorldPosition());
+    ASSERT_EQ(places.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Object& copy = *lucky.WinningCopies()[i];
+        EXPECT_EQ(copy.Get<ScratchSymbol>().Index(), winning);
+        EXPECT_NEAR(copy.WorldPosition().x, places[i].x, 0.01f);
+        EXPECT_NEAR(copy.WorldPosition().y, places[i].y, 0.01f);
+        EXPECT_GT(copy.SiblingIndex(), lucky.symbolOverlay->SiblingIndex()); // Over the darkening.
+    }
+    ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
+    EXPECT_TRUE(lucky.WinningCopies().empty());
+    ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 15));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(lucky.symbolOverlay->Alpha(), 0);
+    EXPECT_TRUE(lucky.fixedScratchSurface->IsActiveSelf());
+    // Shown afresh, the screen blocks its buttons through the opening and then lets them go.
+    screen.ShowTickets();
+    EXPECT_TRUE(screen.overlay->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !screen.overlay->IsActiveSelf(); }, 3));
 }
 
 TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond) {

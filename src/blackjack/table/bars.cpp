@@ -257,6 +257,7 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
                                 !(tutorial && (b > 0 || chip->Value != TutorialBlackjack::Self->chipValue));
             chip->Owner().SetInteractable(usable);
             SetChipAffordable(*chip->picture, chip->ID, usable);
+            chip->SetShadow(true);
             if (usable) lastAvailable = chip->ID;
         }
         const bool allIn = hasSeat && tempMoney > 0 && !tutorial && CountHumanSeats(table) <= 1;
@@ -444,11 +445,21 @@ void BarChipBlackjack::Click() {
 void BarChipBlackjack::OnPointerDown(const PointerEvent& /*event*/) {
     pressed = true;
     heldOut = false;
-    if (bar->MayPullChip(*chip)) RestartRoutine(&BarChipBlackjack::HoldCoroutine);
+    if (!bar->MayPullChip(*chip)) return;
+    // A pressed chip lifts off the bar: its shadow goes and it glows.
+    chip->SetShadow(false);
+    chip->SetGlow(true);
+    RestartRoutine(&BarChipBlackjack::HoldCoroutine);
+}
+
+void BarChipBlackjack::SettleLook() {
+    chip->SetGlow(false);
+    chip->SetShadow(BlackjackController::Self && BlackjackController::Self->GameState() == GameStates::Betting);
 }
 
 void BarChipBlackjack::OnPointerUp(const PointerEvent& event) {
     pressed = false;
+    SettleLook();
     StopRoutine(&BarChipBlackjack::HoldCoroutine);
     if (ghost && !scrolling) {
         ChipBlackjack& copy = *ghost;
@@ -508,6 +519,7 @@ void BarChipBlackjack::OnEndDrag(const PointerEvent& event) {
     }
     if (scrolling) bar->ScrollToNearestChip();
     scrolling = false;
+    SettleLook();
 }
 
 void BarChipBlackjack::OnApplicationPause(bool paused) {
@@ -516,6 +528,7 @@ void BarChipBlackjack::OnApplicationPause(bool paused) {
     ghost = {};
     if (scrolling) bar->ScrollToNearestChip();
     scrolling = false;
+    SettleLook();
 }
 
 void BottomBarBlackjack::PressedChip(ChipBlackjack& chip) {

@@ -90,6 +90,8 @@ private:
     void OnEndDrag(const PointerEvent& event) override;
     void OnApplicationPause(bool paused) override;
     void DropGhost(bool place);
+    /// Glow off, shadow back while bets are taken.
+    void SettleLook();
 
     Ref<ChipBlackjack> ghost;
     bool pressed = false;

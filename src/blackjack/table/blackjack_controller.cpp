@@ -98,6 +98,7 @@ void BlackjackController::OnBackToLobby() {
 void BlackjackController::OnReturnToGame() {
     Record().money = The::Data().total;
     Record().activePlayerId = -2;
+    if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
     Helper().UpdateTopBars(false);
     bottomBar->UpdateButtons(false);
     SetMultihandBtns();
@@ -764,10 +765,6 @@ void BlackjackController::SetMultihandBtns() {
         Object& button = player.seatButton->Owner();
         const SeatButton face = choice.buttons[index];
         const bool show = shown && face != SeatButton::Hidden;
-        if (show) {
-            player.seatButton->icon->SetSprite(face == SeatButton::Add ? "icon/plus" : "icon/minus");
-            player.seatButton->SetTone(face == SeatButton::Add ? Tone::Green : Tone::Red);
-        }
         if (show != button.IsActiveSelf()) {
             button.SetActive(show);
             if (show) {
@@ -775,6 +772,9 @@ void BlackjackController::SetMultihandBtns() {
                 TweenScale(button, 1, 0.25f).SetEase(Ease::OutBack);
             }
         }
+        if (show)
+            player.SetSeatFace(face == SeatButton::Add ? MultihandAnimatedBtn::Type::Add
+                                                       : MultihandAnimatedBtn::Type::Remove);
         if (!show && player.seatBubble && player.seatBubble->IsActiveSelf()) player.seatBubble->SetActive(false);
     }
     if (seatOverlay && !std::ranges::any_of(players, [](const Ref<PlayerBlackjack>& player) {
@@ -793,8 +793,7 @@ void BlackjackController::PressedSeatButton(int seat) {
     for (int other = 0; other < SEATS; ++other)
         if (other != seat && Seat(other).seatBubble && Seat(other).seatBubble->IsActiveSelf()) {
             Seat(other).seatBubble->SetActive(false);
-            Seat(other).seatButton->icon->SetSprite("icon/plus");
-            Seat(other).seatButton->SetTone(Tone::Green);
+            Seat(other).SetSeatFace(MultihandAnimatedBtn::Type::Add);
         }
     if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
         Helper().PlaySound(HelperBlackjack::Sounds::Menu);
@@ -802,8 +801,7 @@ void BlackjackController::PressedSeatButton(int seat) {
         const bool open = !bubble.IsActiveSelf();
         bubble.SetActive(open);
         // While the choice is open the button cancels it.
-        player.seatButton->icon->SetSprite(open ? "icon/close" : "icon/plus");
-        player.seatButton->SetTone(open ? Tone::Grey : Tone::Green);
+        player.SetSeatFace(open ? MultihandAnimatedBtn::Type::Cancel : MultihandAnimatedBtn::Type::Add);
         if (seatOverlay) seatOverlay->SetActive(open);
         if (open) {
             bubble.SetScale(0);

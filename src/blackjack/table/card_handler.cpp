@@ -179,15 +179,18 @@ Routine CardHandlerBlackjack::PrepareCards() {
     TweenAlpha(*overlay, 0.7f, 0.3f);
     Sound::Play(*this, "blackjack/shuffle");
     const std::vector<int> stack = shoe.Gather(Rng());
-    // Everything is gathered into two piles, which then riffle into one stack.
+    // Everything is gathered into two piles, the first card to the right one, then turn about.
+    Object& left = *cardsLeft;
+    Object& right = *cardsRight;
+    left.At({-PILE_X, 0});
+    right.At({PILE_X, 0});
     int index = 0;
     for (const int id : stack) {
         Object& card = views[std::size_t(id)]->Owner();
-        card.SetParent(stage);
+        card.SetParent(index % 2 == 0 ? right : left);
         card.SetActive(true);
         views[std::size_t(id)]->ShowAt(false);
-        const float side = index % 2 == 0 ? 1 : -1;
-        const Vec2 at{side * PILE_X + Rng().Range(-14.f, 14.f), Rng().Range(-14.f, 14.f)};
+        const Vec2 at{Rng().Range(-14.f, 14.f), Rng().Range(-14.f, 14.f)};
         TweenAnchoredMove(card, at, TIMES.cardAnimationTime).SetEase(Ease::OutExpo).SetDelay(float(index) * 0.003f);
         TweenRotation(card, Rng().Range(-8.f, 8.f), TIMES.cardAnimationTime).SetDelay(float(index) * 0.003f);
         TweenScale(card, SPREAD_SCALE, TIMES.cardAnimationTime);
@@ -197,9 +200,14 @@ Routine CardHandlerBlackjack::PrepareCards() {
     cutCard.SetParent(stage);
     cutCard.SetActive(false);
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.2f);
+    // The piles close in to their shuffle places, then riffle into one stack, a card of each at a time.
+    TweenAnchoredMove(left, {cardsShufflePositions[0], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
+    co_await TweenAnchoredMove(right, {cardsShufflePositions[1], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
+    Sound::Play(*this, "blackjack/shuffle");
     index = 0;
     for (const int id : stack) {
         Object& card = views[std::size_t(id)]->Owner();
+        card.SetParent(stage);
         card.SetSiblingIndex(index);
         TweenAnchoredMove(card, {0, 0}, TIMES.cardAnimationTime)
             .SetEase(Ease::OutCubic)
@@ -208,6 +216,8 @@ Routine CardHandlerBlackjack::PrepareCards() {
         ++index;
     }
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.1f);
+    left.At({-PILE_X, 0});
+    right.At({PILE_X, 0});
     co_await CutCoroutine(stack);
     cutting = false;
 }

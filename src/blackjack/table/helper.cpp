@@ -69,7 +69,20 @@ void HelperBlackjack::UpdateTopBars(bool animation) {
         if (bar) bar->UpdateMoney(Record().money, animation);
 }
 
+void HelperBlackjack::FitSafeArea() {
+    const Rect area = safeArea();
+    if (area.min == lastSafeArea.min && area.max == lastSafeArea.max) return;
+    const Vec2 screen = Screen::Size();
+    if (screen.x <= 0) return;
+    lastSafeArea = area;
+    for (const auto& rect : safeAreaTransforms)
+        if (rect)
+            rect->SetAnchors({area.min.x / screen.x, rect->AnchorMin().y},
+                             {area.max.x / screen.x, rect->AnchorMax().y});
+}
+
 void HelperBlackjack::Update() {
+    FitSafeArea();
     if (KeyPressed(Key::Back)) {
         if (activeDialog)
             AnswerDialog(false);

@@ -59,6 +59,14 @@ Routine CardBlackjack::Turn(bool faceUp, float seconds) {
 
 // Bet fields
 
+void ChipBlackjack::SetGlow(bool on) {
+    if (glow) glow->Owner().SetActive(on && !AllIn);
+}
+
+void ChipBlackjack::SetShadow(bool on) {
+    if (shadow) shadow->Owner().SetActive(on && !AllIn && Owner().IsInteractable());
+}
+
 ChipBlackjack& MakeChip(Object& parent, int id, std::int64_t value) {
     const int kitId = id == ALL_IN_ID ? Chips::CHIP_ALLIN_ID : id;
     Object& object = Instantiate(parent, [kitId, id, value](Object& holder) -> Object& {

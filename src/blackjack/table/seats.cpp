@@ -170,4 +170,14 @@ Routine PlayerBlackjack::SlideSlots(bool apart) {
     co_await TweenAnchoredMoveX(*right, apart ? half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
 }
 
+void PlayerBlackjack::SetSeatFace(MultihandAnimatedBtn::Type face) {
+    if (!seatButton) return;
+    using Type = MultihandAnimatedBtn::Type;
+    if (animatedBtn && face != shownFace && seatButton->Owner().IsActiveInHierarchy())
+        animatedBtn->ChangeBtn(shownFace, face);
+    shownFace = face;
+    seatButton->icon->SetSprite(face == Type::Add ? "icon/plus" : face == Type::Remove ? "icon/minus" : "icon/close");
+    seatButton->SetTone(face == Type::Add ? Tone::Green : face == Type::Remove ? Tone::Red : Tone::Grey);
+}
+
 } // namespace Quorvel::Casino::Blackjack

@@ -87,6 +87,9 @@ public:
     void SetLuckyWheelColorNormal();
     void ShowIntroAnimation(int id);
     void PlaySoundClick();
+    /// As the win dialog closes: the lucky wheel has nothing to show, the royal wheel sparkles again after its win.
+    void ShowWheelShineBasic() {}
+    void ShowWheelShinePremium();
 
     void OnPrizeSettled() override;
     void OnResultClosed() override { CloseWheels(); }
@@ -123,6 +126,8 @@ private:
     void ResetShines();
     Routine OpenWheelsAnimation();
     Routine BuyCooldown(int id);
+    /// The rest of the close: the labels under the wheels go, then the shop forgets the screen.
+    Routine HideLuckyWheelAnimation();
 
     bool m_btnsSpinEnabled = true;
     bool m_enabledUpdate = false;
@@ -136,6 +141,7 @@ private:
     int m_showLuckyWheelCounter = 10;
     std::array<bool, 2> m_introAnimation{true, true};
     RoutineHandle m_shadowRoutine;
+    bool m_closing = false;
 };
 
 } // namespace Quorvel::Casino::Prizes
