@@ -206,6 +206,9 @@ void BottomBarBlackjack::BarScrolled() {
         else if (d > width - w / 2)
             alpha = std::clamp((width - w / 2 - d) / w + 1, 0.f, 1.f);
         chip->Owner().SetAlpha(alpha);
+        // A chip half out of view neither glows nor casts its shadow.
+        if (alpha < 1) chip->SetGlow(false);
+        chip->SetShadow(alpha >= 1);
     }
 }
 
