@@ -177,6 +177,20 @@ TEST_F(DrawingTest, PicturesOutlastAFullAtlasAndANewDisplay) {
     expectAll(NOTHING);
 }
 
+// A tiny picture drawn for the first time may borrow another of its own sizes, never the next picture's.
+TEST_F(DrawingTest, ATinyPictureNeverBorrowsItsNeighbour) {
+    Sprite lock("item/lock"), ticket("item/lucky_ticket");
+    ASSERT_EQ(ticket.Data()->id, lock.Data()->id + 1) << "the two must stand next to each other in the catalogue";
+    AddImage(m_canvas, {400, 400}, ticket).Owner().At({-300, 0});
+    Draw();
+    const std::uint32_t green = At({-300, 0});
+    ASSERT_GT(green >> 8 & 0xff, green >> 16 & 0xff);
+    AddImage(m_canvas, {12, 12}, lock).Owner().At({300, 0});
+    Draw();
+    const std::uint32_t gold = At({300, 0});
+    EXPECT_GE(gold >> 16 & 0xff, gold >> 8 & 0xff) << std::hex << gold;
+}
+
 TEST_F(DrawingTest, CapitalsAreCentredAndOutlined) {
     for (const Font font : {Font::Bold, Font::Slab}) {
         const TextStyle style{

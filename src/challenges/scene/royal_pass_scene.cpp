@@ -175,6 +175,8 @@ void BuildRoyalPassScene(Scene& scene) {
     ScrollView& view =
         AddScrollView(frame.page, "Steps", {125, -20}, {viewWidth, VIEW_HEIGHT}, Axis::Horizontal, CONTENT_WIDTH);
     view.movement = ScrollView::Movement::Clamped;
+    // The steps run from the track captions to the right edge, however wide the screen.
+    view.Owner().StretchAcross(Edge::CENTER, VIEW_HEIGHT).SetSizeDelta({viewWidth - 1920, VIEW_HEIGHT}).At({125, -20});
     controller.scrollRect = view;
     // A double tap anywhere on the steps brings the trophy back.
     view.onTouchDown.Connect(controller, &RoyalPassController::PressedRoyalPass);

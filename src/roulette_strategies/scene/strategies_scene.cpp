@@ -212,7 +212,8 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     // Over the run's panel, so that it leaves with the bar while the wheel turns.
     Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-560, 190}, {760, 130});
     strategies.panel->sequencePreview = holder;
-    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel_soft").Owner();
+    // It lies on the felt, so it takes the rimmed night plate of the bars rather than a dialog's inner one.
+    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel").Owner();
     SequencePreview& strip = holder.Add<SequencePreview>();
     strategies.sequencePreview = strip;
     Object& content = AddGroup(plate, "Content", {0, 0}, {0, 100});
