@@ -197,7 +197,10 @@ Outcome Execute(Session& session, const Step& step) {
     const std::string& name = step.Command();
     if (name == "restart") return Outcome::Restart;
     if (name == "kill") return Outcome::Kill;
-    if (name == "monkey") return RunMonkey(session, step.Number(1)) ? Outcome::Continue : Outcome::RestartAndRepeat;
+    if (name == "monkey") {
+        if (step.Has(2) && step.At(2).text != "rough") throw Failure("a monkey is plain or rough");
+        return RunMonkey(session, step.Number(1), step.Has(2));
+    }
 
     if (SET_UP_COMMANDS.contains(name)) {
         SET_UP_COMMANDS.at(name)(session, step);

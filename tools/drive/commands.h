@@ -11,6 +11,7 @@ enum class Outcome {
     Restart,
     Kill,
     RestartAndRepeat, // The game quit in the middle of the step.
+    KillAndRepeat,
 };
 
 Outcome Execute(Session& session, const Step& step);

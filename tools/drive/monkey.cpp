@@ -11,12 +11,88 @@
 #include "engine/ui/input.h"
 
 #include <fmt/core.h>
-#include <map>
+#include <fstream>
+#include <optional>
 
 namespace Quorvel::Drive {
 namespace {
 
 constexpr double DEAD_SCREEN_SECONDS = 120;
+// Memory is taken as settled after this much play in one life, and may then grow by this much at most.
+constexpr double MEMORY_SETTLING_SECONDS = 900;
+constexpr long MEMORY_GROWTH_MEGABYTES = 100;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MEMORY_IS_OURS = false; // The sanitizer holds freed blocks back for a while.
+#else
+constexpr bool MEMORY_IS_OURS = true;
+#endif
+#else
+constexpr bool MEMORY_IS_OURS = true;
+#endif
+
+long ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
+    return 0;
+}
+
+void AddSceneTime(Progress& progress, const std::string& scene, double seconds) {
+    for (Progress::SceneTime& entry : progress.monkeyScenes) {
+        const std::string_view name(entry.name.data());
+        if (!name.empty() && name != scene) continue;
+        if (name.empty()) scene.copy(entry.name.data(), entry.name.size() - 1);
+        entry.seconds += seconds;
+        return;
+    }
+}
+
+void ReportScenes(Progress& progress) {
+    double all = 0;
+    for (const Progress::SceneTime& entry : progress.monkeyScenes) all += entry.seconds;
+    for (Progress::SceneTime& entry : progress.monkeyScenes) {
+        if (entry.name[0] == 0) continue;
+        fmt::print("monkey spent {:.0f} s ({:.1f}%) in {}\n", entry.seconds, 100 * entry.seconds / std::max(all, 1.),
+                   entry.name.data());
+        entry = {};
+    }
+    if (progress.monkeyHighestMegabytes > 0)
+        fmt::print("monkey saw at most {} MB resident\n", std::exchange(progress.monkeyHighestMegabytes, 0));
+}
+
+void WatchMemory(Progress& progress, double lifeSecondsBefore) {
+    const double every = 60;
+    if (std::floor(progress.monkeyLifeSeconds / every) == std::floor(lifeSecondsBefore / every)) return;
+    const long resident = ResidentMegabytes();
+    progress.monkeyHighestMegabytes = std::max(progress.monkeyHighestMegabytes, resident);
+    if (progress.monkeyLifeSeconds < MEMORY_SETTLING_SECONDS || !MEMORY_IS_OURS) return;
+    if (progress.monkeySettledMegabytes == 0) progress.monkeySettledMegabytes = resident;
+    if (resident > progress.monkeySettledMegabytes + MEMORY_GROWTH_MEGABYTES)
+        throw Failure(fmt::format("memory grew from {} to {} MB over {:.0f} s of play", progress.monkeySettledMegabytes,
+                                  resident, progress.monkeyLifeSeconds));
+}
+
+/// What a rough monkey does besides touching. Each is rare, and the rest of the time nothing happens.
+enum class Mishap { None, ClockJump, NetworkFlip, Restart, Kill };
+
+Mishap DrawMishap(Random& random) {
+    const int dice = random.Range(0, 2400);
+    return dice < 16   ? Mishap::ClockJump
+           : dice < 28 ? Mishap::NetworkFlip
+           : dice < 30 ? Mishap::Restart
+           : dice < 32 ? Mishap::Kill
+                       : Mishap::None;
+}
+
+/// Seconds, minutes to hours, or days: what a player's device does between two looks.
+double ClockJump(Random& random) {
+    switch (random.Range(0, 3)) {
+    case 0: return random.Range(5.f, 120.f);
+    case 1: return random.Range(600.f, 4 * 3600.f);
+    default: return random.Range(1.f, 3.f) * 86400;
+    }
+}
 
 void CheckInvariants() {
     for (Scene* scene : Scenes::Loaded())
@@ -65,11 +141,17 @@ void Act(Session& session, const Object& control, Random& random) {
 
 } // namespace
 
-bool RunMonkey(Session& session, double seconds) {
+Outcome RunMonkey(Session& session, double seconds, bool rough) {
     session.GetGame();
     Progress& progress = session.GetProgress();
     Random random(Random::Shared().Next());
-    std::map<std::string, double> secondsInScene;
+    std::optional<Random> mishaps;
+    if (rough) mishaps.emplace(Random::Shared().Next());
+    static int life = -1; // Each life is a process of its own.
+    if (std::exchange(life, progress.launches) != progress.launches) {
+        progress.monkeyLifeSeconds = 0;
+        progress.monkeySettledMegabytes = 0;
+    }
     std::string scene = "start-up";
     double lastReachable = Time::SinceStart();
 
@@ -87,14 +169,26 @@ bool RunMonkey(Session& session, double seconds) {
         // Mostly in a hurry, so as to land in the middle of animations.
         session.Run(0.02f + 3 * std::pow(random.Value(), 4.f));
         CheckInvariants();
-        progress.monkeySecondsDone += Time::SinceStart() - start;
-        secondsInScene[scene] += Time::SinceStart() - start;
+        const double spent = Time::SinceStart() - start;
+        const double lifeSecondsBefore = progress.monkeyLifeSeconds;
+        progress.monkeySecondsDone += spent;
+        progress.monkeyLifeSeconds += spent;
+        AddSceneTime(progress, scene, spent);
+        WatchMemory(progress, lifeSecondsBefore);
+
+        switch (mishaps ? DrawMishap(*mishaps) : Mishap::None) {
+        case Mishap::None: break;
+        case Mishap::ClockJump: session.AdvanceClock(ClockJump(*mishaps)); break;
+        case Mishap::NetworkFlip: session.SetOnline(!progress.online); break;
+        case Mishap::Restart: return Outcome::RestartAndRepeat;
+        case Mishap::Kill: return Outcome::KillAndRepeat;
+        }
     }
 
-    for (const auto& [name, spent] : secondsInScene) fmt::print("monkey spent {:.0f} s in {}\n", spent, name);
-    if (progress.monkeySecondsDone < seconds) return false;
+    if (progress.monkeySecondsDone < seconds) return Outcome::RestartAndRepeat;
+    ReportScenes(progress);
     progress.monkeySecondsDone = 0;
-    return true;
+    return Outcome::Continue;
 }
 
 } // namespace Quorvel::Drive

@@ -1,6 +1,7 @@
 #include "drive/runner.h"
 
 #include "drive/commands.h"
+#include "drive/ledger.h"
 #include "drive/session.h"
 
 #include <fmt/core.h>
@@ -17,9 +18,11 @@ int PlayOneLife(const Options& options, const std::vector<Step>& steps, Progress
         Session session(options, progress);
         while (progress.nextStep < steps.size()) {
             const Outcome outcome = Execute(session, steps[progress.nextStep]);
+            const bool killed = outcome == Outcome::Kill || outcome == Outcome::KillAndRepeat;
+            if (killed) NoteKill(session);
             if (outcome == Outcome::Restart || outcome == Outcome::RestartAndRepeat) session.Close();
-            if (outcome != Outcome::RestartAndRepeat) ++progress.nextStep;
-            if (outcome == Outcome::Kill) {
+            if (outcome != Outcome::RestartAndRepeat && outcome != Outcome::KillAndRepeat) ++progress.nextStep;
+            if (killed) {
                 session.KeepClock();
                 _exit(0);
             }

@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include "core/services/settings.h"
+#include "drive/ledger.h"
 #include "drive/script.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
@@ -56,7 +57,12 @@ Casino::Game& Session::GetGame() {
     if (m_game) return *m_game;
     Random::Reseed(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
     if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
-    return m_game.emplace(m_options.size);
+    m_game.emplace(m_options.size);
+    if (m_progress.kill.happened) {
+        Step();
+        CheckAfterKill(*this);
+    }
+    return *m_game;
 }
 
 Display& Session::GetDisplay() {

@@ -4,6 +4,7 @@
 #include "drive/options.h"
 #include "engine/render/frame_pacer.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,21 @@ struct Progress {
     bool online = true;
     double monkeySecondsDone = 0;
     bool finished = false;
+
+    /// What the monkey saw, over all lives.
+    struct SceneTime {
+        std::array<char, 48> name{};
+        double seconds = 0;
+    };
+    std::array<SceneTime, 32> monkeyScenes{};
+    double monkeyLifeSeconds = 0;    // In this life.
+    long monkeySettledMegabytes = 0; // Resident, once this life's monkey has warmed up.
+    long monkeyHighestMegabytes = 0;
+
+    struct Kill {
+        bool happened = false;
+        std::int64_t savedTotal = -1;
+    } kill;
 };
 
 /// One process of the game, on a simulated device. The game starts when it is first needed.

@@ -180,6 +180,7 @@ void BuildRoyalPassScene(Scene& scene) {
 void BuildRoyalPassWidget(Object& mount) {
     // Units of the lobby's 3040-wide canvas: a text under 38 would read small.
     ProfileRoyalPassScript& widget = mount.Add<ProfileRoyalPassScript>();
+    widget.m_royalPassSprites = mount.Add<RoyalPassSprites>();
     for (int look = 0; look < 2; ++look) {
         widget.bg[std::size_t(look)] =
             AddPicture(mount, look ? "ReadyBg" : "Bg", look ? "challenges/widget_ready" : "challenges/widget", {0, 0},

@@ -66,6 +66,9 @@ void ChallengesController::Init() {
         item->Set("", "", false, false);
     }
     m_btnChangeChallenge->Owner().SetAlpha(0.5f);
+    m_giftIcon->Owner().SetActive(false);
+    m_giftValue->SetText("");
+    m_claimedValue->SetText("");
     m_waitingForInternetConnection = true;
     m_internetConnectionDelayCounter = 0;
 }
@@ -166,6 +169,12 @@ void ChallengesController::Set() {
         fmt::format("{} / {}", data.challengeActive ? data.challengesClaimedCounter : 0, TOTAL_WEEKLY_CHALLENGES));
 }
 
+void ChallengesController::LogSlot(int id) {
+    const PlayerData& data = The::Data();
+    Console::Line("> id: {}, difficulty: {}, type: {}", data.challengeItemId[std::size_t(id)],
+                  data.challengeItemDifficulty[std::size_t(id)], ChallengeWeek::GetChallengeType(data, id));
+}
+
 std::string ChallengesController::GetTime(double seconds) {
     return CountdownTexts::GetTimeString(seconds, true, false);
 }
@@ -182,6 +191,7 @@ void ChallengesController::OnBtnClaimClick(int id) {
     m_pendingDiamonds = data.diamonds;
     The::SaveData();
     Console::Line("CHALLENGE> claim> id: {}, chips: {}", id, m_pendingClaim.chips);
+    if (m_pendingClaim.outcome == ChallengeWeek::ClaimOutcome::Refilled) LogSlot(id);
 
     ChallengeItem& item = *m_challengeItems[std::size_t(id)];
     item.Set(true, true);
@@ -280,10 +290,10 @@ void ChallengesController::ChangeChallenge() {
     const std::int64_t before = data.diamonds;
     if (!ChallengeWeek::ChangeChallenge(data, id, NetworkTools::nowTicks, Random::Stream("challenges"))) return;
     The::SaveData();
+    LogSlot(id);
     Sound::Play(*this, "challenges/change");
     The::EffectManager().AnimatedValueUpdate(m_diamonds, before, data.diamonds, 0.25f);
     HideDialogChange();
-    Set(id);
     TweenPunchScale(m_challengeItems[std::size_t(id)]->Owner(), {0.06f, 0.06f}, 0.4f);
     ChallengeHooks::SpendDiamonds(price);
     Set(id);

@@ -71,6 +71,8 @@ private:
     void SetItemsAlpha(float alpha);
     void OnWeekChanged();
     void EndOfWeek();
+    /// The console line of a slot just drawn.
+    void LogSlot(int id);
 
     /// What a claim still has to show when its follow-up comes.
     ChallengeWeek::Claim m_pendingClaim;

@@ -33,6 +33,8 @@ public:
     void SaveData() { saveFlag = true; }
     /// Writes them now. What fails is tried again once a second.
     void Save();
+    /// True while a change waits for the next frame's save, or a failed write for its retry.
+    bool SavePending() const { return saveFlag || !m_unwritten.empty(); }
     /// Makes the saved records and the avatar record fresh; the files follow with the next save.
     void RemoveSavedData();
 

@@ -13,6 +13,8 @@
 #include "lobby/shop/rules/countdown.h"
 #include "lobby/shop/shop_controller.h"
 
+#include <tuple>
+
 namespace Quorvel::Casino {
 namespace {
 using namespace EventRules;
@@ -46,7 +48,13 @@ void NeverendingFun::CheckNeverendingFun() {
     if (m_festival) m_festival->CheckMillionairesFestival();
     PlayerData& data = The::Data();
     const std::int64_t now = NetworkTools::nowTicks;
+    const auto saved = [&data] {
+        return std::tuple{data.neverendingFunActive, data.neverendingFunFirstStartDate, data.neverendingFunStartDate,
+                          data.neverendingFunNextCycleStartDate, data.neverendingFunPlayerGroup};
+    };
+    const auto before = saved();
     const FunState state = CheckFun(data, now, m_topBar->IsMillionairesFestivalActive());
+    m_recheckCounter = 60;
     m_group = state.group;
     if (state.started) {
         std::vector<std::string> lines;
@@ -54,7 +62,7 @@ void NeverendingFun::CheckNeverendingFun() {
         for (const std::string& line : lines) Console::Line("{}", line);
         Console::Line("{}", DescribeGroup(m_group));
     }
-    The::SaveData();
+    if (saved() != before) The::SaveData();
     m_active = state.active;
     m_claimed = state.claimed;
     m_countdown = state.countdown;
@@ -69,6 +77,7 @@ void NeverendingFun::CheckNeverendingFun() {
 void NeverendingFun::Update() {
     // The check shows the button, so the poll goes on while it is hidden.
     RunClockPoll();
+    if (!m_active && !m_waitingForInternetConnection && (m_recheckCounter -= Time::Delta()) <= 0) CheckNeverendingFun();
     if (!m_topBar->IsNeverendingFunActive()) return;
     RunCountdown(false);
     if (m_active && !m_disabledNextClaimCountdown && m_claimed && m_nextClaimCountdown > 0) {

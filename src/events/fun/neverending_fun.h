@@ -37,6 +37,8 @@ private:
     void SetNextClaimCountdownValues(double seconds);
     void AfterClaim();
 
+    /// Between cycles the check runs again now and then, so that the next one starts on time.
+    float m_recheckCounter = 0;
     int m_group = 6;
     bool m_claimed = true;
     double m_nextClaimCountdown = 0;

@@ -20,7 +20,8 @@ using namespace EventRules;
 void LeaderboardsPlayer::Init(int order, int avatarId, int rankValue, std::string_view name, int trophies,
                               bool isPlayer) {
     SetOrder(order);
-    SetAvatar(avatarId);
+    SetAvatar(isPlayer && avatarYou ? -1 : avatarId);
+    if (avatarYou) avatarYou->SetActive(isPlayer);
     SetRank(rankValue);
     SetName(name, isPlayer);
     SetTrophies(trophies);

@@ -17,6 +17,8 @@ public:
     /// First, second, third, any later place.
     std::array<Ref<Object>, 4> orderBg;
     std::vector<Ref<Object>> avatar;
+    /// The player's own avatar, as worn, in place of a picture on the player's row.
+    Ref<Object> avatarYou;
     WIRED(Object, rankUp);
     WIRED(Label, rankUpValue);
     WIRED(Object, rankDown);

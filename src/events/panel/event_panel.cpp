@@ -25,6 +25,10 @@ void EventPanel::Update() {
     RunClockPoll();
 }
 
+void EventPanel::LateUpdate() {
+    if (IsOpen() && KeyPressed(Key::Back)) Hide();
+}
+
 bool EventPanel::WaitForClock() {
     if (NetworkTools::IsReady()) return true;
     m_waitingForInternetConnection = true;

@@ -89,6 +89,8 @@ protected:
     float m_internetConnectionDelayCounter = 0;
 
 private:
+    /// The back key closes an open panel, as it would a dialog.
+    void LateUpdate() override;
     Routine ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position, RewardType kind);
 };
 

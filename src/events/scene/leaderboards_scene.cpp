@@ -1,7 +1,9 @@
+#include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
 #include "core/effects/chips_script.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/leaderboards/leaderboards_controller.h"
@@ -33,6 +35,11 @@ void BuildRow(Object& content, int i, LeaderboardsController& screen) {
     player.orderNumber = AddLabel(row, "Order", "", {-460, 2}, {90, 56}, Styles::Outlined(44));
     Object& frame = AddIcon(row, "Avatar", "events/lb_avatar_frame", {-340, 0}, 100).Owner();
     player.avatar.emplace_back(AddIcon(frame, "Face0", "events/lb_avatar", {0, 0}, 84).Owner());
+    Image& window = AddPicture(frame, "You", "kit/circle", {0, 0}, {84, 84});
+    window.Owner().Add<Mask>(Mask::Shape::Graphic);
+    AddPicture(window.Owner(), "Backing", "lobby/portrait_backing", {0, 0}, {84, 84});
+    AvatarView::AddTo(window.Owner(), "Portrait", {0, -6}, 108).Owner().Add<LobbyAvatar>();
+    player.avatarYou = window.Owner();
     player.playersName = AddLabel(row, "Name", "", {-120, 14}, {300, 56}, Styles::Plain(44, Align::Left));
     player.nameYou = AddLabel(row, "You", "", {-120, -30}, {300, 40}, Styles::Gold(32, Align::Left));
     player.rankUp = AddIcon(row, "Up", "events/lb_up", {150, 0}, 60).Owner();

@@ -187,6 +187,7 @@ void SecretDeals::OnCountdownEnded() {
 }
 
 Routine SecretDeals::SetItemsCoroutine() {
+    InitItems(); // a second check builds the list afresh rather than twice
     const PlayerData& data = The::Data();
     const int n = data.secretDealsActive ? Defs::ItemCount(data.secretDealsType) : 0;
     if (m_emptyNote) m_emptyNote->SetActive(n == 0);

@@ -16,6 +16,10 @@ namespace Quorvel::Casino {
 
 using namespace RoyalPassDefs;
 
+namespace {
+constexpr float MIN_PICTURE_SCALE = 0.85f;
+}
+
 void RoyalPassItem::Awake() {
     free.btnClaim->onClick.Connect(*this, &RoyalPassItem::ClaimFreePassReward);
     premium.btnClaim->onClick.Connect(*this, &RoyalPassItem::ClaimRoyalPassReward);
@@ -81,9 +85,10 @@ void RoyalPassItem::SetReward(bool isPremium) {
         const Sprite sprite = m_royalPass->GetPassRewardSprite(isPremium, id, reward.emojiSlot);
         track.rewardImage->SetSprite(sprite);
         const float scale = REWARD_SCALE[std::size_t(reward.kind)];
-        // The pictures share one frame, so the tables' scales and offsets hold at the frame's size.
+        // Every picture is fitted to one frame first, so the tables' scales count from the premium chips' size; an
+        // emoji is a picture of its own and would read small at its table's scale.
         track.rewardImage->Owner()
-            .SetScale(scale / REWARD_SCALE[REWARD_ID_CHIPS_PREMIUM])
+            .SetScale(std::max(scale / REWARD_SCALE[REWARD_ID_CHIPS_PREMIUM], MIN_PICTURE_SCALE))
             .At({REWARD_LOCAL_POS_X[std::size_t(reward.kind)], REWARD_LOCAL_POS_Y[std::size_t(reward.kind)] - 30});
     }
     const bool chips = reward.family == Chips;

@@ -1,9 +1,7 @@
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
 
 #include "challenges/royal_pass/rules/royal_pass_defs.h"
-#include "core/defs/emoji_defs.h"
-
-#include <fmt/core.h>
+#include "kit/emoji.h"
 
 namespace Quorvel::Casino {
 
@@ -45,10 +43,7 @@ Sprite RoyalPassSprites::Get(bool premium, int id) const {
 }
 
 Sprite EmojiSprites::Get(int set, int id) {
-    if (!EmojiDefs::Exists(set, id)) return {};
-    const std::string own = fmt::format("emoji/{}_{}", set, id);
-    if (Sprite::Exists(own)) return Sprite(own);
-    return Sprite(fmt::format("challenges/emoji_{}", set));
+    return EmojiSprite(set, id);
 }
 
 } // namespace Quorvel::Casino

@@ -17,7 +17,7 @@ public:
     Sprite Get(bool premium, int id) const;
 };
 
-/// The emoji's pictures by set and index: the poker table's, where it has them, else a face of the set's own.
+/// The emoji's pictures by set and index, as the poker table shows them.
 class EmojiSprites : public Component {
 public:
     static Sprite Get(int set, int id);

@@ -73,9 +73,7 @@ void ProfileRoyalPassScript::SetNextReward() {
             sprite = EmojiSprites::Get((*emoji)[0], (*emoji)[1]);
         }
     } else {
-        sprite = Owner().FindInParents<RoyalPassSprites>()
-                     ? Owner().FindInParents<RoyalPassSprites>()->Get(preview->premium, reward.rewardId)
-                     : RoyalPassSprites().Get(preview->premium, reward.rewardId);
+        sprite = m_royalPassSprites->Get(preview->premium, reward.rewardId);
     }
     Image& image = preview->premium ? *nextRewardRoyal : *nextRewardFree;
     image.Owner().SetActive(true);

@@ -13,6 +13,7 @@ namespace Quorvel::Casino {
 
 class AvatarView;
 class CountBadge;
+class RoyalPassSprites;
 
 /// The royal pass on the lobby's top bar: the progress on a trophy, the next checkpoint, the next reward and a badge
 /// of the rewards waiting to be taken.
@@ -34,6 +35,7 @@ public:
     WIRED(AvatarView, nextRewardRoyalItem);
     WIRED(Object, nextRewardEffects);
     WIRED(CountBadge, iconNotification);
+    WIRED(RoyalPassSprites, m_royalPassSprites);
 
     /// Redraws all from the record.
     void SetProgress();
