@@ -228,35 +228,36 @@ TEST_F(EngineTest, BadPicturesGiveEmptySprites) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-// Another size of a picture is made on the decoder's thread, exactly as a frame would make it, and what no sprite
-// holds any more is let go.
+// Another size of a picture is made on the decoder's thread, exactly as a frame would make it, even when pictures
+// decoded ahead fill the budget; and what no sprite holds any more is let go.
 TEST_F(EngineTest, PicturesAreDecodedAndShrunkOnAnotherThread) {
     const auto soon = [](const std::function<bool()>& done) {
         for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); !done();)
             if (std::chrono::steady_clock::now() > end) return false;
         return true;
     };
-    PictureDecoder decoder(8 << 20);
+    PictureDecoder decoder(1);
     std::optional<Sprite> panel{"kit/panel"};
     SpriteData* data = panel->Data(); // The catalogue of baked pictures keeps it.
     const Bitmap expected = Halved(Halved(data->Load()));
     SpriteData::TakeNewlyHeld();
 
+    decoder.Ask(data->shared_from_this(), 0);
+    ASSERT_TRUE(soon([&] { return decoder.HeldBytes() > 0; }));
+    const std::size_t ahead = decoder.HeldBytes();
     decoder.Ask(data->shared_from_this(), 2);
     std::optional<Bitmap> made;
     ASSERT_TRUE(soon([&] { return (made = decoder.Take(*data, 2, false)).has_value(); }));
     EXPECT_EQ(made->width, expected.width);
     EXPECT_EQ(made->bytes, expected.bytes);
-    EXPECT_EQ(decoder.HeldBytes(), 0u);
+    EXPECT_EQ(decoder.HeldBytes(), ahead);
 
-    decoder.Ask(data->shared_from_this(), 1);
-    ASSERT_TRUE(soon([&] { return decoder.HeldBytes() > 0; }));
     decoder.Tidy();
-    EXPECT_GT(decoder.HeldBytes(), 0u);
+    EXPECT_EQ(decoder.HeldBytes(), ahead);
     panel.reset();
     decoder.Tidy();
     EXPECT_EQ(decoder.HeldBytes(), 0u);
-    EXPECT_FALSE(decoder.Take(*data, 1, true));
+    EXPECT_FALSE(decoder.Take(*data, 0, true));
 }
 
 } // namespace
