@@ -4,6 +4,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/visibility_watcher.h"
 #include "support/engine_fixture.h"
 
 namespace Quorvel {
@@ -97,6 +98,26 @@ TEST_F(Touch, AScrollViewTakesTheDragFromItsButtonsGlidesAndSpringsBack) {
     EXPECT_LT(content.AnchoredPosition().x, -2450);
     Run(2);
     EXPECT_NEAR(content.AnchoredPosition().x, -2400, 0.01f);
+}
+
+TEST_F(Touch, AWatcherHearsOfItsObjectComingIntoViewAndLeavingIt) {
+    Object& object = canvas.AddChild("Watched").SetSize({200, 100});
+    object.Add<Image>();
+    VisibilityWatcher& watcher = object.Add<VisibilityWatcher>();
+    std::string log;
+    watcher.onBecameVisible.Connect(canvas, [&log] { log += 'v'; });
+    watcher.onBecameInvisible.Connect(canvas, [&log] { log += 'i'; });
+    Step(2);
+    EXPECT_TRUE(watcher.IsVisible());
+    object.At({4000, 0});
+    Step(2);
+    EXPECT_FALSE(watcher.IsVisible());
+    object.At({0, 0});
+    Step();
+    object.SetActive(false);
+    Step();
+    EXPECT_EQ(log, "vivi");
+    EXPECT_FALSE(watcher.IsVisible());
 }
 
 } // namespace
