@@ -4,6 +4,7 @@
 #include "core/widgets/press_feedback.h"
 #include "core/widgets/pulses.h"
 #include "core/widgets/shines.h"
+#include "core/widgets/simple_animation_script.h"
 #include "core/widgets/two_state_animations.h"
 #include "engine/ui/button.h"
 #include "support/game_fixture.h"
@@ -173,6 +174,22 @@ TEST_F(WidgetTest, ADissolvingButtonIgnoresPressesUntilItIsGone) {
     EXPECT_TRUE(script.btn->IsActiveSelf());
     EXPECT_EQ(script.mask->Size().x, 200);
     EXPECT_FALSE(script.partSystem->Owner().IsActiveSelf());
+}
+
+TEST_F(WidgetTest, ASimpleAnimationShowsItsSpritesInALoop) {
+    SimpleAnimationScript& animation = Make<SimpleAnimationScript>([](SimpleAnimationScript& script, Object& object) {
+        object.Add<Image>(Sprite("icon/back"));
+        script.sprites = {"icon/bell", "icon/cart", "icon/check"};
+        script.delay = 0.05f;
+    });
+    const Image& image = animation.Owner().Get<Image>();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        if (shown.empty() || shown.back() != image.GetSprite().Name()) shown.push_back(image.GetSprite().Name());
+    }
+    // Five frames for each; the image keeps its own sprite until the fifth frame, which shows the second.
+    EXPECT_EQ(shown, (std::vector<std::string>{"icon/back", "icon/cart", "icon/check", "icon/bell", "icon/cart"}));
 }
 
 } // namespace
