@@ -1,5 +1,6 @@
 #include "challenges/rules/challenges_defs.h"
 
+#include "core/defs/bet_positions.h"
 #include "core/defs/poker_defs.h"
 #include "core/records/player_data.h"
 
@@ -9,12 +10,12 @@ namespace Quorvel::Casino::ChallengesDefs {
 namespace {
 
 // The roulette table's positions that the records name.
-constexpr int BET_EVEN = 143;
-constexpr int BET_RED = 144;
-constexpr int BET_BLACK = 145;
-constexpr int BET_ODD = 146;
-constexpr int BET_1ST_12 = 148;
-constexpr int BET_3RD_12 = 150;
+constexpr int BET_EVEN = Bets::ID_DOWN_BET_EVEN;
+constexpr int BET_RED = Bets::ID_DOWN_BET_RED;
+constexpr int BET_BLACK = Bets::ID_DOWN_BET_BLACK;
+constexpr int BET_ODD = Bets::ID_DOWN_BET_ODD;
+constexpr int BET_1ST_12 = Bets::ID_UP_BET_1ST_12;
+constexpr int BET_3RD_12 = Bets::ID_UP_BET_3RD_12;
 
 constexpr int TWO_PAIR = PokerDefs::ID_COMBINATION_TWO_PAIR;
 constexpr int STRAIGHT = PokerDefs::ID_COMBINATION_STRAIGHT;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/defs/bet_positions.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -28,18 +30,7 @@ inline constexpr int ID_SIX_NUMBERS_1_2_3_4_5_6 = 128, ID_SIX_NUMBERS_31_32_33_3
 inline constexpr int ID_TRIO_0_1_2 = 139;
 inline constexpr int ID_TRIO_0_2_3 = 140; // European only.
 inline constexpr int ID_FIRST_FOUR = 141; // European only.
-inline constexpr int ID_DOWN_BET_1_TO_18 = 142;
-inline constexpr int ID_DOWN_BET_EVEN = 143;
-inline constexpr int ID_DOWN_BET_RED = 144;
-inline constexpr int ID_DOWN_BET_BLACK = 145;
-inline constexpr int ID_DOWN_BET_ODD = 146;
-inline constexpr int ID_DOWN_BET_19_TO_36 = 147;
-inline constexpr int ID_UP_BET_1ST_12 = 148;
-inline constexpr int ID_UP_BET_2ND_12 = 149;
-inline constexpr int ID_UP_BET_3RD_12 = 150;
-inline constexpr int ID_RIGHT_BET_2_TO_1_BOTTOM = 151;
-inline constexpr int ID_RIGHT_BET_2_TO_1_MIDDLE = 152;
-inline constexpr int ID_RIGHT_BET_2_TO_1_TOP = 153;
+// 142 to 153: the outside bets, in core/defs/bet_positions.h.
 inline constexpr int ID_TWO_NUMBERS_VERTICAL_0_1 = 154;
 inline constexpr int ID_TWO_NUMBERS_VERTICAL_0_2 = 155;
 inline constexpr int ID_TWO_NUMBERS_VERTICAL_0_3 = 156; // European only.
