@@ -27,9 +27,9 @@ function(ship_font name file package)
     find_file(FONT_${name} ${file} PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted opentype/roboto/slab
               REQUIRED)
     configure_file(${FONT_${name}} ${SHIPPED_DIR}/fonts/${name} COPYONLY)
-    if(EXISTS /usr/share/doc/${package}/copyright)
-        configure_file(/usr/share/doc/${package}/copyright ${SHIPPED_DIR}/fonts/${package}.copyright COPYONLY)
-    endif()
+    # A font goes nowhere without its licence.
+    find_file(LICENCE_${name} copyright PATHS /usr/share/doc/${package} NO_DEFAULT_PATH REQUIRED)
+    configure_file(${LICENCE_${name}} ${SHIPPED_DIR}/fonts/${package}.copyright COPYONLY)
 endfunction()
 
 ship_folder(data data)

@@ -13,6 +13,7 @@ void InstallSlots(LobbyParts& lobby);
 void InstallPoker(LobbyParts& lobby);
 void InstallBlackjack(LobbyParts& lobby);
 void InstallAvatar(LobbyParts& lobby);
+void InstallAvatarLegacy(LobbyParts& lobby);
 
 /// The lobby and its settings screen, with all of the above.
 void InstallLobby();

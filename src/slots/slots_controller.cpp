@@ -116,6 +116,8 @@ void SlotsController::InitializeSlotmachine() {
         number.SetText(std::to_string(m_slotData->m_paylines.size()));
         number.SetColor(m_slotData->m_containerTint);
     }
+    for (const auto& reel : m_reels)
+        if (reel->m_picture) reel->m_picture->SetColor(m_slotData->m_containerTint);
 
     const std::array<std::pair<Button*, AutoSpinType>, 5> modes{{
         {m_autoSpinUntilBonusButton.Get(), AutoSpinType::UntilBonus},

@@ -52,6 +52,8 @@ public:
     WIRED(Object, m_paylineIndicator);
     WIRED(Object, m_paylineMask);
     WIRED(Label, m_tournamentTimeMinutesValue);
+    /// The tournament's player count: the screen's own text, which nothing writes.
+    Ref<Label> m_tournamentPlayersValue;
     WIRED(Label, m_tournamentTimeSecondsValue);
     WIRED(Object, m_autoSpinMenu);
     WIRED(Button, m_autoSpinUntilBonusButton);

@@ -1,4 +1,7 @@
+#include "blackjack/table/bars.h"
+#include "blackjack/table/helper.h"
 #include "blackjack/table/widgets.h"
+#include "kit/palette.h"
 #include "support/engine_fixture.h"
 
 namespace Quorvel::Casino::Blackjack {
@@ -112,6 +115,134 @@ TEST_F(BlackjackWidgets, TheNotificationIconEndsShownAndHides) {
     EXPECT_LT(notice->WorldPosition().y, notification.Owner().WorldPosition().y);
     Run(notification.bubbleDisplayLength + 0.1f);
     EXPECT_FALSE(notification.noticeParent->Find("Notice"));
+}
+
+TEST_F(BlackjackWidgets, TheSeatButtonsCopyMorphsItsIconToTheNextFaceAndHidesAgain) {
+    MultihandAnimatedBtn* found = nullptr;
+    Build([&found](Object& canvas) {
+        Object& root = canvas.AddChild("Morph").SetSize({110, 110});
+        found = &root.Add<MultihandAnimatedBtn>();
+        for (std::size_t face = 0; face < 3; ++face)
+            found->faces[face] = root.AddChild("Face" + std::to_string(face)).SetSize({110, 110}).Add<Image>();
+        found->iconMain = root.AddChild("IconMain").SetSize({55, 55});
+        found->mask = found->iconMain->AddChild("Mask").SetSize({55, 55});
+        found->icon = found->mask->AddChild("Icon").SetSize({55, 55}).Add<Image>();
+        found->looks = {MultihandAnimatedBtn::Look{0, 55, Palette::IVORY},
+                        MultihandAnimatedBtn::Look{0, 11, Palette::IVORY},
+                        MultihandAnimatedBtn::Look{45, 55, Palette::GOLD}};
+    });
+    MultihandAnimatedBtn& morph = *found;
+    Object& root = morph.Owner();
+    Step();
+    EXPECT_EQ(root.Alpha(), 0); // Hidden until a face changes.
+    struct Case {
+        MultihandAnimatedBtn::Type from, to;
+        float height;
+        int face;
+    };
+    using Type = MultihandAnimatedBtn::Type;
+    float turned = 0;
+    for (const Case& c : {Case{Type::Add, Type::Cancel, 55, 2}, Case{Type::Cancel, Type::Add, 55, 0},
+                          Case{Type::Add, Type::Remove, 11, 1}, Case{Type::Remove, Type::Add, 55, 0}}) {
+        morph.ChangeBtn(c.from, c.to);
+        Run(0.03f);
+        EXPECT_EQ(root.Alpha(), 1);
+        EXPECT_TRUE(morph.IsPlaying());
+        Run(0.2f);
+        EXPECT_EQ(root.Alpha(), 0);
+        EXPECT_FALSE(morph.IsPlaying());
+        EXPECT_FLOAT_EQ(morph.mask->Size().y, c.height);
+        EXPECT_EQ(morph.faces[std::size_t(c.face)]->Alpha(), 1);
+        for (int other = 0; other < 3; ++other)
+            if (other != c.face) EXPECT_EQ(morph.faces[std::size_t(other)]->Alpha(), 0);
+        // The icon only ever turns forward: the cross and back to the plus make one quarter turn.
+        turned = morph.iconMain->Rotation();
+        const float start = c.from == Type::Cancel ? 45.f : 0.f;
+        const float expected = start + (c.from == Type::Cancel || c.to == Type::Cancel ? 45.f : 0.f);
+        EXPECT_NEAR(turned, expected, 0.01f);
+    }
+}
+
+TEST_F(BlackjackWidgets, TheTableKeepsInsideTheSafeAreaAtTheSidesOnly) {
+    HelperBlackjack* found = nullptr;
+    Build([&found](Object& canvas) {
+        found = &canvas.AddChild("Helper").Add<HelperBlackjack>();
+        found->canvas = canvas;
+        found->popups = canvas.AddChild("Popups");
+        found->safeAreaTransforms.push_back(canvas.AddChild("Content").Stretch());
+        found->safeAreaTransforms.push_back(canvas.AddChild("TopBar").StretchAcross(Edge::TOP, 130));
+    });
+    HelperBlackjack& helper = *found;
+    Object& content = *helper.safeAreaTransforms[0];
+    Object& top = *helper.safeAreaTransforms[1];
+    const Vec2 screen = Screen::Size();
+    const Vec2 topMin = top.AnchorMin(), topMax = top.AnchorMax();
+    Step();
+    // A desktop has no insets: everything keeps the whole screen.
+    EXPECT_EQ(content.AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(content.AnchorMax(), Vec2(1, 1));
+    EXPECT_EQ(top.AnchorMin(), topMin);
+    // Side insets move the left and right edges in; top and bottom insets change nothing.
+    helper.safeArea = [screen] { return Rect{{screen.x * 0.05f, 40}, {screen.x * 0.9f, screen.y - 60}}; };
+    Step();
+    EXPECT_FLOAT_EQ(content.AnchorMin().x, 0.05f);
+    EXPECT_FLOAT_EQ(content.AnchorMax().x, 0.9f);
+    EXPECT_EQ(content.AnchorMin().y, 0);
+    EXPECT_EQ(content.AnchorMax().y, 1);
+    EXPECT_FLOAT_EQ(top.AnchorMin().x, 0.05f);
+    EXPECT_EQ(top.AnchorMin().y, topMin.y);
+    EXPECT_EQ(top.AnchorMax().y, topMax.y);
+    helper.safeArea = [screen] { return Rect{{0, 0}, screen}; };
+    Step();
+    EXPECT_EQ(content.AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(content.AnchorMax(), Vec2(1, 1));
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Blackjack
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+struct BlackjackTimer : EngineTest {
+    TimerBlackjack& Make(std::vector<Vec2> sizes) {
+        TimerBlackjack* found = nullptr;
+        Build([&](Object& canvas) {
+            Object& root = canvas.AddChild("Timer").SetSize({400, 100});
+            found = &root.Add<TimerBlackjack>();
+            found->textGroup = root.AddChild("Text");
+            found->textName = root.Child("Text").AddChild("Name").Add<Label>("");
+            for (std::size_t i = 0; i < sizes.size(); ++i)
+                found->timerParts.push_back(root.AddChild("Part" + std::to_string(i)).SetSize(sizes[i]).Add<Image>());
+            found->time = 10;
+            found->alertTime = 3;
+        });
+        Step();
+        return *found;
+    }
+};
+
+TEST_F(BlackjackTimer, TheTurnLastsItsTimeAcrossSegmentsOfEverySizeAndPausesHoldIt) {
+    TimerBlackjack& timer = Make({{10, 30}, {20, 10}, {10, 10}}); // Longer sides 30, 20 and 10.
+    int timeUps = 0, alerts = 0;
+    timer.Run("You", [&timeUps] { ++timeUps; }, [&alerts](float) { ++alerts; });
+    Run(3);
+    EXPECT_GT(timer.timerParts[0]->FillAmount(), 0); // Half the turn goes to the first segment.
+    EXPECT_EQ(timer.timerParts[1]->FillAmount(), 1);
+    timer.Pause();
+    Run(20);
+    EXPECT_EQ(timeUps, 0);
+    EXPECT_EQ(alerts, 0);
+    timer.Resume();
+    Run(3.5f);
+    EXPECT_EQ(timer.timerParts[0]->FillAmount(), 0);
+    EXPECT_EQ(alerts, 0);
+    Run(1);
+    EXPECT_EQ(alerts, 1); // Three seconds before the end, once.
+    Run(2.6f);
+    EXPECT_EQ(timeUps, 1);
+    EXPECT_FALSE(timer.IsRunning());
+    for (const auto& part : timer.timerParts) EXPECT_EQ(part->FillAmount(), 0);
 }
 
 } // namespace

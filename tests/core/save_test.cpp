@@ -4,8 +4,13 @@
 #include "platform/file_system.h"
 #include "support/game_fixture.h"
 
+#include <cerrno>
+#include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Quorvel::Casino {
 namespace {
@@ -28,6 +33,7 @@ public:
         ++writes;
         if (!fails(file)) return FileSystem::Write(file, bytes, flush);
         if (!std::exchange(m_torn, true)) FileSystem::Write(file, bytes.substr(0, bytes.size() / 2), flush);
+        errno = ENOSPC;
         return false;
     }
     bool Rename(const fs::path& from, const fs::path& to) override {
@@ -36,9 +42,38 @@ public:
     bool Remove(const fs::path& file) override { return !Fails(file) && FileSystem::Remove(file); }
 
 private:
-    bool Fails(const fs::path& file) { return fails(file) && (m_torn = true); }
+    bool Fails(const fs::path& file) {
+        if (!fails(file)) return false;
+        m_torn = true;
+        errno = ENOSPC;
+        return true;
+    }
 
     bool m_torn = false;
+};
+
+/// Takes from this thread the power to write where the permissions forbid it, which a test run by root has.
+class WithoutOverride {
+public:
+    WithoutOverride() {
+        Capabilities(SYS_capget);
+        m_saved = m_sets[0].effective;
+        m_sets[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        Capabilities(SYS_capset);
+    }
+    ~WithoutOverride() {
+        m_sets[0].effective = m_saved;
+        Capabilities(SYS_capset);
+    }
+
+private:
+    void Capabilities(long call) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        EXPECT_EQ(syscall(call, &header, m_sets), 0);
+    }
+
+    __user_cap_data_struct m_sets[_LINUX_CAPABILITY_U32S_3]{};
+    std::uint32_t m_saved = 0;
 };
 
 class SaveTest : public GameTest {
@@ -240,6 +275,50 @@ TEST_F(SaveTest, AFailedWriteSparesTheOtherFilesAndIsRetriedOnceASecond) {
     disk.fails = [](const fs::path&) { return false; };
     Run(1);
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 4);
+}
+
+// However many files wait, a full disk or a read-only folder gives one warning with its cause, the game plays on, and
+// everything is written once it may be.
+TEST_F(SaveTest, AFullDiskIsReportedOnceAndPlayGoesOn) {
+    FaultyDisk disk;
+    disk.fails = [](const fs::path&) { return true; };
+    SaveStamped(3);
+    PlayerPreferences ownFile;
+    ownFile.musicVolume = 0.5f;
+    PlayerManager::SaveGameDataLocal(ownFile, "own.dat");
+    const double played = The::Data().sessionTimeActual;
+    Run(5);
+    EXPECT_GT(The::Data().sessionTimeActual, played + 4.5);
+    SaveStamped(5);
+    Run(1);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
+
+    disk.fails = [](const fs::path&) { return false; };
+    Run(1.5f);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+    EXPECT_EQ(Json::parse(ReadFile("own.dat"))["musicVolume"], 0.5);
+    EXPECT_THAT(m_lines, testing::Contains("SAVE> saving works again"));
+    SaveStamped(6);
+    EXPECT_TRUE(TakeWarnings().empty());
+}
+
+TEST_F(SaveTest, AReadOnlyFolderIsReportedOnceAndPlayGoesOn) {
+    SaveStamped(1);
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(m_dataFolder, writable, fs::perm_options::remove);
+    {
+        WithoutOverride asAnyPlayer;
+        SaveStamped(2);
+        Run(3);
+        SaveStamped(3);
+        Run(1);
+        EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 1);
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Permission denied")));
+        fs::permissions(m_dataFolder, writable, fs::perm_options::add);
+        Run(1.5f);
+    }
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 3);
+    EXPECT_TRUE(TakeWarnings().empty());
 }
 
 TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {

@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/render/display.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/scratch_image.h"
 #include "support/engine_fixture.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace Quorvel {
@@ -210,6 +212,37 @@ TEST_F(EngineTest, BadPicturesGiveEmptySprites) {
     EXPECT_FALSE(Sprite::FromPng("<html>", 1024));
     EXPECT_FALSE(Sprite("no/such_picture"));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// Another size of a picture is made on the decoder's thread, exactly as a frame would make it, and what no sprite
+// holds any more is let go.
+TEST_F(EngineTest, PicturesAreDecodedAndShrunkOnAnotherThread) {
+    const auto soon = [](const std::function<bool()>& done) {
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); !done();)
+            if (std::chrono::steady_clock::now() > end) return false;
+        return true;
+    };
+    PictureDecoder decoder(8 << 20);
+    std::optional<Sprite> panel{"kit/panel"};
+    SpriteData* data = panel->Data(); // The catalogue of baked pictures keeps it.
+    const Bitmap expected = Halved(Halved(data->Load()));
+    SpriteData::TakeNewlyHeld();
+
+    decoder.Ask(data->shared_from_this(), 2);
+    std::optional<Bitmap> made;
+    ASSERT_TRUE(soon([&] { return (made = decoder.Take(*data, 2, false)).has_value(); }));
+    EXPECT_EQ(made->width, expected.width);
+    EXPECT_EQ(made->bytes, expected.bytes);
+    EXPECT_EQ(decoder.HeldBytes(), 0u);
+
+    decoder.Ask(data->shared_from_this(), 1);
+    ASSERT_TRUE(soon([&] { return decoder.HeldBytes() > 0; }));
+    decoder.Tidy();
+    EXPECT_GT(decoder.HeldBytes(), 0u);
+    panel.reset();
+    decoder.Tidy();
+    EXPECT_EQ(decoder.HeldBytes(), 0u);
+    EXPECT_FALSE(decoder.Take(*data, 1, true));
 }
 
 } // namespace

@@ -27,6 +27,16 @@ TEST_F(LobbyTabsTest, APressDuringASlideCompletesItAndStartsTheNext) {
     }
 }
 
+TEST_F(LobbyTabsTest, OnlyTheShownTabHasItsLabelLit) {
+    OpenLobby();
+    for (const int shown : {LobbyController::ID_POKER, LobbyController::ID_SHOP}) {
+        ShowTab(shown);
+        Run(0.3f);
+        for (int id = 0; id < std::ssize(m_lobby->tabs->contentBtnItemsText); ++id)
+            EXPECT_EQ(m_lobby->tabs->contentBtnItemsText[id]->GetColor() == WHITE, id == shown) << shown << " " << id;
+    }
+}
+
 TEST_F(LobbyTabsTest, TheLockStopsTabsDragsScreensAndTheWayBack) {
     The::Data().activeGame = GamesDefs::ID_GAME_ROULETTE;
     OpenLobby();

@@ -1,9 +1,17 @@
 #include "core/flow/game_manager.h"
 #include "core/services/challenge_hooks.h"
 #include "core/time/network_tools.h"
+#include "core/util/format.h"
+#include "engine/base/random.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scratch_image.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/shop/ia_purchaser.h"
+#include "prizes/rules/ticket_draw.h"
+#include "prizes/rules/wheel_defs.h"
+#include "prizes/rules/wheel_spin.h"
 #include "prizes/shared/result_dialog.h"
+#include "prizes/ticket/scratch_symbol.h"
 #include "prizes/ticket/ticket.h"
 #include "prizes/ticket/ticket_controller.h"
 #include "prizes/ticket/ticket_mask_camera.h"
@@ -35,14 +43,130 @@ protected:
         return dynamic_cast<T&>(*lobby->CurrentLobbyScreen);
     }
 
+    /// Seeds the game's random source so that its next wheel draw of `kind` lands on `position`.
+    static void SeedForSegment(int kind, int position) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            Random trial(seed);
+            if (WheelSpin::DrawSegment(kind, trial) != position) continue;
+            Random::Stream("prizes") = Random(seed);
+            return;
+        }
+    }
+    /// The same for the next lucky ticket, to win or to lose.
+    static void SeedForTicket(bool wins) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            Random trial(seed);
+            if ((TicketDraw::CreateTicket(0, 0, 0.6f, trial).winningSymbol >= 0) != wins) continue;
+            Random::Stream("prizes") = Random(seed);
+            return;
+        }
+    }
+    /// Rubs every row of the ticket and waits for its dialog.
+    void ScratchAll(Ticket& ticket) {
+        const Vec2 size = ticket.scratchSurface->Size();
+        ticket.ScratchingStarted();
+        for (const float y : {size.y / 6, size.y / 2, size.y * 5 / 6})
+            for (float x = 20; x < size.x; x += 40) ticket.Scratch({x, y});
+    }
+
     Ref<LobbyController> lobby;
     std::map<Hook, int> reports;
 };
 
+TEST_F(PrizeScreenTest, TheWheelPaysTheSegmentUnderThePointerAndItsJackpotInTheGreatPanel) {
+    WheelController& wheels = Open<WheelController>("Wheels");
+    for (const int position : {4, WheelDefs::ID_JACKPOT_LUCKY_WHEEL}) {
+        const std::int64_t before = The::Data().total;
+        if (!The::Data().wheelReady[0]) wheels.OnPurchaseCompletedWheel(IAPurchaser::productIdWheel[0]);
+        Run(1.1f);
+        SeedForSegment(0, position);
+        wheels.PressedBtnSpinBasic();
+        ResultDialog& dialog = *wheels.dialog;
+        ASSERT_TRUE(RunUntil([&] { return dialog.CurrentStep() == ResultDialog::DialogStep::Win; }, 12));
+        const Object& disc = *wheels.animationScript->luckyWheel[0];
+        Run(2);
+        EXPECT_EQ(WheelSpin::FindSegment(disc.Rotation()), position);
+        const bool jackpot = position == WheelDefs::ID_JACKPOT_LUCKY_WHEEL;
+        EXPECT_EQ(dialog.dialogWinGreat->IsActiveSelf(), jackpot);
+        EXPECT_EQ(reports[Hook::WinJackpotInWheel], jackpot ? 1 : 0);
+        EXPECT_EQ(The::Data().total - before, WheelDefs::GetLuckyWheelChips(position, 0));
+        EXPECT_EQ(wheels.animationScript->wheelNumberTextWinningNumber[0]->Text(),
+                  jackpot ? "JACKPOT" : Format::GetMoney(WheelDefs::GetLuckyWheelChips(position, 0)));
+        ASSERT_TRUE(RunUntil([] { return WheelController::currentState == WheelController::BeforeSpin; }, 8));
+        Run(0.5f);
+    }
+}
+
+TEST_F(PrizeScreenTest, AWinningTicketPaysItsThreeAlikeAndALosingOneNothing) {
+    TicketController& screen = Open<TicketController>("Tickets");
+    Ticket& ticket = *screen.tickets[0];
+    for (const bool wins : {true, false}) {
+        SeedForTicket(wins);
+        ticket.CreateTicket();
+        const TicketDraw::Face face{The::Data().ticketWinningSymbol[0], The::Data().ticketSymbolIndices[0],
+                                    The::Data().ticketSymbolValues[0]};
+        The::Data().ticketReady[0] = true;
+        ticket.SetCanScratch(true);
+        const std::int64_t before = The::Data().total;
+        ScratchAll(ticket);
+        ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
+        EXPECT_EQ(screen.dialog->CurrentStep(), wins ? ResultDialog::DialogStep::Win : ResultDialog::DialogStep::Lose);
+        Run(2);
+        EXPECT_EQ(The::Data().total - before, TicketDraw::Prize(face));
+        EXPECT_EQ(wins, TicketDraw::Prize(face) > 0);
+        EXPECT_FALSE(The::Data().ticketReady[0]);
+        ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 10));
+        Run(1);
+    }
+}
+
+TEST_F(PrizeScreenTest, TheWinnersAreLitAsCopiesOverTheDarkenedTicketWhileTheOtherKeepsItsStillFoil) {
+    TicketController& screen = Open<TicketController>("Tickets");
+    Ticket& lucky = *screen.tickets[0];
+    Ticket& royal = *screen.tickets[1];
+    EXPECT_TRUE(lucky.fixedScratchSurface->IsActiveSelf());
+    EXPECT_TRUE(royal.fixedScratchSurface->IsActiveSelf());
+    SeedForTicket(true);
+    lucky.CreateTicket();
+    The::Data().ticketReady[0] = true;
+    lucky.SetCanScratch(true);
+    const int winning = The::Data().ticketWinningSymbol[0];
+    ASSERT_GE(winning, 0);
+    ScratchAll(lucky);
+    // Only the ticket being scratched shows its live foil.
+    EXPECT_FALSE(lucky.fixedScratchSurface->IsActiveSelf());
+    EXPECT_TRUE(royal.fixedScratchSurface->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return lucky.WinningCopies().size() == 3; }, 5));
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(lucky.symbolOverlay->Alpha(), 1);
+    std::vector<Vec2> places;
+    for (const Ref<ScratchSymbol>& symbol : lucky.symbols)
+        if (symbol->Index() == winning) places.push_back(symbol->Owner().WorldPosition());
+    ASSERT_EQ(places.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Object& copy = *lucky.WinningCopies()[i];
+        EXPECT_EQ(copy.Get<ScratchSymbol>().Index(), winning);
+        EXPECT_NEAR(copy.WorldPosition().x, places[i].x, 0.01f);
+        EXPECT_NEAR(copy.WorldPosition().y, places[i].y, 0.01f);
+        EXPECT_GT(copy.SiblingIndex(), lucky.symbolOverlay->SiblingIndex()); // Over the darkening.
+    }
+    ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
+    EXPECT_TRUE(lucky.WinningCopies().empty());
+    ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 15));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(lucky.symbolOverlay->Alpha(), 0);
+    EXPECT_TRUE(lucky.fixedScratchSurface->IsActiveSelf());
+    // Shown afresh, the screen blocks its buttons through the opening and then lets them go.
+    screen.ShowTickets();
+    EXPECT_TRUE(screen.overlay->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !screen.overlay->IsActiveSelf(); }, 3));
+}
+
 TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond) {
     WheelController& wheels = Open<WheelController>("Wheels");
     const std::int64_t before = The::Data().total;
-    wheels.PressedBtnSpinBasic();
+    // The forwarder's press reaches the screen by name.
+    wheels.Owner().Get<WheelButtonsController>().PressedBtnLuckySpinBasic();
     EXPECT_EQ(reports[Hook::SpinWheel], 1);
     const std::int64_t prize = The::Data().wheelTotalWin;
     ASSERT_GT(prize, 0);

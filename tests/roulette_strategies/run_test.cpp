@@ -98,6 +98,16 @@ TEST(Progressions, RepeatCostIsTheWholeRunFromItsStart) {
     EXPECT_EQ(RepeatCost(Armed(STRATEGY_JAMES_BOND, 200, 0)), 0);
 }
 
+TEST(Progressions, TheStripShowsTheEndsOfALongSequenceAndLightsTheBet) {
+    const Sequence labouchere{10, 20, 30, 40, 50};
+    EXPECT_EQ(StripShownValues(labouchere), (Sequence{10, 20, 40, 50}));
+    EXPECT_EQ(StripLitValues(STRATEGY_LABOUCHERE, 4), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(StripShownValues({20, 30, 40}), (Sequence{20, 30, 40}));
+    EXPECT_EQ(StripLitValues(STRATEGY_REVERSE_LABOUCHERE, 1), (std::vector<bool>{true}));
+    EXPECT_EQ(StripLitValues(STRATEGY_FIBONACCI, 3), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(StripLitValues(STRATEGY_FIBONACCI, 0).empty());
+}
+
 TEST(Run, TheLastRoundEndsTheRunWithoutItsStep) {
     RoulettePlayerData record = Armed(STRATEGY_MARTINGALE, 10, 1);
     CountRound(record);

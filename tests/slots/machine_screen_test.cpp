@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "slots/reels/reel_controller.h"
 #include "slots/slots_controller.h"
 #include "slots/tutorial/slots_tutorial.h"
 #include "support/game_fixture.h"
@@ -226,6 +228,14 @@ TEST_F(MachineScreenTest, PicturesFollowTheMachinesNameAndAnimationsTheValueBetw
     EXPECT_EQ(m_game->GetCardAnimation(machine.symbols[9]), "slots/a_Wild_b");
     EXPECT_EQ(m_game->GetCardAnimation(machine.symbols[0]), "slots/win_Pic1_cell");
     EXPECT_EQ(m_game->GetCardAnimation(machine.symbols[1]), "");
+}
+
+TEST_F(MachineScreenTest, EachReelTakesTheMachinesAccentAndTheTournamentShowsItsOnePlayer) {
+    for (const auto& reel : m_game->m_reels) {
+        ASSERT_TRUE(reel->m_picture);
+        EXPECT_EQ(reel->m_picture->GetColor(), m_game->Machine().m_containerTint);
+    }
+    EXPECT_EQ(m_game->m_tournamentPlayersValue->Text(), "1");
 }
 
 TEST_F(MachineScreenTest, AReelMovesTwoPlacesAfterItIsToldToStop) {

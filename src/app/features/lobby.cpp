@@ -7,7 +7,7 @@ void InstallLobby() {
     // The shop is first: the others look for its controller while they are built.
     LobbyParts parts;
     for (const auto install : {InstallShop, InstallEvents, InstallChallenges, InstallPrizes, InstallSlots, InstallPoker,
-                               InstallBlackjack, InstallAvatar})
+                               InstallBlackjack, InstallAvatar, InstallAvatarLegacy})
         install(parts);
     Scenes::Register("SceneLobby", [parts](Scene& scene) { BuildLobbyScene(scene, parts); });
     Scenes::Register("SceneSettings", BuildSettingsScene);

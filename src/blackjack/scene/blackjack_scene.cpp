@@ -67,6 +67,32 @@ BetFieldBlackjack& AddField(Object& parent, const char* name, PlayerBlackjack& s
     return field;
 }
 
+/// The copy over a seat button that morphs one face into the next.
+MultihandAnimatedBtn& AddMorph(Object& face, float side) {
+    Object& root = AddGroup(face, "Morph", {0, 0}, {side, side});
+    MultihandAnimatedBtn& morph = root.Add<MultihandAnimatedBtn>();
+    const std::array<const char*, 3> plates{"kit/round_green", "kit/round_red", "kit/round_grey"};
+    for (std::size_t type = 0; type < plates.size(); ++type) {
+        Image& plate = AddPicture(root, "Face" + std::to_string(type), plates[type], {0, 0}, {side, side});
+        plate.SetBlocksInput(false);
+        morph.faces[type] = plate;
+    }
+    const float icon = side * 0.5f;
+    Object& turning = AddGroup(root, "IconMain", {0, 0}, {icon, icon});
+    Object& mask = AddGroup(turning, "Mask", {0, 0}, {icon, icon});
+    mask.Add<Mask>();
+    Image& plus = AddIcon(mask, "Icon", "icon/plus", {0, 0}, icon);
+    plus.SetBlocksInput(false);
+    morph.iconMain = turning;
+    morph.mask = mask;
+    morph.icon = plus;
+    // The plus itself, its bar alone for Remove, and turned to a cross for Cancel.
+    morph.looks = {MultihandAnimatedBtn::Look{0, icon, Palette::IVORY},
+                   MultihandAnimatedBtn::Look{0, icon * 0.2f, Palette::IVORY},
+                   MultihandAnimatedBtn::Look{45, icon, Palette::IVORY}};
+    return morph;
+}
+
 PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& game, int id) {
     Object& root = AddGroup(table, "Seat" + std::to_string(id), SEAT_PLACES[std::size_t(id)], {420, 520});
     PlayerBlackjack& seat = root.Add<PlayerBlackjack>();
@@ -100,6 +126,7 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
     FacedButton& button = AddRoundButton(tag, "SeatButton", "icon/plus", {0, 110}, 110, Tone::Green);
     button.onClick.Connect(game, [&game, id] { game.PressedSeatButton(id); });
     seat.seatButton = button;
+    seat.animatedBtn = AddMorph(*button.face, 110);
     Image& bubble = AddPanel(tag, "SeatBubble", {0, 250}, {560, 150}, "kit/panel_ivory");
     AddButton(bubble.Owner(), "You",
               {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 96}, .tone = Tone::Gold})
@@ -181,6 +208,7 @@ void BuildBlackjackScene(Scene& scene) {
     game.m_bottomBar = bottomBar;
     helper.canvas = canvas;
     helper.popups = popups;
+    for (Object* rect : {&content, &topBar, &bottomBar, &chipBarLayer}) helper.safeAreaTransforms.push_back(*rect);
 
     // The dealer, the shoe and the tray.
     Object& dealerRoot = AddGroup(table, "Dealer", DEALER_PLACE, {400, 300});
@@ -204,6 +232,10 @@ void BuildBlackjackScene(Scene& scene) {
     AddPicture(table, "ShoeFront", "blackjack/shoe_front", SHOE_PLACE + Vec2{-70, -10}, {150, 200});
     Object& outside = AddGroup(table, "ShoeOut", SHOE_PLACE + Vec2{-170, -40}, CARD_SIZE);
 
+    Image& seatOverlay = AddBlocker(labels, "SeatOverlay", CLEAR);
+    seatOverlay.Owner().Add<Button>().onClick.Connect(game, &BlackjackController::PressedOverlay);
+    seatOverlay.Owner().SetActive(false);
+    game.seatOverlay = seatOverlay.Owner();
     for (int id = 0; id < SEATS; ++id) game.players[std::size_t(id)] = AddSeat(table, labels, game, id);
     game.players[DEALER_ID] = dealer;
 
@@ -222,6 +254,8 @@ void BuildBlackjackScene(Scene& scene) {
     Object& spread = AddGroup(cutStage, "Spread", {0, -20}, {1600, 400});
     spread.SetActive(false);
     handler.spread = spread;
+    handler.cardsLeft = AddGroup(spread, "PileLeft", {0, 0}, CARD_SIZE);
+    handler.cardsRight = AddGroup(spread, "PileRight", {0, 0}, CARD_SIZE);
     Image& hand = AddPicture(cutStage, "Hand", "kit/pointer_hand", {0, 0}, {120, 120});
     hand.Owner().SetAlpha(0);
     handler.tutorialHand = hand.Owner().Add<TutorialHandBlackjack>();
@@ -241,6 +275,11 @@ void BuildBlackjackScene(Scene& scene) {
     money.Owner().Parent()->Dock(Edge::LEFT, {160, -6});
     top.moneyText = money;
     top.chipRack = money.Owner().Parent()->Child("Icon");
+    Label& diamonds = AddCounter(topBar, "Diamonds", {0, 0}, {260, 84}, "item/diamond");
+    diamonds.Owner().Parent()->Dock(Edge::LEFT, {620, -6});
+    // The game screen's total is the top bar's money, which the table then keeps up to date.
+    game.m_total = money;
+    game.m_diamonds = diamonds;
     top.timer = AddTimer(topBar);
     game.topBar = top;
 
@@ -282,10 +321,18 @@ void BuildBlackjackScene(Scene& scene) {
     Object& contentRow = AddGroup(view, "Row", {0, 0}, {bar.chipSpacing * CHIP_COUNT, BOTTOM_BAR_HEIGHT});
     contentRow.Anchor(Edge::LEFT).SetPivot(Edge::LEFT);
     for (int id = 0; id < CHIP_COUNT; ++id) {
-        Image& image = AddChip(contentRow, ChipName(id), id, BAR_CHIP_SIDE,
-                               {-bar.chipSpacing * CHIP_COUNT / 2 + bar.chipSpacing * (float(id) + 0.5f), 0});
+        const Vec2 at{-bar.chipSpacing * CHIP_COUNT / 2 + bar.chipSpacing * (float(id) + 0.5f), 0};
+        Image& shadow = AddPicture(contentRow, ChipName(id) + "Shadow", "kit/shadow", at + Vec2{5, -9},
+                                   Vec2{BAR_CHIP_SIDE, BAR_CHIP_SIDE} * 1.18f);
+        Image& glow = AddGlow(contentRow, ChipName(id) + "Glow", at, Vec2{BAR_CHIP_SIDE, BAR_CHIP_SIDE} * 1.5f);
+        glow.Owner().SetActive(false);
+        shadow.SetBlocksInput(false);
+        glow.SetBlocksInput(false);
+        Image& image = AddChip(contentRow, ChipName(id), id, BAR_CHIP_SIDE, at);
         ChipBlackjack& chip = image.Owner().Add<ChipBlackjack>();
         chip.picture = image;
+        chip.shadow = shadow;
+        chip.glow = glow;
         chip.ID = id;
         chip.Value = CHIP_VALUES[std::size_t(id)];
         BarChipBlackjack& control = image.Owner().Add<BarChipBlackjack>();

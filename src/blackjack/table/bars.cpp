@@ -10,6 +10,7 @@
 #include "engine/base/console.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/input.h"
 #include "kit/chips.h"
 
 #include <cmath>
@@ -53,7 +54,8 @@ void TimerBlackjack::Stop() {
     ShowName("");
 }
 
-void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp, std::function<void()> onCritical) {
+void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
+                         std::function<void(float)> onCritical) {
     Stop();
     ShowName(std::move(playerName));
     for (const auto& part : timerParts) part->SetFillAmount(1);
@@ -74,9 +76,9 @@ void TimerBlackjack::Update() {
         alert = true;
         for (const auto& part : timerParts) {
             part->SetColor(TIMER_ALERT);
-            TweenAlpha(*part, 0.35f, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+            TweenAlpha(*part, 0.35f, alertSpeed).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
         }
-        if (criticalTimerClk) criticalTimerClk();
+        if (criticalTimerClk) criticalTimerClk(alertSpeed);
     }
     Image& current = *timerParts[std::size_t(currentPart)];
     if (timer > 0) {
@@ -204,6 +206,9 @@ void BottomBarBlackjack::BarScrolled() {
         else if (d > width - w / 2)
             alpha = std::clamp((width - w / 2 - d) / w + 1, 0.f, 1.f);
         chip->Owner().SetAlpha(alpha);
+        // A chip half out of view neither glows nor casts its shadow.
+        if (alpha < 1) chip->SetGlow(false);
+        chip->SetShadow(alpha >= 1);
     }
 }
 
@@ -255,6 +260,7 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
                                 !(tutorial && (b > 0 || chip->Value != TutorialBlackjack::Self->chipValue));
             chip->Owner().SetInteractable(usable);
             SetChipAffordable(*chip->picture, chip->ID, usable);
+            chip->SetShadow(true);
             if (usable) lastAvailable = chip->ID;
         }
         const bool allIn = hasSeat && tempMoney > 0 && !tutorial && CountHumanSeats(table) <= 1;
@@ -435,7 +441,54 @@ void BottomBarBlackjack::ScrollToPosition(float normalized) {
     chipBarScrollRect->SetNormalizedPosition(Axis::Horizontal, std::clamp(normalized, 0.f, 1.f));
 }
 
+void BarChipBlackjack::Click() {
+    if (!std::exchange(heldOut, false)) Button::Click();
+}
+
+void BarChipBlackjack::OnPointerDown(const PointerEvent& /*event*/) {
+    pressed = true;
+    heldOut = false;
+    if (!bar->MayPullChip(*chip)) return;
+    // A pressed chip lifts off the bar: its shadow goes and it glows.
+    chip->SetShadow(false);
+    chip->SetGlow(true);
+    RestartRoutine(&BarChipBlackjack::HoldCoroutine);
+}
+
+void BarChipBlackjack::SettleLook() {
+    chip->SetGlow(false);
+    chip->SetShadow(BlackjackController::Self && BlackjackController::Self->GameState() == GameStates::Betting);
+}
+
+void BarChipBlackjack::OnPointerUp(const PointerEvent& event) {
+    pressed = false;
+    SettleLook();
+    StopRoutine(&BarChipBlackjack::HoldCoroutine);
+    if (ghost && !scrolling) {
+        ChipBlackjack& copy = *ghost;
+        ghost = {};
+        bar->DropChip(copy, event.position);
+    }
+}
+
+Routine BarChipBlackjack::HoldCoroutine() {
+    co_await Seconds(holdTime);
+    if (!pressed || ghost || scrolling || !bar->MayPullChip(*chip)) co_return;
+    // Held long enough: a copy follows the finger until it is let go.
+    heldOut = true;
+    Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
+    ghost = MakeChip(flights, chip->ID, chip->Value);
+    ghost->Owner().SetAlpha(0.75f).SetScale(1.3f);
+    ghost->Owner().SetWorldPosition(Input::TouchPosition());
+}
+
+void BarChipBlackjack::Update() {
+    if (ghost && pressed) ghost->Owner().SetWorldPosition(Input::TouchPosition());
+}
+
 void BarChipBlackjack::OnBeginDrag(const PointerEvent& event) {
+    StopRoutine(&BarChipBlackjack::HoldCoroutine);
+    if (ghost) return;
     const Vec2 delta = event.position - event.pressPosition;
     scrolling = std::abs(delta.y) < std::abs(delta.x) || !bar->MayPullChip(*chip);
     if (scrolling) {
@@ -469,6 +522,7 @@ void BarChipBlackjack::OnEndDrag(const PointerEvent& event) {
     }
     if (scrolling) bar->ScrollToNearestChip();
     scrolling = false;
+    SettleLook();
 }
 
 void BarChipBlackjack::OnApplicationPause(bool paused) {
@@ -477,6 +531,7 @@ void BarChipBlackjack::OnApplicationPause(bool paused) {
     ghost = {};
     if (scrolling) bar->ScrollToNearestChip();
     scrolling = false;
+    SettleLook();
 }
 
 void BottomBarBlackjack::PressedChip(ChipBlackjack& chip) {

@@ -16,8 +16,10 @@ public:
     WIRED(Object, textGroup);
     float time = TURN_TIME_DEFAULT;
     float alertTime = 5;
+    /// Seconds of a half pulse in the last stretch; also handed to the critical call-back.
+    float alertSpeed = 0.25f;
 
-    void Run(std::string playerName, std::function<void()> timerClk, std::function<void()> criticalTimerClk);
+    void Run(std::string playerName, std::function<void()> timerClk, std::function<void(float)> criticalTimerClk);
     void Stop();
     void Pause() { paused = true; }
     void Resume() { paused = false; }
@@ -39,7 +41,7 @@ private:
     float timer = 0;
     float timerTotal = 0;
     std::function<void()> timerClk;
-    std::function<void()> criticalTimerClk;
+    std::function<void(float)> criticalTimerClk;
 };
 
 /// The money, the lobby button and the turn timer.
@@ -74,15 +76,26 @@ public:
     WIRED(ChipBlackjack, chip);
     WIRED(BottomBarBlackjack, bar);
     bool TakesDrag() const override { return true; }
+    /// Seconds a press must last before a copy comes out of the bar.
+    float holdTime = 0.4f;
 
 private:
+    void Click() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void Update() override;
+    Routine HoldCoroutine();
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnApplicationPause(bool paused) override;
     void DropGhost(bool place);
+    /// Glow off, shadow back while bets are taken.
+    void SettleLook();
 
     Ref<ChipBlackjack> ghost;
+    bool pressed = false;
+    bool heldOut = false; // The press made a copy, so it is no tap.
     bool scrolling = false;
     float scrollStart = 0;
     float pointerStart = 0;

@@ -98,6 +98,7 @@ void BlackjackController::OnBackToLobby() {
 void BlackjackController::OnReturnToGame() {
     Record().money = The::Data().total;
     Record().activePlayerId = -2;
+    if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
     Helper().UpdateTopBars(false);
     bottomBar->UpdateButtons(false);
     SetMultihandBtns();
@@ -151,6 +152,8 @@ Routine BlackjackController::GameCoroutine() {
         co_await Until([this] { return readyPressed; });
         co_await BotBets();
         co_await Seconds(TIMES.actionDelay);
+        roundStart = HumanChipsWithBets();
+        dealerNet = 0;
         co_await Deal();
 
         dealerBlackjack = false;
@@ -326,7 +329,8 @@ Routine BlackjackController::InsuranceOffer() {
         PlayerBlackjack& seat = *hand->player;
         if (!IsDealt(Record(), seat.id)) continue;
         const std::int64_t bet = seat.LeftBetField->Bet();
-        if (!MayInsure(bet, seat.Money(), hand->CardSum())) continue;
+        // A seat without a bet has nothing to insure.
+        if (bet <= 0 || !MayInsure(bet, seat.Money(), hand->CardSum())) continue;
         ActivePlayer = seat;
         co_await ActivateSeat(seat, true, false);
         bool insure = false;
@@ -422,7 +426,7 @@ void BlackjackController::StartTimer(PlayerBlackjack& seat) {
     if (TutorialActive() || seat.type == PlayerBlackjack::Types::Dealer) return;
     const std::string name = seat.IsHuman() ? Localize("your_turn") : seat.textName->Text();
     PlayerBlackjack* target = &seat;
-    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [] {});
+    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [](float rate) { Helper().FlashNoButton(rate); });
 }
 
 void BlackjackController::TimedOut(PlayerBlackjack& seat) {
@@ -590,6 +594,12 @@ Routine BlackjackController::EndGame() {
             RemovePlayer(table, seat);
     }
     dealer->Clear();
+    const bool balanced = HumanChipsWithBets() == Casino::Money::Add(roundStart, dealerNet);
+    // Once a round fails to add up, the check keeps saying so.
+    roundBalanced = roundBalanced && balanced;
+    if (!balanced)
+        Console::Line("BLACKJACK> the round does not add up: {} at the deal, {} from the dealer, {} now", roundStart,
+                      dealerNet, HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
     The::Data().total = table.money;
@@ -638,6 +648,7 @@ Routine BlackjackController::ClearHand(HandBlackjack& hand) {
     PlayerBlackjack& seat = *hand.player;
     const std::int64_t pay = hand.GetWinValue(false);
     const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
+    if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
     if (!seat.Insured) {
         co_await hand.betField->PlaceFromRack(dealerRack->WorldPosition(), pay, false, true, false);
         co_await ClearField(*hand.betField, lost);
@@ -659,6 +670,7 @@ Routine BlackjackController::ClearField(BetFieldBlackjack& field, bool toDealer)
     PlayerBlackjack& seat = *field.player;
     co_await Seconds(TIMES.actionDelay);
     if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
+    if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
     co_await field.HandOver(toDealer ? dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
     if (!toDealer) seat.AddMoney(field.handedOver);
 }
@@ -675,6 +687,22 @@ Routine BlackjackController::RemoveUsedCards(HandBlackjack& hand) {
         hand.cards.pop_back();
         co_await cardHandler->DiscardCardToTray(card);
     }
+}
+
+bool BlackjackController::IsHumanPlayed(const PlayerBlackjack& seat) const {
+    return seat.IsHuman() && IsHumanSeat(seat.id);
+}
+
+std::int64_t BlackjackController::HumanChipsWithBets() {
+    std::int64_t chips = Record().money;
+    for (int seat = 0; seat < SEATS; ++seat) {
+        PlayerBlackjack& player = Seat(seat);
+        if (!IsHumanPlayed(player)) continue;
+        for (BetFieldBlackjack* field :
+             {player.LeftBetField.Get(), player.RightBetField.Get(), player.insuranceBetField.Get()})
+            chips = Casino::Money::Add(chips, field->Bet());
+    }
+    return chips;
 }
 
 // Every frame
@@ -737,10 +765,6 @@ void BlackjackController::SetMultihandBtns() {
         Object& button = player.seatButton->Owner();
         const SeatButton face = choice.buttons[index];
         const bool show = shown && face != SeatButton::Hidden;
-        if (show) {
-            player.seatButton->icon->SetSprite(face == SeatButton::Add ? "icon/plus" : "icon/minus");
-            player.seatButton->SetTone(face == SeatButton::Add ? Tone::Green : Tone::Red);
-        }
         if (show != button.IsActiveSelf()) {
             button.SetActive(show);
             if (show) {
@@ -748,8 +772,15 @@ void BlackjackController::SetMultihandBtns() {
                 TweenScale(button, 1, 0.25f).SetEase(Ease::OutBack);
             }
         }
+        if (show)
+            player.SetSeatFace(face == SeatButton::Add ? MultihandAnimatedBtn::Type::Add
+                                                       : MultihandAnimatedBtn::Type::Remove);
         if (!show && player.seatBubble && player.seatBubble->IsActiveSelf()) player.seatBubble->SetActive(false);
     }
+    if (seatOverlay && !std::ranges::any_of(players, [](const Ref<PlayerBlackjack>& player) {
+            return player->seatBubble && player->seatBubble->IsActiveSelf();
+        }))
+        seatOverlay->SetActive(false);
     if (table.tutorial)
         for (int seat = 0; seat < SEATS; ++seat)
             if (seat != 1) Seat(seat).SetOn(false);
@@ -762,8 +793,7 @@ void BlackjackController::PressedSeatButton(int seat) {
     for (int other = 0; other < SEATS; ++other)
         if (other != seat && Seat(other).seatBubble && Seat(other).seatBubble->IsActiveSelf()) {
             Seat(other).seatBubble->SetActive(false);
-            Seat(other).seatButton->icon->SetSprite("icon/plus");
-            Seat(other).seatButton->SetTone(Tone::Green);
+            Seat(other).SetSeatFace(MultihandAnimatedBtn::Type::Add);
         }
     if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
         Helper().PlaySound(HelperBlackjack::Sounds::Menu);
@@ -771,8 +801,8 @@ void BlackjackController::PressedSeatButton(int seat) {
         const bool open = !bubble.IsActiveSelf();
         bubble.SetActive(open);
         // While the choice is open the button cancels it.
-        player.seatButton->icon->SetSprite(open ? "icon/close" : "icon/plus");
-        player.seatButton->SetTone(open ? Tone::Grey : Tone::Green);
+        player.SetSeatFace(open ? MultihandAnimatedBtn::Type::Cancel : MultihandAnimatedBtn::Type::Add);
+        if (seatOverlay) seatOverlay->SetActive(open);
         if (open) {
             bubble.SetScale(0);
             TweenScale(bubble, 1, 0.25f).SetEase(Ease::OutBack);
@@ -791,11 +821,21 @@ void BlackjackController::PressedSeatButton(int seat) {
     }
 }
 
+void BlackjackController::PressedOverlay() {
+    for (int seat = 0; seat < SEATS; ++seat)
+        if (Seat(seat).seatBubble && Seat(seat).seatBubble->IsActiveSelf()) {
+            PressedSeatButton(seat);
+            return;
+        }
+    if (seatOverlay) seatOverlay->SetActive(false);
+}
+
 void BlackjackController::PressedSeatChoice(int seat, bool human) {
     if (gameState != GameStates::Betting || seatLock > 0) return;
     PlayerBlackjack& player = Seat(seat);
     Helper().PlaySound(HelperBlackjack::Sounds::Click);
     if (player.seatBubble) player.seatBubble->SetActive(false);
+    if (seatOverlay) seatOverlay->SetActive(false);
     seatLock = SEAT_LOCK;
     BlackjackPlayerData& table = Record();
     const bool changed = human ? AddPlayer(table, seat) : AddBot(table, seat, The::PlayerManager().GetBotMoney());
@@ -819,6 +859,7 @@ void BlackjackController::AddInvariants() {
         return table.money >= 0 &&
                std::ranges::all_of(table.playerBotTotal, [](std::int64_t total) { return total >= 0; });
     });
+    add("a round changes the table money by what the dealer paid and took", [this] { return roundBalanced; });
     add("no blackjack card is in two places", [this] { return cardHandler->EveryCardInOnePlace(); });
     add("while bets are taken, every card is in the shoe or the tray", [this] {
         if (gameState != GameStates::Betting || cardHandler->IsCutting()) return true;

@@ -60,6 +60,9 @@ public:
     // The seat choice.
     void PressedSeatButton(int seat);
     void PressedSeatChoice(int seat, bool human);
+    /// A tap beside an open seat choice cancels it.
+    void PressedOverlay();
+    Ref<Object> seatOverlay;
     bool MultihandShown(int seat) const;
     void SetMultihandBtns();
     static constexpr bool MULTIHAND = true;
@@ -115,6 +118,12 @@ private:
     bool readyPressed = false;
     bool dealerBlackjack = false;
     float seatLock = 0;
+    // The human's chips at the deal, and what the dealer has paid or taken since: the round must add up.
+    std::int64_t roundStart = 0;
+    std::int64_t dealerNet = 0;
+    bool roundBalanced = true;
+    bool IsHumanPlayed(const PlayerBlackjack& seat) const;
+    std::int64_t HumanChipsWithBets();
 };
 
 } // namespace Quorvel::Casino::Blackjack

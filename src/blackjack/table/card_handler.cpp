@@ -72,15 +72,20 @@ Vec2 CardHandlerBlackjack::TrayPlace(int index) const {
 
 void CardHandlerBlackjack::LayOutShoe(bool animate) {
     const auto& inShoe = shoe.Cards();
-    for (int index = 0; index < int(inShoe.size()); ++index) {
+    const int count = int(inShoe.size());
+    for (int index = 0; index < count; ++index) {
         CardBlackjack& card = *views[std::size_t(inShoe[std::size_t(index)])];
         Object& object = card.Owner();
-        if (object.Parent() != shoeField.Get()) object.SetParent(*shoeField, animate);
-        object.SetActive(animate || index >= int(inShoe.size()) - SHOE_SHOWN_CARDS);
-        object.SetSiblingIndex(index);
-        card.ShowAt(false);
-        card.body->Child("Shadow").SetAlpha(0);
-        const Vec2 place = ShoePlace(int(inShoe.size()) - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
+        if (object.Parent() != shoeField.Get()) {
+            object.SetParent(*shoeField, animate);
+            card.body->Child("Shadow").SetAlpha(0);
+        }
+        // Every eighth card below the top shows the depth of the stack.
+        const bool shown = animate || index >= count - SHOE_SHOWN_CARDS || index % 8 == 0 || card.CutCard;
+        if (object.IsActiveSelf() != shown) object.SetActive(shown);
+        if (object.SiblingIndex() != index) object.SetSiblingIndex(index);
+        if (card.Visible) card.ShowAt(false);
+        const Vec2 place = ShoePlace(count - 1 - index) + Vec2{0, card.CutCard ? 22.f : 0.f};
         if (animate) {
             TweenAnchoredMove(object, place, TIMES.cardAnimationTime + float(index) * 0.002f).SetEase(Ease::OutCubic);
             TweenScale(object, SHOE_SCALE, TIMES.cardAnimationTime);
@@ -174,15 +179,18 @@ Routine CardHandlerBlackjack::PrepareCards() {
     TweenAlpha(*overlay, 0.7f, 0.3f);
     Sound::Play(*this, "blackjack/shuffle");
     const std::vector<int> stack = shoe.Gather(Rng());
-    // Everything is gathered into two piles, which then riffle into one stack.
+    // Everything is gathered into two piles, the first card to the right one, then turn about.
+    Object& left = *cardsLeft;
+    Object& right = *cardsRight;
+    left.At({-PILE_X, 0});
+    right.At({PILE_X, 0});
     int index = 0;
     for (const int id : stack) {
         Object& card = views[std::size_t(id)]->Owner();
-        card.SetParent(stage);
+        card.SetParent(index % 2 == 0 ? right : left);
         card.SetActive(true);
         views[std::size_t(id)]->ShowAt(false);
-        const float side = index % 2 == 0 ? 1 : -1;
-        const Vec2 at{side * PILE_X + Rng().Range(-14.f, 14.f), Rng().Range(-14.f, 14.f)};
+        const Vec2 at{Rng().Range(-14.f, 14.f), Rng().Range(-14.f, 14.f)};
         TweenAnchoredMove(card, at, TIMES.cardAnimationTime).SetEase(Ease::OutExpo).SetDelay(float(index) * 0.003f);
         TweenRotation(card, Rng().Range(-8.f, 8.f), TIMES.cardAnimationTime).SetDelay(float(index) * 0.003f);
         TweenScale(card, SPREAD_SCALE, TIMES.cardAnimationTime);
@@ -192,9 +200,14 @@ Routine CardHandlerBlackjack::PrepareCards() {
     cutCard.SetParent(stage);
     cutCard.SetActive(false);
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.2f);
+    // The piles close in to their shuffle places, then riffle into one stack, a card of each at a time.
+    TweenAnchoredMove(left, {cardsShufflePositions[0], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
+    co_await TweenAnchoredMove(right, {cardsShufflePositions[1], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
+    Sound::Play(*this, "blackjack/shuffle");
     index = 0;
     for (const int id : stack) {
         Object& card = views[std::size_t(id)]->Owner();
+        card.SetParent(stage);
         card.SetSiblingIndex(index);
         TweenAnchoredMove(card, {0, 0}, TIMES.cardAnimationTime)
             .SetEase(Ease::OutCubic)
@@ -203,6 +216,8 @@ Routine CardHandlerBlackjack::PrepareCards() {
         ++index;
     }
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.1f);
+    left.At({-PILE_X, 0});
+    right.At({PILE_X, 0});
     co_await CutCoroutine(stack);
     cutting = false;
 }

@@ -3,6 +3,8 @@
 #include "blackjack/rules/shoe.h"
 #include "blackjack/table/pieces.h"
 
+#include <array>
+
 namespace Quorvel::Casino::Blackjack {
 
 class TutorialHandBlackjack;
@@ -15,6 +17,10 @@ public:
     WIRED(Object, outside);   // Where a drawn card first goes.
     WIRED(Object, trayField); // The tray's cards.
     WIRED(Object, spread);    // The cut's stage.
+    WIRED(Object, cardsLeft); // The two piles of a gathered shoe, on the stage.
+    WIRED(Object, cardsRight);
+    /// Where the piles meet to shuffle: the left's x and the right's.
+    std::array<float, 2> cardsShufflePositions{-150, 150};
     WIRED(Image, overlay);
     WIRED(Image, trayShadow);
     WIRED(TutorialHandBlackjack, tutorialHand);

@@ -69,7 +69,20 @@ void HelperBlackjack::UpdateTopBars(bool animation) {
         if (bar) bar->UpdateMoney(Record().money, animation);
 }
 
+void HelperBlackjack::FitSafeArea() {
+    const Rect area = safeArea();
+    if (area.min == lastSafeArea.min && area.max == lastSafeArea.max) return;
+    const Vec2 screen = Screen::Size();
+    if (screen.x <= 0) return;
+    lastSafeArea = area;
+    for (const auto& rect : safeAreaTransforms)
+        if (rect)
+            rect->SetAnchors({area.min.x / screen.x, rect->AnchorMin().y},
+                             {area.max.x / screen.x, rect->AnchorMax().y});
+}
+
 void HelperBlackjack::Update() {
+    FitSafeArea();
     if (KeyPressed(Key::Back)) {
         if (activeDialog)
             AnswerDialog(false);
@@ -97,6 +110,14 @@ void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::strin
     dialogYes = std::move(yes);
     dialogNo = std::move(no);
     PlaySound(Sounds::Menu);
+}
+
+void HelperBlackjack::ShowQuitDialog() {
+    CreateDialog("Quit", "Quit message",
+                 [] {
+                     if (BlackjackController::Self) BlackjackController::Self->PressedBtnLobby();
+                 },
+                 {});
 }
 
 void HelperBlackjack::AnswerDialog(bool yes) {
@@ -164,6 +185,12 @@ void HelperBlackjack::ExpandBubble() {
     }
     body.Child("Title").At({-70, 75});
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
+}
+
+void HelperBlackjack::FlashNoButton(float rate) {
+    if (!activeBubble) return;
+    if (Object* no = activeBubble->Find("Panel/No"))
+        if (auto* button = no->Find<CustomButtonBlackjack>()) button->SetButtonFlash(rate);
 }
 
 void HelperBlackjack::AnswerBubble(bool yes) {

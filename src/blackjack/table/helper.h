@@ -1,7 +1,10 @@
 #pragma once
 
 #include "blackjack/table/bars.h"
+#include "engine/scene/screen.h"
 #include "kit/dialog.h"
+
+#include <functional>
 
 namespace Quorvel::Casino::Blackjack {
 
@@ -46,6 +49,12 @@ public:
     WIRED(Object, canvas);
     WIRED(Object, popups);
     std::vector<Ref<TopBarBlackjack>> topBars;
+    /// The rects kept inside the screen's safe area; only the side insets apply, each keeps its height.
+    std::vector<Ref<Object>> safeAreaTransforms;
+    /// The screen's safe area in pixels. A desktop window has neither notch nor rounded corners, so by default it is
+    /// the whole screen; a device that cuts into the sides reports less.
+    std::function<Rect()> safeArea = [] { return Rect{{0, 0}, Screen::Size()}; };
+    Rect lastSafeArea;
 
     void PlaySound(Sounds sound);
     void PlayCardSound();
@@ -60,15 +69,24 @@ public:
     bool HasActiveDialog() const { return bool(activeDialog); }
     bool HasActiveBubble() const { return bool(activeBubble); }
     void CloseActiveBubble() { AnswerBubble(false); }
+    /// Asks whether to leave the table for the lobby; Yes leaves as the lobby button does.
+    void ShowQuitDialog();
     void AnswerBubble(bool yes);
     void AnswerDialog(bool yes);
     void ExpandBubble();
+    /// The turn's last seconds: the open question's No flashes.
+    void FlashNoButton(float rate);
 
     void RegisterTopBar(TopBarBlackjack& bar) { topBars.push_back(bar); }
     void UpdateTopBars(bool animation);
+    /// Fits the rects to the safe area when it has changed since the last fitting.
+    void FitSafeArea();
 
 private:
-    void Awake() override { Self = this; }
+    void Awake() override {
+        Self = this;
+        Receive("ShowQuitDialog", &HelperBlackjack::ShowQuitDialog);
+    }
     void OnDestroy() override {
         if (Self == this) Self = nullptr;
     }

@@ -59,6 +59,14 @@ Routine CardBlackjack::Turn(bool faceUp, float seconds) {
 
 // Bet fields
 
+void ChipBlackjack::SetGlow(bool on) {
+    if (glow) glow->Owner().SetActive(on && !AllIn);
+}
+
+void ChipBlackjack::SetShadow(bool on) {
+    if (shadow) shadow->Owner().SetActive(on && !AllIn && Owner().IsInteractable());
+}
+
 ChipBlackjack& MakeChip(Object& parent, int id, std::int64_t value) {
     const int kitId = id == ALL_IN_ID ? Chips::CHIP_ALLIN_ID : id;
     Object& object = Instantiate(parent, [kitId, id, value](Object& holder) -> Object& {
@@ -114,16 +122,31 @@ std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
 }
 
 Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
-    const std::string name = "Column" + std::to_string(chip.ID);
-    if (Object* column = Owner().Find(name); column && !column->IsBeingDestroyed()) return *column;
-    const std::optional<Vec2> free = FreeColumnSpace(CHIP_SIDE);
-    if (!free && animate) {
-        std::vector<Object*> live;
-        for (Object* column : Owner().Children())
-            if (!column->IsBeingDestroyed()) live.push_back(column);
-        if (!live.empty()) return *live[std::size_t(Rng().Range(0, int(live.size())))];
+    std::vector<Object*> live;
+    for (Object* column : Owner().Children())
+        if (!column->IsBeingDestroyed() && column->ChildCount() > 0) live.push_back(column);
+    // The first column that already holds a chip of the same value.
+    for (Object* column : live)
+        for (const Object* other : column->Children())
+            if (const auto* held = other->Find<ChipBlackjack>(); held && held != &chip && held->Value == chip.Value)
+                return *column;
+    std::optional<Vec2> place;
+    if (animate) {
+        place = FreeColumnSpace(CHIP_SIDE);
+        if (!place && !live.empty()) return *live[std::size_t(Rng().Range(0, int(live.size())))];
+    } else {
+        // A dropped chip joins the column it lies on, or founds one where it lies.
+        const Vec2 at = Owner().ToLocal(chip.Owner().WorldPosition());
+        const float inner = CHIP_SIDE * (1 - 2 * ALLOWED_OVERLAP);
+        for (Object* column : live)
+            if (std::abs(column->AnchoredPosition().x - at.x) < inner &&
+                std::abs(column->AnchoredPosition().y - at.y) < inner)
+                return *column;
+        const Vec2 half = Owner().Size() / 2.f;
+        place = Vec2{std::clamp(at.x, -half.x, half.x), std::clamp(at.y, -half.y, half.y)};
     }
-    Object& column = AddGroup(Owner(), name, free.value_or(Vec2{0, 0}), {CHIP_SIDE, CHIP_SIDE});
+    Object& column =
+        AddGroup(Owner(), "Column" + std::to_string(chip.ID), place.value_or(Vec2{0, 0}), {CHIP_SIDE, CHIP_SIDE});
     // Lower columns are drawn over higher ones.
     std::vector<Object*> sorted = Owner().Children();
     std::ranges::sort(
@@ -140,7 +163,8 @@ void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool updateMo
     const float jitter = k == 0 ? 0 : 0.06f * CHIP_SIDE;
     const Vec2 target{Rng().Range(-jitter, jitter),
                       COLUMN_STEP * CHIP_SIDE * float(std::min(k, MAX_CHIPS_IN_COLUMN - 1))};
-    if (animate) {
+    // Only a dropped chip that founds its own column stays where it was let go.
+    if (animate || k > 0) {
         const float time = Rng().Range(TIMES.chipFlightMin, TIMES.chipFlightMax);
         TweenAnchoredMove(chip.Owner(), target, time).SetEase(Ease::OutCubic);
         TweenRotation(chip.Owner(), Rng().Range(-20.f, 20.f), time);

@@ -164,10 +164,20 @@ Routine PlayerBlackjack::PulseCoroutine() {
 }
 
 Routine PlayerBlackjack::SlideSlots(bool apart) {
-    const float half = CARD_WIDTH * 0.78f;
+    const float half = CARD_WIDTH * 0.95f;
     if (apart) right->SetActive(true);
     TweenAnchoredMoveX(*left, apart ? -half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
     co_await TweenAnchoredMoveX(*right, apart ? half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
+}
+
+void PlayerBlackjack::SetSeatFace(MultihandAnimatedBtn::Type face) {
+    if (!seatButton) return;
+    using Type = MultihandAnimatedBtn::Type;
+    if (animatedBtn && face != shownFace && seatButton->Owner().IsActiveInHierarchy())
+        animatedBtn->ChangeBtn(shownFace, face);
+    shownFace = face;
+    seatButton->icon->SetSprite(face == Type::Add ? "icon/plus" : face == Type::Remove ? "icon/minus" : "icon/close");
+    seatButton->SetTone(face == Type::Add ? Tone::Green : face == Type::Remove ? Tone::Red : Tone::Grey);
 }
 
 } // namespace Quorvel::Casino::Blackjack

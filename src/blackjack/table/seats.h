@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackjack/table/pieces.h"
+#include "blackjack/table/widgets.h"
 #include "kit/buttons.h"
 
 namespace Quorvel::Casino::Blackjack {
@@ -28,6 +29,10 @@ public:
     Ref<Object> chipRack;
     // The seat choice.
     Ref<FacedButton> seatButton;
+    Ref<MultihandAnimatedBtn> animatedBtn;
+    MultihandAnimatedBtn::Type shownFace = MultihandAnimatedBtn::Type::Add;
+    /// Shows that face on the seat button; a shown button morphs to it.
+    void SetSeatFace(MultihandAnimatedBtn::Type face);
     Ref<Object> seatBubble;
     float betCheerPercentage = 0.5f;
 

@@ -4,8 +4,11 @@
 #include "engine/device/device.h"
 #include "platform/file_system.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
+#include <set>
 
 // A group is written as "<name>.tmp" files, which are then renamed, both times in the group's order. The first
 // rename is the moment at which the save counts: while the first ".tmp" exists nothing has changed, and once it is
@@ -18,6 +21,9 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t LARGEST_FILE = 16 << 20;
 
 Platform::FileSystem* substitute = nullptr;
+/// The first files of the groups whose last write failed. A full or read-only folder is reported once, when the
+/// first group fails, and once more when all are written again.
+std::set<std::string> failing;
 
 Platform::FileSystem& Disk() {
     static Platform::FileSystem real;
@@ -72,7 +78,9 @@ bool Recover(std::span<const std::string> group) {
     return true;
 }
 
-bool Write(std::span<const File> group) {
+namespace {
+
+bool WriteGroup(std::span<const File> group) {
     std::vector<std::string> names;
     for (const File& file : group) names.push_back(file.name);
     if (!Recover(names)) return false;
@@ -87,6 +95,24 @@ bool Write(std::span<const File> group) {
         FlushNames();
     }
     return true;
+}
+
+} // namespace
+
+bool Write(std::span<const File> group) {
+    errno = 0;
+    const bool written = WriteGroup(group);
+    const int error = errno;
+    const bool wasFailing = !failing.empty();
+    if (written)
+        failing.erase(group.front().name);
+    else
+        failing.insert(group.front().name);
+    if (!wasFailing && !failing.empty())
+        Console::Warning("SAVE> cannot write to {} ({}); play goes on, and saving is tried again once a second",
+                         Device::DataFolder().string(), error ? std::strerror(error) : "the file system refused");
+    if (wasFailing && failing.empty()) Console::Line("SAVE> saving works again");
+    return written;
 }
 
 Outcome Read(const std::string& name, const std::function<std::optional<MendedMembers>(std::string_view)>& parse) {
@@ -108,6 +134,7 @@ Outcome Read(const std::string& name, const std::function<std::optional<MendedMe
 
 void UseFileSystem(Platform::FileSystem* fileSystem) {
     substitute = fileSystem;
+    failing.clear();
 }
 
 } // namespace Quorvel::Casino::SaveFiles

@@ -108,13 +108,11 @@ void PlayerManager::WriteLocal(SaveFiles::File file) {
 }
 
 void PlayerManager::Write(std::vector<SaveFiles::File> group) {
+    // The save layer reports a failure; a newer text of a group that failed replaces the one waiting for a retry.
     const bool failedBefore =
         std::erase_if(m_unwritten, [&group](const auto& older) { return older.front().name == group.front().name; });
     if (SaveFiles::Write(group)) return;
-    if (!failedBefore) {
-        Console::Warning("SAVE> could not write {}; trying again once a second", group.front().name);
-        m_retryCountdown = RETRY_DELAY;
-    }
+    if (!failedBefore) m_retryCountdown = RETRY_DELAY;
     m_unwritten.push_back(std::move(group));
 }
 

@@ -24,6 +24,10 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
     return number;
 }
 
+std::optional<std::int64_t> InRange(std::optional<std::int64_t> milliseconds) {
+    return milliseconds > 0 && milliseconds < LATEST_MILLISECONDS ? milliseconds : std::nullopt;
+}
+
 } // namespace
 
 TimeRequest::TimeRequest(const std::string& pathAndQuery, float timeoutSeconds) {
@@ -44,10 +48,12 @@ Wait TimeRequest::Finished() {
 }
 
 std::optional<std::int64_t> TimeRequest::Milliseconds() const {
-    std::optional<std::int64_t> answer;
-    if (!m_request && IsServiceReachable()) answer = Device::UtcMilliseconds();
-    if (m_request && m_request->Succeeded()) answer = ParseWholeNumber(m_request->Body());
-    return answer > 0 && answer < LATEST_MILLISECONDS ? answer : std::nullopt;
+    if (m_request) return m_request->Succeeded() ? ReadAnswer(m_request->Body()) : std::nullopt;
+    return IsServiceReachable() ? InRange(Device::UtcMilliseconds()) : std::nullopt;
+}
+
+std::optional<std::int64_t> TimeRequest::ReadAnswer(std::string_view body) {
+    return InRange(ParseWholeNumber(body));
 }
 
 } // namespace Quorvel::Casino

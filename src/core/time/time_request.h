@@ -25,6 +25,8 @@ public:
     Wait Finished();
     /// Milliseconds since 1970 UTC. None after a failure, or if the answer is not a date from 1970 to 3938.
     std::optional<std::int64_t> Milliseconds() const;
+    /// What `Milliseconds` makes of the text of a successful answer.
+    static std::optional<std::int64_t> ReadAnswer(std::string_view body);
 
 private:
     std::unique_ptr<WebRequest> m_request;

@@ -5,7 +5,9 @@
 #include "engine/render/sprite_data.h"
 
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <unordered_set>
 
 namespace Quorvel {
 namespace {
@@ -31,6 +33,23 @@ const Catalogue& BakedSprites() {
     return catalogue;
 }
 
+/// The baked pictures handed out since the texture cache last asked, so that it can decode them ahead.
+struct NewlyHeld {
+    std::mutex mutex;
+    std::unordered_set<std::shared_ptr<SpriteData>> sprites;
+};
+
+NewlyHeld& Held() {
+    static NewlyHeld held;
+    return held;
+}
+
+std::optional<Bitmap> ReadStraight(const std::string& name) {
+    if (const auto file = Device::ReadShipped("art/" + name + ".png"))
+        return Platform::DecodePng(*file, LARGEST_BAKED_SIDE);
+    return {};
+}
+
 std::uint64_t NextId() {
     static std::uint64_t last = 0;
     return ++last;
@@ -49,9 +68,20 @@ Sprite SpriteData::Make(Bitmap premultiplied, Slice borders) {
     return sprite;
 }
 
+std::vector<std::shared_ptr<SpriteData>> SpriteData::TakeNewlyHeld() {
+    const std::scoped_lock lock(Held().mutex);
+    std::vector<std::shared_ptr<SpriteData>> sprites(Held().sprites.begin(), Held().sprites.end());
+    Held().sprites.clear();
+    return sprites;
+}
+
+std::optional<Bitmap> SpriteData::DecodeBaked() const {
+    std::optional<Bitmap> straight = ReadStraight(name);
+    return straight ? std::optional(Premultiplied(std::move(*straight))) : std::nullopt;
+}
+
 Bitmap SpriteData::ReadBaked() const {
-    if (const auto file = Device::ReadShipped("art/" + name + ".png"))
-        if (auto bitmap = Platform::DecodePng(*file, LARGEST_BAKED_SIDE)) return std::move(*bitmap);
+    if (std::optional<Bitmap> bitmap = ReadStraight(name)) return std::move(*bitmap);
     Console::Error("The picture of sprite \"{}\" cannot be read", name);
     return {1, 1};
 }
@@ -61,9 +91,11 @@ Bitmap SpriteData::Load() const {
 }
 
 Sprite::Sprite(std::string_view name) {
-    if (const auto found = BakedSprites().find(name); found != BakedSprites().end())
+    if (const auto found = BakedSprites().find(name); found != BakedSprites().end()) {
         m_data = found->second;
-    else
+        const std::scoped_lock lock(Held().mutex);
+        Held().sprites.insert(m_data);
+    } else
         Console::Error("Missing sprite \"{}\"", name);
 }
 

@@ -3,10 +3,14 @@
 #include "engine/render/bitmaps.h"
 #include "engine/render/sprite.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace Quorvel {
 
 /// What the copies of a sprite share. It holds nothing of a display's.
-struct SpriteData {
+struct SpriteData : std::enable_shared_from_this<SpriteData> {
     SpriteData();
 
     /// A sprite of pixels made at run time.
@@ -16,6 +20,11 @@ struct SpriteData {
     Bitmap ReadBaked() const;
     /// The premultiplied pixels, wherever they come from.
     Bitmap Load() const;
+    /// The premultiplied pixels of a baked picture, or none if they cannot be read. It reports nothing, so that any
+    /// thread may call it.
+    std::optional<Bitmap> DecodeBaked() const;
+    /// The baked pictures for which a sprite was made since the last call.
+    static std::vector<std::shared_ptr<SpriteData>> TakeNewlyHeld();
 
     const std::uint64_t id; // Never used twice.
     std::string name;

@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite_data.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 namespace {
 
@@ -15,6 +17,11 @@ constexpr std::size_t DECODED_BUDGET = 8 << 20;
 constexpr int FRAMES_SINGLES_LAST = 3600;
 constexpr int FRAMES_PACKED_LAST = 120;
 constexpr int FRAMES_DECODED_LAST = 60;
+/// Decoded ahead and not yet drawn: a large picture or two.
+constexpr std::size_t AHEAD_BUDGET = 8 << 20;
+/// Smaller pictures decode in well under a millisecond.
+constexpr float SMALLEST_AHEAD_AREA = 96 * 96;
+constexpr int FRAMES_BETWEEN_TIDYING = 60;
 
 int ShrinkLevel(Vec2 texels, Vec2 screenPixels) {
     int level = 0;
@@ -38,7 +45,7 @@ Patch PatchAt(Platform::TextureId texture, Vec2 textureSize, Vec2 topLeft, Vec2 
 
 } // namespace
 
-TextureCache::TextureCache(Platform::Gpu& gpu) : m_gpu(gpu), m_white{Bitmap(3, 3, 255), {1, 1}} {
+TextureCache::TextureCache(Platform::Gpu& gpu) : m_gpu(gpu), m_white{Bitmap(3, 3, 255), {1, 1}}, m_ahead(AHEAD_BUDGET) {
     m_pages.push_back(std::make_unique<AtlasPage>(gpu));
 }
 
@@ -50,19 +57,38 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
     if (sprite.revision != 0) return FindChanging(sprite);
     if (sprite.pixelSize.x == 0) Decode(sprite);
     const int level = ShrinkLevel(sprite.pixelSize, screenPixels);
+    if (const std::optional<Patch> found = Cached(sprite, level)) return *found;
+
+    // A picture that grows or shrinks meets a new size every few frames. Its new size is made on the other thread,
+    // and until then the nearest one that is at hand stands in.
+    const bool baked = sprite.pixels.bytes.empty();
+    std::optional<Bitmap> made = baked ? m_ahead.Take(sprite, level, false) : std::nullopt;
+    if (!made && baked && level > 0) {
+        for (int distance = 1; distance < SHRINK_LEVELS; ++distance)
+            for (const int other : {level - distance, level + distance})
+                if (const std::optional<Patch> standIn = other >= 0 ? Cached(sprite, other) : std::nullopt) {
+                    m_ahead.Ask(sprite.shared_from_this(), level);
+                    return *standIn;
+                }
+    }
+
+    Bitmap shrunk;
+    const Bitmap* pixels = made ? &*made : &Decode(sprite);
+    for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
+    const Vec2 extent = sprite.pixelSize / float(1 << level);
+    const std::uint64_t key = KeyOf(sprite, level);
+    if (!SuitsAtlas(*pixels)) return AddSingle(key, *pixels, extent);
+    return Use(m_sprites[key] = {Padded(*pixels), extent});
+}
+
+std::optional<Patch> TextureCache::Cached(const SpriteData& sprite, int level) {
     const std::uint64_t key = KeyOf(sprite, level);
     if (const auto found = m_sprites.find(key); found != m_sprites.end()) return Use(found->second);
     if (const auto found = m_singles.find(key); found != m_singles.end()) {
         found->second.lastDrawn = m_frame;
         return found->second.patch;
     }
-
-    Bitmap shrunk;
-    const Bitmap* pixels = &Decode(sprite);
-    for (int step = 0; step < level; ++step) pixels = &(shrunk = Halved(*pixels));
-    const Vec2 extent = sprite.pixelSize / float(1 << level);
-    if (!SuitsAtlas(*pixels)) return AddSingle(key, *pixels, extent);
-    return Use(m_sprites[key] = {Padded(*pixels), extent});
+    return {};
 }
 
 TextureCache::PlacedGlyph TextureCache::Find(const GlyphKey& glyph) {
@@ -131,7 +157,8 @@ const Bitmap& TextureCache::Decode(SpriteData& sprite) {
     }
     for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
 
-    const Bitmap& pixels = m_decoded.emplace_back(sprite.id, sprite.Load(), m_frame).pixels;
+    std::optional<Bitmap> ahead = m_ahead.Take(sprite, 0, true);
+    const Bitmap& pixels = m_decoded.emplace_back(sprite.id, ahead ? std::move(*ahead) : sprite.Load(), m_frame).pixels;
     sprite.pixelSize = {pixels.width, pixels.height};
     return pixels;
 }
@@ -149,7 +176,17 @@ void TextureCache::EvictSingles() {
     }
 }
 
+bool TextureCache::IsCached(const SpriteData& sprite) const {
+    for (int level = 0; level < SHRINK_LEVELS; ++level)
+        if (m_sprites.contains(KeyOf(sprite, level)) || m_singles.contains(KeyOf(sprite, level))) return true;
+    return std::ranges::any_of(m_decoded, [&sprite](const Decoded& decoded) { return decoded.sprite == sprite.id; });
+}
+
 void TextureCache::EndFrame() {
+    for (std::shared_ptr<SpriteData>& sprite : SpriteData::TakeNewlyHeld())
+        if (sprite->size.x * sprite->size.y >= SMALLEST_AHEAD_AREA && !IsCached(*sprite))
+            m_ahead.Ask(std::move(sprite), 0);
+    if (m_frame % FRAMES_BETWEEN_TIDYING == 0) m_ahead.Tidy();
     m_pages.erase(m_pages.begin(), m_pages.end() - 1);
     EvictSingles();
     std::erase_if(m_decoded, [this](const Decoded& decoded) { return m_frame - decoded.frame > FRAMES_DECODED_LAST; });

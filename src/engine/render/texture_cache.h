@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas_page.h"
 #include "engine/render/patch.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/text/glyphs.h"
 
@@ -13,7 +14,8 @@ namespace Quorvel {
 ///
 /// Small pictures and glyphs share one atlas page, so they batch in any order. When it is full a fresh page takes
 /// over, and whatever is still in use moves there as it is drawn. Large and changing pictures have their own
-/// textures. A picture that is drawn small is replaced by a shrunk copy, so that it does not shimmer.
+/// textures. A picture that is drawn small is replaced by a shrunk copy, so that it does not shimmer. Baked pictures
+/// are decoded ahead on another thread as soon as a sprite holds them, so a first draw seldom waits for one.
 class TextureCache {
 public:
     struct PlacedGlyph {
@@ -52,12 +54,14 @@ private:
         std::int64_t frame;
     };
 
+    std::optional<Patch> Cached(const SpriteData& sprite, int level);
     Patch FindChanging(const SpriteData& sprite);
     Patch AddSingle(std::uint64_t key, const Bitmap& pixels, Vec2 extent);
     Patch Use(Packed& packed);
     void TurnPage();
     const Bitmap& Decode(SpriteData& sprite);
     void EvictSingles();
+    bool IsCached(const SpriteData& sprite) const;
 
     Platform::Gpu& m_gpu;
     std::vector<std::unique_ptr<AtlasPage>> m_pages; // The last is current; the others last out the frame.
@@ -68,6 +72,7 @@ private:
     Packed m_white;
     int m_page = 0;
     std::int64_t m_frame = 0;
+    PictureDecoder m_ahead;
 };
 
 } // namespace Quorvel

@@ -178,7 +178,8 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
         const float y = -250 + 215.f * float(i);
         Object& row = AddPicture(body, "Prize" + std::to_string(i + 1), "kit/panel_soft", {330, y}, {840, 196}).Owner();
         prize.m_prize[i] = row;
-        Object& bubble = AddGlow(row, "Active", {0, 0}, {1000, 300}, GRAND).Owner();
+        // The highlight gathers behind the claim button, leaving the reward's gold figures clear.
+        Object& bubble = AddGlow(row, "Active", {200, 0}, {760, 300}, GRAND).Owner();
         prize.m_prizeBubbleActive[i] = bubble;
         AddIcon(row, "Trophy", TROPHIES[i], {-330, 0}, 150);
         prize.m_prizeName[i] = AddLabel(row, "Name", "", {-80, 44}, {340, 60}, Styles::Heading(42, Align::Left));

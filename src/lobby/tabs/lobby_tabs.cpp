@@ -8,15 +8,24 @@
 
 namespace Quorvel::Casino::Lobby {
 
-void LobbyTabs::Reset() {
+namespace {
+
+/// The label of the shown tab is white, the others grey.
+void ColourLabel(Label& label, bool selected) {
     constexpr Color GREY{0.65f, 0.65f, 0.65f, 1};
+    TweenColor(label, selected ? WHITE : GREY, selected ? 0.25f : 0.05f);
+}
+
+} // namespace
+
+void LobbyTabs::Reset() {
     pomCoroutine.Stop();
     selectedScreen = targetScreen = LobbyTabsDefs::ID_SHOP;
     for (int id = 0; id < LobbyTabsDefs::TOTAL_SCREENS; ++id) {
         const bool selected = id == selectedScreen;
         content[id]->SetAnchoredX(selected ? 0 : content[id]->Size().x).Get<Canvas>().SetEnabled(selected);
         contentBtnItemsIcon[id]->SetSelected(selected);
-        TweenColor(*contentBtnItemsText[id], selected ? WHITE : GREY, selected ? 0.25f : 0.05f);
+        ColourLabel(*contentBtnItemsText[id], selected);
     }
     contentBtn->SetAnchoredX(contentBtnItems[selectedScreen]->AnchoredPosition().x);
     SetNotificationIcons();
@@ -59,6 +68,8 @@ void LobbyTabs::PlaceSlide(float share) {
 void LobbyTabs::EndSlide() {
     PlaceSlide(1);
     content[selectedScreen]->Get<Canvas>().SetEnabled(false);
+    ColourLabel(*contentBtnItemsText[selectedScreen], false);
+    ColourLabel(*contentBtnItemsText[targetScreen], true);
     selectedScreen = targetScreen;
     contentBtnItemsIcon[selectedScreen]->PlayTrick();
     onSlideEnded.Raise(selectedScreen);

@@ -71,7 +71,8 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
 
 CountBadge& AddItemBadge(Object& parent) {
     CountBadge& badge = AddBadge(parent);
-    badge.Owner().SetSize(Vec2(136)).Anchor(Edge::TOP_RIGHT, Vec2(-16));
+    // Sits on the button's corner, clear of its caption, which may fill the whole width.
+    badge.Owner().SetSize(Vec2(136)).Anchor(Edge::TOP_RIGHT, Vec2(10, 24));
     badge.label->Owner().SetSize(Vec2(104));
     badge.label->SetFontSize(76);
     return badge;
@@ -175,7 +176,8 @@ void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     dialog.xLabelRight = CANVAS_WIDTH;
     if (!withLose) return;
     dialog.dialogLose = AddLayer(root, "Lose");
-    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 0}, {1500, 260}).Owner();
+    // Above the ticket, so that what it showed stays in view.
+    Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 560}, {1500, 240}).Owner();
     dialog.dialogLoseLabel = lose;
     TextStyle style = Styles::Plain(110);
     style.upperCase = true;

@@ -31,12 +31,10 @@ struct Kind {
 constexpr std::array<Kind, 2> KINDS{
     {{"lucky", "prizes_lucky_ticket", Palette::GAIN}, {"royal", "prizes_royal_ticket", Palette::LAVENDER}}};
 
-void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
-    const int column = slot % 5, row = slot / 5;
-    const Vec2 at{(float(column) - 2) * CELL.x, (1 - float(row)) * CELL.y};
-    Object& cell = AddGroup(grid, fmt::format("Symbol{}", slot), at, CELL);
+/// A symbol's look: its glow, picture, amount and glint.
+ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
+    Object& cell = AddGroup(parent, std::move(name), at, CELL);
     ScratchSymbol& symbol = cell.Add<ScratchSymbol>();
-    ticket.symbols[slot] = symbol;
     symbol.symbolBgImageHighlight = AddGlow(cell, "Highlight", {0, 0}, CELL * 1.1f, Palette::GOLD).Owner();
     for (int kind = 0; kind < ScratchSymbol::KINDS; ++kind) {
         symbol.symbolSprites[kind] = fmt::format("prizes/symbol_{}", SYMBOLS[kind]);
@@ -46,6 +44,14 @@ void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
     symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 10, 74}, Styles::Ink(70));
     symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
+    return symbol;
+}
+
+void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
+    const int column = slot % 5, row = slot / 5;
+    const Vec2 at{(float(column) - 2) * CELL.x, (1 - float(row)) * CELL.y};
+    ScratchSymbol& symbol = AddSymbolView(grid, fmt::format("Symbol{}", slot), at);
+    ticket.symbols[slot] = symbol;
     // The picture and the amount must both be uncovered.
     for (const Vec2 part : {Vec2{-45, 26}, Vec2{45, 26}, Vec2{0, -56}})
         symbol.brushColliders.push_back({at + part - Vec2{18, 18}, at + part + Vec2{18, 18}});
@@ -60,7 +66,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.swapDirection = 1;
     screen.tickets[id] = ticket;
 
-    Object& main = AddGroup(item, "Ticket", {330, -10}, TICKET);
+    Object& main = AddGroup(item, "Ticket", {330, -80}, TICKET);
     ticket.main = main;
     AddPicture(main, "Face", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET);
     TextStyle title = Styles::Gold(84);
@@ -77,6 +83,20 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     TicketMaskCamera& mask = foil.Add<TicketMaskCamera>();
     mask.foil = image;
     ticket.ticketMaskCamera = mask;
+    Image& still = AddPicture(main, "FixedFoil", fmt::format("prizes/foil_{}", kind.name), {0, SURFACE_Y}, SURFACE);
+    still.SetBlocksInput(false);
+    ticket.fixedScratchSurface = still.Owner();
+    Image& darkening = AddPicture(main, "SymbolOverlay", "kit/rounded", {0, SURFACE_Y}, SURFACE + Vec2{40.f, 40.f},
+                                  Palette::NIGHT_DEEP.WithAlpha(0.85f));
+    darkening.SetBlocksInput(false);
+    darkening.Owner().SetAlpha(0);
+    ticket.symbolOverlay = darkening.Owner();
+    ticket.symbolTemplate = [](Object& parent) -> Object& {
+        Object& copy = AddSymbolView(parent, "WinningCopy", {0, 0}).Owner();
+        copy.SetBlocksInput(false);
+        return copy;
+    };
+    ticket.sprItemBg = "kit/panel_ivory";
 
     Object& clip = AddLayer(main, "ShineClip");
     clip.Add<Mask>();
@@ -128,10 +148,6 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
         AddLabel(countdown, fmt::format("Unit{}", i), Tr(units[i]), {x + 80, -40}, {100, 70},
                  Styles::Muted(54, Align::Left));
     }
-    Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-820, -810}, {720, 180}).Owner();
-    AddIcon(offline, "Icon", "icon/offline", {-270, 0}, 90, Palette::LOSS);
-    AddLabel(offline, "Text", Tr("prizes_no_internet"), {50, 0}, {540, 120}, Styles::Plain(64));
-    screen.noInternet = offline;
 }
 
 } // namespace

@@ -140,6 +140,7 @@ void BuildWheelsScene(Scene& scene) {
     WheelAnimationScript& spin = canvas.Add<WheelAnimationScript>();
     WheelDialogScript& dialog = canvas.Add<WheelDialogScript>();
     WheelFrameLightsScript& lights = canvas.Add<WheelFrameLightsScript>();
+    canvas.Add<WheelButtonsController>();
     screen.animationScript = spin;
     screen.frameLightsScript = lights;
     screen.dialog = dialog;

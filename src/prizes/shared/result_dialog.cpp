@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "prizes/rules/result_texts.h"
 #include "prizes/shared/prize_screen.h"
+#include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_controller.h"
 
 namespace Quorvel::Casino::Prizes {
 
@@ -92,6 +94,7 @@ Routine ResultDialog::ForcedCloseDialogWinAnimation() {
 
 Routine ResultDialog::CloseDialogWinAnimation() {
     m_closeDialogCounter = 0.25f;
+    OnWinClosing();
     Object& panel = Panel();
     TweenScale(panel, 0, DURATION_CLOSE).SetEase(Ease::InBack).OnComplete(*this, [&panel] { panel.SetActive(false); });
     TweenAnchoredMoveX(*dialogWinLabel, xLabelRight, DURATION_CLOSE).SetEase(Ease::InBack).OnComplete(*this, [this] {
@@ -158,6 +161,18 @@ void ResultDialog::Credit() {
     // The screen marks what the prize settles in the same save.
     m_screen->OnPrizeSettled();
     Invoke(1, [this] { m_screen->SetTopBarOnTop(5); });
+}
+
+void WheelDialogScript::OnWinClosing() {
+    WheelController* wheels = WheelController::Instance;
+    if (!wheels) return;
+    const PlayerData& data = The::Data();
+    if (data.wheelCount[1] > 0)
+        wheels->animationScript->HideWinningNumberEffectsPremium();
+    else if (data.wheelCount[0] > 0)
+        wheels->animationScript->HideWinningNumberEffectsBasic();
+    wheels->ShowWheelShineBasic();
+    wheels->ShowWheelShinePremium();
 }
 
 bool WheelDialogScript::IsTurnDue() const {

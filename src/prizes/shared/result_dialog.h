@@ -55,6 +55,8 @@ protected:
     void OpenLose();
     /// The wheel's dialog waits less when another turn is there to be spun.
     virtual bool IsTurnDue() const { return false; }
+    /// The win dialog begins to close.
+    virtual void OnWinClosing() {}
 
 private:
     void Start() override;
@@ -85,6 +87,8 @@ public:
 
 private:
     bool IsTurnDue() const override;
+    /// The wheel that still has turns to spin puts its win away first, the royal before the lucky.
+    void OnWinClosing() override;
 };
 
 class TicketResultDialogScript : public ResultDialog {

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "kit/buttons.h"
 #include "prizes/rules/jackpot_raise.h"
 #include "prizes/rules/ticket_defs.h"
@@ -25,6 +26,7 @@ constexpr float MOVE_FOR_SOUND = 10;
 
 void Ticket::Awake() {
     m_origin = main->AnchoredPosition();
+    Receive("PlayActivationParticles", &Ticket::PlayActivationParticles);
     auto& trigger = scratchSurface->Add<EventTrigger>();
     trigger.onDown.Connect(*this, [this](const PointerEvent& event) { OnPointerDown(event.position); });
     trigger.onBeginDrag.Connect(*this, [this](const PointerEvent& event) { OnPointerDrag(event.position); });
@@ -39,6 +41,7 @@ void Ticket::Start() {
 }
 
 void Ticket::OnEnable() {
+    symbolOverlay->SetAlpha(0);
     RestartRoutine(&Ticket::RunShine);
 }
 
@@ -80,7 +83,8 @@ int Ticket::GetJackpot() const {
 
 void Ticket::CreateTicket() {
     PlayerData& data = The::Data();
-    const TicketDraw::Face face = TicketDraw::CreateTicket(id, m_jackpotUpgrade, winProbability, Random::Shared());
+    const TicketDraw::Face face =
+        TicketDraw::CreateTicket(id, m_jackpotUpgrade, winProbability, Random::Stream("prizes"));
     data.ticketWinningSymbol[id] = face.winningSymbol;
     data.ticketSymbolIndices[id] = face.indices;
     data.ticketSymbolValues[id] = face.values;
@@ -168,6 +172,7 @@ void Ticket::ScratchComplete(Vec2 position) {
 }
 
 Routine Ticket::HighlightWinningSymbols() {
+    DestroyCopies();
     ScratchComplete(scratchSurface->Size() / 2.f);
     co_await Seconds(resultDelay);
     SetCanScratch(false);
@@ -177,35 +182,54 @@ Routine Ticket::HighlightWinningSymbols() {
         menu->ShowResultAnimation(0, false);
         co_return;
     }
-    std::vector<Object*> winners;
-    for (const Ref<ScratchSymbol>& symbol : symbols) {
-        if (symbol->Index() != winning) {
-            TweenAlpha(symbol->Owner(), 0.35f, 0.25f);
-            continue;
-        }
-        winners.push_back(&symbol->Owner());
-        if (std::ssize(winners) < TicketDraw::WINNING_SYMBOL_COUNT) {
-            symbol->HighlightSymbol();
+    for (std::size_t slot = 0; slot < symbols.size(); ++slot) {
+        const ScratchSymbol& symbol = *symbols[slot];
+        if (symbol.Index() != winning) continue;
+        // A copy of the winner is laid over the darkened ticket, in the very place of the symbol.
+        Object& copy = Instantiate(*main, symbolTemplate);
+        copy.SetWorldPosition(symbol.Owner().WorldPosition()).SetScale(1);
+        copy.SetSiblingIndex(symbolOverlay->SiblingIndex() + 1 + int(m_copies.size()));
+        copy.Add<Image>(sprItemBg).SetBlocksInput(false);
+        ScratchSymbol& lit = copy.Get<ScratchSymbol>();
+        lit.DrawSymbol(winning, data.ticketSymbolValues[id][slot]);
+        m_copies.push_back(copy);
+        if (std::ssize(m_copies) < TicketDraw::WINNING_SYMBOL_COUNT) {
+            lit.HighlightSymbol();
             continue;
         }
         StopRoutine(&Ticket::RunShine);
-        Invoke(1, [this] { Sound::Play(*this, "prizes/reveal"); });
+        symbolOverlay->SetActive(true);
+        TweenAlpha(*symbolOverlay, 1, 0.25f);
+        Invoke(1, [this] { PlayActivationParticles(); });
         co_await Seconds(0.1f);
-        symbol->HighlightSymbol();
+        lit.HighlightSymbol();
         co_await Seconds(0.85f);
         StartRoutine(&Ticket::RunShine);
-        StartRoutine(&Ticket::FinishResult, winners);
+        StartRoutine(&Ticket::FinishResult);
     }
 }
 
-Routine Ticket::FinishResult(std::vector<Object*> winners) {
+Routine Ticket::FinishResult() {
     co_await Seconds(shineSpeed);
     co_await Seconds(resultScaleSpeed + resultDelay);
-    const ScratchSymbol& first = winners.front()->Get<ScratchSymbol>();
+    if (m_copies.empty()) co_return;
+    const ScratchSymbol& first = m_copies.front()->Get<ScratchSymbol>();
+    const std::int64_t value = first.Value();
     const bool jackpot = first.Index() == TicketDefs::ID_JACKPOT;
-    menu->ShowResultAnimation(first.Value(), jackpot);
-    for (const Ref<ScratchSymbol>& symbol : symbols) TweenAlpha(symbol->Owner(), 1, 0.25f);
+    menu->ShowResultAnimation(value, jackpot);
+    TweenAlpha(*symbolOverlay, 0, 0.25f);
+    DestroyCopies();
     if (jackpot) ChallengeHooks::WinJackpotInTicket(id);
+}
+
+void Ticket::DestroyCopies() {
+    for (const Ref<Object>& copy : m_copies)
+        if (copy) copy->Destroy();
+    m_copies.clear();
+}
+
+void Ticket::PlayActivationParticles() {
+    Sound::Play(*this, "prizes/reveal");
 }
 
 void Ticket::SetCanScratch(bool canScratch) {
@@ -242,7 +266,7 @@ void Ticket::SwapTicket(AnimationDone done) {
     const float canvasWidth = menu->GetCanvasWidth(), ticketWidth = main->Size().x;
     const float dir = float(swapDirection);
     Invoke(0.5f, [this] { Sound::Play(*this, "prizes/ticket_out"); });
-    const float angle = float(Random::Shared().Range(-maxRotationAngle, maxRotationAngle));
+    const float angle = float(Random::Stream("prizes/looks").Range(-maxRotationAngle, maxRotationAngle));
     TweenRotation(*main, angle, swapSpeed).SetEase(Ease::Linear).SetDelay(0.5f);
     TweenAnchoredMove(*main, {(canvasWidth * 0.5f + ticketWidth * 1.25f) * dir, 0}, swapSpeed)
         .SetEase(Ease::Linear)

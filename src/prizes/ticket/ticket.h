@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "prizes/rules/ticket_draw.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace Quorvel {
 class Label;
@@ -47,6 +50,13 @@ public:
     WIRED(Object, back);
     /// Dims the ticket while the other one is played.
     WIRED(Object, overlay);
+    /// A still picture of the untouched foil, over the foil itself while the ticket is not the one being scratched.
+    WIRED(Object, fixedScratchSurface);
+    /// Darkens the symbols while copies of the winning ones are lit over it.
+    WIRED(Object, symbolOverlay);
+    /// Builds a symbol's look for the copies of the winners, and the plate they are laid on.
+    Template symbolTemplate;
+    Sprite sprItemBg;
     WIRED(FacedButton, m_btnRaise);
     WIRED(Label, m_jackpotValue);
     std::array<Ref<ScratchSymbol>, TicketDraw::SLOTS> symbols;
@@ -67,6 +77,10 @@ public:
     void SurfaceScratched(const Rect& brush);
     void ScratchComplete(Vec2 position);
     void SwapTicket(AnimationDone done);
+    /// The sound of the winners lighting up.
+    void PlayActivationParticles();
+    /// The copies of the winning symbols while they are shown.
+    const std::vector<Ref<Object>>& WinningCopies() const { return m_copies; }
 
     bool IsScratched() const { return m_ticketScratched; }
     bool IsResultPending() const { return m_resultPending; }
@@ -84,7 +98,8 @@ private:
     void OnPointerDrag(Vec2 world);
     void OnPointerUp();
     Routine HighlightWinningSymbols();
-    Routine FinishResult(std::vector<Object*> copies);
+    Routine FinishResult();
+    void DestroyCopies();
     Routine RunShine();
     void SetFade();
 
@@ -95,6 +110,7 @@ private:
     int m_scratchedSymbols = 0;
     Vec2 m_lastPos{0, 0};
     int m_jackpotUpgrade = 0;
+    std::vector<Ref<Object>> m_copies;
 };
 
 } // namespace Quorvel::Casino::Prizes

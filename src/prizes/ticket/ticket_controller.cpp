@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/badge.h"
 #include "kit/buttons.h"
+#include "lobby/lobby_controller.h"
 #include "lobby/shop/ia_purchaser.h"
 #include "lobby/shop/shop_controller.h"
 #include "prizes/rules/result_texts.h"
@@ -42,6 +43,22 @@ void TicketController::OnScreenLoaded() {
     RefreshBadge(1);
 }
 
+void TicketController::OnScreenClosed() {
+    constexpr float DURATION_CLOSE = 0.15f;
+    m_enabledUpdate = false;
+    for (int id = 0; id < 2; ++id) {
+        TweenScale(*tickets[id]->main, 0, DURATION_CLOSE).SetEase(Ease::InBack);
+        TweenAlpha(*tickets[id]->main, 0, DURATION_CLOSE);
+        for (const Ref<FacedButton>& button : {buttonsAutoscratch[id], buttonsPurchase[id]})
+            TweenScale(button->Owner(), 0, DURATION_CLOSE).SetEase(Ease::InBack);
+    }
+    TweenScale(buttonWatchAd->Owner(), 0, DURATION_CLOSE).SetEase(Ease::InBack);
+    for (Object* info : {&*watchAdText, &*nextFreeScratch}) ShowInfo(*info, false);
+    PlaySoundClick();
+    if (m_lobbyController) m_lobbyController->ShowBarsMain();
+    PrizeScreen::OnScreenClosed();
+}
+
 void TicketController::Start() {
     for (int id = 0; id < 2; ++id) {
         buttonsAutoscratch[id]->onClick.Connect(*this, [this, id] { AutoScratch(id); });
@@ -53,24 +70,30 @@ void TicketController::Start() {
         RefreshBadge(id);
     }
     // The advert button stays without a handler: no adverts are shown in this game.
-    m_enabledUpdate = false;
     m_interactable = true;
-    for (Object* info : {&*watchAdText, &*nextFreeScratch, &*noInternet}) info->SetScale(0).SetActive(false);
-    ResetCountdownLabels();
     for (const Ref<Ticket>& ticket : tickets) ticket->InitJackpot();
     UpdateButtons(false);
+    Receive("ShowTickets", &TicketController::ShowTickets);
+    ShowTickets();
+}
+
+void TicketController::ShowTickets() {
     overlay->SetActive(true);
-    StartRoutine(&TicketController::OpeningAnimation);
+    m_enabledUpdate = false;
+    for (Object* info : {&*watchAdText, &*nextFreeScratch}) {
+        Tweens::Kill(*info);
+        info->SetScale(0).SetActive(false);
+    }
+    ResetCountdownLabels();
+    RestartRoutine(&TicketController::OpeningAnimation);
 }
 
 Routine TicketController::OpeningAnimation() {
     co_await NextFrame();
     ScratchabilityCheck();
-    if (!NetworkTools::IsOnline()) {
-        m_showNoInternetConnection = true;
-        SetButtonContents(ALPHA_TEXT_INACTIVE);
-        ShowInfo(*noInternet, true);
-    }
+    // The connection as the screen opens: offline, the countdown panel stays up and the buttons dim.
+    m_showNoInternetConnection = !NetworkTools::IsOnline();
+    if (m_showNoInternetConnection) RestartRoutine(&TicketController::OfflineDisplay);
     co_await Seconds(0.3f);
     ShowMenuOverlay(false);
     ShowTicketInfoTexts();
@@ -113,11 +136,14 @@ void TicketController::SetActiveTicket(Ticket* ticket) {
     if (ticket) {
         if (m_activeTicket && m_activeTicket.Get() != ticket) return;
         m_activeTicket = *ticket;
+        // The live foil shows only on the ticket being scratched.
+        ticket->fixedScratchSurface->SetActive(false);
         for (const Ref<Ticket>& other : tickets)
             if (other.Get() != ticket) other->SetCanScratch(false);
         UpdateButtons(false);
         return;
     }
+    if (m_activeTicket) m_activeTicket->fixedScratchSurface->SetActive(true);
     m_activeTicket = {};
     ScratchabilityCheck();
 }
@@ -153,8 +179,8 @@ void TicketController::RefreshBadge(int id, bool afterAutoscratch) {
 void TicketController::AutoScratch(int id) {
     if (!NetworkTools::IsOnline() || !tickets[id]->CanScratch() || m_activeTicket || m_autoScratch) return;
     ShowMenuOverlay(true);
-    std::vector<Vec2> path =
-        TicketDraw::AutoscratchPath(tickets[id]->scratchSurface->Size(), autoscratchOffset, Random::Shared());
+    std::vector<Vec2> path = TicketDraw::AutoscratchPath(tickets[id]->scratchSurface->Size(), autoscratchOffset,
+                                                         Random::Stream("prizes/looks"));
     m_interactable = false;
     m_autoScratch = true;
     UpdateButtons(true);
@@ -342,14 +368,31 @@ void TicketController::ConnectionStep() {
     const bool online = NetworkTools::IsOnline();
     if (online == !m_showNoInternetConnection) return;
     m_showNoInternetConnection = !online;
-    ShowInfo(*noInternet, !online);
-    if (!overlay->IsActiveSelf()) SetButtonContents(online ? ALPHA_TEXT_ACTIVE : ALPHA_TEXT_INACTIVE);
-    ShowTicketInfoTexts();
+    RestartRoutine(&TicketController::OfflineDisplay);
+}
+
+Routine TicketController::OfflineDisplay() {
+    Tweens::Kill(*nextFreeScratch);
+    TweenScale(*nextFreeScratch, 0, DURATION_HIDE_INFO_TEXT).SetEase(Ease::InBack);
+    co_await Seconds(DURATION_HIDE_INFO_TEXT);
+    SetNextFreeTicketLuckyTime();
+    const bool offline = !NetworkTools::IsOnline();
+    if (offline || IsShown(buttonWatchAd) || IsShown(buttonsPurchase[0])) {
+        // Offline the panel keeps the time it last showed.
+        TweenScale(nextFreeScratch->SetActive(true), 1, DURATION_SHOW_INFO_TEXT).SetEase(Ease::OutBack);
+    } else {
+        nextFreeScratch->SetActive(false);
+    }
+    if (!overlay->IsActiveSelf())
+        SetButtonContents(m_showNoInternetConnection ? ALPHA_TEXT_INACTIVE : ALPHA_TEXT_ACTIVE);
+    if (!offline) ShowTicketInfoTexts();
 }
 
 void TicketController::ShowTicketInfoTexts() {
     const bool ad = IsShown(buttonWatchAd), buy = IsShown(buttonsPurchase[0]);
     ShowInfo(*watchAdText, ad && !m_showNoInternetConnection);
+    // Offline the countdown panel stays as the connection's display left it.
+    if (m_showNoInternetConnection && !NetworkTools::IsOnline()) return;
     const bool countdown =
         (ad || buy) && !m_showNoInternetConnection &&
         FreeTurns::IsCountdownActive(FreeTurns::Of(The::Data(), GetFeature()), GetFeature(), 0, NetworkTools::nowTicks);

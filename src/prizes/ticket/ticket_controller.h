@@ -46,7 +46,6 @@ public:
     WIRED(Object, nextFreeScratch);
     std::array<Ref<Label>, 3> nextFreeScratchCountdown;
     WIRED(Object, watchAdText);
-    WIRED(Object, noInternet);
 
     FreeTurns::Feature GetFeature() const override { return FreeTurns::Feature::Tickets; }
     void AutoScratch(int id);
@@ -57,6 +56,8 @@ public:
     void UpdateButtons(bool showInfoTexts);
     Ticket* ActiveTicket() const { return m_activeTicket.Get(); }
     void SetActiveTicket(Ticket* ticket);
+    /// Shows the screen afresh: the controls are laid out again and the opening runs once more.
+    void ShowTickets();
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable);
     bool IsAutoscratch() const { return m_autoScratch; }
@@ -74,6 +75,8 @@ private:
     void Start() override;
     void Update() override;
     void OnScreenLoaded() override;
+    /// The tickets and their buttons shrink away while the screen slides out.
+    void OnScreenClosed() override;
 
     void ScratchabilityCheck();
     void RefreshBadge(int id, bool afterAutoscratch = false);
@@ -90,6 +93,8 @@ private:
     Routine PurchaseCooldown(int id);
     Routine ShadowAnimation(bool shown);
     Routine OpeningAnimation();
+    /// The countdown panel pops out and in again for the state of the connection, and the buttons dim offline.
+    Routine OfflineDisplay();
 
     Ref<Ticket> m_activeTicket;
     bool m_interactable = true;

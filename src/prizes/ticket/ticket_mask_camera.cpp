@@ -19,6 +19,7 @@ void TicketMaskCamera::ScratchStarted() {
     m_last.reset();
     StopRoutine(&TicketMaskCamera::FinalReveal);
     m_alpha = 1;
+    foil->Owner().SetAlpha(1);
 }
 
 void TicketMaskCamera::ScratchComplete(Ticket& ticket, Vec2 position) {
@@ -29,6 +30,7 @@ void TicketMaskCamera::ScratchComplete(Ticket& ticket, Vec2 position) {
 
 void TicketMaskCamera::Clear() {
     foil->Restore();
+    foil->Owner().SetAlpha(1);
     m_last.reset();
 }
 
@@ -53,20 +55,31 @@ void TicketMaskCamera::LateUpdate() {
 
 void TicketMaskCamera::Paint(Vec2 position) {
     if (!m_currentTicket) return;
-    const float scale = m_bigBrush ? BIG_BRUSH : 1;
-    const Vec2 size = brush * scale;
     const Vec2 surface = foil->Owner().Size();
+    if (m_bigBrush) {
+        // The big brush covers the whole foil: each stamp is more opaque than the last, and the last one takes the foil
+        // away for good.
+        const Vec2 size = brush * BIG_BRUSH;
+        if (m_alpha < 1) {
+            foil->Owner().SetAlpha(1 - m_alpha);
+        } else {
+            foil->Stamp(position - surface / 2.f, position - surface / 2.f, size.x / 2.f);
+            foil->Owner().SetAlpha(1);
+        }
+        m_currentTicket->SurfaceScratched({position - size / 2.f, position + size / 2.f});
+        return;
+    }
     const Vec2 from = m_last.value_or(position);
     // The foil's own space has its origin in the middle.
-    foil->Stamp(from - surface / 2.f, position - surface / 2.f, size.x / 2.f * (m_bigBrush ? m_alpha : 1));
+    foil->Stamp(from - surface / 2.f, position - surface / 2.f, brush.x / 2.f);
     // Tell the ticket of every brush width along the stroke, so that a quick stroke misses nothing.
     const Vec2 along = position - from;
     const int steps = std::max(1, int(std::ceil(Length(along) / (brush.x / 2.f))));
     for (int i = 1; i <= steps; ++i) {
         const Vec2 at = from + along * (float(i) / float(steps));
-        m_currentTicket->SurfaceScratched({at - size / 2.f, at + size / 2.f});
+        m_currentTicket->SurfaceScratched({at - brush / 2.f, at + brush / 2.f});
     }
-    m_last = m_bigBrush ? std::optional<Vec2>() : std::optional(position);
+    m_last = position;
 }
 
 } // namespace Quorvel::Casino::Prizes

@@ -150,7 +150,7 @@ void WheelAnimationScript::UpdateLuckyWheelSound(int kind) {
     const std::optional<int> tick = WheelSpin::TickSegment(luckyWheel[kind]->Rotation(), m_lastLuckyWheelSoundId);
     if (!tick) return;
     m_lastLuckyWheelSoundId = *tick;
-    Sound::Play(*this, fmt::format("prizes/tick_{}", Random::Stream("prizes").Range(1, 4)));
+    Sound::Play(*this, fmt::format("prizes/tick_{}", Random::Stream("prizes/looks").Range(1, 4)));
 }
 
 } // namespace Quorvel::Casino::Prizes

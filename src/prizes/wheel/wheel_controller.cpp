@@ -21,6 +21,8 @@
 #include "prizes/wheel/wheel_animation_script.h"
 #include "prizes/wheel/wheel_frame_lights_script.h"
 
+#include <utility>
+
 namespace Quorvel::Casino::Prizes {
 namespace {
 
@@ -31,6 +33,11 @@ bool IsShown(const Ref<FacedButton>& button) {
 }
 
 } // namespace
+
+WheelController::WheelController() {
+    Receive("PressedBtnSpinBasic", &WheelController::PressedBtnSpinBasic);
+    Receive("PressedBtnSpinPremium", &WheelController::PressedBtnSpinPremium);
+}
 
 void WheelController::Awake() {
     Instance = this;
@@ -46,6 +53,8 @@ void WheelController::Awake() {
 
 void WheelController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    // Unloaded before the close had run its course: the shop still hears of it.
+    if (std::exchange(m_closing, false)) PrizeScreen::OnScreenClosed();
     currentState = BeforeSpin;
 }
 
@@ -60,14 +69,29 @@ void WheelController::OnScreenLoaded() {
 }
 
 void WheelController::OnScreenClosed() {
+    // The intros, the delayed refresh and the win's lights stop at once.
     StopRoutine(&WheelController::IntroAnimation);
     StopRoutine(&WheelController::OpenWheelsAnimation);
+    StopRoutine(&WheelController::DelayedInitWheels);
     ResetShines();
     for (const Ref<Object>& numbers : wheelNumbers) numbers->SetAlpha(1);
     animationScript->InitLuckyWheelAnimationsOnClose();
+    m_closing = true;
+    RestartRoutine(&WheelController::HideLuckyWheelAnimation);
+}
+
+Routine WheelController::HideLuckyWheelAnimation() {
+    constexpr float DURATION_CLOSE = 0.15f;
+    co_await Seconds(0.1f);
     for (Object* label : {&*objNextFreeSpinBasic, &*objNoInternetConnectionBasic, &*objViewAdToGetFreeSpinBasic})
         ShowInfo(*label, false);
+    co_await Seconds(DURATION_CLOSE);
+    m_closing = false;
     PrizeScreen::OnScreenClosed();
+}
+
+void WheelController::ShowWheelShinePremium() {
+    if (currentState == AfterSpinPremium && particles[1]) particles[1]->Play();
 }
 
 void WheelController::Start() {
@@ -344,8 +368,9 @@ void WheelController::SetGameState(LuckySpinState state) {
         frameLightsScript->SetNextStyle(other, Lights::None);
         if (particles[other]) particles[other]->Stop();
         frameLightsScript->SetNextStyle(id, Lights::Random_Fast);
-        ChallengeHooks::SpinWheel(id);
+        // The prize is drawn before anything else hears of the spin.
         animationScript->BeginSpin(id);
+        ChallengeHooks::SpinWheel(id);
         break;
     }
     case AfterSpinBasic:

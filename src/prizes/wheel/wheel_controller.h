@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "prizes/shared/prize_screen.h"
 
 #include <array>
@@ -20,6 +21,13 @@ class Wheel;
 class WheelAnimationScript;
 class WheelDialogScript;
 class WheelFrameLightsScript;
+
+/// Passes the presses of the spin buttons on by name to the components of its own object.
+class WheelButtonsController : public Component {
+public:
+    void PressedBtnLuckySpinBasic() { Owner().Send("PressedBtnSpinBasic"); }
+    void PressedBtnLuckySpinPremium() { Owner().Send("PressedBtnSpinPremium"); }
+};
 
 /// The screen of the two prize wheels. It offers each wheel's turn, takes it at the spin, grants bought turns, and
 /// brings the screen back to rest after the prize has been paid.
@@ -64,6 +72,8 @@ public:
     WIRED(Object, objViewAdToGetFreeSpinBasic);
     WIRED(Object, objNoInternetConnectionBasic);
 
+    WheelController();
+
     FreeTurns::Feature GetFeature() const override { return FreeTurns::Feature::Wheels; }
     void PressedBtnSpinBasic() { PressedBtnSpin(0); }
     void PressedBtnSpinPremium() { PressedBtnSpin(1); }
@@ -77,6 +87,9 @@ public:
     void SetLuckyWheelColorNormal();
     void ShowIntroAnimation(int id);
     void PlaySoundClick();
+    /// As the win dialog closes: the lucky wheel has nothing to show, the royal wheel sparkles again after its win.
+    void ShowWheelShineBasic() {}
+    void ShowWheelShinePremium();
 
     void OnPrizeSettled() override;
     void OnResultClosed() override { CloseWheels(); }
@@ -113,6 +126,8 @@ private:
     void ResetShines();
     Routine OpenWheelsAnimation();
     Routine BuyCooldown(int id);
+    /// The rest of the close: the labels under the wheels go, then the shop forgets the screen.
+    Routine HideLuckyWheelAnimation();
 
     bool m_btnsSpinEnabled = true;
     bool m_enabledUpdate = false;
@@ -126,6 +141,7 @@ private:
     int m_showLuckyWheelCounter = 10;
     std::array<bool, 2> m_introAnimation{true, true};
     RoutineHandle m_shadowRoutine;
+    bool m_closing = false;
 };
 
 } // namespace Quorvel::Casino::Prizes

@@ -113,7 +113,7 @@ void WheelFrameLightsScript::Apply(int wheel, int style) {
     for (int i = 0; i < n; ++i) {
         float alpha = 0;
         if (Group(style) == Basic) alpha = i % 2 ? 1.f : 0.f;
-        if (Group(style) == Random) alpha = Random::Stream("prizes").Range(0, 2) ? 1.f : 0.f;
+        if (Group(style) == Random) alpha = Random::Stream("prizes/looks").Range(0, 2) ? 1.f : 0.f;
         if (Group(style) == SlowTurnOff) alpha = 1;
         ring.bulbs[i]->SetAlpha(alpha);
     }
@@ -143,7 +143,7 @@ Routine WheelFrameLightsScript::LightsAnimation(int wheel, int style) {
             break;
         case Random:
             for (int i = 0; i < n; ++i)
-                Random::Stream("prizes").Range(0, 2) ? void(ring.bulbs[i]->SetAlpha(1)) : ring.Fade(i, fade);
+                Random::Stream("prizes/looks").Range(0, 2) ? void(ring.bulbs[i]->SetAlpha(1)) : ring.Fade(i, fade);
             break;
         case Circle:
             if (ring.step <= n) {
@@ -180,7 +180,7 @@ Routine WheelFrameLightsScript::LightsAnimation(int wheel, int style) {
                     break;
                 }
             int pick = lit;
-            while (n > 1 && pick == lit) pick = Random::Stream("prizes").Range(0, n);
+            while (n > 1 && pick == lit) pick = Random::Stream("prizes/looks").Range(0, n);
             for (int i = 0; i < n; ++i)
                 i == pick ? void(ring.bulbs[i]->SetAlpha(ALPHA_ONE_LIGHT_RANDOM)) : ring.Fade(i, fade);
             break;
@@ -220,7 +220,7 @@ void WheelLightsScript::SetLightsAnimationStyle(LightsAnimationStyle style) {
     for (int i = 0; i < n; ++i) {
         float alpha = 0;
         if (style == Basic || style == Basic_Fast) alpha = i % 2 ? 1.f : 0.f;
-        if (style == Random || style == Random_Fast) alpha = Random::Stream("prizes").Range(0, 2) ? 1.f : 0.f;
+        if (style == Random || style == Random_Fast) alpha = Random::Stream("prizes/looks").Range(0, 2) ? 1.f : 0.f;
         ring.bulbs[i]->SetAlpha(alpha);
     }
 }
@@ -253,7 +253,7 @@ Routine WheelLightsScript::LightsAnimation(int style) {
             for (int i = 0; i < n; ++i) (i % 2 == ring.step) ? ring.Fade(i, fade) : void(ring.bulbs[i]->SetAlpha(1));
         } else if (pair == Random) {
             for (int i = 0; i < n; ++i)
-                Random::Stream("prizes").Range(0, 2) ? void(ring.bulbs[i]->SetAlpha(1)) : ring.Fade(i, fade);
+                Random::Stream("prizes/looks").Range(0, 2) ? void(ring.bulbs[i]->SetAlpha(1)) : ring.Fade(i, fade);
         } else if (pair == Circle) {
             if (ring.step <= n) {
                 if (ring.step < n) ring.bulbs[ring.step]->SetAlpha(1);

@@ -40,9 +40,12 @@ void FillRules(Object& page) {
 
 void FillPrivacy(Object& page, OptionsScript& options) {
     constexpr Vec2 SIZE{820, 120};
-    AddButton(page, "Policy", {.text = Tr("roulette_privacy_policy"), .icon = "icon/lock", .at = {0, 80}, .size = SIZE})
+    Object& seal = AddIcon(page, "Seal", "kit/round_gold", {0, 150}, 200).Owner();
+    AddIcon(seal, "Lock", "icon/lock", {0, 0}, 100);
+    AddButton(page, "Policy",
+              {.text = Tr("roulette_privacy_policy"), .icon = "icon/lock", .at = {0, -50}, .size = SIZE})
         .onClick.Connect(options, &OptionsScript::PressedBtnPrivacy);
-    AddButton(page, "Terms", {.text = Tr("roulette_terms"), .icon = "icon/list", .at = {0, -80}, .size = SIZE})
+    AddButton(page, "Terms", {.text = Tr("roulette_terms"), .icon = "icon/list", .at = {0, -210}, .size = SIZE})
         .onClick.Connect(options, &OptionsScript::PressedBtnTermsOfService);
 }
 

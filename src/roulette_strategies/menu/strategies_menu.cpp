@@ -2,7 +2,9 @@
 
 #include "core/audio/sound.h"
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
@@ -21,6 +23,7 @@ using Roulette::Record;
 namespace {
 
 constexpr float DURATION_ZOOM = 0.25f;
+constexpr float DURATION_FIRST_SLIDE = 0.5f;
 /// A drag this far moves on by one card.
 constexpr float DRAG_STEP = 120;
 
@@ -54,8 +57,11 @@ Routine StrategiesMenu::OpenCoroutine() {
     strategyFirstOpenInSession = false;
     ShowTotal();
 
-    const int start = lastCenteredStrategy >= 0 ? lastCenteredStrategy : 0;
+    // The first opening in a run slides the strip onto the first card from two places to its right.
+    const bool firstOpening = lastCenteredStrategy < 0;
+    const int start = firstOpening ? 0 : lastCenteredStrategy;
     CenterStrategy(start, false);
+    if (firstOpening) scrollRectContent->SetLocalX(2 * SPACING);
     strategiesContent->SetActive(true);
     Tweens::Kill(*strategiesContent);
     strategiesContent->SetWorldPosition(pivot->WorldPosition()).SetScale(0).SetAlpha(0);
@@ -66,6 +72,8 @@ Routine StrategiesMenu::OpenCoroutine() {
     co_await Seconds(DURATION_ZOOM);
     enabledSliders = true;
     flagEnabledUpdate = true;
+    if (firstOpening)
+        TweenLocalMoveX(*scrollRectContent, -CenterOf(start), DURATION_FIRST_SLIDE).SetEase(Ease::OutCubic);
     if (lastCenteredStrategyDetail && cards[start]->IsPlayable()) {
         openDetailStrategyItemId = start;
         cards[start]->ForcedOpenDetail();
@@ -181,7 +189,7 @@ void StrategiesMenu::PressedOtherCard(int id) {
 }
 
 void StrategiesMenu::PressedArrow(bool right) {
-    if (!flagEnabledUpdate) return;
+    if (!flagEnabledUpdate || std::exchange(m_afterLongPress, false)) return;
     Sound::Play(*this, "ui/click");
     if (openDetailStrategyItemId >= 0) cards[openDetailStrategyItemId]->PressedBtnDetail();
     CenterStrategy(centeredStrategyId + (right ? 1 : -1), true);
@@ -193,8 +201,33 @@ void StrategiesMenu::PressedNavigationItem(int id) {
     CenterStrategy(id, true);
 }
 
+void StrategiesMenu::UpdateLongPress() {
+    const Button* held = nullptr;
+    for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()})
+        if (arrow->IsActiveSelf() && arrow->Get<Button>().IsHeld()) held = &arrow->Get<Button>();
+    if (!held) {
+        m_heldFor = m_sinceStep = 0;
+        m_longPressSteps = 0;
+        if (!Input::IsTouching()) m_afterLongPress = false;
+        return;
+    }
+    m_heldFor += Time::Delta();
+    m_sinceStep += Time::Delta();
+    if (m_heldFor < LONGPRESS_DEFAULT_DELAY) return;
+    const float interval = std::max(LONGPRESS_MAX_DELAY - 0.05f * float(m_longPressSteps), 0.1f);
+    if (m_longPressSteps > 0 && m_sinceStep < interval) return;
+    m_sinceStep = 0;
+    ++m_longPressSteps;
+    m_afterLongPress = true;
+    const bool right = held == &arrowRight->Get<Button>();
+    Sound::Play(*this, "ui/tick");
+    if (openDetailStrategyItemId >= 0) cards[openDetailStrategyItemId]->PressedBtnDetail();
+    CenterStrategy(centeredStrategyId + (right ? 1 : -1), true);
+}
+
 void StrategiesMenu::Update() {
     if (!flagEnabledUpdate) return;
+    UpdateLongPress();
     if (Input::TouchBegan()) {
         const Object* at = Input::ObjectAt(Input::TouchPosition());
         m_dragging = at == dragArea.Get() && openDetailStrategyItemId < 0;

@@ -36,6 +36,8 @@ public:
     std::vector<Ref<StrategyItemController>> cards;
     WIRED(Object, arrowLeft);
     WIRED(Object, arrowRight);
+    static constexpr float LONGPRESS_DEFAULT_DELAY = 0.5f;
+    static constexpr float LONGPRESS_MAX_DELAY = 0.3f;
     std::vector<Ref<Object>> labelNavigationItemsActive;
     WIRED(Label, labelInfoNumberText);
     WIRED(Label, labelInfoTotalText);
@@ -84,6 +86,13 @@ private:
     bool flagEnabledUpdate = false;
     int centeredStrategyId = 0;
     int openDetailStrategyItemId = -1;
+    void UpdateLongPress();
+
+    /// A held arrow steps on by itself, faster and faster; its release then makes no step of its own.
+    float m_heldFor = 0;
+    float m_sinceStep = 0;
+    int m_longPressSteps = 0;
+    bool m_afterLongPress = false;
     bool m_dragging = false;
     float m_dragStartX = 0;
     float m_stripStartX = 0;

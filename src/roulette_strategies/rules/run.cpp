@@ -53,6 +53,19 @@ std::int64_t SequenceBet(int strategyId, const std::vector<std::int64_t>& sequen
     return sequence.size() == 1 ? sequence.front() : Money::Add(sequence.front(), sequence.back());
 }
 
+std::vector<std::int64_t> StripShownValues(const std::vector<std::int64_t>& sequence) {
+    if (sequence.size() <= 4) return sequence;
+    return {sequence[0], sequence[1], sequence[sequence.size() - 2], sequence.back()};
+}
+
+std::vector<bool> StripLitValues(int strategyId, std::size_t shown) {
+    std::vector<bool> lit(shown, false);
+    if (shown == 0) return lit;
+    lit.back() = true;
+    if (strategyId != STRATEGY_FIBONACCI) lit.front() = true;
+    return lit;
+}
+
 void PrepareSequence(RoulettePlayerData& record) {
     const int id = record.selectedStrategy;
     if (!IsSequenceStrategy(id)) return;

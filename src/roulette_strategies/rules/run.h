@@ -24,6 +24,11 @@ std::int64_t SequenceBet(int strategyId, const std::vector<std::int64_t>& sequen
 /// Builds the live sequence and the first bet of the record's selected strategy from its card.
 void PrepareSequence(RoulettePlayerData& record);
 
+/// The bubbles of the live sequence's strip: up to four values whole, from five on the first two and the last two.
+std::vector<std::int64_t> StripShownValues(const std::vector<std::int64_t>& sequence);
+/// The bubbles that make the bet: Fibonacci's last, the Labouchères' first and last.
+std::vector<bool> StripLitValues(int strategyId, std::size_t shown);
+
 /// What the strip of the live sequence does after a step.
 enum class StripChange { None, AddNumber, RemoveLastTwo, RemoveFirstAndLast };
 

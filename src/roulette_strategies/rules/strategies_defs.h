@@ -72,6 +72,10 @@ inline constexpr PerStrategy<VariantType> VARIANT_TYPE{
     VariantType::C, VariantType::D, VariantType::A, VariantType::E, VariantType::F, VariantType::G};
 /// Which backdrop, badge and win-chance backdrop a card wears.
 inline constexpr PerStrategy<int> CATEGORY{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 3, 1, 2};
+/// The badge of each category.
+inline constexpr std::array<const char*, 4> CATEGORY_ICONS{
+    "roulette_strategies/category_progression", "roulette_strategies/category_cover",
+    "roulette_strategies/category_numbers", "roulette_strategies/category_dozens"};
 
 inline constexpr int MIN_ROUNDS_COUNT = 1;
 inline constexpr int MAX_ROUNDS_COUNT = 100;

@@ -3,6 +3,7 @@
 #include "core/audio/sound.h"
 #include "core/records/roulette_player_data.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
 #include "roulette/player_controller_roulette.h"
@@ -32,6 +33,7 @@ void RunPanel::SetStrategyInfoTexts(bool all, bool repeat) {
     const bool sequence = IsSequenceStrategy(s);
     if (all) {
         strategyInfoName->SetKey(NAME_KEYS[s]);
+        strategyInfoIcon->SetSprite(CATEGORY_ICONS[CATEGORY[s]]);
         strategyInfoLabelLine1->SetText(
             Caption(sequence ? "strategy_label_sequence_length" : "strategy_label_spins_left"));
         strategyInfoLabelLine2->SetText(Caption("strategy_label_current_bet"));

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 namespace Quorvel {
+class Image;
 class Label;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino {
 class RouletteController;
@@ -28,6 +29,7 @@ public:
     float posIn = 0;
     float posOut = -220;
 
+    WIRED(Image, strategyInfoIcon);
     WIRED(Label, strategyInfoName);
     WIRED(Label, strategyInfoLabelLine1);
     WIRED(Label, strategyInfoLabelLine2);

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
-#include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/rules/run.h"
 
 namespace Quorvel::Casino {
 
@@ -15,17 +15,11 @@ constexpr float DURATION = 0.25f;
 } // namespace
 
 std::vector<std::int64_t> SequencePreview::ShownValues() const {
-    if (values.size() <= SLOTS) return values;
-    return {values[0], values[1], values[values.size() - 2], values.back()};
+    return RouletteStrategies::StripShownValues(values);
 }
 
 std::vector<bool> SequencePreview::LitValues() const {
-    const std::size_t shown = ShownValues().size();
-    std::vector<bool> lit(shown, false);
-    if (shown == 0) return lit;
-    lit.back() = true;
-    if (strategyId != StrategiesDefs::STRATEGY_FIBONACCI) lit.front() = true;
-    return lit;
+    return RouletteStrategies::StripLitValues(strategyId, ShownValues().size());
 }
 
 void SequencePreview::Init(const std::vector<std::int64_t>& sequence) {

@@ -600,8 +600,12 @@ void StrategiesController::PressedEndStrategyRepeat() {
 
 Routine StrategiesController::PressedBtnRepeatCoroutine() {
     game->strategyEndFlag = true;
-    strategyBubbleInfoContentRepeat->SetActive(true).SetAlpha(0);
+    // The result leaves to the left while the question comes in from the right.
+    strategyBubbleInfoContentRepeat->SetActive(true).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
+    TweenLocalMoveX(*strategyBubbleInfoContentEnd, strategyBubbleInfoContentPos[0], DURATION_CHANGE_BTNS_SPIN_AND_STOP);
     TweenAlpha(*strategyBubbleInfoContentEnd, 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    TweenLocalMoveX(*strategyBubbleInfoContentRepeat, strategyBubbleInfoContentPos[1],
+                    DURATION_CHANGE_BTNS_SPIN_AND_STOP);
     TweenAlpha(*strategyBubbleInfoContentRepeat, 1, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
     co_await Seconds(DURATION_CHANGE_BTNS_SPIN_AND_STOP);
     strategyBubbleInfoContentEnd->SetActive(false);
@@ -656,8 +660,8 @@ void StrategiesController::FillBubbleTexts() {
     const RoulettePlayerData& record = Record();
     const int s = record.selectedStrategy;
     if (!IsStrategy(s)) return;
-    strategyBubbleInfoContentEnd->SetActive(true).SetAlpha(1);
-    strategyBubbleInfoContentRepeat->SetActive(false).SetAlpha(0);
+    strategyBubbleInfoContentEnd->SetActive(true).SetAlpha(1).SetLocalX(strategyBubbleInfoContentPos[1]);
+    strategyBubbleInfoContentRepeat->SetActive(false).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
     const auto caption = [](std::string_view key) { return Localize(key) + ":"; };
     strategyBubbleBetLabel->SetText(
         caption(IsFlatStrategy(s) ? "strategy_label_bet_per_spin" : "strategy_label_starting_bet"));
@@ -707,6 +711,8 @@ void StrategiesController::PressedSequencePreviewHint() {
     showedSequencePreviewHint = !showedSequencePreviewHint;
     if (showedSequencePreviewHint) {
         OpenBubble(*sequencePreviewBubble);
+        // The strip that the hint explains stays in full view.
+        strategyOverlayDark->SetActive(false);
     } else {
         StartRoutine(CloseBubble(*sequencePreviewBubble));
     }

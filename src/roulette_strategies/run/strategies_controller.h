@@ -63,6 +63,8 @@ public:
     WIRED(Object, strategyBubbleInfo);
     WIRED(Object, strategyBubbleInfoContentEnd);
     WIRED(Object, strategyBubbleInfoContentRepeat);
+    /// The local x of the left, the centre and the right place of the two contents.
+    std::array<float, 3> strategyBubbleInfoContentPos{-240, 0, 240};
     WIRED(Label, strategyBubbleEndText);
     WIRED(Label, strategyBubbleRepeatText);
     WIRED(Label, strategyBubbleEarningsValueWinText);

@@ -22,9 +22,6 @@ constexpr Vec2 CARD_SIZE{CONTENT_WIDTH_SIMPLE, 800};
 constexpr float DETAIL_WIDTH = CONTENT_WIDTH_DETAIL - CONTENT_WIDTH_SIMPLE;
 constexpr std::array<Color, 4> CATEGORY_ACCENT{Color::Hex(0x8d6bff), Color::Hex(0x3fb6ff), Color::Hex(0xff5a7a),
                                                Color::Hex(0xffc44d)};
-constexpr std::array<const char*, 4> CATEGORY_ICONS{
-    "roulette_strategies/category_progression", "roulette_strategies/category_cover",
-    "roulette_strategies/category_numbers", "roulette_strategies/category_dozens"};
 
 /// The table plan: 12 columns of 3 numbers, the zeros at the left, dozens and even-money bets below.
 struct PlanGeometry {
@@ -203,7 +200,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     AddLabel(face, "Name", Tr(NAME_KEYS[id]), {-10, 340}, {330, 90}, Styles::Heading(38));
     Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {226, 340}, {112, 112}).Owner();
     card.winChanceValueText = AddLabel(chance, "Value", "", {0, 6}, {88, 44}, Styles::Gold(38));
-    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -32}, {104, 36}, Caps(Styles::Plain(26)));
+    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -32}, {124, 40}, Caps(Styles::Plain(28)));
 
     const bool flat = STRATEGY_INFO_TEXT_SLIDER_1[id] != 0, sequence = STRATEGY_INFO_TEXT_SLIDER_2[id] != 0;
     card.slider1LabelText =

@@ -85,7 +85,8 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     panel.posOut = panel.posIn - 220;
 
     Object& info = AddPanel(panelRoot, "Info", {-500, -2}, {820, 136}, "kit/well").Owner();
-    panel.strategyInfoName = AddLabel(info, "Name", "", {-236, 0}, {300, 100}, Styles::Heading(36));
+    panel.strategyInfoIcon = AddIcon(info, "Category", "roulette_strategies/category_progression", {-346, 0}, 92);
+    panel.strategyInfoName = AddLabel(info, "Name", "", {-196, 0}, {200, 100}, Styles::Heading(34));
     AddPicture(info, "Divider", "kit/divider", {-72, 0}, {4, 100});
     panel.strategyInfoLabelLine1 =
         AddLabel(info, "Line1", "", {70, 30}, {260, 40}, Caps(Styles::Muted(28, Align::Left)));

@@ -21,6 +21,8 @@ public:
     /// Cells 0 to 4, top to bottom; 1 to 3 are in view.
     std::array<Ref<ReelElement>, 5> m_cells;
     WIRED(Animator, m_animator);
+    /// The reel's own backing, in the machine's accent.
+    Ref<Image> m_picture;
     float m_speedMultiplier = 1;
 
     /// Starts anywhere on the strip.

@@ -84,6 +84,11 @@ void AddReels(Object& cabinet, SlotsController& game) {
         ReelController& controller = object.Add<ReelController>();
         controller.m_speedMultiplier = 4;
         game.m_reels[reel] = controller;
+        // A soft column of the machine's accent behind the symbols, brightest in the middle row.
+        Image& backing = AddGlow(object, "Backing", {0, 0}, {CELL.x * 1.05f, WINDOW.y * 1.1f});
+        backing.Owner().SetAlpha(0.55f);
+        backing.SetBlocksInput(false);
+        controller.m_picture = backing;
         Object& cells = AddGroup(object, "Cells", {0, 0}, {CELL.x, CELL.y * 5});
         for (int index = 0; index < 5; ++index) {
             Object& cell = AddGroup(cells, "Cell" + std::to_string(index), {0, (2 - float(index)) * CELL.y}, CELL);
@@ -187,7 +192,11 @@ Object& AddTopBar(Object& canvas, SlotsController& game) {
 
     Object& tournament = AddGroup(bar, "Tournament", {640, -4}, {330, 124});
     AddPanel(tournament, "Plate", {0, 0}, {330, 124}, "kit/well");
-    AddIcon(tournament, "Star", "item/star", {-124, 6}, 84);
+    AddIcon(tournament, "Star", "item/star", {-124, 14}, 70);
+    AddIcon(tournament, "Players", "icon/people", {-144, -38}, 32, Palette::LAVENDER);
+    // One player: the tournament's board has no one else on it.
+    game.m_tournamentPlayersValue =
+        AddLabel(tournament, "PlayerCount", "1", {-104, -36}, {46, 36}, Styles::Plain(32, Align::Left));
     AddLabel(tournament, "Caption", Tr("slots_stars"), {40, 36}, {220, 36}, Styles::Muted(30));
     game.m_tournamentPointsSlider = AddProgressBar(tournament, "Stars", {40, 0}, {220, 26}, "kit/track_fill");
     Particles& sparks = tournament.AddChild("Sparks").Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
@@ -479,7 +488,10 @@ void BuildSlotsScene(Scene& scene) {
     Object& tournament = AddTopBar(gameplay, game);
     const BottomParts parts = AddBottomBar(gameplay, game);
     AddAutoSpinMenu(gameplay, game);
-    game.m_rewardButton = AddPressable(gameplay, "Reward", {0, 0}, {0, 0});
+    // A press on the gift does nothing, so the machine keeps it out of sight.
+    FacedButton& reward = AddRoundButton(gameplay, "Reward", "item/gift", {-820, CABINET_Y + 200}, 120, Tone::Violet);
+    reward.Owner().SetActive(false);
+    game.m_rewardButton = reward;
     AddInfo(canvas, game, theme);
     game.m_tutorial = AddTutorial(canvas, parts, tournament);
     game.m_tutorial->onEnded.Connect(game, &SlotsController::MarkTutorialPlayed);

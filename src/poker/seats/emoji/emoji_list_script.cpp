@@ -1,9 +1,11 @@
 #include "poker/seats/emoji/emoji_list_script.h"
 
 #include "core/services/the.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "kit/buttons.h"
 #include "kit/emoji.h"
 #include "poker/seats/emoji/emoji_script.h"
@@ -26,46 +28,57 @@ void EmojiListScript::Build() {
     m_chosen = false;
     m_owned = OwnedEmoji(The::Data());
     The::SaveData();
-    const int columns = EmojiColumns(int(m_owned.size()));
-    const int rows = (int(m_owned.size()) + columns - 1) / columns;
-    const float width = float(columns) * CELL;
-    const int shownRows = std::clamp(rows, 1, VISIBLE_ROWS);
-    const float viewHeight = float(shownRows) * CELL;
+    m_layout = GetEmojiGridLayout(int(m_owned.size()));
+    const EmojiGridLayout& layout = m_layout;
 
-    // The frame grows with the grid; the texts stand to its right.
-    const Vec2 size{width + 80 + 320, std::max(viewHeight + CELL + 150, 640.f)};
+    // The grid and the frequent row above it take the width of the layout; the texts stand in a column to the right.
+    const Vec2 size{layout.frameWidth + TEXT_COLUMN, layout.frameHeight};
+    const float gridX = -TEXT_COLUMN / 2;
+    const float top = size.y / 2;
     frame->SetSize(size);
-    const float top = size.y / 2 - 60;
-    frequent->SetAnchoredPosition({-160, top - CELL / 2});
-    frequentBackground->SetAnchoredPosition(frequent->AnchoredPosition()).SetSize({width + 20, CELL + 10});
-    gridView->SetAnchoredPosition({-160, top - CELL - 30 - viewHeight / 2}).SetSize({width, viewHeight});
-    grid->SetSize({width, float(rows) * CELL}).SetAnchoredPosition({0, 0});
-    texts->SetAnchoredPosition({size.x / 2 - 190, 0});
+    frequent->SetAnchoredPosition({gridX, top - FREQUENT_ROW / 2 - 15});
+    frequentBackground->SetAnchoredPosition(frequent->AnchoredPosition())
+        .SetSize({layout.frameWidth - 60, FREQUENT_ROW});
+    const float viewTop = top - FREQUENT_ROW - 30;
+    gridView->SetAnchoredPosition({gridX, viewTop - layout.viewHeight / 2})
+        .SetSize({layout.frameWidth - 60, layout.viewHeight});
+    grid->SetSize({layout.frameWidth - 60, layout.contentHeight}).SetAnchoredPosition({0, 0});
+    gridView->Get<ScrollView>().StopMovement();
+    texts->SetAnchoredPosition({size.x / 2 - TEXT_COLUMN / 2 - 30, 0});
 
     frequent->DestroyChildren();
     grid->DestroyChildren();
     texts->DestroyChildren();
-    const std::vector<Emoji> often = FrequentEmoji(The::Data(), m_owned, columns);
-    const auto column = [columns](int k) { return (float(k % columns) - float(columns - 1) / 2) * CELL; };
+    const std::vector<Emoji> often = FrequentEmoji(The::Data(), m_owned, layout.columns);
     for (int k = 0; k < int(often.size()); ++k) {
         const Emoji emoji = often[size_t(k)];
-        Object& made = AddCell(*frequent, "Frequent" + std::to_string(k), emoji, {column(k), 0});
-        made.Get<FacedButton>().onClick.Connect(*this, [this, &made, emoji] { Choose(made, emoji, true); });
+        Object& made = AddCell(*frequent, "Frequent" + std::to_string(k), emoji, {layout.columnX[size_t(k)], 0});
+        Offer(made, [this, &made, emoji] { Choose(made, emoji, true); });
     }
     for (int k = 0; k < int(m_owned.size()); ++k) {
         const Emoji emoji = m_owned[size_t(k)];
-        Object& made =
-            AddCell(*grid, "Emoji" + std::to_string(k), emoji, {column(k), -CELL / 2 - float(k / columns) * CELL});
-        made.Get<FacedButton>().onClick.Connect(*this, [this, &made, emoji] { Choose(made, emoji, true); });
+        const Vec2 at{layout.columnX[size_t(k % layout.columns)],
+                      -layout.firstRowY - float(k / layout.columns) * layout.rowPitch};
+        Object& made = AddCell(*grid, "Emoji" + std::to_string(k), emoji, at);
+        Offer(made, [this, &made, emoji, k] { Choose(made, emoji, true, k); });
     }
+    m_scrollGuard = 0;
+    m_lastGridY = grid->AnchoredPosition().y;
+    const float textPitch = layout.scrolls ? 200 : 190;
     for (int row = 0; row < TOTAL_TEXTS; ++row) {
         const int id = CONTENT_TEXT_ORDER[row];
         Object& line = Instantiate(*texts, textTemplate);
         line.SetName("Text" + std::to_string(row));
-        line.SetAnchoredPosition({0, (float(TOTAL_TEXTS - 1) / 2 - float(row)) * 110});
+        line.SetAnchoredPosition({0, (float(TOTAL_TEXTS - 1) / 2 - float(row)) * textPitch});
         line.FindInChildren<Label>()->SetText(std::string(TEXTS[id]));
-        line.Get<FacedButton>().onClick.Connect(*this, [this, &line, id] { Choose(line, {-1, id}, false); });
+        Offer(line, [this, &line, id] { Choose(line, {-1, id}, false); });
     }
+}
+
+void EmojiListScript::Offer(Object& item, std::function<void()> choose) {
+    item.Get<FacedButton>().onClick.Connect(*this, choose);
+    // A drag that is let go over the item chooses it as a tap does.
+    item.Add<EventTrigger>().onDrop.Connect(*this, [choose](const PointerEvent&) { choose(); });
 }
 
 Object& EmojiListScript::AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at) {
@@ -94,14 +107,36 @@ Routine EmojiListScript::AutoCloseCoroutine() {
     if (overlay->IsActiveSelf() && !m_chosen) PressedOverlay();
 }
 
-void EmojiListScript::Choose(Object& cell, Emoji emoji, bool picture) {
-    if (m_chosen || !overlay->IsActiveSelf()) return;
-    m_chosen = true;
-    StopRoutine(&EmojiListScript::AutoCloseCoroutine);
-    StartRoutine(&EmojiListScript::ChooseCoroutine, Ref(cell), emoji, picture);
+void EmojiListScript::Update() {
+    constexpr float GUARD = 0.5f;
+    m_scrollGuard = std::max(0.f, m_scrollGuard - Time::Delta());
+    if (const float y = grid->AnchoredPosition().y; y != m_lastGridY) {
+        m_lastGridY = y;
+        m_scrollGuard = GUARD;
+    }
 }
 
-Routine EmojiListScript::ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool picture) {
+void EmojiListScript::Choose(Object& cell, Emoji emoji, bool picture, int place) {
+    const bool fromGrid = place >= 0;
+    if (m_chosen || !overlay->IsActiveSelf() || (fromGrid && m_scrollGuard > 0)) return;
+    m_chosen = true;
+    StopRoutine(&EmojiListScript::AutoCloseCoroutine);
+    StartRoutine(&EmojiListScript::ChooseCoroutine, Ref(cell), emoji, picture, place);
+}
+
+Routine EmojiListScript::ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool picture, int place) {
+    if (place >= 0 && m_layout.scrolls) {
+        // A chosen emoji that the band cuts off comes into sight before the picker closes.
+        gridView->Get<ScrollView>().StopMovement();
+        while (true) {
+            const float offset = grid->AnchoredPosition().y;
+            const float next = ScrollTowardsPlace(m_layout, place, CELL_SIZE, offset);
+            if (next == offset) break;
+            grid->SetAnchoredPosition({grid->AnchoredPosition().x, next});
+            co_await NextFrame();
+        }
+        co_await NextFrame();
+    }
     if (cell) TweenPunchScale(*cell, {0.2f, 0.2f}, DURATION_SELECTOR_DELAY * 2);
     co_await Seconds(DURATION_SELECTOR_DELAY);
     Shrink(true);

@@ -3,6 +3,8 @@
 #include "engine/scene/object.h"
 #include "poker/seats/emoji/emoji_order.h"
 
+#include <functional>
+
 namespace Quorvel::Casino::Poker {
 
 class EmojiScript;
@@ -15,8 +17,10 @@ public:
     static constexpr float DURATION_LIST_SHOW = 0.25f;
     static constexpr float DURATION_LIST_HIDE = 0.1f;
     static constexpr float DURATION_SELECTOR_DELAY = 0.1f;
-    static constexpr float CELL = 150;
-    static constexpr int VISIBLE_ROWS = 3;
+    /// The side of a cell of the grid or of the frequent row.
+    static constexpr float CELL_SIZE = 184;
+    static constexpr float FREQUENT_ROW = 210;
+    static constexpr float TEXT_COLUMN = 340;
 
     WIRED(Object, overlay);
     WIRED(Object, content);
@@ -42,16 +46,23 @@ public:
 private:
     void Build();
     Object& AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at);
-    void Choose(Object& cell, Emoji emoji, bool picture);
+    void Update() override;
+    void Offer(Object& item, std::function<void()> choose);
+    /// `place` is the emoji's place in the grid, or -1 for the frequent row and the texts.
+    void Choose(Object& cell, Emoji emoji, bool picture, int place = -1);
     void Shrink(bool chosen);
 
     Routine OpenCoroutine();
     Routine AutoCloseCoroutine();
-    Routine ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool picture);
+    Routine ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool picture, int place);
     Routine CloseCoroutine();
 
     std::vector<Emoji> m_owned;
+    EmojiGridLayout m_layout;
     bool m_chosen = false;
+    /// A grid that has just been scrolled takes no choice for a moment, so that a drag does not send an emoji.
+    float m_scrollGuard = 0;
+    float m_lastGridY = 0;
 };
 
 } // namespace Quorvel::Casino::Poker

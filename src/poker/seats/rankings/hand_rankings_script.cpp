@@ -58,13 +58,23 @@ Routine HandRankingsScript::ShowCardsCombinationCoroutine(Hand hand, bool delay)
 }
 
 void HandRankingsScript::SetPlayersCombination(const Hand& hand) {
+    // The strip is as long as the combination, its left end in place.
+    constexpr float STEP = 64;
+    constexpr float MARGIN = 22;
     const std::span<const int> cards = hand.CombinationCards();
+    int used = 0;
     for (int slot = 0; slot < int(playersCombinationCards.size()); ++slot) {
         Image& image = *playersCombinationCards[slot];
-        const bool used = slot < int(cards.size()) && cards[slot] != NO_CARD;
-        image.Owner().SetActive(used);
-        if (used) image.SetSprite(CardSprite(cards[slot]));
+        const bool shown = slot < int(cards.size()) && cards[slot] != NO_CARD;
+        image.Owner().SetActive(shown);
+        if (!shown) continue;
+        image.SetSprite(CardSprite(cards[slot]));
+        ++used;
     }
+    const float width = 2 * MARGIN + 72 + STEP * float(std::max(used - 1, 0));
+    playersCombination->SetWidth(width);
+    for (int slot = 0; slot < used; ++slot)
+        playersCombinationCards[slot]->Owner().SetAnchoredX(-width / 2 + MARGIN + 36 + STEP * float(slot));
 }
 
 void HandRankingsScript::HideCardsCombination() {

@@ -45,7 +45,7 @@ struct SeatSpot {
     Vec2 gameChip;
 };
 
-constexpr BySeat<SeatSpot> SPOTS{{{{0, -400}, {-215, 40}, {-120, 125}},
+constexpr BySeat<SeatSpot> SPOTS{{{{0, -400}, {-215, 40}, {345, 40}},
                                   {{-720, -140}, {245, 80}, {225, -30}},
                                   {{-560, 225}, {250, -70}, {175, -135}},
                                   {{560, 225}, {-250, -70}, {-175, -135}},
@@ -390,11 +390,10 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     }
 
     Object& strip = AddPanel(bar, "Combination", {0, 0}, {340, 130}, "kit/panel_soft").Owner();
-    strip.Anchor(Edge::LEFT, {40 + 340 + 24 + 170, 0});
+    strip.Anchor(Edge::LEFT, {40 + 340 + 24, 0}).SetPivot(Edge::LEFT);
     rankings.playersCombination = strip;
     for (int card = 0; card < 5; ++card)
-        rankings.playersCombinationCards[card] =
-            AddCard(strip, fmt::format("Card{}", card), CardSprite(0), {-128 + float(card) * 64, 0}, 72);
+        rankings.playersCombinationCards[card] = AddCard(strip, fmt::format("Card{}", card), CardSprite(0), {0, 0}, 72);
 
     FacedButton& button = AddButton(bar, "HandRankings", {.text = "", .at = {0, 0}, .size = {340, 96}});
     button.Owner().Anchor(Edge::LEFT, {40 + 170, 0});
@@ -445,7 +444,7 @@ EmojiScript& AddEmojiView(Object& seat) {
         Object& holder = AddGroup(bubble, fmt::format("Set{}", set + 1), {0, 0}, {220, 220});
         view.emoji[set] = holder.Add<Skeleton>(fmt::format("poker/emoji_{}", set + 1));
     }
-    Label& text = AddBubble(bubble, "Text", "", {0, 0}, {300, 96});
+    Label& text = AddBubble(bubble, "Text", "", {0, 90}, {300, 96});
     text.SetStyle(Styles::Ink(36));
     view.text = text;
     return view;
@@ -462,6 +461,8 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     list.overlay = overlay.Owner();
     Object& content = AddGroup(layer, "Panel", {0, 0});
     list.content = content;
+    // The panel takes the drags that begin outside the grid, so that one can be let go over an emoji or a text.
+    content.Add<EventTrigger>().onDrag.Connect(list, [](const PointerEvent&) {});
     list.frame = AddPanel(content, "Frame", {0, 0}, {800, 700}).Owner();
     list.frequentBackground = AddPicture(content, "FrequentWell", "kit/well", {0, 0}, {460, 160}).Owner();
     list.frequent = AddGroup(content, "Frequent", {0, 0});
@@ -476,13 +477,14 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     list.grid = grid;
     list.texts = AddGroup(content, "Texts", {0, 0});
     list.cellTemplate = [](Object& parent) -> Object& {
-        FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {136, 136});
-        AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {136, 136}).Owner().SetAlpha(0.6f);
-        AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, 116);
+        constexpr float SIDE = EmojiListScript::CELL_SIZE;
+        FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {SIDE, SIDE});
+        AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {SIDE, SIDE}).Owner().SetAlpha(0.6f);
+        AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, SIDE - 28);
         return cell.Owner();
     };
     list.textTemplate = [](Object& parent) -> Object& {
-        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 92}}).Owner();
+        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 120}}).Owner();
     };
     layer.SetActive(false);
     return list;
@@ -491,7 +493,8 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
 Hint& AddHint(Object& popups) {
     Object& layer = AddLayer(popups, "Hint");
     Hint& hint = layer.Add<Hint>();
-    Object& bubble = AddPanel(layer, "Bubble", {0, -40}, {1040, 150}, "kit/panel_ivory").Owner();
+    // Between the board and the dealer, where it hides none of the cards that it speaks of.
+    Object& bubble = AddPanel(layer, "Bubble", {0, 236}, {1040, 150}, "kit/panel_ivory").Owner();
     bubble.SetScale(0).SetActive(false);
     hint.m_hint = bubble;
     Object& row = AddGroup(bubble, "Row", {0, 0}, {980, 130});

@@ -20,7 +20,9 @@ void CountingAmount::CountTo(int64_t value, float delay) {
     m_value = value;
     if (from == value) return Write(value);
     for (int step = 1; step <= STEPS; ++step) {
-        const int64_t shown = step == STEPS ? value : from + (value - from) * step / STEPS;
+        // In long double, since the largest fortunes would overflow a product of whole numbers.
+        const int64_t shown =
+            step == STEPS ? value : from + int64_t(static_cast<long double>(value - from) * step / STEPS);
         Invoke(delay + DURATION * float(step) / STEPS, [this, shown] { Write(shown); });
     }
 }

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "avatar_legacy/rules/legacy_rules.h"
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino {
+class AvatarView;
+}
+
+namespace Quorvel::Casino::Legacy {
+
+class CharacterCustomizationAssets;
+class CharacterCustomizationAvatar;
+class ProfileAvatarScript;
+
+/// The warning's rows: one small picture for each worn item that clashes.
+class CharacterCustomizationAssetsCollisions : public Component {
+public:
+    /// Each carries an `AvatarView` as its last child.
+    std::vector<Ref<Object>> items;
+    WIRED(Object, info);
+    WIRED(Object, bg);
+    float bgMinWidth = 0;
+    float bgItemWidth = 0;
+    /// The rows shown stand side by side about the centre, this far apart.
+    float itemStep = 0;
+
+    void SetCount(int value);
+    void SetAsset(int itemId, int assetCategoryId, int assetId, int assetColorId);
+    void PunchWarning();
+    int Count() const { return count; }
+
+private:
+    void SetBgWidth();
+
+    int count = 0;
+};
+
+/// The earlier avatar editor: the presets, the save button, the category bar with its new-item badges, the warning,
+/// and the buttons that it passes on to the avatar and the strip.
+class CharacterCustomizationController : public Component {
+public:
+    static constexpr float DURATION_DROPDOWN_MENU_SHOW = 0.25f;
+    static constexpr float DURATION_DROPDOWN_MENU_HIDE = 0.1f;
+    static constexpr float DURATION_PRESET_BG_CHANGE = 0.05f;
+    static constexpr float DURATION_SHOW_NAME = 0.1f;
+    static constexpr float DURATION_HIDE_NAME = 0.1f;
+    static constexpr float DURATION_SHOW_NOTIFICATION = 0.25f;
+    static constexpr float DURATION_HIDE_NOTIFICATION = 0.1f;
+    static constexpr float DURATION_CHANGE_MENU_CATEGORY = 0.25f;
+    static constexpr float DURATION_SHOW_WARNING = 0.1f;
+    static constexpr float DURATION_HIDE_WARNING = 0.1f;
+    static constexpr int MENU = CharacterCustomizationDefs::TOTAL_MENU_CATEGORIES;
+    static constexpr int PRESETS = CharacterCustomizationDefs::TOTAL_PRESETS;
+
+    WIRED(CharacterCustomizationAvatar, avatarScript);
+    WIRED(CharacterCustomizationAssets, assetsScript);
+    WIRED(ProfileAvatarScript, profileAvatarScript);
+    WIRED(CharacterCustomizationAssetsCollisions, assetsCollisionsScript);
+    WIRED(Object, warning);
+    WIRED(Object, presetDropdownMenu);
+    std::array<Ref<Object>, PRESETS> presetDropdownMenuSelector;
+    std::array<Ref<Object>, PRESETS> presetValue;
+    WIRED(Object, presetBgPressed);
+    WIRED(Object, presetDropdownMenuOverlay);
+    WIRED(Object, presetDropdownMenuOverlay2);
+    WIRED(Object, btnSaveInactive);
+    std::array<Ref<Label>, 2> assetsCountInfo;
+    std::array<Ref<Object>, 2> btnChangeGender;
+
+    // The category bar.
+    std::array<Ref<Object>, MENU> categoryItems;
+    WIRED(Object, categoryBtn);
+    WIRED(Object, categoryBtnOverlay);
+    /// Their world x are the highlight's two limits.
+    std::array<Ref<Object>, 2> categoryBtnLimits;
+    std::array<Ref<Object>, MENU> categoryItemsContent;
+    /// The shift steps A and B.
+    std::array<float, 2> categoryItemsContentShift{};
+    /// The content's y: closed, open, open clothes.
+    std::array<float, 3> categoryItemsContentLocalPosY{};
+    std::array<Ref<Object>, MENU> categoryItemsIcon;
+    std::array<Ref<Object>, MENU> categoryItemsName;
+    std::array<Ref<Object>, MENU> categoryItemsNotification;
+    std::array<Ref<Label>, MENU> categoryItemsNotificationValue;
+    float categoryItemsElementsLocalPosX1 = 0;
+    std::array<float, 2> categoryItemsElementsLocalPosX2A{};
+    std::array<float, 2> categoryItemsElementsLocalPosX2B{};
+    std::array<float, 3> categoryItemsElementsLocalPosX3{};
+    WIRED(Object, itemNavigation);
+    WIRED(Object, itemNavigationIcon);
+    WIRED(Label, itemNavigationValue);
+
+    int menuCategorySelectedId = CharacterCustomizationDefs::ID_MENU_CATEGORY_FACE;
+
+    CharacterCustomizationController();
+
+    void Init(bool fromRoyalPass);
+    int GetMenuCategorySelectedId() const { return menuCategorySelectedId; }
+    int GetMenuCategoryAssetSelectedId(int categoryId) const;
+    void SetMenuCategoryAssetSelectedId(int menuCategoryId, int value);
+    bool IsWorking() const;
+    void SetAssetsCount(int value, int total);
+    void LoadAvatar(bool instant);
+
+    void SetMadeChange(bool active);
+    void SetActiveSaveFlag(bool active);
+    void LoadPresetFlag(bool active) { loadPresetFlag = active; }
+    void DeactivateLoadAvatarFlag() { loadAvatarFlag = false; }
+    void DisableFromRoyalPassFlag() { fromRoyalPassFlag = false; }
+    void DisableChangeSaveFlag();
+    bool ActiveSaveFlag() const { return activeSaveFlag; }
+    bool MadeChangeFlag() const { return madeChangeFlag; }
+    bool TakeChangeCategoryFlag() { return std::exchange(changeCategoryFlag, false); }
+
+    void PressedBtnPreset();
+    void PressedOverlay();
+    void PressedPresetItem(int id);
+    void PressedBtnSavePreset();
+    void PressedBtnCategoryItem(int id);
+    void PressedArrowAvatarLeft();
+    void PressedArrowAvatarRight();
+    void PressedAssetsColor(int colorId);
+    void PressedArrowAssetsColorsLeft();
+    void PressedArrowAssetsColorsRight();
+    void PressedBtnRandomize();
+    void PressedBtnChangeGender(int id);
+    void PressedBtnItemNavigation();
+    void PressedAddMenuCategoryNotification(int categoryId);
+
+    void ChangeGenderForced(int id);
+    void SetBtnChangeGender();
+    void SaveAssetsCurrentSelection();
+    void PlaySoundClick();
+    void PlaySoundParticles();
+
+    // The warning
+    void CheckAssetsCompatibility();
+    void ShowWarning(bool bPunch);
+    void HideWarning();
+    void PunchWarning();
+    bool WarningShown() const;
+    std::span<const int> CollidingAssetsCategories() const { return collidingAssetsCategories; }
+
+    // The category bar
+    void InitMenuCategory(bool instant);
+    void CheckMenuCategoryNotification();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    Routine InitCoroutine();
+    void InitPreset();
+    Routine ShowPresetDropdownMenu();
+    Routine HidePresetDropdownMenu(bool loadAvatar);
+    Routine HideDropdownMenuCoroutine();
+    void LoadAvatarFromPreset();
+    Routine SetActiveSaveFlagCoroutine();
+    Routine DisableChangeSaveFlagCoroutine();
+
+    Routine CheckAssetsCompatibilityCoroutine();
+    Routine ShowWarningCoroutine(bool bPunch);
+    Routine HideWarningCoroutine();
+
+    void InitItemNotifications();
+    Routine InitMenuCategoryCoroutine(bool instant);
+    void ShowMenuCategoryItemName(int id);
+    void HideMenuCategoryItemName(int id);
+    void ShowMenuCategoryItemNotification(int id);
+    void HideMenuCategoryItemNotification(int id);
+    void ShowItemNavigation();
+    void HideItemNavigation();
+    Routine ShowItemNavigationCoroutine();
+    Routine HideItemNavigationCoroutine();
+    void ShowOrHide(Object& object, bool show, float duration, Ease ease);
+
+    std::array<int, CharacterCustomizationDefs::TOTAL_ASSETS_CATEGORIES> menuCategoryAssetSelectedId{};
+    bool presetDropdownMenuActive = false;
+    bool loadPresetFlag = false;
+    bool loadAvatarFlag = false;
+    bool activeSaveFlag = false;
+    bool disabledChangeSaveFlag = false;
+    bool changeCategoryFlag = false;
+    bool madeChangeFlag = false;
+    bool fromRoyalPassFlag = false;
+
+    bool showWarningFlag = false;
+    bool warningHiding = false;
+    std::vector<int> collidingAssetsCategories;
+    std::optional<std::array<Rules::CollisionRow, 7>> oldCollisions;
+};
+
+} // namespace Quorvel::Casino::Legacy

@@ -1,0 +1,121 @@
+#include "engine/render/picture_decoder.h"
+
+#include "engine/render/sprite_data.h"
+
+#include <algorithm>
+
+namespace Quorvel {
+namespace {
+
+/// A size that was asked for while a picture grew or shrank is soon of no use.
+constexpr auto SIZES_LAST = std::chrono::seconds(2);
+
+/// The catalogue of baked pictures holds each one, and so does the decoder: a sprite that holds it is a third.
+bool IsHeld(const std::shared_ptr<SpriteData>& sprite) {
+    return sprite.use_count() > 2;
+}
+
+} // namespace
+
+PictureDecoder::PictureDecoder(std::size_t budget) : m_budget(budget), m_thread([this] { Work(); }) {}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+bool PictureDecoder::IsBusy(const SpriteData& sprite, int level) const {
+    const auto same = [&](const Job& job) { return job.Is(sprite, level); };
+    return (m_working && same(*m_working)) || std::ranges::any_of(m_asked, same) ||
+           std::ranges::any_of(m_done, same, &Done::job);
+}
+
+void PictureDecoder::Ask(std::shared_ptr<SpriteData> sprite, int level) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (IsBusy(*sprite, level)) return;
+        m_asked.push_back({std::move(sprite), level});
+    }
+    m_changed.notify_all();
+}
+
+std::optional<Bitmap> PictureDecoder::Take(const SpriteData& sprite, int level, bool wait) {
+    std::unique_lock lock(m_mutex);
+    if (wait) {
+        m_changed.wait(lock, [&] { return !m_working || !m_working->Is(sprite, level); });
+        std::erase_if(m_asked, [&](const Job& job) { return job.Is(sprite, level); });
+    }
+    const auto done = std::ranges::find_if(m_done, [&](const Done& done) { return done.job.Is(sprite, level); });
+    if (done == m_done.end()) return {};
+    Bitmap pixels = std::move(done->pixels);
+    m_held -= pixels.bytes.size();
+    m_done.erase(done);
+    lock.unlock();
+    m_changed.notify_all();
+    return pixels;
+}
+
+void PictureDecoder::Tidy() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        const Clock::time_point now = Clock::now();
+        std::erase_if(m_asked, [](const Job& job) { return !IsHeld(job.sprite); });
+        std::erase_if(m_done, [&](const Done& done) {
+            if (IsHeld(done.job.sprite) && (done.job.level == 0 || now - done.made < SIZES_LAST)) return false;
+            m_held -= done.pixels.bytes.size();
+            return true;
+        });
+    }
+    m_changed.notify_all();
+}
+
+std::size_t PictureDecoder::HeldBytes() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_held;
+}
+
+Bitmap PictureDecoder::Make(const Job& job, Bitmap& full, const SpriteData*& fullOf) {
+    if (fullOf != job.sprite.get()) {
+        full = job.sprite->DecodeBaked().value_or(Bitmap{});
+        fullOf = job.sprite.get();
+    }
+    if (job.level == 0 || full.bytes.empty()) return full;
+    Bitmap pixels = Halved(full);
+    for (int step = 1; step < job.level; ++step) pixels = Halved(pixels);
+    return pixels;
+}
+
+void PictureDecoder::Work() {
+    // The last picture decoded whole, as the sizes of one picture are usually asked for one after another.
+    Bitmap full;
+    const SpriteData* fullOf = nullptr;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        if (m_asked.empty()) full = {}, fullOf = nullptr;
+        m_changed.wait(lock, [this] { return m_stopping || (!m_asked.empty() && m_held < m_budget); });
+        if (m_stopping) return;
+        m_working = std::move(m_asked.front());
+        m_asked.pop_front();
+        if (!IsHeld(m_working->sprite)) {
+            m_working.reset();
+            continue;
+        }
+
+        lock.unlock();
+        Bitmap pixels = Make(*m_working, full, fullOf);
+        lock.lock();
+        // One that cannot be read is left to the draw, which reports it.
+        if (!pixels.bytes.empty()) {
+            m_held += pixels.bytes.size();
+            m_done.push_back({std::move(*m_working), std::move(pixels), Clock::now()});
+        }
+        m_working.reset();
+        m_changed.notify_all();
+    }
+}
+
+} // namespace Quorvel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/bitmaps.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace Quorvel {
+
+struct SpriteData;
+
+/// Decodes baked pictures, and shrinks them, on a thread of its own, so that a frame need not. It decodes a picture
+/// ahead of its first draw as soon as a sprite holds it, and makes a new size of a picture that is already drawn at
+/// another. Work is done in the order asked for, as long as what waits to be taken stays within the budget; what no
+/// sprite holds any more is dropped, and so is a size that was not taken soon.
+class PictureDecoder {
+public:
+    explicit PictureDecoder(std::size_t budget);
+    ~PictureDecoder();
+
+    /// The premultiplied pixels, halved `level` times.
+    void Ask(std::shared_ptr<SpriteData> sprite, int level);
+    /// The pixels, if they are made. With `wait`, waits for them if they are being made now, and otherwise gives
+    /// none and no longer makes them. Without it, gives none until they are made.
+    std::optional<Bitmap> Take(const SpriteData& sprite, int level, bool wait);
+    void Tidy();
+
+    std::size_t HeldBytes() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Job {
+        std::shared_ptr<SpriteData> sprite;
+        int level = 0;
+
+        bool Is(const SpriteData& other, int otherLevel) const { return sprite.get() == &other && level == otherLevel; }
+    };
+    struct Done {
+        Job job;
+        Bitmap pixels;
+        Clock::time_point made;
+    };
+
+    void Work();
+    Bitmap Make(const Job& job, Bitmap& full, const SpriteData*& fullOf);
+    bool IsBusy(const SpriteData& sprite, int level) const;
+
+    const std::size_t m_budget;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_asked;
+    std::vector<Done> m_done;
+    std::optional<Job> m_working;
+    std::size_t m_held = 0;
+    bool m_stopping = false;
+    std::thread m_thread; // Last, so that it starts once all else is there.
+};
+
+} // namespace Quorvel
