@@ -6,8 +6,9 @@ set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
 build="$(readlink -f "${1:-$here/../build}")"
 
-bench_csv="$("$build/bin/casino-bench" --benchmark_format=csv 2>/dev/null)"
-reference="$(echo "$bench_csv" | awk -F, '$1 ~ /^"?ReferenceFrame/ { print $3; exit }')"
+# Name, real time, unit, CPU time, unit, iterations, counters.
+benchmarks="$("$build/bin/casino-bench" --benchmark_color=false 2>/dev/null | grep -E '^[A-Z][A-Za-z]+(/[^ ]*)? +[0-9.]+ [mun]?s ')"
+reference="$(echo "$benchmarks" | awk '$1 ~ /^ReferenceFrame/ { print $2 }')"
 
 echo "Load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores. Reference frame: $reference ms."
 echo
@@ -25,5 +26,7 @@ done | awk -F' [|] ' -v r="$reference" '
             mark($6, 400)
     }'
 echo
-echo "$bench_csv" | awk -F, 'NR == 1 { print "| Benchmark | Real time | Unit |"; print "|---|---|---|"; next }
-    { gsub(/"/, "", $1); printf "| %s | %.3f | %s |\n", $1, $3, $5 }'
+echo "| Benchmark | Real time | CPU time | Counters |"
+echo "|---|---|---|---|"
+echo "$benchmarks" | awk '{ counters = ""; for (i = 7; i <= NF; ++i) counters = counters " " $i
+    printf "| %s | %s %s | %s %s |%s |\n", $1, $2, $3, $4, $5, counters }'
