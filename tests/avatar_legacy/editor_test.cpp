@@ -332,3 +332,35 @@ TEST_F(AvatarLegacyTest, SwitchingGenderAndBackKeepsEachGendersFace) {
 
 } // namespace
 } // namespace Quorvel::Casino::Legacy
+
+namespace Quorvel::Casino::Legacy {
+namespace {
+
+TEST_F(AvatarLegacyTest, TheStripHandsOutACategorysCellsAndTellsWhatIsNearEnoughToDraw) {
+    Open();
+    CharacterCustomizationAssets& strip = Strip();
+    const std::vector<Ref<Object>> upper = strip.GetAssetsItemsGameObjects(ID_MENU_CATEGORY_BEARD, true);
+    const std::vector<Ref<Object>> bottom = strip.GetAssetsItemsGameObjects(ID_MENU_CATEGORY_BEARD, false);
+    ASSERT_FALSE(upper.empty());
+    ASSERT_EQ(upper.size(), bottom.size());
+    EXPECT_NE(upper[0].Get(), bottom[0].Get());
+    EXPECT_EQ(upper[0]->Find<CharacterCustomizationItem>()->GetId(), 0);
+    EXPECT_TRUE(strip.GetAssetsItemsGameObjects(TOTAL_MENU_CATEGORIES, true).empty());
+    EXPECT_TRUE(strip.GetAssetsItemsGameObjects(-1, false).empty());
+
+    const float d = strip.Spacing();
+    ASSERT_GT(d, 0);
+    EXPECT_TRUE(strip.IsInLimitDistanceForRender(0));
+    EXPECT_TRUE(strip.IsInLimitDistanceForRender(-2.5f * d));
+    EXPECT_FALSE(strip.IsInLimitDistanceForRender(2.6f * d));
+
+    // One alpha for a row, or for both rows at once.
+    CharacterCustomizationItem::SetCanvasGroupArrayAlpha(bottom, 0.3f);
+    for (const Ref<Object>& cell : bottom) EXPECT_FLOAT_EQ(cell->Alpha(), 0.3f);
+    CharacterCustomizationItem::SetCanvasGroupArrayAlpha({upper, bottom}, 0);
+    for (const auto* row : {&upper, &bottom})
+        for (const Ref<Object>& cell : *row) EXPECT_FLOAT_EQ(cell->Alpha(), 0);
+}
+
+} // namespace
+} // namespace Quorvel::Casino::Legacy

@@ -1,4 +1,5 @@
 #include "challenges/royal_pass/rules/royal_pass.h"
+#include "challenges/royal_pass/screen/royal_pass_sprites.h"
 #include "core/records/player_data.h"
 #include "core/records/player_data_avatar.h"
 #include "engine/base/random.h"
@@ -53,6 +54,34 @@ TEST(RoyalPassCatalogue, GivesEachStepItsRewards) {
     EXPECT_EQ(GetCheckPointPositionValue(0), 10);
     EXPECT_EQ(GetCheckPointPositionValue(49), 990);
     EXPECT_EQ(REWARDS_CATEGORY_NAME[ID_CATEGORY_HATS], "HEADWEAR");
+}
+
+TEST(RoyalPassCatalogue, ShowsItemsOnAMannequinAndPilesChipsByTheirAmount) {
+    int items = 0, clothes = 0;
+    for (const bool premium : {false, true})
+        for (int step = 0; step < TOTAL_REWARDS; ++step) {
+            const std::optional<Reward> reward = GetReward(premium, step);
+            if (!reward) continue;
+            const std::array<bool, 2> parts = MannequinParts(*reward);
+            EXPECT_EQ(parts[0], reward->family == Family::AvatarItem) << premium << " " << step;
+            EXPECT_EQ(parts[1], reward->category == ID_CATEGORY_CLOTHES) << premium << " " << step;
+            items += parts[0], clothes += parts[1];
+        }
+    EXPECT_GT(clothes, 0);
+    EXPECT_GT(items, clothes);
+
+    // Each reward id has its picture; avatar items and emoji are drawn otherwise.
+    const RoyalPassSprites sprites;
+    EXPECT_EQ(sprites.Get(false, 2).Name(), "item/chips_1");  // 1000 chips
+    EXPECT_EQ(sprites.Get(false, 23).Name(), "item/chips_3"); // 5000
+    EXPECT_EQ(sprites.Get(true, 2).Name(), "item/chips_3");   // 100 000
+    EXPECT_EQ(sprites.Get(true, 20).Name(), "item/chips_5");  // 400 000
+    EXPECT_EQ(sprites.Get(true, 44).Name(), "item/chips_6");  // 800 000
+    EXPECT_EQ(sprites.Get(true, 49).Name(), "item/royal_wheel");
+    EXPECT_EQ(sprites.Get(false, 0).Name(), "item/lucky_wheel");
+    EXPECT_EQ(sprites.Get(false, 4).Name(), "item/lucky_ticket");
+    EXPECT_FALSE(sprites.Get(true, 50));
+    EXPECT_FALSE(sprites.Get(false, -1));
 }
 
 TEST(RoyalPass, At52ReachesThreeStepsAndFiveRewards) {

@@ -177,6 +177,20 @@ TEST_F(DrawingTest, PicturesOutlastAFullAtlasAndANewDisplay) {
     expectAll(NOTHING);
 }
 
+// A tiny picture drawn for the first time may borrow another of its own sizes, never the next picture's.
+TEST_F(DrawingTest, ATinyPictureNeverBorrowsItsNeighbour) {
+    Sprite lock("item/lock"), ticket("item/lucky_ticket");
+    ASSERT_EQ(ticket.Data()->id, lock.Data()->id + 1) << "the two must stand next to each other in the catalogue";
+    AddImage(m_canvas, {400, 400}, ticket).Owner().At({-300, 0});
+    Draw();
+    const std::uint32_t green = At({-300, 0});
+    ASSERT_GT(green >> 8 & 0xff, green >> 16 & 0xff);
+    AddImage(m_canvas, {12, 12}, lock).Owner().At({300, 0});
+    Draw();
+    const std::uint32_t gold = At({300, 0});
+    EXPECT_GE(gold >> 16 & 0xff, gold >> 8 & 0xff) << std::hex << gold;
+}
+
 TEST_F(DrawingTest, CapitalsAreCentredAndOutlined) {
     for (const Font font : {Font::Bold, Font::Slab}) {
         const TextStyle style{
@@ -214,35 +228,36 @@ TEST_F(EngineTest, BadPicturesGiveEmptySprites) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-// Another size of a picture is made on the decoder's thread, exactly as a frame would make it, and what no sprite
-// holds any more is let go.
+// Another size of a picture is made on the decoder's thread, exactly as a frame would make it, even when pictures
+// decoded ahead fill the budget; and what no sprite holds any more is let go.
 TEST_F(EngineTest, PicturesAreDecodedAndShrunkOnAnotherThread) {
     const auto soon = [](const std::function<bool()>& done) {
         for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); !done();)
             if (std::chrono::steady_clock::now() > end) return false;
         return true;
     };
-    PictureDecoder decoder(8 << 20);
+    PictureDecoder decoder(1);
     std::optional<Sprite> panel{"kit/panel"};
     SpriteData* data = panel->Data(); // The catalogue of baked pictures keeps it.
     const Bitmap expected = Halved(Halved(data->Load()));
     SpriteData::TakeNewlyHeld();
 
+    decoder.Ask(data->shared_from_this(), 0);
+    ASSERT_TRUE(soon([&] { return decoder.HeldBytes() > 0; }));
+    const std::size_t ahead = decoder.HeldBytes();
     decoder.Ask(data->shared_from_this(), 2);
     std::optional<Bitmap> made;
     ASSERT_TRUE(soon([&] { return (made = decoder.Take(*data, 2, false)).has_value(); }));
     EXPECT_EQ(made->width, expected.width);
     EXPECT_EQ(made->bytes, expected.bytes);
-    EXPECT_EQ(decoder.HeldBytes(), 0u);
+    EXPECT_EQ(decoder.HeldBytes(), ahead);
 
-    decoder.Ask(data->shared_from_this(), 1);
-    ASSERT_TRUE(soon([&] { return decoder.HeldBytes() > 0; }));
     decoder.Tidy();
-    EXPECT_GT(decoder.HeldBytes(), 0u);
+    EXPECT_EQ(decoder.HeldBytes(), ahead);
     panel.reset();
     decoder.Tidy();
     EXPECT_EQ(decoder.HeldBytes(), 0u);
-    EXPECT_FALSE(decoder.Take(*data, 1, true));
+    EXPECT_FALSE(decoder.Take(*data, 0, true));
 }
 
 } // namespace

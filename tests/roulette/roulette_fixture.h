@@ -10,7 +10,9 @@ namespace Quorvel::Casino {
 /// The roulette scene of a player who has played the tutorial. Prepare the records, then `Open` it.
 class RouletteTest : public GameTest {
 protected:
-    RouletteTest() { The::RouletteData().tutorial = false; }
+    explicit RouletteTest(Vec2 screenPixels = {1920, 1080}) : GameTest(screenPixels) {
+        The::RouletteData().tutorial = false;
+    }
 
     void Open() {
         m_scene = Scenes::Load("SceneRoulette");

@@ -2,6 +2,7 @@
 #include "roulette_strategies/rules/strategies_defs.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Quorvel::Casino::RouletteStrategies {
 namespace {
@@ -45,6 +46,12 @@ TEST(CardBet, StepsOfABalanceAndWhereTheSliderIsHeld) {
     steps = BetSteps::For(huge, STRATEGY_JAMES_BOND);
     for (std::int64_t bet : steps.bets) EXPECT_EQ(bet % 200, 0);
     EXPECT_EQ(steps.bets.back(), huge / 200 * 200);
+
+    // A balance at the top of the range rounds down rather than past it.
+    const std::int64_t top = std::numeric_limits<std::int64_t>::max() - 7;
+    steps = BetSteps::For(top, STRATEGY_MARTINGALE);
+    for (std::int64_t bet : steps.bets) EXPECT_LE(bet, top);
+    EXPECT_EQ(steps.bets.back(), top / 10 * 10);
 }
 
 TEST(CardBet, RangesOfTheSecondSlider) {

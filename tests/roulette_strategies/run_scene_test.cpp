@@ -1,9 +1,14 @@
 #include "core/records/roulette_player_data.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "kit/buttons.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
+#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +64,132 @@ TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
             Strategies().PressedEndStrategyOk();
             Run(1.5f);
         }
+}
+
+TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 1);
+    EXPECT_FALSE(strategies.IsTempFlagShown());
+    PlayToTheEnd(STRATEGY_MARTINGALE, 0);
+    // The marker that went up as the run ended is gone a second later; OK raises it once more.
+    Run(1.1f);
+    EXPECT_FALSE(strategies.IsTempFlagShown());
+    strategies.PressedEndStrategyOk();
+    EXPECT_TRUE(strategies.IsTempFlagShown());
+    Run(0.5f);
+    EXPECT_TRUE(strategies.IsTempFlagShown());
+    Run(0.6f);
+    EXPECT_FALSE(strategies.IsTempFlagShown());
+}
+
+TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 10);
+    // Holding Spin offers autospin; four spins of it.
+    strategies.PressedAutospinItem(0);
+    EXPECT_FALSE(strategies.IsAutospinActive()) << "no autospin without its menu";
+    const Vec2 at = strategies.btnSpin->Owner().WorldRect().Center();
+    Input::PostPointerDown(at);
+    ASSERT_TRUE(RunUntil([&] { return strategies.autospinMenu->IsActiveSelf(); }, 3));
+    Input::PostPointerUp(at);
+    Run(0.4f);
+    strategies.PressedAutospinItem(3);
+    ASSERT_TRUE(strategies.IsAutospinActive());
+    m_game->PressedSpinStrategy();
+    ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyAutospinActive; }, 10));
+
+    strategies.PauseStrategy();
+    EXPECT_TRUE(strategies.IsAutospinPaused());
+    EXPECT_FALSE(The::RouletteData().strategyAutospinActive);
+    // The next spin of the autospin counts it as running again.
+    ASSERT_TRUE(RunUntil([&] { return !strategies.IsAutospinPaused(); }, 30));
+    EXPECT_TRUE(The::RouletteData().strategyAutospinActive || !strategies.IsAutospinActive());
+}
+
+TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
+    The::Data().total = 100'000'000;
+    Open();
+    Arm(STRATEGY_FIBONACCI, 0, 3, 3);
+    SequencePreview& strip = *Strategies().sequencePreview;
+    const auto item = [&strip](int k) -> Object& { return *strip.items[k].root; };
+    const auto text = [&strip](int k) { return strip.items[k].value->Text(); };
+    strip.SetStrategyId(STRATEGY_LABOUCHERE);
+    strip.Init({1, 2, 3, 4});
+    Run(0.5f);
+    const float slot3 = item(3).LocalPosition().x;
+
+    // A fifth value: the third slides under the dots, the fourth one place left, and the new one pops in last.
+    strip.AddNumber(5);
+    Run(0.15f);
+    EXPECT_LT(item(2).Scale().x, 1);
+    EXPECT_LT(std::abs(item(2).LocalPosition().x), slot3);
+    EXPECT_LT(item(3).LocalPosition().x, slot3);
+    const auto popping = std::ranges::find_if(strip.items, [](const SequencePreview::Item& it) {
+        return it.root->IsActiveSelf() && it.value->Text() == "5";
+    });
+    ASSERT_NE(popping, strip.items.end());
+    EXPECT_EQ(popping->root->Scale().x, 0) << "it waits for the others to make room";
+    Run(0.6f);
+    EXPECT_EQ((std::vector<std::string>{text(0), text(1), text(2), text(3)}),
+              (std::vector<std::string>{"1", "2", "4", "5"}));
+    EXPECT_TRUE(strip.dots->IsActiveSelf());
+    EXPECT_FALSE(item(4).IsActiveSelf());
+    EXPECT_FALSE(item(5).IsActiveSelf());
+    EXPECT_TRUE(strip.items[0].lit->IsActiveSelf());
+    EXPECT_TRUE(strip.items[3].lit->IsActiveSelf());
+
+    // First and last of seven go: the new middle bubbles grow out of the centre one after the other.
+    strip.Init({1, 2, 3, 4, 5, 6, 7});
+    Run(0.5f);
+    strip.RemoveFirstAndLastNumber();
+    Run(0.85f + 0.08f);
+    std::vector<float> growing;
+    for (const SequencePreview::Item& it : strip.items)
+        if (it.root->IsActiveSelf() && (it.value->Text() == "3" || it.value->Text() == "5"))
+            growing.push_back(it.root->Scale().x);
+    ASSERT_EQ(growing.size(), 2u);
+    EXPECT_GT(std::max(growing[0], growing[1]), std::min(growing[0], growing[1]));
+    EXPECT_LT(std::max(growing[0], growing[1]), 1);
+    Run(0.6f);
+    EXPECT_EQ((std::vector<std::string>{text(0), text(1), text(2), text(3)}),
+              (std::vector<std::string>{"2", "3", "5", "6"}));
+    EXPECT_EQ(strip.Values(), (std::vector<std::int64_t>{2, 3, 4, 5, 6}));
+
+    // Down to nothing: the strip closes.
+    strip.Init({1, 2});
+    Run(0.5f);
+    strip.RemoveLastTwoNumbers();
+    Run(1.5f);
+    EXPECT_FALSE(strip.content->IsActiveSelf());
+}
+
+TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts) {
+    The::Data().total = 100'000'000;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    EXPECT_FALSE(strategies.strategyQuickSpin->IsActiveSelf());
+    ASSERT_FALSE(The::RouletteData().quickSpin);
+    m_game->PressedSpinStrategy();
+    ASSERT_TRUE(RunUntil([&] { return strategies.strategyQuickSpin->IsActiveSelf(); }, 5));
+    Run(0.3f);
+    for (const auto& [own, table] :
+         {std::pair{strategies.strategyQuickSpinBtnNormal.Get(), strategies.mainQuickSpin->btnNormal.Get()},
+          std::pair{strategies.strategyQuickSpinBtnFast.Get(), strategies.mainQuickSpin->btnFast.Get()}}) {
+        EXPECT_NEAR(own->Owner().WorldPosition().x, table->Owner().WorldPosition().x, 1e-4f);
+        EXPECT_NEAR(own->Owner().WorldPosition().y, table->Owner().WorldPosition().y, 1e-4f);
+    }
+    Tap(strategies.strategyQuickSpinBtnFast->Owner());
+    EXPECT_TRUE(The::RouletteData().quickSpin);
+    ASSERT_TRUE(RunUntil([this] { return m_game->IsIdle() && !m_game->startedSpin; }, 30));
+    Run(1);
+    EXPECT_FALSE(strategies.strategyQuickSpin->IsActiveSelf());
 }
 
 TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {

@@ -124,7 +124,11 @@ void ExpectLog(Session& session, const Step& step) {
 void Shot(Session& session, const Step& step) {
     ListSmallThings();
     session.GetGame().Draw(session.GetDisplay());
-    if (!session.GetDisplay().SavePng(step.At(1).text)) throw Failure("cannot write " + step.At(1).text);
+    // A journey may keep its pictures in a folder of its own, which a fresh machine lacks.
+    const std::filesystem::path file = step.At(1).text;
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!session.GetDisplay().SavePng(file)) throw Failure("cannot write " + step.At(1).text);
 }
 
 void Open(Session& session, const Step& step) {

@@ -40,6 +40,16 @@ void CharacterCustomizationItem::SetAlpha(float alpha) {
     if (contentBottomPlate && contentBottomPlate->Alpha() != alpha) contentBottomPlate->SetAlpha(alpha);
 }
 
+void CharacterCustomizationItem::SetCanvasGroupArrayAlpha(const std::vector<Ref<Object>>& groups, float alpha) {
+    for (const Ref<Object>& group : groups)
+        if (group && group->Alpha() != alpha) group->SetAlpha(alpha);
+}
+
+void CharacterCustomizationItem::SetCanvasGroupArrayAlpha(const std::vector<std::vector<Ref<Object>>>& lists,
+                                                          float alpha) {
+    for (const std::vector<Ref<Object>>& groups : lists) SetCanvasGroupArrayAlpha(groups, alpha);
+}
+
 void CharacterCustomizationItem::PressedItem() {
     avatarScript->SelectPressedAssetItem(id);
 }
@@ -77,6 +87,15 @@ int CharacterCustomizationAssets::AssetsRow() const {
 
 int CharacterCustomizationAssets::GetAssetsItemsCount(int menuCategoryId) const {
     return Rules::TotalAssetsCount(menuCategoryId, avatarScript->Gender());
+}
+
+std::vector<Ref<Object>> CharacterCustomizationAssets::GetAssetsItemsGameObjects(int menuCategoryId, bool upper) const {
+    const int row = Rules::AssetsCategoryOf(menuCategoryId, avatarScript->Gender());
+    std::vector<Ref<Object>> cells;
+    if (row < 0 || row >= ROWS) return cells;
+    for (const Ref<CharacterCustomizationItem>& cell : upper ? upperCells[row] : bottomCells[row])
+        cells.emplace_back(cell->Owner());
+    return cells;
 }
 
 Object& CharacterCustomizationAssets::ScrollingItemOfSlot(int slot) const {
@@ -180,7 +199,6 @@ void CharacterCustomizationAssets::Update() {
     const float limitScale = LIMIT_DISTANCE_FOR_SCALE_MULTIPLIER * itemsLocalDistance;
     const float limitHide = LIMIT_DISTANCE_FOR_HIDE_MULTIPLIER * itemsLocalDistance;
     const float limitHide2 = LIMIT_DISTANCE_FOR_HIDE_MULTIPLIER_2 * itemsLocalDistance;
-    const float limitRender = LIMIT_DISTANCE_FOR_RENDER_MULTIPLIER * itemsLocalDistance;
     // The lift is counted in quarter spacings.
     const float lift = ASSET_ITEM_MAX_SHIFT_Y * itemsLocalDistance / 4;
     for (int slot = 0; slot < n && slot < std::ssize(upperCells[row]); ++slot) {
@@ -192,7 +210,7 @@ void CharacterCustomizationAssets::Update() {
         upper.SetLocalX(x);
         bottom.SetLocalX(x);
         // Cells far from the centre are off the stage: they are not drawn.
-        const bool near = std::abs(x) <= limitRender;
+        const bool near = IsInLimitDistanceForRender(x);
         if ((upper.Alpha() > 0) != near) upper.SetAlpha(near ? 1 : 0), bottom.SetAlpha(near ? 1 : 0);
         if (!near) continue;
         const float distance = std::abs(x);
@@ -283,13 +301,12 @@ void CharacterCustomizationAssets::MoveAll(float by, float seconds, Ease ease) {
 }
 
 int CharacterCustomizationAssets::GetNearestScrollingItemId() const {
-    const float limitRender = LIMIT_DISTANCE_FOR_RENDER_MULTIPLIER * itemsLocalDistance;
     int nearest = -1;
     float best = 0;
     for (int k = 0; k < std::ssize(scrollingItems); ++k) {
         const Object& item = *scrollingItems[k];
         const float x = std::abs(item.LocalPosition().x);
-        if (!item.IsActiveSelf() || x > limitRender) continue;
+        if (!item.IsActiveSelf() || !IsInLimitDistanceForRender(x)) continue;
         if (nearest == -1 || x < best) nearest = k, best = x;
     }
     return std::max(nearest, 0);
@@ -416,13 +433,12 @@ Routine CharacterCustomizationAssets::FindNearestItemCoroutine(bool shortDelay, 
         co_await Seconds(shortDelay ? std::clamp(duration / 4, 0.1f, 1.0f)
                                     : std::max(duration * Rules::SNAP_DELAYS[scrollShiftMultiplierType], 0.1f));
     const float window = target == -1 ? 0.5f * d : d;
-    const float limitRender = LIMIT_DISTANCE_FOR_RENDER_MULTIPLIER * d;
     int id = -1;
     for (;;) {
         for (int k = 0; k < std::ssize(scrollingItems) && id == -1; ++k) {
             const Object& item = *scrollingItems[k];
             const float x = item.LocalPosition().x;
-            if (item.IsActiveSelf() && (target == -1 || k == target) && std::abs(x) <= limitRender && x >= -window &&
+            if (item.IsActiveSelf() && (target == -1 || k == target) && IsInLimitDistanceForRender(x) && x >= -window &&
                 x <= window) {
                 id = k;
                 findAssetItemFlag = false;

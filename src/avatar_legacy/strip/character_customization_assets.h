@@ -4,6 +4,9 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+#include <cmath>
+#include <vector>
+
 namespace Quorvel {
 class Image;
 struct PointerEvent;
@@ -35,6 +38,10 @@ public:
     void SetColor(int colorId);
     void SetAlpha(float alpha);
     void PressedItem();
+
+    /// Fades a list of cells, or a list of such lists, to one alpha; only those that differ are written.
+    static void SetCanvasGroupArrayAlpha(const std::vector<Ref<Object>>& groups, float alpha);
+    static void SetCanvasGroupArrayAlpha(const std::vector<std::vector<Ref<Object>>>& lists, float alpha);
 
 private:
     void Start() override;
@@ -93,6 +100,13 @@ public:
     bool GetUpdateAdditionalInfoFlag() const { return updateAdditionalInfoFlag; }
     void ScrollToSelectedAssetItem(const Avatar& avatar, int categoryId, bool instant, bool rightDirectionOnly);
     int GetAssetsItemsCount(int menuCategoryId) const;
+    /// The cells of the upper or the bottom row of a menu category, in cell order; none for a category that the
+    /// current gender does not have.
+    std::vector<Ref<Object>> GetAssetsItemsGameObjects(int menuCategoryId, bool upper) const;
+    /// Near enough to the centre to be drawn.
+    bool IsInLimitDistanceForRender(float posX) const {
+        return std::abs(posX) <= LIMIT_DISTANCE_FOR_RENDER_MULTIPLIER * itemsLocalDistance;
+    }
     int CurrentAssetsCount() const { return ring.count; }
     float Spacing() const { return itemsLocalDistance; }
     Object& ScrollingItemOfSlot(int slot) const;

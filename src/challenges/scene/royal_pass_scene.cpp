@@ -40,6 +40,14 @@ TextStyle Caption(float size) {
     return style;
 }
 
+/// The stand and the body that an avatar item is shown on, behind the item's own view of `side`.
+std::array<Ref<Object>, 2> AddMannequin(Object& parent, float side, const std::string& prefix = "") {
+    return {AddPicture(parent, prefix + "Mannequin", "challenges/mannequin", {0, -side * 0.15f}, {side, side}).Owner(),
+            AddPicture(parent, prefix + "MannequinBody", "challenges/mannequin_clothes", {0, -side * 0.08f},
+                       {side * 0.9f, side * 0.9f})
+                .Owner()};
+}
+
 /// One track's half of a step.
 RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     RoyalPassItem::Track track;
@@ -51,6 +59,7 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     const float pictureY = premium ? 55 : 45;
     Object& picture = AddGroup(content, "Picture", {0, pictureY}, {200, 200});
     track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 150);
+    track.manequin = AddMannequin(picture, premium ? 180 : 160);
     track.rewardAvatar = AvatarView::AddTo(picture, "Item", {0, 0}, premium ? 180 : 160);
     track.particles = AddGroup(content, "Sparkles", {0, pictureY}, {200, 170});
     track.particles->Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
@@ -166,6 +175,8 @@ void BuildRoyalPassScene(Scene& scene) {
     ScrollView& view =
         AddScrollView(frame.page, "Steps", {125, -20}, {viewWidth, VIEW_HEIGHT}, Axis::Horizontal, CONTENT_WIDTH);
     view.movement = ScrollView::Movement::Clamped;
+    // The steps run from the track captions to the right edge, however wide the screen.
+    view.Owner().StretchAcross(Edge::CENTER, VIEW_HEIGHT).SetSizeDelta({viewWidth - 1920, VIEW_HEIGHT}).At({125, -20});
     controller.scrollRect = view;
     // A double tap anywhere on the steps brings the trophy back.
     view.onTouchDown.Connect(controller, &RoyalPassController::PressedRoyalPass);
@@ -215,6 +226,8 @@ void BuildRoyalPassWidget(Object& mount) {
     widget.nextRewardEffects = AddGlow(next, "Glow", {0, 0}, {190, 190}).Owner();
     widget.nextRewardFree = AddIcon(next, "Free", Sprite(), {0, 0}, 100);
     widget.nextRewardRoyal = AddIcon(next, "Royal", Sprite(), {0, 0}, 100);
+    widget.nextRewardFreeManequin = AddMannequin(next, 110, "Free");
+    widget.nextRewardRoyalManequin = AddMannequin(next, 110, "Royal");
     widget.nextRewardFreeItem = AvatarView::AddTo(next, "FreeItem", {0, 0}, 110);
     widget.nextRewardRoyalItem = AvatarView::AddTo(next, "RoyalItem", {0, 0}, 110);
     widget.iconNotification = AddBadge(mount);

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_data.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvel {
 namespace {
@@ -38,15 +39,20 @@ void PictureDecoder::Ask(std::shared_ptr<SpriteData> sprite, int level) {
     {
         const std::scoped_lock lock(m_mutex);
         if (IsBusy(*sprite, level)) return;
-        m_asked.push_back({std::move(sprite), level});
+        // A size is wanted by a picture on the screen now, and is taken at once.
+        if (level > 0)
+            m_asked.push_front({std::move(sprite), level});
+        else
+            m_asked.push_back({std::move(sprite), level});
     }
     m_changed.notify_all();
 }
 
-std::optional<Bitmap> PictureDecoder::Take(const SpriteData& sprite, int level, bool wait) {
+std::optional<Bitmap> PictureDecoder::Take(const SpriteData& sprite, int level, bool forget) {
     std::unique_lock lock(m_mutex);
-    if (wait) {
-        m_changed.wait(lock, [&] { return !m_working || !m_working->Is(sprite, level); });
+    if (forget) {
+        // Waiting for the thread could take longer than decoding here, if it is not running just now.
+        m_cancelled = m_working && m_working->Is(sprite, level);
         std::erase_if(m_asked, [&](const Job& job) { return job.Is(sprite, level); });
     }
     const auto done = std::ranges::find_if(m_done, [&](const Done& done) { return done.job.Is(sprite, level); });
@@ -96,9 +102,12 @@ void PictureDecoder::Work() {
     std::unique_lock lock(m_mutex);
     while (true) {
         if (m_asked.empty()) full = {}, fullOf = nullptr;
-        m_changed.wait(lock, [this] { return m_stopping || (!m_asked.empty() && m_held < m_budget); });
+        m_changed.wait(lock, [this] {
+            return m_stopping || (!m_asked.empty() && (m_asked.front().level > 0 || m_held < m_budget));
+        });
         if (m_stopping) return;
         m_working = std::move(m_asked.front());
+        m_cancelled = false;
         m_asked.pop_front();
         if (!IsHeld(m_working->sprite)) {
             m_working.reset();
@@ -109,7 +118,7 @@ void PictureDecoder::Work() {
         Bitmap pixels = Make(*m_working, full, fullOf);
         lock.lock();
         // One that cannot be read is left to the draw, which reports it.
-        if (!pixels.bytes.empty()) {
+        if (!pixels.bytes.empty() && !std::exchange(m_cancelled, false)) {
             m_held += pixels.bytes.size();
             m_done.push_back({std::move(*m_working), std::move(pixels), Clock::now()});
         }

@@ -17,8 +17,9 @@ struct SpriteData;
 
 /// Decodes baked pictures, and shrinks them, on a thread of its own, so that a frame need not. It decodes a picture
 /// ahead of its first draw as soon as a sprite holds it, and makes a new size of a picture that is already drawn at
-/// another. Work is done in the order asked for, as long as what waits to be taken stays within the budget; what no
-/// sprite holds any more is dropped, and so is a size that was not taken soon.
+/// another. A new size comes first, as a picture on the screen waits for it. Pictures to be drawn later are decoded in
+/// the order asked for, as long as what waits to be taken stays within the budget. What no sprite holds any more is
+/// dropped, and so is a size that was not taken soon.
 class PictureDecoder {
 public:
     explicit PictureDecoder(std::size_t budget);
@@ -26,9 +27,9 @@ public:
 
     /// The premultiplied pixels, halved `level` times.
     void Ask(std::shared_ptr<SpriteData> sprite, int level);
-    /// The pixels, if they are made. With `wait`, waits for them if they are being made now, and otherwise gives
-    /// none and no longer makes them. Without it, gives none until they are made.
-    std::optional<Bitmap> Take(const SpriteData& sprite, int level, bool wait);
+    /// The pixels, if they are made. With `forget`, they are otherwise no longer made, nor kept if they are being
+    /// made now.
+    std::optional<Bitmap> Take(const SpriteData& sprite, int level, bool forget);
     void Tidy();
 
     std::size_t HeldBytes() const;
@@ -57,6 +58,7 @@ private:
     std::deque<Job> m_asked;
     std::vector<Done> m_done;
     std::optional<Job> m_working;
+    bool m_cancelled = false; // What is being made is no longer wanted.
     std::size_t m_held = 0;
     bool m_stopping = false;
     std::thread m_thread; // Last, so that it starts once all else is there.

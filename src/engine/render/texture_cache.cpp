@@ -66,7 +66,9 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
     if (!made && baked && level > 0) {
         for (int distance = 1; distance < SHRINK_LEVELS; ++distance)
             for (const int other : {level - distance, level + distance})
-                if (const std::optional<Patch> standIn = other >= 0 ? Cached(sprite, other) : std::nullopt) {
+                // A level past the last would be another sprite's key.
+                if (const std::optional<Patch> standIn =
+                        other >= 0 && other < SHRINK_LEVELS ? Cached(sprite, other) : std::nullopt) {
                     m_ahead.Ask(sprite.shared_from_this(), level);
                     return *standIn;
                 }

@@ -32,7 +32,8 @@ void GameControllerPoker::Start() {
 
 void GameControllerPoker::Update() {
     btnLobby->SetInteractable(m_btnLobbyShown && !tutorial->HoldsPlayer());
-    if (KeyPressed(Key::Back)) PressedBack();
+    // A table behind the lobby takes no input.
+    if (KeyPressed(Key::Back) && !player->IsInLobby()) PressedBack();
 }
 
 Routine GameControllerPoker::PlayCoroutine() {

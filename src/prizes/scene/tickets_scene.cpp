@@ -72,8 +72,9 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     TextStyle title = Styles::Gold(84);
     title.font = Font::Slab;
     title.upperCase = title.shadow = true;
-    AddLabel(main, "Title", Tr(kind.title), {-250, 400}, {860, 110}, title);
-    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {430, 400}, {500, 90}, Styles::Plain(56));
+    // A gap between the name and the hint, so that long names and hints never run together.
+    AddLabel(main, "Title", Tr(kind.title), {-280, 400}, {780, 110}, title);
+    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {450, 400}, {460, 90}, Styles::Plain(56));
 
     Object& grid = AddGroup(main, "Symbols", {0, SURFACE_Y}, SURFACE);
     for (int slot = 0; slot < TicketDraw::SLOTS; ++slot) BuildSymbol(grid, ticket, slot);

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "roulette/records.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/rules/wide_screen.h"
 
 #include <cmath>
 
@@ -31,6 +33,15 @@ constexpr float DRAG_STEP = 120;
 
 void StrategiesMenu::Awake() {
     strategiesContent->SetScale(0).SetAlpha(0);
+    // A wider screen brings the cards closer together; the strip's own x stays in the menu's units.
+    const float aspect = Screen::Aspect();
+    m_carouselScale = WideScreen::CarouselScale(aspect);
+    scrollRectContent->SetScale(m_carouselScale);
+    scrollRectContent->SetLocalY(scrollRectContent->LocalPosition().y + WideScreen::ListRaise(aspect) / 2);
+    labelBg->SetScale({labelBg->Scale().x, WideScreen::LabelHeightScale(aspect)});
+    // The arrows keep to the gaps beside the centred card.
+    for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()})
+        arrow->SetLocalX(arrow->LocalPosition().x * m_carouselScale);
 }
 
 bool StrategiesMenu::IsZoomedIn() const {
@@ -61,7 +72,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     const bool firstOpening = lastCenteredStrategy < 0;
     const int start = firstOpening ? 0 : lastCenteredStrategy;
     CenterStrategy(start, false);
-    if (firstOpening) scrollRectContent->SetLocalX(2 * SPACING);
+    if (firstOpening) scrollRectContent->SetLocalX(2 * SPACING * m_carouselScale);
     strategiesContent->SetActive(true);
     Tweens::Kill(*strategiesContent);
     strategiesContent->SetWorldPosition(pivot->WorldPosition()).SetScale(0).SetAlpha(0);
@@ -107,7 +118,7 @@ bool StrategiesMenu::CanAct(int id) {
 
 float StrategiesMenu::CenterOf(int id) const {
     const float x = float(id) * SPACING;
-    return openDetailStrategyItemId == id ? x + SHIFT_STRATEGY_ITEMS_X / 2 : x;
+    return m_carouselScale * (openDetailStrategyItemId == id ? x + SHIFT_STRATEGY_ITEMS_X / 2 : x);
 }
 
 void StrategiesMenu::PlaceCards(float seconds) {
@@ -242,7 +253,9 @@ void StrategiesMenu::Update() {
         return;
     }
     m_dragging = false;
-    const int steps = int(std::lround(-moved / SPACING + (moved < -DRAG_STEP ? 0.4f : moved > DRAG_STEP ? -0.4f : 0)));
+    const int steps = int(std::lround(-moved / (SPACING * m_carouselScale) + (moved < -DRAG_STEP  ? 0.4f
+                                                                              : moved > DRAG_STEP ? -0.4f
+                                                                                                  : 0)));
     CenterStrategy(centeredStrategyId + steps, true);
 }
 

@@ -32,6 +32,8 @@ public:
     WIRED(Object, pivot);
     /// The strip that carries the cards.
     WIRED(Object, scrollRectContent);
+    /// The title's ribbon, flattened a little on a wide screen.
+    WIRED(Object, labelBg);
     WIRED(Object, dragArea);
     std::vector<Ref<StrategyItemController>> cards;
     WIRED(Object, arrowLeft);
@@ -56,6 +58,8 @@ public:
     bool IsOpen() const { return flagEnabledUpdate; }
     /// Its content is shown, or on its way in or out.
     bool IsZoomedIn() const;
+    /// The strip's scale: below 1 on a screen wider than 19:10.
+    float CarouselScale() const { return m_carouselScale; }
 
     /// Zooms the content in and runs the intro of the cards.
     void Open();
@@ -96,6 +100,7 @@ private:
     bool m_dragging = false;
     float m_dragStartX = 0;
     float m_stripStartX = 0;
+    float m_carouselScale = 1;
 };
 
 } // namespace RouletteStrategies

@@ -43,7 +43,7 @@ std::int64_t BalanceStep(std::int64_t total, std::int64_t unit, int percentage) 
     const std::int64_t raw = Share(total, percentage);
     if (unit <= 0 || raw % unit == 0) return raw;
     const std::int64_t lower = unit * (raw / unit);
-    const std::int64_t upper = lower + unit;
+    const std::int64_t upper = Money::Add(lower, unit);
     return Distance(lower, raw) >= Distance(upper, raw) && total >= upper ? upper : lower;
 }
 

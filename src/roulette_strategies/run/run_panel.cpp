@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,6 +12,7 @@
 #include "roulette/roulette_controller.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/rules/wide_screen.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 
 namespace Quorvel::Casino::RouletteStrategies {
@@ -85,7 +87,13 @@ Routine RunPanel::ActivateStrategyInfoCoroutine() {
     contentStrategy->SetLocalY(posOut).SetActive(true);
     co_await Seconds(DURATION_STRATEGY_INFO_ANIMATION);
     contentMain->SetActive(false);
-    TweenLocalMoveY(*contentStrategy, posIn, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::OutCirc);
+    // On a wide screen the panel is a little flatter and rests a little lower.
+    const WideScreen::InfoPanelFit fit = WideScreen::InfoPanel(Screen::Aspect());
+    contentStrategy->SetScale({1, fit.heightScale});
+    const Object& bar = *contentStrategy->Parent();
+    const Vec2 rest = bar.ToWorld({contentStrategy->LocalPosition().x, posIn});
+    const float restY = bar.ToLocal(rest + Vec2{0, fit.drop}).y;
+    TweenLocalMoveY(*contentStrategy, restY, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::OutCirc);
 }
 
 Routine RunPanel::DeactivateStrategyInfoCoroutine(bool afterSpin) {

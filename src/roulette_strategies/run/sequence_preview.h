@@ -18,6 +18,9 @@ namespace Quorvel::Casino {
 class SequencePreview : public Component {
 public:
     static constexpr int SLOTS = 4;
+    /// Bubbles and arrows on hand: a change may need one more of each than the strip shows, while an old one
+    /// slides away under the dots as the new ones come in.
+    static constexpr int POOL = SLOTS + 2;
     static constexpr float ITEMS_MAX_SCALE = 1.25f;
 
     struct Item {
@@ -25,8 +28,10 @@ public:
         Ref<Object> lit;
         Ref<Label> value;
     };
-    std::array<Item, SLOTS> items;
-    std::array<Ref<Object>, SLOTS - 1> arrows;
+    /// Item k shows the k-th bubble from the left whenever no change is under way; the last two are spares.
+    std::array<Item, POOL> items;
+    /// Arrow k follows the bubble of item k at rest.
+    std::array<Ref<Object>, POOL> arrows;
     WIRED(Object, dots);
     WIRED(Object, content);
     float itemWidth = 150;
@@ -45,12 +50,37 @@ public:
     std::vector<bool> LitValues() const;
 
 private:
-    void Layout(float seconds, int popIn);
+    /// A bubble's place in the values before a change, or -1 for one that goes.
+    using Remap = int (*)(int index, int oldCount);
+
+    /// Everything at its resting place at once: the shown values in items 0 to 3 and the arrows after them.
+    void Settle();
+    /// The resting x of each shown bubble and arrow, and the strip's width, for `count` values.
+    static constexpr float NO_ARROW = -1e9f;
+    struct Places {
+        std::vector<int> indexes;
+        std::vector<float> items;
+        std::vector<float> arrows; // After the bubble of the same place; none before the dots.
+        bool dots = false;
+        float width = 0;
+    };
+    Places PlacesOf(int count) const;
+    /// Moves the bubbles that stay, slides the ones that go under the centre, and grows the new ones out of it one
+    /// after another; `popIn` is the index of a value that pops in at its own place once the others have moved.
+    Routine Reflow(int oldCount, Remap remap, int popIn);
     Routine AddNumberCoroutine();
-    Routine RemoveCoroutine(std::vector<int> pulsed);
+    Routine RemoveCoroutine(int oldCount, Remap remap);
 
     int strategyId = 0;
     std::vector<std::int64_t> values;
+    /// The value index that each item and each arrow stands for; -1 when it is not in use.
+    static constexpr std::array<int, POOL> UNUSED = [] {
+        std::array<int, POOL> all{};
+        all.fill(-1);
+        return all;
+    }();
+    std::array<int, POOL> m_itemIndex = UNUSED;
+    std::array<int, POOL> m_arrowIndex = UNUSED;
 };
 
 } // namespace Quorvel::Casino

@@ -15,6 +15,7 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
+#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
@@ -62,6 +63,7 @@ void StrategiesController::Awake() {
     strategiesOverlayLayout->SetActive(false);
     strategyOverlay->SetActive(false);
     autospinMenu->SetActive(false);
+    tempFlag->SetActive(false);
 }
 
 // The menu
@@ -89,6 +91,7 @@ void StrategiesController::CloseStrategiesMenu(bool completely, bool sound) {
     menu->HideContent(sound && completely);
     if (!completely) return;
     strategiesOverlayLayout->SetActive(false);
+    tempFlag->SetActive(false);
     roulette->SetMainControlsOverrideSorting(true);
     // The object goes when the zoom has ended, at once if the menu was hidden already; nothing of the menu is left
     // waiting then, and the game's flag goes first.
@@ -204,6 +207,11 @@ void StrategiesController::PressedSpinStrategy() {
     }
     if (activeAutospin) {
         if (std::exchange(activeAutospinAnalytics, false)) {
+            activeAutospinRunning = true;
+            SaveAutospinParam();
+        }
+        // A paused run that spins on by itself counts as running again.
+        if (std::exchange(pausedAutospin, false) && (!activeAutospinRunning || Record().strategyAutospinActive)) {
             activeAutospinRunning = true;
             SaveAutospinParam();
         }
@@ -330,6 +338,7 @@ void StrategiesController::EndRun(RunEnd end) {
     strategyBubbleEarningsValueLoseText->SetText("0");
     record.strategyActive = false;
     Save();
+    RestartRoutine(&StrategiesController::ActivateTempFlag);
     if (std::exchange(activeAutospin, false)) DeactivateBtnStopOverlay();
     RestartRoutine(&StrategiesController::EndOfStrategyCoroutine, earnings);
 }
@@ -379,6 +388,7 @@ void StrategiesController::DeactivateBtnStopOverlay() {
 }
 
 void StrategiesController::Update() {
+    UpdateQuickSpinBtns();
     // Holding Spin offers autospin.
     if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !placingChips && !game->strategyEndFlag &&
         Record().strategyActive && !autospinMenu->IsActiveSelf()) {
@@ -392,6 +402,25 @@ void StrategiesController::Update() {
         autospinMenuDelayCounter = 0;
         if (!Input::IsTouching()) m_swallowSpinClick = false;
     }
+}
+
+void StrategiesController::UpdateQuickSpinBtns() {
+    const Object& main = *mainQuickSpin->content;
+    const bool shown = pressedSpinStrategyFlag && main.IsActiveInHierarchy();
+    if (strategyQuickSpin->IsActiveSelf() != shown) strategyQuickSpin->SetActive(shown);
+    if (!shown) return;
+    strategyQuickSpin->SetAlpha(main.Alpha());
+    const bool quick = Record().quickSpin;
+    for (const auto& [own, table] : {std::pair{strategyQuickSpinBtnNormal.Get(), mainQuickSpin->btnNormal.Get()},
+                                     std::pair{strategyQuickSpinBtnFast.Get(), mainQuickSpin->btnFast.Get()}}) {
+        const Vec2 at = table->Owner().WorldPosition();
+        if (own->Owner().WorldPosition() != at) own->Owner().SetWorldPosition(at);
+        own->SetTone((own == strategyQuickSpinBtnFast.Get()) == quick ? Tone::Gold : Tone::Violet);
+    }
+}
+
+void StrategiesController::PressedQuickSpin(bool quick) {
+    quick ? mainQuickSpin->PressedBtnFast() : mainQuickSpin->PressedBtnNormal();
 }
 
 void StrategiesController::ShowAutospinMenu() {
@@ -552,8 +581,25 @@ Routine StrategiesController::DisableStrategyEndFlag() {
     game->strategyEndFlag = false;
 }
 
+bool StrategiesController::IsTempFlagShown() const {
+    return tempFlag->IsActiveSelf();
+}
+
+Routine StrategiesController::ActivateTempFlag() {
+    tempFlag->SetActive(true).SetAsLastSibling();
+    co_await Seconds(1);
+    tempFlag->SetActive(false);
+}
+
+void StrategiesController::PauseStrategy() {
+    game->TempInactivateFastEvaluation();
+    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
+    pausedAutospin = true;
+}
+
 void StrategiesController::PressedEndStrategyOk() {
     if (game->strategyEndFlag) return;
+    RestartRoutine(&StrategiesController::ActivateTempFlag);
     if (openedBubbleInfo2) {
         RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine);
         return;
@@ -638,6 +684,7 @@ Routine StrategiesController::RepeatStrategyCoroutine() {
 
 void StrategiesController::PressedStrategyRepeatNo() {
     if (game->strategyEndFlag) return;
+    RestartRoutine(&StrategiesController::ActivateTempFlag);
     PressedBtnOk();
 }
 

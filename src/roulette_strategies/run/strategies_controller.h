@@ -13,6 +13,7 @@ namespace Quorvel::Casino {
 
 class FacedButton;
 class LayoutScript;
+class QuickSpinScript;
 class MenuController;
 class RouletteController;
 class SequencePreview;
@@ -56,6 +57,12 @@ public:
     WIRED(Object, btnStopContentStopStrategy);
     WIRED(Object, btnStopContentStopAutospin);
     WIRED(Object, autospinMenu);
+    /// The table's quick-spin switch beside the wheel, and the run's own pair of its buttons, which stands on it
+    /// for as long as a spin of the run lasts.
+    WIRED(QuickSpinScript, mainQuickSpin);
+    WIRED(Object, strategyQuickSpin);
+    WIRED(FacedButton, strategyQuickSpinBtnNormal);
+    WIRED(FacedButton, strategyQuickSpinBtnFast);
     std::array<Ref<Label>, 4> autospinMenuValues;
 
     WIRED(Object, strategyBubbleStop);
@@ -78,6 +85,8 @@ public:
     WIRED(Label, strategyBubbleEarningsValueWinText2);
     WIRED(Label, strategyBubbleEarningsValueLoseText2);
     WIRED(Object, sequencePreviewBubble);
+    /// Up for a second around a run's end, so that a second tap of the moment lands on nothing.
+    WIRED(Object, tempFlag);
 
     // What the game asks
 
@@ -106,9 +115,14 @@ public:
     void PressedBtnSequencePreview();
     void PressedSequencePreviewHint();
     void PressedOverlayFull();
+    void PressedQuickSpin(bool quick);
+    /// Holds the run where it is: the settlement is no longer hurried and autospin lets go.
+    void PauseStrategy();
 
     bool IsPlacingChips() const { return placingChips; }
     bool IsAutospinActive() const { return activeAutospin; }
+    bool IsAutospinPaused() const { return pausedAutospin; }
+    bool IsTempFlagShown() const;
     int AutospinLeft() const { return autospinActualValue; }
     std::array<int, 4> AutospinValues() const { return autospinValues; }
 
@@ -136,6 +150,7 @@ private:
     void ShowAutospinMenu();
     void HideAutospinMenu(bool deactivateOverlay);
     void SetAutospin(bool active, int value);
+    void UpdateQuickSpinBtns();
 
     // Bubbles
     void InitBubbles();
@@ -146,6 +161,7 @@ private:
     Routine EndOfStrategyCoroutine(std::int64_t earnings);
     Routine ShowEarningsCoroutine(std::int64_t earnings);
     Routine DisableStrategyEndFlag();
+    Routine ActivateTempFlag();
     Routine PressedBtnOkCoroutine();
     Routine EndOfStrategyCoroutine2();
     Routine PressedBtnRepeatCoroutine();
@@ -168,6 +184,7 @@ private:
     std::array<int, 4> autospinValues{};
     float autospinMenuDelayCounter = 0;
     bool activeAutospinRunning = false;
+    bool pausedAutospin = false;
     bool activeAutospinAnalytics = false;
     bool afterAutospinFlag = false;
     /// The press that opened the autospin menu does not spin.

@@ -7,6 +7,7 @@
 #include "roulette/rules/bets.h"
 #include "roulette_strategies/scene/parts.h"
 #include "roulette_strategies/scene/strategies_scene.h"
+#include "roulette_strategies/statistics/btn_statistics_script.h"
 #include "roulette_strategies/statistics/statistics_controller.h"
 
 #include <cmath>
@@ -69,6 +70,7 @@ Label& AddTotal(Object& parent, std::string name, const Caption& caption, float 
 
 void BuildLeftPanel(StatisticsController& statistics, Object& content) {
     Object& panel = AddPanel(content, "Left", {-690, -30}, {500, 800}, "kit/panel_soft").Owner();
+    statistics.panelLeft = panel;
     const std::array<const char*, 4> titles{"statistics_red_vs_black", "statistics_even_vs_odd",
                                             "statistics_low_vs_high", "statistics_hot_vs_cold"};
     for (int i = 0; i < 4; ++i) {
@@ -124,6 +126,7 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
 
 void BuildTotals(StatisticsController& statistics, Object& content) {
     Object& panel = AddPanel(content, "Totals", {690, -30}, {500, 800}, "kit/panel_soft").Owner();
+    statistics.panelMain = panel;
     TextStyle gain = Styles::Plain(40);
     gain.color = Palette::GAIN;
     TextStyle loss = Styles::Plain(40);
@@ -143,6 +146,21 @@ void BuildTotals(StatisticsController& statistics, Object& content) {
         AddTotal(panel, "HighestTotal", Tr("statistics_highest_total"), -320, Styles::Gold(40));
 }
 
+/// A warm glow behind the statistics button and its icon in gold, for the light of `BtnStatisticsScript`.
+void BuildButtonLight(Object& button) {
+    FacedButton& faced = *button.Find<FacedButton>();
+    BtnStatisticsScript& light = button.Add<BtnStatisticsScript>();
+    const Vec2 size = button.Size();
+    Image& glow =
+        AddPicture(*faced.face, "Light", "kit/glow", {0, 0}, size * 1.9f, Palette::GOLD_LIGHT.WithAlpha(0.8f));
+    glow.Owner().SetAsFirstSibling();
+    light.objLight = glow.Owner();
+    const Image& icon = *faced.icon;
+    light.objIconActive = AddIcon(*icon.Owner().Parent(), "IconActive", "icon/stats", icon.Owner().LocalPosition(),
+                                  icon.Owner().Size().y, Palette::GOLD_LIGHT)
+                              .Owner();
+}
+
 } // namespace
 
 void BuildStatistics(Object& canvas, RouletteController& game) {
@@ -155,7 +173,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     Object& content = AddLayer(root, "Content");
     statistics.content = content;
     AddBackdrop(content, "Backdrop", "kit/backdrop_night");
-    AddRibbon(content, "Title", Tr("statistics_title"), {0, 472}, 640);
+    statistics.labelBg = *AddRibbon(content, "Title", Tr("statistics_title"), {0, 472}, 640).Owner().Parent();
     AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
         .onClick.Connect(statistics, &StatisticsController::PressedBtnX);
 
@@ -172,13 +190,15 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     }
     statistics.btnsLine = AddPicture(tabs, "Line", "kit/capsule", {-118, -42}, {190, 8}, Palette::GOLD).Owner();
 
-    BuildLeftPanel(statistics, content);
-    BuildTotals(statistics, content);
-    Object& wheels = AddGroup(content, "Wheels", {0, 10}, {860, 860});
+    Object& figures = AddLayer(content, "Figures");
+    statistics.contentStatistics = figures;
+    BuildLeftPanel(statistics, figures);
+    BuildTotals(statistics, figures);
+    Object& wheels = AddGroup(figures, "Wheels", {0, 10}, {860, 860});
     BuildWheel(statistics, wheels, false);
     BuildWheel(statistics, wheels, true);
 
-    Object& last = AddPanel(content, "LastNumbers", {0, -470}, {1300, 84}, "kit/pill").Owner();
+    Object& last = AddPanel(figures, "LastNumbers", {0, -478}, {1300, 84}, "kit/pill").Owner();
     AddLabel(last, "Caption", Tr("statistics_last_numbers"), {-500, 0}, {260, 40},
              Caps(Styles::Muted(26, Align::Left)));
     for (int i = 0; i < 16; ++i)
@@ -187,6 +207,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     statistics.wheelNumberBgColor = {
         Palette::RED,         Color::Hex(0x2b2745), Color::Hex(0x128a55), Color::Hex(0x3fb6ff), Color::Hex(0xff9d3f),
         Color::Hex(0x6fe39a), Color::Hex(0xc58bff), Color::Hex(0xff5a3c), Color::Hex(0x58c8ff), Color::Hex(0x4a4466)};
+    BuildButtonLight(*game.sideMenus->btnStatistics);
     game.sideMenus->statisticsMenu = statistics;
     root.SetActive(false);
 }

@@ -7,6 +7,8 @@
 #include "roulette/controls/side_menus.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/view.h"
+#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/strategies_defs.h"
@@ -37,7 +39,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddBackdrop(content, "Backdrop", "kit/backdrop_night");
     Image& drag = AddBlocker(content, "DragArea", CLEAR);
     menu.dragArea = drag.Owner();
-    AddRibbon(content, "Title", Tr("roulette_strategies"), {0, 470}, 640);
+    menu.labelBg = *AddRibbon(content, "Title", Tr("roulette_strategies"), {0, 470}, 640).Owner().Parent();
     menu.totalValueText = AddCounter(content, "Total", {-690, 472}, {380, 72});
     AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
         .onClick.Connect(strategies, &StrategiesController::PressedBtnX);
@@ -210,12 +212,13 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     // Over the run's panel, so that it leaves with the bar while the wheel turns.
     Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-560, 190}, {760, 130});
     strategies.panel->sequencePreview = holder;
-    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel_soft").Owner();
+    // It lies on the felt, so it takes the rimmed night plate of the bars rather than a dialog's inner one.
+    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel").Owner();
     SequencePreview& strip = holder.Add<SequencePreview>();
     strategies.sequencePreview = strip;
     Object& content = AddGroup(plate, "Content", {0, 0}, {0, 100});
     strip.content = content;
-    for (int i = 0; i < SequencePreview::SLOTS; ++i) {
+    for (int i = 0; i < SequencePreview::POOL; ++i) {
         Object& item = AddPicture(content, "Item" + std::to_string(i), "roulette_strategies/bubble_value", {0, 0},
                                   {strip.itemWidth, 84})
                            .Owner();
@@ -224,7 +227,7 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
         Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 50}, Styles::Plain(32));
         strip.items[i] = {item, lit, value};
     }
-    for (int i = 0; i < SequencePreview::SLOTS - 1; ++i)
+    for (int i = 0; i < SequencePreview::POOL; ++i)
         strip.arrows[i] =
             AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 34, Palette::GOLD).Owner();
     Object& dots = AddGroup(content, "Dots", {0, 0}, {strip.dotsWidth, 40});
@@ -251,6 +254,19 @@ void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
         item.onClick.Connect(strategies, [&strategies, id] { strategies.PressedAutospinItem(id); });
         strategies.autospinMenuValues[id] = item.label;
     }
+}
+
+/// The run's own pair of quick-spin buttons, in the look of the table's.
+void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteController& game) {
+    strategies.mainQuickSpin = game.view->quickSpin;
+    Object& pair = AddGroup(root, "QuickSpin", {0, 0}, {288, 120});
+    strategies.strategyQuickSpin = pair.SetActive(false);
+    FacedButton& normal = AddButton(pair, "Normal", {.icon = "icon/play", .at = {-60, 0}, .size = {116, 100}});
+    normal.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(false); });
+    strategies.strategyQuickSpinBtnNormal = normal;
+    FacedButton& fast = AddButton(pair, "Fast", {.icon = "icon/fast", .at = {60, 0}, .size = {116, 100}});
+    fast.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(true); });
+    strategies.strategyQuickSpinBtnFast = fast;
 }
 
 } // namespace
@@ -286,6 +302,8 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     BuildBubbles(strategies, root);
     // The sequence hint lies over the overlays.
     strategies.sequencePreviewBubble->SetAsLastSibling();
+    BuildQuickSpin(strategies, root, game);
+    strategies.tempFlag = AddBlocker(root, "TempFlag", CLEAR).Owner();
 
     game.sideMenus->strategies = strategies;
     root.SetActive(false);

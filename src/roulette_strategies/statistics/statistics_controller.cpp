@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,6 +11,7 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/bets.h"
+#include "roulette_strategies/rules/wide_screen.h"
 
 #include <cmath>
 
@@ -37,6 +39,14 @@ std::int64_t Between(std::int64_t from, std::int64_t to, int step) {
 }
 
 } // namespace
+
+void StatisticsController::Awake() {
+    const WideScreen::StatisticsFit fit = WideScreen::Statistics(Screen::Aspect());
+    contentStatistics->SetScale(fit.contentScale);
+    labelBg->SetScale({labelBg->Scale().x, fit.labelHeightScale});
+    panelLeft->SetLocalX(panelLeft->LocalPosition().x - fit.shift);
+    panelMain->SetLocalX(panelMain->LocalPosition().x + fit.shift);
+}
 
 int StatisticsController::NumberCount() const {
     return IsAmerican(statsType) ? TOTAL_NUMBERS_US : TOTAL_NUMBERS_EU;
@@ -117,6 +127,7 @@ void StatisticsController::PressedBtnType(int id) {
     if (endFlag || type == statsType) return;
     Sound::Play(*this, "ui/click");
     statsType = type;
+    changeColorSlowly = true;
     SetMainBtns(true);
     Fill(true);
 }
@@ -125,15 +136,16 @@ void StatisticsController::PressedBtnVariant(int id) {
     if (endFlag || id < 0 || id > 3 || StatsVariant(id) == statsVariant) return;
     Sound::Play(*this, "ui/click");
     statsVariant = StatsVariant(id);
+    changeColorSlowly = false;
     SetLeftPanelBtns();
-    ShowWheelValues();
+    ShowWheelValues(true);
 }
 
 void StatisticsController::PressedWheel() {
     if (endFlag) return;
     Sound::Play(*this, "ui/toggle");
     showNumbersCount = !showNumbersCount;
-    ShowWheelValues();
+    ShowWheelValues(false);
 }
 
 void StatisticsController::SetMainBtns(bool animate) {
@@ -165,7 +177,7 @@ void StatisticsController::Fill(bool animate) {
     wheelNumbersPercentage = WheelNumbersPercentage(scope.hits);
     SetLastNumbers(scope);
     SetHotAndColdNumbers(scope);
-    ShowWheelValues();
+    ShowWheelValues(animate);
 
     std::array<float, 6> pairs = LeftPanelPercentage(scope.hits);
     const std::array<float, 6> widths = LeftPanelBarWidth(pairs);
@@ -227,7 +239,9 @@ Color StatisticsController::WheelNumberColor(int number) const {
     return wheelNumberBgColor[1];
 }
 
-void StatisticsController::ShowWheelValues() {
+void StatisticsController::ShowWheelValues(bool recolor) {
+    const float colorSeconds = changeColorSlowly ? DURATION_COLOR_SLOW : DURATION_COLOR_FAST;
+    changeColorSlowly = false;
     std::vector<float> shares = wheelNumbersPercentage;
     const std::vector<float> widths = WheelNumbersBarWidth(shares);
     const int w = Wheel();
@@ -237,8 +251,11 @@ void StatisticsController::ShowWheelValues() {
         TweenWidth(*item.bar, widths[number] * WHEEL_BAR_SCALE, DURATION_ANIMATION_STEP * COUNT_STEPS);
         item.value->SetText(WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount));
         item.empty->SetActive(widths[number] <= 0);
-        wheelNumbersImage[w][number]->SetColor(WheelNumberColor(number));
-        item.barImage->SetColor(WheelNumberColor(number));
+        const Color color = WheelNumberColor(number);
+        for (Image* image : {wheelNumbersImage[w][number].Get(), item.barImage.Get()}) {
+            Tweens::Kill(*image);
+            recolor ? void(TweenColor(*image, color, colorSeconds)) : void(image->SetColor(color));
+        }
     }
 }
 

@@ -42,6 +42,11 @@ public:
     WIRED(RouletteController, game);
     WIRED(Object, content);
     WIRED(Object, pivot);
+    /// What a wide screen brings closer together: the panels and the wheel, under the title's ribbon.
+    WIRED(Object, contentStatistics);
+    WIRED(Object, labelBg);
+    WIRED(Object, panelLeft);
+    WIRED(Object, panelMain);
     std::array<Ref<Object>, 2> btns;
     WIRED(Object, btnsLine);
     std::array<float, 2> btnsLinePos{};
@@ -79,8 +84,13 @@ public:
 
     RouletteStrategies::StatsType Type() const { return statsType; }
     bool ShowsCounts() const { return showNumbersCount; }
+    /// How long the wheel's numbers take to change colour: a whole count-up after a change of scope, half of one
+    /// after a change of panel.
+    static constexpr float DURATION_COLOR_SLOW = DURATION_ANIMATION_STEP * 10;
+    static constexpr float DURATION_COLOR_FAST = DURATION_COLOR_SLOW / 2;
 
 private:
+    void Awake() override;
     void InitBeforeShow();
     void Fill(bool animate);
     void SetMainBtns(bool animate);
@@ -88,7 +98,7 @@ private:
     void SetHotAndColdNumbers(const RouletteStrategies::ScopeData& scope);
     void SetLastNumbers(const RouletteStrategies::ScopeData& scope);
     void ShowBadge(Badge& badge, int number, bool outline, float delay);
-    void ShowWheelValues();
+    void ShowWheelValues(bool recolor);
     Color WheelNumberColor(int number) const;
     RouletteStrategies::StatsType ScopeOf(bool session) const;
     int Wheel() const { return RouletteStrategies::IsAmerican(statsType) ? 1 : 0; }
@@ -105,6 +115,7 @@ private:
     bool firstDelay = false;
     bool firstShowNumbers = false;
     bool showNumbersCount = false;
+    bool changeColorSlowly = false;
     bool endFlag = false;
     RouletteStrategies::Summary m_shown;
     std::vector<float> wheelNumbersPercentage;

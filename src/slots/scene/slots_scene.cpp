@@ -363,12 +363,16 @@ void AddPaylinesPage(Object& page, SlotsController& game) {
     const SlotMachineData& machine = game.GetSlot(The::Data().activeGameCasino);
     const int count = int(machine.m_paylines.size());
     const int columns = count > 25 ? 10 : 5;
-    const float scale = count > 25 ? 0.11f : count > 10 ? 0.16f : 0.22f;
+    const float scale = count > 25 ? 0.11f : count > 10 ? 0.14f : 0.28f;
     const Vec2 mini = WINDOW * scale + Vec2{22, 22};
     const Vec2 spacing = mini + Vec2{24, 36};
+    // The cards, with the numbers under them, are centred in the room below the hint.
+    const int rows = (count + columns - 1) / columns;
+    const float block = mini.y + float(rows - 1) * spacing.y + 32;
+    const float top = -90 + block / 2;
     for (int index = 0; index < count; ++index) {
         const Vec2 at{(float(index % columns) - float(columns - 1) / 2) * spacing.x,
-                      250 - mini.y / 2 - float(index / columns) * spacing.y};
+                      top - mini.y / 2 - float(index / columns) * spacing.y};
         Object& card = AddPanel(page, "Payline" + std::to_string(index + 1), at, mini, "kit/well").Owner();
         for (int reel = 0; reel < REEL_COUNT; ++reel)
             for (int row = 0; row < ROW_COUNT; ++row) {

@@ -39,6 +39,26 @@ TEST_F(PokerTable, OnlyTiedSeatsDrawAgain) {
     EXPECT_EQ(table.gameChipPlayerId, (std::array{1, 2, 3}));
 }
 
+TEST_F(PokerTable, TheBoardComesThreeOneOneAfterABurnAndTheButtonMovesOneSeat) {
+    Begin({5000, 5000, 5000, 5000, 5000}, 4);
+    EXPECT_EQ(table.gameChipPlayerId, (std::array{4, 0, 1}));
+    std::string board;
+    while (GetState(table) != State::End) {
+        const Step step = GetNextStep(table);
+        if (step == Step::BurnCard) board += 'b';
+        if (step == Step::DealCommunityCard) board += 'c';
+        if (step == Step::MakeAction) {
+            AskForAction(table);
+            MakeAction(table, table.actualPlayerId, {Owes(table, table.actualPlayerId) ? Call : Check});
+        } else {
+            TakeStep();
+        }
+    }
+    EXPECT_EQ(board, "bcccbcbc");
+    RunTo(Step::StartNextHand);
+    EXPECT_EQ(table.gameChipPlayerId, (std::array{0, 1, 2}));
+}
+
 TEST_F(PokerTable, TheTutorialEndsInARoyalFlushFromAnyStack) {
     for (std::int64_t start : {1, 99, 100, 1'050, 5'000, 250'000}) {
         for (int i = 0; i < 30; ++i) {
@@ -70,6 +90,13 @@ TEST_F(PokerTable, AnUnfinishedTutorialGivesItsBetsBack) {
 TEST_F(PokerTable, APlayerWithoutChipsSitsOut) {
     SitDown(table, total = 0, 2, random);
     EXPECT_EQ(GetNextStep(table), Step::Rest);
+    // The tutorial's table, too, deals nobody in.
+    table = {};
+    SitDown(table, total = 0, 2, random);
+    EXPECT_TRUE(table.tutorial);
+    EXPECT_EQ(GetNextStep(table), Step::Rest);
+    EXPECT_FALSE(IsInHand(table, PLAYER_ID));
+    table.tutorial = false;
     SitDown(table, total, 4, random);
     RunTo(Step::Pay);
     EXPECT_FALSE(IsInHand(table, PLAYER_ID) || table.foldFlag[PLAYER_ID]);

@@ -123,4 +123,10 @@ int AssetsCategory(int category) {
     }
 }
 
+std::array<bool, 2> MannequinParts(const Reward& reward) {
+    const bool item = reward.family == Reward::Family::AvatarItem && reward.category >= ID_CATEGORY_FACE_MALE &&
+                      reward.category <= ID_CATEGORY_ACCESSORIES;
+    return {item, item && reward.category == ID_CATEGORY_CLOTHES};
+}
+
 } // namespace Quorvel::Casino::RoyalPassDefs

@@ -92,6 +92,9 @@ struct Reward {
 /// Nothing for an odd step below 46 on the free track, or a step outside 0 to 49.
 std::optional<Reward> GetReward(bool premium, int step);
 
+/// What of the mannequin stands behind a reward: [0] its stand, for any avatar item; [1] its body, for clothes.
+std::array<bool, 2> MannequinParts(const Reward& reward);
+
 /// The avatar editor's menu id of an avatar category 2 to 7, and its assets id; -1 for any other.
 int MenuCategory(int category);
 int AssetsCategory(int category);

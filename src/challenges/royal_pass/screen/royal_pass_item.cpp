@@ -79,6 +79,8 @@ void RoyalPassItem::SetReward(bool isPremium) {
     const bool isItem = reward.family == AvatarItem;
     track.rewardAvatar->Owner().SetActive(isItem);
     track.rewardImage->Owner().SetActive(!isItem);
+    const std::array<bool, 2> mannequin = MannequinParts(reward);
+    for (std::size_t part = 0; part < mannequin.size(); ++part) track.manequin[part]->SetActive(mannequin[part]);
     if (isItem) {
         track.rewardAvatar->ShowItem(MenuCategory(reward.category), reward.itemIndex);
     } else {

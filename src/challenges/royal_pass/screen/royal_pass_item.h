@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "challenges/royal_pass/rules/royal_pass_defs.h"
 #include "engine/scene/component.h"
 
@@ -30,6 +32,8 @@ public:
         Ref<Image> rewardImage;
         /// Draws avatar items.
         Ref<AvatarView> rewardAvatar;
+        /// Behind an avatar item: [0] the mannequin's stand, [1] its body, for clothes.
+        std::array<Ref<Object>, 2> manequin;
         Ref<Label> descriptionText;
         Ref<Object> descriptionChips;
         Ref<Label> chipsValue;

@@ -3,17 +3,26 @@
 #include "challenges/royal_pass/rules/royal_pass_defs.h"
 #include "kit/emoji.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace Quorvel::Casino {
 
 using namespace RoyalPassDefs;
 
 namespace {
 
+/// A taller pile for more chips, on both tracks alike: from one stack for a thousand to six for the largest.
+int ChipsPile(std::int64_t amount) {
+    constexpr std::array<std::int64_t, 5> FROM{3000, 5000, 200000, 400000, 600000};
+    return 1 + int(std::ranges::count_if(FROM, [amount](std::int64_t from) { return amount >= from; }));
+}
+
 Sprite PictureOf(const Reward& reward) {
     using enum Reward::Family;
     switch (reward.family) {
-    case Chips:
-        return reward.amount >= 500000 ? "item/chips_3" : reward.amount >= 100000 ? "item/chips_2" : "item/chips_1";
+    case Chips: return "item/chips_" + std::to_string(ChipsPile(reward.amount));
     case LuckyWheels: return "item/lucky_wheel";
     case RoyalWheels: return "item/royal_wheel";
     case LuckyTickets: return "item/lucky_ticket";

@@ -55,9 +55,14 @@ void ProfileRoyalPassScript::SetNextReward() {
     nextRewardRoyal->Owner().SetActive(false);
     nextRewardFreeItem->Owner().SetActive(false);
     nextRewardRoyalItem->Owner().SetActive(false);
+    for (const auto* parts : {&nextRewardFreeManequin, &nextRewardRoyalManequin})
+        for (const Ref<Object>& part : *parts) part->SetActive(false);
     if (!preview) return;
 
     const Reward reward = *GetReward(preview->premium, preview->step);
+    const std::array<bool, 2> mannequin = MannequinParts(reward);
+    std::array<Ref<Object>, 2>& shown = preview->premium ? nextRewardRoyalManequin : nextRewardFreeManequin;
+    for (std::size_t part = 0; part < mannequin.size(); ++part) shown[part]->SetActive(mannequin[part]);
     if (reward.family == Reward::Family::AvatarItem) {
         AvatarView& view = preview->premium ? *nextRewardRoyalItem : *nextRewardFreeItem;
         view.Owner().SetActive(true);

@@ -33,6 +33,9 @@ public:
     /// Avatar items are drawn in these.
     WIRED(AvatarView, nextRewardFreeItem);
     WIRED(AvatarView, nextRewardRoyalItem);
+    /// Behind an avatar item of each track: [0] the mannequin's stand, [1] its body, for clothes.
+    std::array<Ref<Object>, 2> nextRewardFreeManequin;
+    std::array<Ref<Object>, 2> nextRewardRoyalManequin;
     WIRED(Object, nextRewardEffects);
     WIRED(CountBadge, iconNotification);
     WIRED(RoyalPassSprites, m_royalPassSprites);

@@ -44,6 +44,9 @@ void EmojiListScript::Build() {
         .SetSize({layout.frameWidth - 60, layout.viewHeight});
     grid->SetSize({layout.frameWidth - 60, layout.contentHeight}).SetAnchoredPosition({0, 0});
     gridView->Get<ScrollView>().StopMovement();
+    scrollbar->SetActive(layout.scrolls);
+    scrollbar->SetAnchoredPosition({gridX + layout.frameWidth / 2 - 22, viewTop - layout.viewHeight / 2})
+        .SetSize({scrollbar->Size().x, layout.viewHeight - 40});
     texts->SetAnchoredPosition({size.x / 2 - TEXT_COLUMN / 2 - 30, 0});
 
     frequent->DestroyChildren();
@@ -146,9 +149,11 @@ Routine EmojiListScript::ChooseCoroutine(Ref<Object> cell, Emoji emoji, bool pic
         The::SaveData();
     }
     playersEmoji->Owner().SetActive(true);
-    playersEmoji->PlayEmoji(picture ? emoji[0] : -1, emoji[1]);
-    co_await Seconds(playersEmoji->GetEmojiDuration(picture ? emoji[0] : -1, emoji[1]));
-    co_await Until([this] { return !playersEmoji->IsRunningAnimation(); });
+    co_await NextFrame();
+    playersEmoji->PlayEmoji(picture ? emoji[0] : -1, emoji[1], picture);
+    co_await Seconds(playersEmoji->GetEmojiDuration(picture ? emoji[0] : -1, emoji[1], picture, true) + 0.25f);
+    while (playersEmoji->IsRunningAnimation()) co_await Seconds(0.1f);
+    playersEmoji->Owner().SetActive(false);
     m_chosen = false;
     Owner().SetActive(false);
 }

@@ -30,6 +30,8 @@ public:
     /// Shows three rows of the grid at most, and scrolls it.
     WIRED(Object, gridView);
     WIRED(Object, grid);
+    /// Beside the grid while it scrolls.
+    WIRED(Object, scrollbar);
     WIRED(Object, texts);
     WIRED(Object, playersBtnEmoji);
     WIRED(EmojiScript, playersEmoji);

@@ -1,7 +1,8 @@
 #include "poker/seats/emoji/emoji_script.h"
 
+#include "engine/tween/tween.h"
 #include "kit/emoji.h"
-#include "poker/seats/fades.h"
+#include "poker/seats/sounds_script.h"
 
 namespace Quorvel::Casino::Poker {
 
@@ -26,29 +27,88 @@ const char* EmojiScript::AnimationName(int set, int id) {
     return Exists(set, id) ? NAMES[set][id].data() : "";
 }
 
-float EmojiScript::GetEmojiDuration(int set, int id) const {
-    if (!Exists(set, id)) return DURATION_SHOW + DURATION_TEXT + DURATION_HIDE;
-    return DURATION_SHOW + emoji[set]->Length(AnimationName(set, id)) + DURATION_HIDE;
+float EmojiScript::GetHold(int set, int id) {
+    if (set == 0 && id == ID_EMOJI_1_THUG_LIFE) return DURATION_EMOJI_DELAY * 2;
+    if (set == 0 && id == ID_EMOJI_1_SLEEP) return 0;
+    return DURATION_EMOJI_DELAY;
 }
 
-void EmojiScript::PlayEmoji(int set, int id) {
-    RestartRoutine(&EmojiScript::PlayCoroutine, set, id);
+float EmojiScript::GetEmojiDuration(int set, int id, bool emojiFlag, bool total) const {
+    if (!emojiFlag) return DURATION_TEXT + (total ? DURATION_EMOJI_OUT : 0);
+    if (!Exists(set, id)) return 0;
+    const float length = emoji[set]->Length(AnimationName(set, id));
+    return length + (total ? GetHold(set, id) + DURATION_EMOJI_OUT : 0);
 }
 
-Routine EmojiScript::PlayCoroutine(int set, int id) {
-    const bool picture = Exists(set, id);
-    for (int other = 0; other < TOTAL_EMOJI_SETS; ++other) emoji[other]->Owner().SetActive(picture && other == set);
-    text->Owner().Parent()->SetActive(!picture);
-    if (picture) {
-        emoji[set]->SetSlotSprite("face", EmojiSprite(set, id));
-        emoji[set]->Play(AnimationName(set, id));
-    } else {
-        text->SetText(std::string(TEXTS[std::clamp(id, 0, TOTAL_TEXTS - 1)]));
+void EmojiScript::PlayEmoji(int set, int id, bool emojiFlag) {
+    if (m_running) return;
+    const bool exists = emojiFlag ? Exists(set, id) : id >= 0 && id < TOTAL_TEXTS;
+    if (!exists) return;
+    m_running = true;
+    sounds->PlaySoundBubbleOpen();
+    StopAllRoutines();
+    emojiFlag ? StartRoutine(&EmojiScript::ShowEmojiCoroutine, set, id)
+              : StartRoutine(&EmojiScript::ShowTextCoroutine, id);
+}
+
+void EmojiScript::OnDisable() {
+    // Switching the view off ends its play with it.
+    m_running = false;
+    Tweens::Kill(*bubble);
+    bubble->SetScale(0).SetActive(false);
+}
+
+Routine EmojiScript::FadeSkeleton(Object& skeleton, bool in, float step) {
+    // In four steps of a quarter, as the picture's frames allow.
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        skeleton.SetAlpha(in ? 0.25f * float(quarter) : 1 - 0.25f * float(quarter));
+        co_await Seconds(step);
     }
-    PopIn(*bubble, DURATION_SHOW, {0.2f, 0.2f});
-    co_await Seconds(GetEmojiDuration(set, id) - DURATION_HIDE);
-    PopOut(*bubble, DURATION_HIDE, {0.2f, 0.2f});
-    co_await Seconds(DURATION_HIDE);
+    skeleton.SetAlpha(in ? 1 : 0);
+}
+
+Routine EmojiScript::ShowEmojiCoroutine(int set, int id) {
+    text->Owner().Parent()->SetActive(false);
+    for (int other = 0; other < TOTAL_EMOJI_SETS; ++other) emoji[other]->Owner().SetActive(other == set);
+    Object& skeleton = emoji[set]->Owner();
+    skeleton.SetAlpha(0);
+    emoji[set]->SetSlotSprite("face", EmojiSprite(set, id));
+    emoji[set]->Play(AnimationName(set, id));
+    const float length = GetEmojiDuration(set, id, true, false);
+    bubble->SetScale(0).SetActive(true);
+    co_await NextFrame();
+
+    TweenScale(*bubble, 1, DURATION_EMOJI_IN).SetEase(Ease::OutBack);
+    co_await FadeSkeleton(skeleton, true, DURATION_EMOJI_IN / 10 * 0.25f);
+    co_await Seconds(DURATION_EMOJI_IN - DURATION_EMOJI_IN / 10);
+    co_await Seconds(std::max(GetHold(set, id) + length - DURATION_EMOJI_IN, 0.f));
+
+    sounds->PlaySoundBubbleClose();
+    TweenScale(*bubble, 0, DURATION_EMOJI_OUT).SetEase(Ease::InBack);
+    co_await Seconds(DURATION_EMOJI_OUT - DURATION_EMOJI_OUT / 5);
+    co_await FadeSkeleton(skeleton, false, DURATION_EMOJI_OUT / 5 / 4);
+    skeleton.SetActive(false);
+    bubble->SetActive(false);
+    m_running = false;
+}
+
+Routine EmojiScript::ShowTextCoroutine(int id) {
+    for (const Ref<Skeleton>& each : emoji) each->Owner().SetActive(false);
+    Object& words = *text->Owner().Parent();
+    text->SetText(std::string(TEXTS[id]));
+    words.SetAlpha(0).SetActive(true);
+    bubble->SetScale(0).SetActive(true);
+    TweenScale(*bubble, 1, DURATION_EMOJI_IN).SetEase(Ease::OutBack);
+    TweenAlpha(words, 1, DURATION_EMOJI_IN);
+    co_await Seconds(DURATION_TEXT - DURATION_EMOJI_IN + DURATION_EMOJI_DELAY);
+
+    sounds->PlaySoundBubbleClose();
+    TweenScale(*bubble, 0, DURATION_EMOJI_OUT).SetEase(Ease::InBack);
+    TweenAlpha(words, 0, DURATION_EMOJI_OUT);
+    co_await Seconds(DURATION_EMOJI_OUT);
+    words.SetActive(false);
+    bubble->SetActive(false);
+    m_running = false;
 }
 
 } // namespace Quorvel::Casino::Poker

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "kit/buttons.h"
 #include "kit/cards.h"
+#include "kit/gauges.h"
 #include "poker/seats/controls/bet_list_script.h"
 #include "poker/seats/controls/game_controls.h"
 #include "poker/seats/controls/re_buy_list_script.h"
@@ -435,9 +436,10 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     return dialogs;
 }
 
-EmojiScript& AddEmojiView(Object& seat) {
+EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
     Object& object = AddGroup(seat, "Said", {0, 40}, {220, 220}).SetActive(false);
     EmojiScript& view = object.Add<EmojiScript>();
+    view.sounds = sounds;
     Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
     view.bubble = bubble;
     for (int set = 0; set < EmojiDefs::TOTAL_EMOJI_SETS; ++set) {
@@ -455,7 +457,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     EmojiListScript& list = layer.Add<EmojiListScript>();
     list.sounds = sounds;
     list.playersBtnEmoji = seat.EmojiButton();
-    list.playersEmoji = AddEmojiView(seat.Owner());
+    list.playersEmoji = AddEmojiView(seat.Owner(), sounds);
     Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
     list.overlay = overlay.Owner();
@@ -475,6 +477,9 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     scroll.content = grid;
     list.gridView = view;
     list.grid = grid;
+    Scrollbar& bar = AddScrollbar(content, "Scrollbar", {0, 0}, 400, Axis::Vertical);
+    scroll.verticalScrollbar = bar;
+    list.scrollbar = bar.Owner();
     list.texts = AddGroup(content, "Texts", {0, 0});
     list.cellTemplate = [](Object& parent) -> Object& {
         constexpr float SIDE = EmojiListScript::CELL_SIZE;

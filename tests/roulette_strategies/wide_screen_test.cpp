@@ -1,0 +1,151 @@
+#include "core/records/roulette_player_data.h"
+#include "engine/ui/image.h"
+#include "roulette/controls/side_menus.h"
+#include "roulette/roulette_fixture.h"
+#include "roulette_strategies/cards/strategy_item_controller.h"
+#include "roulette_strategies/menu/strategies_menu.h"
+#include "roulette_strategies/rules/wide_screen.h"
+#include "roulette_strategies/run/run_panel.h"
+#include "roulette_strategies/run/strategies_controller.h"
+#include "roulette_strategies/statistics/btn_statistics_script.h"
+#include "roulette_strategies/statistics/statistics_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvel::Casino {
+namespace {
+
+using namespace RouletteStrategies;
+
+TEST(WideScreen, EachBandHasItsOwnFit) {
+    struct Case {
+        float aspect, carousel, label, raise, shift, panelHeight, panelDrop;
+    };
+    for (const Case& c : std::initializer_list<Case>{{16.f / 9, 1, 1, 0, 0, 1, 0},
+                                                     {1.9f, 0.875f, 0.975f, 1, 10, 0.98f, -0.02f},
+                                                     {2.0f, 0.875f, 0.975f, 1, 10, 0.96f, -0.04f},
+                                                     {2.05f, 0.85f, 0.95f, 2, 20, 0.96f, -0.04f},
+                                                     {2.1f, 0.825f, 0.925f, 3, 30, 0.94f, -0.06f},
+                                                     {2.2f, 0.8f, 0.9f, 4, 40, 0.92f, -0.08f},
+                                                     {2.25f, 0.8f, 0.9f, 4, 40, 0.92f, -0.08f},
+                                                     {2520.f / 1080, 0.8f, 0.9f, 4, 40, 0.9f, -0.1f}}) {
+        EXPECT_FLOAT_EQ(WideScreen::CarouselScale(c.aspect), c.carousel) << c.aspect;
+        EXPECT_FLOAT_EQ(WideScreen::LabelHeightScale(c.aspect), c.label) << c.aspect;
+        EXPECT_FLOAT_EQ(WideScreen::ListRaise(c.aspect), c.raise) << c.aspect;
+        const WideScreen::StatisticsFit statistics = WideScreen::Statistics(c.aspect);
+        EXPECT_FLOAT_EQ(statistics.contentScale, c.carousel) << c.aspect;
+        EXPECT_FLOAT_EQ(statistics.labelHeightScale, c.label) << c.aspect;
+        EXPECT_FLOAT_EQ(statistics.shift, c.shift) << c.aspect;
+        const WideScreen::InfoPanelFit panel = WideScreen::InfoPanel(c.aspect);
+        EXPECT_FLOAT_EQ(panel.heightScale, c.panelHeight) << c.aspect;
+        EXPECT_FLOAT_EQ(panel.drop, c.panelDrop) << c.aspect;
+    }
+}
+
+class WideRouletteTest : public RouletteTest {
+protected:
+    WideRouletteTest() : RouletteTest({2520, 1080}) {}
+
+    StrategiesController& Strategies() const { return *m_scene->Top().FindInChildren<StrategiesController>(); }
+    StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
+};
+
+TEST_F(WideRouletteTest, TheMenuCentresItsSmallerCardsAndTheRunPanelRestsFlatterAndLower) {
+    Open();
+    StrategiesController& strategies = Strategies();
+    strategies.Owner().SetActive(true);
+    strategies.OpenStrategiesMenu();
+    Run(1.5f);
+    StrategiesMenu& menu = *strategies.menu;
+    EXPECT_FLOAT_EQ(menu.CarouselScale(), 0.8f);
+    EXPECT_FLOAT_EQ(menu.scrollRectContent->Scale().x, 0.8f);
+    EXPECT_FLOAT_EQ(menu.labelBg->Scale().y, 0.9f);
+    // Each step still brings a card to the middle of the screen.
+    for (const int card : {0, 1, 2}) {
+        if (card > 0) menu.PressedArrow(true);
+        Run(0.8f);
+        EXPECT_NEAR(menu.cards[card]->Owner().WorldPosition().x, 0, 0.01f) << card;
+    }
+
+    The::Data().total = 10'000'000;
+    strategies.PlayStrategy(0);
+    ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
+    Run(0.6f);
+    Object& panel = *strategies.panel->contentStrategy;
+    EXPECT_FLOAT_EQ(panel.Scale().y, 0.9f);
+    const Object& bar = *panel.Parent();
+    const float rest = bar.ToWorld({0, strategies.panel->posIn}).y;
+    EXPECT_NEAR(bar.ToWorld(panel.LocalPosition()).y, rest - 0.1f, 1e-3f);
+}
+
+TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAndShrinkTheFigures) {
+    Open();
+    Tap(*m_game->sideMenus->btnStatistics);
+    Run(1);
+    StatisticsController& statistics = Statistics();
+    EXPECT_FLOAT_EQ(statistics.contentStatistics->Scale().x, 0.8f);
+    EXPECT_FLOAT_EQ(statistics.labelBg->Scale().y, 0.9f);
+    EXPECT_FLOAT_EQ(statistics.panelLeft->LocalPosition().x, -730);
+    EXPECT_FLOAT_EQ(statistics.panelMain->LocalPosition().x, 730);
+}
+
+class StatisticsSceneTest : public RouletteTest {
+protected:
+    StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
+    Color Disc(int number) const { return Statistics().wheelNumbersImage[0][number]->GetColor(); }
+    Color PanelColor(int id) const { return Statistics().wheelNumberBgColor[id]; }
+};
+
+TEST_F(StatisticsSceneTest, NumbersChangeColourOverHalfACountUpForAPanelAndAWholeOneForAScope) {
+    The::RouletteData().statsNumbersAllTimeEU[2] = 5;
+    The::RouletteData().statsNumbersOrderAllTimeEU[2] = 0;
+    Open();
+    Tap(*m_game->sideMenus->btnStatistics);
+    Run(1.5f);
+    StatisticsController& statistics = Statistics();
+    EXPECT_EQ(Disc(2), PanelColor(1)); // black
+    EXPECT_EQ(Statistics().wheelNumbersImage[0][20]->GetColor(), PanelColor(1));
+
+    // A panel: half of the count-up, 0.25 s.
+    statistics.PressedBtnVariant(1);
+    Run(0.1f);
+    EXPECT_NE(Disc(2), PanelColor(1));
+    EXPECT_NE(Disc(2), PanelColor(3));
+    Run(0.2f);
+    EXPECT_EQ(Disc(2), PanelColor(3)); // even
+
+    // Hot and cold: 2 is the one hot number of all time, and cold in a session with no spins.
+    statistics.PressedBtnVariant(3);
+    Run(0.5f);
+    EXPECT_EQ(Disc(2), PanelColor(7));
+    statistics.PressedBtnType(1);
+    Run(0.3f);
+    EXPECT_NE(Disc(2), PanelColor(8));
+    Run(0.3f);
+    EXPECT_EQ(Disc(2), PanelColor(8));
+    // The next change of panel is quick again.
+    statistics.PressedBtnVariant(0);
+    Run(0.3f);
+    EXPECT_EQ(Disc(2), PanelColor(1));
+}
+
+TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {
+    Open();
+    Object& button = *m_game->sideMenus->btnStatistics;
+    BtnStatisticsScript& light = *button.Find<BtnStatisticsScript>();
+    EXPECT_FALSE(light.IsLit());
+    EXPECT_FALSE(light.objIconActive->IsActiveSelf());
+    light.SetActive();
+    EXPECT_TRUE(light.IsLit());
+    EXPECT_TRUE(light.objIconActive->IsActiveSelf());
+    button.Find<Button>()->SetInteractable(false);
+    light.SetInactive();
+    EXPECT_TRUE(light.IsLit());
+    button.Find<Button>()->SetInteractable(true);
+    light.SetInactive();
+    EXPECT_FALSE(light.IsLit());
+    EXPECT_FALSE(light.objIconActive->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Quorvel::Casino
