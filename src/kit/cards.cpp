@@ -1,7 +1,6 @@
 #include "kit/cards.h"
 
 #include "core/defs/games_defs.h"
-#include "core/defs/poker_defs.h"
 
 namespace Quorvel::Casino {
 
@@ -15,11 +14,6 @@ Sprite SmallCardSprite(int card) {
 
 Sprite CardBackSprite(int casinoId) {
     return "card/back_" + std::to_string(std::clamp(casinoId, 0, GamesDefs::TOTAL_CASINOS - 1));
-}
-
-std::string CardName(int card) {
-    using namespace PokerDefs;
-    return std::string(CARD_VALUES_SHORT[card % TOTAL_CARD_VALUES]) + '_' + "HSCD"[card / TOTAL_CARD_VALUES];
 }
 
 Image& AddCard(Object& parent, std::string name, Sprite sprite, Vec2 at, float width) {

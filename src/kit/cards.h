@@ -14,8 +14,6 @@ Sprite CardSprite(int card);
 Sprite SmallCardSprite(int card);
 /// Each venue has its own.
 Sprite CardBackSprite(int casinoId);
-/// "10_H", "A_S".
-std::string CardName(int card);
 
 /// A decoration with a card's proportions.
 Image& AddCard(Object& parent, std::string name, Sprite sprite, Vec2 at = {0, 0}, float width = CARD_NATIVE_SIZE.x);

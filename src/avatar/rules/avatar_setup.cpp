@@ -13,10 +13,6 @@ constexpr std::array RECORD_PARTS{&PlayerData::Face,       &PlayerData::Hairstyl
                                   &PlayerData::Accessories};
 constexpr int TABS = TOTAL_MENU_CATEGORIES;
 
-bool Contains(std::span<const int> list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
-
 /// The list length of a tab's category: 21 faces, or the items and the empty one.
 int ListLength(int tab) {
     return tab == ID_MENU_CATEGORY_FACE ? TOTAL_FEMALE_FACES + TOTAL_MALE_FACES
@@ -74,50 +70,6 @@ int AssetsCategoryOf(int tab, int item, bool isMale) {
 
 int AssetsColumnOf(int tab, int item) {
     return tab == ID_MENU_CATEGORY_FACE && !IsFemaleFace(item) ? item - TOTAL_FEMALE_FACES : item;
-}
-
-bool IsHairstyleNormal(int assetId) {
-    return assetId > 0 && !Contains(ID_HAIRSTYLE_NORMAL_2_LIST, assetId);
-}
-bool IsHairstyleNormal2(int assetId) {
-    return assetId > 0 && Contains(ID_HAIRSTYLE_NORMAL_2_LIST, assetId);
-}
-bool IsHatNormal(int assetId) {
-    return assetId > 0 && !Contains(ID_HAT_NORMAL_2_LIST, assetId) && !Contains(ID_HAT_OTHER_LIST, assetId);
-}
-bool IsHatNormal2(int assetId) {
-    return assetId > 0 && Contains(ID_HAT_NORMAL_2_LIST, assetId);
-}
-bool IsAccessoriesNormal(int assetId) {
-    return assetId > 0 && !Contains(ID_ACCESSORIES_OTHER_LIST, assetId);
-}
-
-int ClashClassOf(int tab, int item) {
-    if (item < 1) return -1;
-    switch (tab) {
-    case ID_MENU_CATEGORY_HAIRSTYLE:
-        return IsHairstyleNormal(item) ? ID_CONDITIONS_HAIRSTYLE_NORMAL_1 : ID_CONDITIONS_HAIRSTYLE_NORMAL_2;
-    case ID_MENU_CATEGORY_EYEWEAR:
-        return item == ID_EYEWEAR_BIG_GLASSES          ? ID_CONDITIONS_EYEWEAR_BIG_GLASSES
-               : item == ID_EYEWEAR_PROTECTIVE_GLASSES ? ID_CONDITIONS_EYEWEAR_PROTECTIVE_GLASSES
-                                                       : -1;
-    case ID_MENU_CATEGORY_CLOTHES: return item == ID_CLOTHES_HOODIE ? ID_CONDITIONS_CLOTHES_HOODIE : -1;
-    case ID_MENU_CATEGORY_HATS:
-        if (IsHatNormal(item)) return ID_CONDITIONS_HAT_NORMAL_1;
-        if (IsHatNormal2(item)) return ID_CONDITIONS_HAT_NORMAL_2;
-        switch (item) {
-        case ID_HAT_VEIL: return ID_CONDITIONS_HAT_VEIL;
-        case ID_HAT_STEELMOK_HELMET: return ID_CONDITIONS_HAT_STEELMOK_HELMET;
-        case ID_HAT_WINTER: return ID_CONDITIONS_HAT_WINTER;
-        case ID_HAT_QUORVEL: return ID_CONDITIONS_HAT_QUORVEL;
-        default: return -1;
-        }
-    case ID_MENU_CATEGORY_ACCESSORIES:
-        return IsAccessoriesNormal(item)           ? ID_CONDITIONS_ACCESSORIES_NORMAL
-               : item == ID_ACCESSORIES_GRUSK_MASK ? ID_CONDITIONS_ACCESSORIES_GRUSK_MASK
-                                                   : -1;
-    default: return -1;
-    }
 }
 
 std::vector<CollidingAsset> CollidingAssets(const AvatarConditions& conditions, const Setup& worn, int tab, int item) {

@@ -23,15 +23,6 @@ int AssetsCategoryOf(int tab, int item, bool isMale);
 /// The column of an item in its assets row: a face counts within its gender.
 int AssetsColumnOf(int tab, int item);
 
-// The classes of the editor's clash tests. Each is false for the empty item.
-bool IsHairstyleNormal(int assetId);
-bool IsHairstyleNormal2(int assetId);
-bool IsHatNormal(int assetId);
-bool IsHatNormal2(int assetId);
-bool IsAccessoriesNormal(int assetId);
-/// The condition with which an item can start a clash, or −1: faces, beards and the plain classes have none.
-int ClashClassOf(int tab, int item);
-
 /// One worn item that cannot go with the item in question.
 struct CollidingAsset {
     int assetsCategory;

@@ -12,12 +12,6 @@ std::vector<int> BreakDown(std::int64_t value) {
     return ids;
 }
 
-int ChipId(std::int64_t value) {
-    for (int id = 0; id < CHIP_COUNT; ++id)
-        if (CHIP_VALUES[std::size_t(id)] == value) return id;
-    return -1;
-}
-
 // clang-format off
 const std::array<int, 300> AI_BET_SIGN{
     -1, 1, 1,-1, 0, 1,-1,-1, 0, 1,-1,-1, 1, 1,-1, 0, 1, 1, 0,-1,-1, 1,-1,-1, 0, 0,-1,-1, 1, 1,

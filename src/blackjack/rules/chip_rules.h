@@ -15,8 +15,6 @@ inline constexpr int ALL_IN_ID = CHIP_COUNT;
 
 /// The chip ids that make up an amount, largest first.
 std::vector<int> BreakDown(std::int64_t value);
-/// The id of a chip of that value, or −1.
-int ChipId(std::int64_t value);
 
 /// 300 rows, shared by every computer player.
 extern const std::array<int, 300> AI_BET_SIGN;

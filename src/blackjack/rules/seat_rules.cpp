@@ -42,12 +42,6 @@ int NextPlayerId(const BlackjackPlayerData& table, int seat) {
     return DEALER_ID;
 }
 
-int HumanSeatFrom(const BlackjackPlayerData& table, int seat) {
-    for (int next = std::max(seat, 0); next < SEATS; ++next)
-        if (table.playerYouActive[std::size_t(next)]) return next;
-    return LowestHumanSeat(table);
-}
-
 SeatChoice ChooseSeatButtons(const BlackjackPlayerData& table) {
     SeatChoice choice;
     const int humans = CountHumanSeats(table), bots = CountBotSeats(table);

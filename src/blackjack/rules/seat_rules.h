@@ -23,8 +23,6 @@ bool IsDealt(const BlackjackPlayerData& table, int seat);
 int FirstPlayerId(const BlackjackPlayerData& table);
 /// The seat that plays after `seat`, the dealer after the last; after the dealer, the first seat again.
 int NextPlayerId(const BlackjackPlayerData& table, int seat);
-/// The lowest human seat at or above `seat`, else the lowest human seat; −1 when there is none.
-int HumanSeatFrom(const BlackjackPlayerData& table, int seat);
 
 enum class SeatButton { Hidden, Add, Remove };
 struct SeatChoice {

@@ -115,6 +115,50 @@ int CharacterCustomizationDefs::GetConditionsAvatarCategoryId(int menuCategoryId
     return known ? menuCategoryId - ID_MENU_CATEGORY_HAIRSTYLE + ID_AVATAR_CATEGORY_HAIRSTYLE : 0;
 }
 
+bool CharacterCustomizationDefs::IsHairstyleNormal(int assetId) {
+    return assetId > 0 && !Contains(ID_HAIRSTYLE_NORMAL_2_LIST, assetId);
+}
+bool CharacterCustomizationDefs::IsHairstyleNormal2(int assetId) {
+    return assetId > 0 && Contains(ID_HAIRSTYLE_NORMAL_2_LIST, assetId);
+}
+bool CharacterCustomizationDefs::IsHatNormal(int assetId) {
+    return assetId > 0 && !Contains(ID_HAT_NORMAL_2_LIST, assetId) && !Contains(ID_HAT_OTHER_LIST, assetId);
+}
+bool CharacterCustomizationDefs::IsHatNormal2(int assetId) {
+    return assetId > 0 && Contains(ID_HAT_NORMAL_2_LIST, assetId);
+}
+bool CharacterCustomizationDefs::IsAccessoriesNormal(int assetId) {
+    return assetId > 0 && !Contains(ID_ACCESSORIES_OTHER_LIST, assetId);
+}
+
+int CharacterCustomizationDefs::ClashClassOf(int menuCategoryId, int assetId) {
+    if (assetId < 1) return -1;
+    switch (menuCategoryId) {
+    case ID_MENU_CATEGORY_HAIRSTYLE:
+        return IsHairstyleNormal(assetId) ? ID_CONDITIONS_HAIRSTYLE_NORMAL_1 : ID_CONDITIONS_HAIRSTYLE_NORMAL_2;
+    case ID_MENU_CATEGORY_EYEWEAR:
+        return assetId == ID_EYEWEAR_BIG_GLASSES          ? ID_CONDITIONS_EYEWEAR_BIG_GLASSES
+               : assetId == ID_EYEWEAR_PROTECTIVE_GLASSES ? ID_CONDITIONS_EYEWEAR_PROTECTIVE_GLASSES
+                                                          : -1;
+    case ID_MENU_CATEGORY_CLOTHES: return assetId == ID_CLOTHES_HOODIE ? ID_CONDITIONS_CLOTHES_HOODIE : -1;
+    case ID_MENU_CATEGORY_HATS:
+        if (IsHatNormal(assetId)) return ID_CONDITIONS_HAT_NORMAL_1;
+        if (IsHatNormal2(assetId)) return ID_CONDITIONS_HAT_NORMAL_2;
+        switch (assetId) {
+        case ID_HAT_VEIL: return ID_CONDITIONS_HAT_VEIL;
+        case ID_HAT_STEELMOK_HELMET: return ID_CONDITIONS_HAT_STEELMOK_HELMET;
+        case ID_HAT_WINTER: return ID_CONDITIONS_HAT_WINTER;
+        case ID_HAT_QUORVEL: return ID_CONDITIONS_HAT_QUORVEL;
+        default: return -1;
+        }
+    case ID_MENU_CATEGORY_ACCESSORIES:
+        return IsAccessoriesNormal(assetId)           ? ID_CONDITIONS_ACCESSORIES_NORMAL
+               : assetId == ID_ACCESSORIES_GRUSK_MASK ? ID_CONDITIONS_ACCESSORIES_GRUSK_MASK
+                                                      : -1;
+    default: return -1;
+    }
+}
+
 AvatarConditions::AvatarConditions() {
     for (auto& row : CONDITIONS) row.fill(-1);
     NOT_COMPATIBLE[ID_CONDITIONS_HAIRSTYLE_NORMAL_1] = {10, 12, 13, 15, 17, 18};

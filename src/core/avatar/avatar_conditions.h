@@ -17,6 +17,15 @@ bool CompareConditionsIdWithAssetId(int conditionsId, int assetId);
 /// The avatar id of a menu id; 0 for what is neither.
 int GetConditionsAvatarCategoryId(int menuCategoryId, int gender);
 
+// The classes of the editors' clash tests. Each is false for the empty item.
+bool IsHairstyleNormal(int assetId);
+bool IsHairstyleNormal2(int assetId);
+bool IsHatNormal(int assetId);
+bool IsHatNormal2(int assetId);
+bool IsAccessoriesNormal(int assetId);
+/// The condition with which an item can start a clash, or -1: faces, beards and the plain classes have none.
+int ClashClassOf(int menuCategoryId, int assetId);
+
 } // namespace CharacterCustomizationDefs
 
 using CsvRows = std::vector<std::vector<std::string>>;

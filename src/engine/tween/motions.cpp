@@ -101,7 +101,7 @@ Tween PlayCourse(Object& target, Property<T> property, float seconds, typename C
                                        std::make_unique<Course<T>>(std::move(property), std::move(shape)));
 }
 
-enum class Punched { Position, Scale, Rotation };
+enum class Punched { Position, Scale };
 
 template <class T, Punched>
 struct Punch : Course<T> {
@@ -214,9 +214,6 @@ Tween TweenScale(Object& o, Vec2 to, float seconds) {
 Tween TweenScale(Object& o, float to, float seconds) {
     return TweenScale(o, {to, to}, seconds);
 }
-Tween TweenScaleX(Object& o, float to, float seconds) {
-    return PlayAxis(o, ScaleOf(o), 0, to, seconds);
-}
 Tween TweenScaleY(Object& o, float to, float seconds) {
     return PlayAxis(o, ScaleOf(o), 1, to, seconds);
 }
@@ -268,20 +265,8 @@ Tween TweenPunchScale(Object& o, Vec2 punch, float seconds, int vibrato, float e
     return PlayPunch<Punched::Scale>(o, ScaleOf(o), punch, seconds, vibrato, elasticity);
 }
 
-Tween TweenPunchRotation(Object& o, float degrees, float seconds, int vibrato, float elasticity) {
-    return PlayPunch<Punched::Rotation>(o, RotationOf(o), degrees, seconds, vibrato, elasticity);
-}
-
-Tween TweenWorldJump(Object& o, Vec2 to, float height, int jumps, float seconds) {
-    return PlayJump(o, WorldPlace(o), to, height, jumps, seconds);
-}
-
 Tween TweenLocalJump(Object& o, Vec2 to, float height, int jumps, float seconds) {
     return PlayJump(o, LocalPlace(o), to, height, jumps, seconds);
-}
-
-Tween TweenWorldPath(Object& o, std::vector<Vec2> points, float seconds, bool smooth) {
-    return World::Current().tweens.Add(o, seconds, std::make_unique<Path>(WorldPlace(o), std::move(points), smooth));
 }
 
 Tween TweenLocalPath(Object& o, std::vector<Vec2> points, float seconds, bool smooth) {

@@ -76,7 +76,6 @@ Tween TweenAnchoredMoveX(Object& target, float to, float seconds);
 Tween TweenAnchoredMoveY(Object& target, float to, float seconds);
 Tween TweenScale(Object& target, Vec2 to, float seconds);
 Tween TweenScale(Object& target, float to, float seconds);
-Tween TweenScaleX(Object& target, float to, float seconds);
 Tween TweenScaleY(Object& target, float to, float seconds);
 Tween TweenSize(Object& target, Vec2 to, float seconds);
 Tween TweenWidth(Object& target, float to, float seconds);
@@ -97,12 +96,9 @@ Tween TweenValue(const Trackable& owner, float from, float to, float seconds, st
 /// how far it swings to the other side.
 Tween TweenPunchPosition(Object& target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween TweenPunchScale(Object& target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchRotation(Object& target, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 /// Travels in `jumps` arcs of that height.
-Tween TweenWorldJump(Object& target, Vec2 to, float height, int jumps, float seconds);
 Tween TweenLocalJump(Object& target, Vec2 to, float height, int jumps, float seconds);
 /// Travels at an even pace from where it is through the points, on a smooth curve or on straight lines.
-Tween TweenWorldPath(Object& target, std::vector<Vec2> points, float seconds, bool smooth = true);
 Tween TweenLocalPath(Object& target, std::vector<Vec2> points, float seconds, bool smooth = true);
 
 namespace Tweens {

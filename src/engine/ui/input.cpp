@@ -10,14 +10,8 @@ bool IsTouching() {
 bool TouchBegan() {
     return World::Current().pointer.WentDown();
 }
-bool TouchEnded() {
-    return World::Current().pointer.WentUp();
-}
 Vec2 TouchPosition() {
     return World::Current().pointer.Position();
-}
-Signal<const PointerEvent&>& OnAnyTouch() {
-    return World::Current().pointer.onAnyTouch;
 }
 
 Object* ObjectAt(Vec2 world) {

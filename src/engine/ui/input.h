@@ -8,10 +8,7 @@ namespace Quorvel::Input {
 bool IsTouching();
 /// True in the frame in which it happened, wherever it was. Test your scene's `IsHidden` yourself.
 bool TouchBegan();
-bool TouchEnded();
 Vec2 TouchPosition();
-/// Raised for every touch, before the object under it hears of it.
-Signal<const PointerEvent&>& OnAnyTouch();
 
 /// The topmost object that stops the pointer at that point.
 Object* ObjectAt(Vec2 world);

@@ -9,7 +9,7 @@ constexpr float DRAG_THRESHOLD = 0.1f;
 
 void Pointer::DeliverEvents() {
     m_keys = std::exchange(m_postedKeys, {});
-    m_wentDown = m_wentUp = false;
+    m_wentDown = false;
 
     // As with a finger, a frame holds at most one down or one up, and one move.
     Vec2 position = m_event.position;
@@ -35,7 +35,6 @@ void Pointer::Press(Vec2 world) {
     m_event = {world, {0, 0}, world};
     m_down = m_wentDown = true;
     m_dragging = false;
-    onAnyTouch.Raise(m_event);
 
     Object* hit = Input::ObjectAt(world);
     m_pressed = Taker(hit, &Control::TakesPress);
@@ -61,7 +60,6 @@ void Pointer::Move(Vec2 world) {
 
 void Pointer::Release(bool mayClick) {
     m_down = false;
-    m_wentUp = true;
     const Ref<Object> pressed = std::exchange(m_pressed, nullptr);
     const Ref<Object> dragged = std::exchange(m_dragged, nullptr);
     Object* hit = mayClick ? Input::ObjectAt(m_event.position) : nullptr;

@@ -19,11 +19,8 @@ public:
 
     bool IsDown() const { return m_down; }
     bool WentDown() const { return m_wentDown; }
-    bool WentUp() const { return m_wentUp; }
     Vec2 Position() const { return m_event.position; }
     bool WasPressed(Key key) const { return std::ranges::count(m_keys, key) > 0; }
-
-    Signal<const PointerEvent&> onAnyTouch;
 
 private:
     struct Posted {
@@ -49,7 +46,6 @@ private:
     bool m_down = false;
     bool m_dragging = false;
     bool m_wentDown = false;
-    bool m_wentUp = false;
 };
 
 } // namespace Quorvel
