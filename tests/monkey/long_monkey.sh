@@ -2,33 +2,41 @@
 # The long form of the monkey: for each seed, an hour of plain random play in one life (memory must stay flat), then
 # a rough monkey on every game and lobby screen in a shuffled order, each stretch ended by a restart or a kill.
 # Prints each seed's outcome, the seed and line of any failure, and the time spent in each scene over all seeds.
-#   tests/monkey/long_monkey.sh [--drive build/bin/casino-drive] [--jobs 3] SEED...
+#   tests/monkey/long_monkey.sh [--drive build/bin/casino-drive] [--jobs 3] [--plain 3600] [--stretch 300-900] SEED...
+# --plain is the length of the plain life and --stretch the range of each rough one, in game-seconds. --logs keeps
+# each seed's script and output in that folder.
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
 source "$here/destinations.sh"
 drive="$here/../../build/bin/casino-drive"
-jobs=3
+jobs=3 plain=3600 stretch=300-900 logs=""
 while [[ "${1:-}" == --* ]]; do
     case "$1" in
     --drive) drive="$(readlink -f "$2")" ;;
     --jobs) jobs="$2" ;;
+    --plain) plain="$2" ;;
+    --stretch) stretch="$2" ;;
+    --logs) logs="$(readlink -f "$2")" ;;
     esac
     shift 2
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--drive PATH] [--jobs N] SEED..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--drive PATH] [--jobs N] [--plain SECONDS] [--stretch MIN-MAX] SEED..." >&2; exit 2; }
 
-logs="$(mktemp -d /tmp/long-monkey-XXXXXX)"
-trap 'rm -rf "$logs"' EXIT
+if [ -z "$logs" ]; then
+    logs="$(mktemp -d /tmp/long-monkey-XXXXXX)"
+    trap 'rm -rf "$logs"' EXIT
+fi
+mkdir -p "$logs"
 
 write_script() {
     RANDOM="$1"
     opening
     destination shop
-    echo "monkey 3600"
+    echo "monkey $plain"
     for name in $(printf '%s\n' "${DESTINATIONS[@]}" | shuf --random-source=<(yes "$1")); do
         echo "restart"
         destination "$name"
-        echo "monkey $(seconds_between 300 900) rough"
+        echo "monkey $(seconds_between "${stretch%-*}" "${stretch#*-}") rough"
         [ $((RANDOM % 2)) = 0 ] && echo "kill"
     done
 }
@@ -41,11 +49,11 @@ play_seed() {
         echo "seed $seed: passed in $((SECONDS - start)) s"
     else
         echo "seed $seed: FAILED: $(grep -v '^monkey' "$logs/$seed.log" | tail -3 | tr '\n' ' ')"
-        cp "$script" "/tmp/long-monkey-failed-$seed.journey"
+        cp "$script" "${TMPDIR:-/tmp}/long-monkey-failed-$seed.journey"
     fi
 }
 export -f play_seed write_script destination opening seconds_between
-export logs drive
+export logs drive plain stretch
 export DESTINATIONS_LIST="${DESTINATIONS[*]}"
 
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'DESTINATIONS=($DESTINATIONS_LIST); play_seed {}'

@@ -12,11 +12,21 @@
 namespace Quorvel::Drive {
 namespace {
 
-// Bookkeeping that changes from frame to frame and is written with whatever is saved next, and the look that the
-// avatar editor tries on, which is kept when the player saves it.
-const std::vector<std::string> RUNNING_MEMBERS{
-    "sessionTimeActual", "highestTotal", "timestamp", "nextRewardCountdown", "IsMale", "Face", "Hairstyle", "Beard",
-    "Eyewear",           "Clothes",      "Hats",      "Accessories"};
+// Bookkeeping that changes from frame to frame and is written with whatever is saved next, what each start sets
+// afresh, and the look that the avatar editor tries on, which is kept when the player saves it.
+const std::vector<std::string> RUNNING_MEMBERS{"backToTableFlag",
+                                               "sessionTimeActual",
+                                               "highestTotal",
+                                               "timestamp",
+                                               "nextRewardCountdown",
+                                               "IsMale",
+                                               "Face",
+                                               "Hairstyle",
+                                               "Beard",
+                                               "Eyewear",
+                                               "Clothes",
+                                               "Hats",
+                                               "Accessories"};
 
 nlohmann::json ReadSaved(const std::string& name) {
     std::ifstream file(Device::DataFolder() / name);

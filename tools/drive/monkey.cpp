@@ -73,6 +73,12 @@ void WatchMemory(Progress& progress, double lifeSecondsBefore) {
                                   resident, progress.monkeyLifeSeconds));
 }
 
+/// The ways out of a screen, which a rough monkey takes only one time in ten, so as to stay where it was sent.
+bool LeadsAway(const Object& control) {
+    static const std::vector<std::string> WAYS_OUT{"Leave", "Back", "Close", "Home", "Lobby", "Quit", "Exit", "Return"};
+    return std::ranges::count(WAYS_OUT, control.Name()) > 0;
+}
+
 /// What a rough monkey does besides touching. Each is rare, and the rest of the time nothing happens.
 enum class Mishap { None, ClockJump, NetworkFlip, Restart, Kill };
 
@@ -157,7 +163,11 @@ Outcome RunMonkey(Session& session, double seconds, bool rough) {
 
     while (progress.monkeySecondsDone < seconds && !Application::IsQuitRequested()) {
         const double start = Time::SinceStart();
-        if (const std::vector<Object*> controls = ReachableControls(); !controls.empty()) {
+        std::vector<Object*> controls = ReachableControls();
+        if (mishaps && mishaps->Range(0, 10) != 0 &&
+            std::ranges::any_of(controls, [](Object* c) { return !LeadsAway(*c); }))
+            std::erase_if(controls, [](Object* control) { return LeadsAway(*control); });
+        if (!controls.empty()) {
             const Object& control = Choose(controls, random);
             lastReachable = start;
             scene = control.GetScene().Name();
