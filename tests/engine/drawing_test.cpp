@@ -153,6 +153,37 @@ TEST_F(DrawingTest, BlendsAndAddsLight) {
     Expect({{{0, 0}, 0xffff00}, {{300, 0}, 0xcc0033}});
 }
 
+TEST_F(DrawingTest, AnOpaquePictureOverTheWholeScreenHidesWhatWasDrawnBefore) {
+    AddImage(m_canvas, {80, 80}, Plain(8, GREEN)).Owner().At({-900, 0});
+    Object& holder = m_canvas.AddChild("Holder").SetSize({1920, 1080});
+    Mask& clip = holder.Add<Mask>();
+    clip.SetEnabled(false);
+    Image& cover = AddImage(holder, {1920, 1080}, Plain(700, RED));
+    AddImage(m_canvas, {100, 100}, {}, BLUE).Owner().At({300, 0});
+    Expect({{{0, 0}, RED}, {{-900, 0}, RED}, {{300, 0}, BLUE}});
+    EXPECT_EQ(m_display->DrawCalls(), 2);
+
+    // Short of the screen, clipped, translucent or turned, it hides nothing.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> cases{
+        {"moved", [&](bool on) { cover.Owner().At({on ? 100.f : 0.f, 0}); }},
+        {"clipped",
+         [&](bool on) {
+             clip.SetEnabled(on);
+             holder.SetSize({on ? 1800.f : 1920.f, 1080});
+         }},
+        {"translucent", [&](bool on) { cover.SetAlpha(on ? 0.99f : 1.f); }},
+        {"turned", [&](bool on) { cover.Owner().SetRotation(on ? 1.f : 0.f); }},
+    };
+    for (const auto& [name, change] : cases) {
+        change(true);
+        Draw();
+        EXPECT_EQ(m_display->DrawCalls(), 3) << name;
+        change(false);
+    }
+    cover.Owner().At({100, 0});
+    Expect({{{-900, 0}, GREEN}});
+}
+
 TEST_F(DrawingTest, ShrunkPicturesNeitherShimmerNorBleed) {
     AddImage(m_canvas, {74, 74}, Paint(256, [](int x, int) { return x % 2 ? FULL : NOTHING; }));
     AddImage(m_canvas, {200, 200}, Plain(4, RED)).Owner().At({300, 0});

@@ -104,4 +104,8 @@ int Display::DrawCalls() const {
     return m_state->drawCalls;
 }
 
+bool Display::DrewStandIns() const {
+    return m_state->textures.StandIns() > 0;
+}
+
 } // namespace Quorvel

@@ -37,6 +37,8 @@ public:
     bool SavePng(const std::filesystem::path& path);
     /// Of the last frame that was ended.
     int DrawCalls() const;
+    /// Whether the last frame that was ended drew a picture at another size while its own was being made.
+    bool DrewStandIns() const;
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #include "engine/render/quad_list.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 namespace {
 
@@ -37,6 +39,17 @@ std::array<std::uint8_t, 4> Premultiply(Color color, Blend blend) {
             ToByte(blend == Blend::Additive ? 0 : alpha)};
 }
 
+/// Whether the convex quad holds the point, on its edges too. A repeated corner makes a triangle of it.
+bool Holds(const std::array<Vertex, 4>& corners, Vec2 point) {
+    const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    float area = 0;
+    for (int i = 0; i < 4; ++i) area += turn({0, 0}, corners[i].position, corners[(i + 1) % 4].position);
+    if (area == 0) return false;
+    for (int i = 0; i < 4; ++i)
+        if (turn(corners[i].position, corners[(i + 1) % 4].position, point) * area < 0) return false;
+    return true;
+}
+
 } // namespace
 
 Rect BoundsOf(const std::array<Vertex, 4>& corners) {
@@ -66,11 +79,25 @@ void QuadList::Begin(Vec2 worldSize, float pixelsPerUnit) {
 void QuadList::Add(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend) {
     const Rect bounds = BoundsOf(corners);
     if (!Shows(bounds, HighestAlpha(corners))) return;
+    if (HidesView(patch, corners, blend)) {
+        m_vertices.clear();
+        m_batches.clear();
+    }
     const Rect& clip = m_clips.back();
     if (clip.Contains(bounds.min) && clip.Contains(bounds.max))
         Append(patch, corners, blend);
     else
         AddClipped(patch, corners, blend);
+}
+
+bool QuadList::HidesView(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend) const {
+    const Rect& view = m_clips.front();
+    if (!patch.opaque || blend != Blend::Normal || m_maskDepth != 0 || m_shapeStart) return false;
+    if (m_clips.back().min != view.min || m_clips.back().max != view.max) return false;
+    if (std::ranges::any_of(corners, [](const Vertex& corner) { return ToByte(corner.color.a) < 255; })) return false;
+    return std::ranges::all_of(
+        std::array{view.min, Vec2{view.max.x, view.min.y}, view.max, Vec2{view.min.x, view.max.y}},
+        [&](Vec2 point) { return Holds(corners, point); });
 }
 
 void QuadList::AddClipped(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend) {

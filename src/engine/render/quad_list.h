@@ -17,6 +17,7 @@ public:
     bool Shows(const Rect& world, float alpha) const {
         return (alpha >= FAINTEST || m_shapeStart) && world.Overlaps(m_clips.back());
     }
+    /// An opaque quad over the whole view, outside any clip or mask, hides and so drops everything before it.
     void Add(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend);
 
     void PushClip(const Rect& world);
@@ -32,6 +33,7 @@ public:
 private:
     static constexpr float FAINTEST = 0.5f / 255;
 
+    bool HidesView(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend) const;
     void AddClipped(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend);
     void Append(const Patch& patch, const std::array<Vertex, 4>& corners, Blend blend);
     void EndMaskShape(Platform::Batch::Pass pass);

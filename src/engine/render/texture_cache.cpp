@@ -3,6 +3,7 @@
 #include "engine/render/sprite_data.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvel {
 namespace {
@@ -70,6 +71,7 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
                 if (const std::optional<Patch> standIn =
                         other >= 0 && other < SHRINK_LEVELS ? Cached(sprite, other) : std::nullopt) {
                     m_ahead.Ask(sprite.shared_from_this(), level);
+                    ++m_standIns;
                     return *standIn;
                 }
     }
@@ -192,6 +194,7 @@ void TextureCache::EndFrame() {
     m_pages.erase(m_pages.begin(), m_pages.end() - 1);
     EvictSingles();
     std::erase_if(m_decoded, [this](const Decoded& decoded) { return m_frame - decoded.frame > FRAMES_DECODED_LAST; });
+    m_lastStandIns = std::exchange(m_standIns, 0);
     ++m_frame;
 }
 

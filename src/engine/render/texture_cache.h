@@ -32,6 +32,8 @@ public:
 
     /// Call it once the frame is with the GPU.
     void EndFrame();
+    /// How many pictures of the last ended frame were drawn at another size while theirs was being made.
+    int StandIns() const { return m_lastStandIns; }
 
 private:
     struct Packed {
@@ -73,6 +75,8 @@ private:
     int m_page = 0;
     std::int64_t m_frame = 0;
     PictureDecoder m_ahead;
+    int m_standIns = 0;
+    int m_lastStandIns = 0;
 };
 
 } // namespace Quorvel
