@@ -32,22 +32,6 @@ int ItemTotal(int menuCategoryId, int gender) {
 
 } // namespace
 
-bool IsHairstyleNormal2(int id) {
-    return id > 0 && Contains(ID_HAIRSTYLE_NORMAL_2_LIST, id);
-}
-bool IsHairstyleNormal(int id) {
-    return id > 0 && !Contains(ID_HAIRSTYLE_NORMAL_2_LIST, id);
-}
-bool IsHatNormal2(int id) {
-    return id > 0 && Contains(ID_HAT_NORMAL_2_LIST, id);
-}
-bool IsHatNormal(int id) {
-    return id > 0 && !Contains(ID_HAT_NORMAL_2_LIST, id) && !Contains(ID_HAT_OTHER_LIST, id);
-}
-bool IsAccessoriesNormal(int id) {
-    return id > 0 && !Contains(ID_ACCESSORIES_OTHER_LIST, id);
-}
-
 int AssetsCategoryOf(int menuCategoryId, int gender) {
     if (menuCategoryId == ID_MENU_CATEGORY_FACE)
         return gender == ID_GENDER_MALE     ? ID_ASSETS_CATEGORY_FACE_MALE
@@ -92,33 +76,9 @@ int StepItem(int menuCategoryId, int gender, int value, int change) {
 }
 
 std::optional<int> StartCondition(int menuCategoryId, int item) {
-    if (item < 1) return {};
-    switch (menuCategoryId) {
-    case ID_MENU_CATEGORY_HAIRSTYLE:
-        return IsHairstyleNormal(item) ? ID_CONDITIONS_HAIRSTYLE_NORMAL_1 : ID_CONDITIONS_HAIRSTYLE_NORMAL_2;
-    case ID_MENU_CATEGORY_EYEWEAR:
-        if (item == ID_EYEWEAR_BIG_GLASSES) return ID_CONDITIONS_EYEWEAR_BIG_GLASSES;
-        if (item == ID_EYEWEAR_PROTECTIVE_GLASSES) return ID_CONDITIONS_EYEWEAR_PROTECTIVE_GLASSES;
-        return {};
-    case ID_MENU_CATEGORY_CLOTHES:
-        if (item == ID_CLOTHES_HOODIE) return ID_CONDITIONS_CLOTHES_HOODIE;
-        return {};
-    case ID_MENU_CATEGORY_HATS:
-        if (IsHatNormal(item)) return ID_CONDITIONS_HAT_NORMAL_1;
-        if (IsHatNormal2(item)) return ID_CONDITIONS_HAT_NORMAL_2;
-        switch (item) {
-        case ID_HAT_VEIL: return ID_CONDITIONS_HAT_VEIL;
-        case ID_HAT_STEELMOK_HELMET: return ID_CONDITIONS_HAT_STEELMOK_HELMET;
-        case ID_HAT_WINTER: return ID_CONDITIONS_HAT_WINTER;
-        case ID_HAT_QUORVEL: return ID_CONDITIONS_HAT_QUORVEL;
-        default: return {};
-        }
-    case ID_MENU_CATEGORY_ACCESSORIES:
-        if (IsAccessoriesNormal(item)) return ID_CONDITIONS_ACCESSORIES_NORMAL;
-        if (item == ID_ACCESSORIES_GRUSK_MASK) return ID_CONDITIONS_ACCESSORIES_GRUSK_MASK;
-        return {};
-    default: return {};
-    }
+    const int condition = ClashClassOf(menuCategoryId, item);
+    if (condition < 0) return {};
+    return condition;
 }
 
 std::vector<CollisionRow> CollidingRows(const AvatarConditions& conditions, const Avatar& avatar,

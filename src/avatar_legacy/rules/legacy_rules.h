@@ -18,12 +18,6 @@ using MenuValues = std::array<int, CharacterCustomizationDefs::TOTAL_MENU_CATEGO
 
 namespace Rules {
 
-bool IsHairstyleNormal2(int id);
-bool IsHairstyleNormal(int id);
-bool IsHatNormal2(int id);
-bool IsHatNormal(int id);
-bool IsAccessoriesNormal(int id);
-
 /// The assets id of a menu id, the face by the gender; −1 for what is neither.
 int AssetsCategoryOf(int menuCategoryId, int gender);
 /// The avatar id (slot of `Avatar`) of a menu id, the face by the gender; −1 for what is neither.
