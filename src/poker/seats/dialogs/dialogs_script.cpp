@@ -20,6 +20,13 @@ void Pop(Object& dialog, bool shown) {
     shown ? PopIn(dialog, DURATION_DIALOG_SHOW) : PopOut(dialog, DURATION_DIALOG_HIDE);
 }
 
+/// The win banner settles from a little larger and swells as it fades, so its text never shrinks below reading size.
+constexpr Vec2 WIN_FOLDED{1.3f, 1.3f};
+
+void PopWin(Object& dialog, bool shown) {
+    shown ? PopIn(dialog, DURATION_DIALOG_SHOW, WIN_FOLDED) : PopOut(dialog, DURATION_DIALOG_HIDE, WIN_FOLDED);
+}
+
 bool IsUp(const Object& dialog) {
     return dialog.IsActiveSelf() || dialog.Alpha() > 0;
 }
@@ -80,14 +87,14 @@ void DialogsScript::ShowDialogWin() {
 
 void DialogsScript::PopUpWin() {
     sounds->PlaySoundShowBestCombination();
-    Pop(*dialogWinCombination, true);
+    PopWin(*dialogWinCombination, true);
 }
 
 void DialogsScript::HideDialogWin() {
     CancelInvoke(&DialogsScript::PopUpWin);
     if (!IsUp(*dialogWinCombination)) return;
     sounds->PlaySoundHideBestCombination();
-    Pop(*dialogWinCombination, false);
+    PopWin(*dialogWinCombination, false);
 }
 
 void DialogsScript::ChipLeaderAnimation() {
