@@ -16,15 +16,11 @@ namespace {
 
 constexpr std::array<const char*, TOTAL_CARD_SUITS> SUITS{"suit_hearts", "suit_spades", "suit_clubs", "suit_diamonds"};
 
+/// The dialogs settle from a little larger and swell as they fade, so their text never shrinks below reading size.
+constexpr Vec2 FOLDED{1.3f, 1.3f};
+
 void Pop(Object& dialog, bool shown) {
-    shown ? PopIn(dialog, DURATION_DIALOG_SHOW) : PopOut(dialog, DURATION_DIALOG_HIDE);
-}
-
-/// The win banner settles from a little larger and swells as it fades, so its text never shrinks below reading size.
-constexpr Vec2 WIN_FOLDED{1.3f, 1.3f};
-
-void PopWin(Object& dialog, bool shown) {
-    shown ? PopIn(dialog, DURATION_DIALOG_SHOW, WIN_FOLDED) : PopOut(dialog, DURATION_DIALOG_HIDE, WIN_FOLDED);
+    shown ? PopIn(dialog, DURATION_DIALOG_SHOW, FOLDED) : PopOut(dialog, DURATION_DIALOG_HIDE, FOLDED);
 }
 
 bool IsUp(const Object& dialog) {
@@ -87,14 +83,14 @@ void DialogsScript::ShowDialogWin() {
 
 void DialogsScript::PopUpWin() {
     sounds->PlaySoundShowBestCombination();
-    PopWin(*dialogWinCombination, true);
+    Pop(*dialogWinCombination, true);
 }
 
 void DialogsScript::HideDialogWin() {
     CancelInvoke(&DialogsScript::PopUpWin);
     if (!IsUp(*dialogWinCombination)) return;
     sounds->PlaySoundHideBestCombination();
-    PopWin(*dialogWinCombination, false);
+    Pop(*dialogWinCombination, false);
 }
 
 void DialogsScript::ChipLeaderAnimation() {
