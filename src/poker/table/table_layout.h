@@ -28,7 +28,7 @@ inline constexpr float CARD_LIFT = 26;
 
 inline constexpr Vec2 POT{0, 165};
 /// The blinds, and the win banner in their place.
-inline constexpr Vec2 TABLE_INFO{0, -118};
+inline constexpr Vec2 TABLE_INFO{0, -142};
 /// The dealer's and the blinds' chips while nobody holds them.
 inline constexpr std::array<Vec2, PokerDefs::TOTAL_GAME_CHIPS> GAME_CHIPS_AT_REST{{{285, 340}, {285, 268}, {285, 196}}};
 inline constexpr float GAME_CHIP_SIZE = 60;

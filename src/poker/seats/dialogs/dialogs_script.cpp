@@ -16,8 +16,11 @@ namespace {
 
 constexpr std::array<const char*, TOTAL_CARD_SUITS> SUITS{"suit_hearts", "suit_spades", "suit_clubs", "suit_diamonds"};
 
+/// The dialogs settle from a little larger and swell as they fade, so their text never shrinks below reading size.
+constexpr Vec2 FOLDED{1.3f, 1.3f};
+
 void Pop(Object& dialog, bool shown) {
-    shown ? PopIn(dialog, DURATION_DIALOG_SHOW) : PopOut(dialog, DURATION_DIALOG_HIDE);
+    shown ? PopIn(dialog, DURATION_DIALOG_SHOW, FOLDED) : PopOut(dialog, DURATION_DIALOG_HIDE, FOLDED);
 }
 
 bool IsUp(const Object& dialog) {

@@ -419,10 +419,10 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     dialogs.dialogInitialDrawWinName = AddLabel(winner, "Name", "", {0, -22}, {560, 70}, Styles::Heading(48));
     dialogs.dialogInitialDrawWin = winner;
 
-    Object& win = AddPanel(layer, "Win", Layout::TABLE_INFO - Vec2{0, 34}, {620, 118}).Owner();
+    Object& win = AddPanel(layer, "Win", Layout::TABLE_INFO, {620, 104}).Owner();
     AddRays(win, "Rays", {0, 0}, 420, Palette::GOLD).Owner().SetAlpha(0.35f).SetAsFirstSibling();
-    dialogs.dialogWinCardCombination = AddLabel(win, "Combination", "", {0, 16}, {560, 56}, Styles::Gold(46));
-    dialogs.dialogWinKicker = AddLabel(win, "Kicker", "", {0, -32}, {560, 32}, Styles::Muted(26));
+    dialogs.dialogWinCardCombination = AddLabel(win, "Combination", "", {0, 14}, {560, 56}, Styles::Gold(46));
+    dialogs.dialogWinKicker = AddLabel(win, "Kicker", "", {0, -30}, {560, 34}, Styles::Muted(28));
     dialogs.dialogWinCombination = win;
 
     Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);
@@ -437,7 +437,7 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
 }
 
 EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
-    Object& object = AddGroup(seat, "Said", {0, 40}, {220, 220}).SetActive(false);
+    Object& object = AddGroup(seat, "Said", {36, 40}, {220, 220}).SetActive(false);
     EmojiScript& view = object.Add<EmojiScript>();
     view.sounds = sounds;
     Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
