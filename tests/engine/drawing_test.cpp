@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace Quorvel {
 namespace {
@@ -259,14 +260,16 @@ TEST_F(EngineTest, BadPicturesGiveEmptySprites) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+bool Soon(const std::function<bool()>& done) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); !done();)
+        if (std::chrono::steady_clock::now() > end) return false;
+    return true;
+}
+
 // Another size of a picture is made on the decoder's thread, exactly as a frame would make it, even when pictures
 // decoded ahead fill the budget; and what no sprite holds any more is let go.
 TEST_F(EngineTest, PicturesAreDecodedAndShrunkOnAnotherThread) {
-    const auto soon = [](const std::function<bool()>& done) {
-        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10); !done();)
-            if (std::chrono::steady_clock::now() > end) return false;
-        return true;
-    };
+    const auto soon = Soon;
     PictureDecoder decoder(1);
     std::optional<Sprite> panel{"kit/panel"};
     SpriteData* data = panel->Data(); // The catalogue of baked pictures keeps it.
@@ -289,6 +292,45 @@ TEST_F(EngineTest, PicturesAreDecodedAndShrunkOnAnotherThread) {
     decoder.Tidy();
     EXPECT_EQ(decoder.HeldBytes(), 0u);
     EXPECT_FALSE(decoder.Take(*data, 0, true));
+}
+
+// A picture that waits at two sizes when its last sprite goes is let go all the same, or it would fill the budget and
+// stall decoding ahead for good.
+TEST_F(EngineTest, APictureMadeAtTwoSizesIsLetGoWithItsSprite) {
+    PictureDecoder decoder(64 << 20);
+    std::optional<Sprite> panel{"kit/panel"};
+    SpriteData* data = panel->Data();
+    const Bitmap whole = data->Load();
+    SpriteData::TakeNewlyHeld();
+
+    decoder.Ask(data->shared_from_this(), 0);
+    decoder.Ask(data->shared_from_this(), 2);
+    const std::size_t both = whole.bytes.size() + Halved(Halved(whole)).bytes.size();
+    ASSERT_TRUE(Soon([&] { return decoder.HeldBytes() == both; }));
+    decoder.Tidy();
+    EXPECT_EQ(decoder.HeldBytes(), both);
+    panel.reset();
+    decoder.Tidy();
+    EXPECT_EQ(decoder.HeldBytes(), 0u);
+}
+
+// A picture forgotten while the thread decodes it is not kept, even when another is forgotten before it is done: the
+// frame has decoded it itself, so a kept copy would never be taken. Forgetting at different moments of the decode
+// meets the thread at work on it.
+TEST_F(EngineTest, APictureForgottenMidDecodeIsNotKept) {
+    PictureDecoder decoder(64 << 20);
+    const Sprite large{"roulette/spotlight"}, other{"kit/panel"}, marker{"item/coin"};
+    SpriteData::TakeNewlyHeld();
+    for (int wait = 0; wait < 24; ++wait) {
+        decoder.Ask(large.Data()->shared_from_this(), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 * wait));
+        std::optional<Bitmap> taken = decoder.Take(*large.Data(), 0, true);
+        decoder.Take(*other.Data(), 0, true);
+        // A new size goes first, so once it is made the thread has finished with the large picture.
+        decoder.Ask(marker.Data()->shared_from_this(), 1);
+        ASSERT_TRUE(Soon([&] { return decoder.Take(*marker.Data(), 1, false).has_value(); }));
+        EXPECT_EQ(decoder.HeldBytes(), 0u) << "forgotten " << wait * 0.5 << " ms into the decode";
+    }
 }
 
 } // namespace

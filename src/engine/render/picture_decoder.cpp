@@ -3,6 +3,7 @@
 #include "engine/render/sprite_data.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace Quorvel {
@@ -10,11 +11,6 @@ namespace {
 
 /// A size that was asked for while a picture grew or shrank is soon of no use.
 constexpr auto SIZES_LAST = std::chrono::seconds(2);
-
-/// The catalogue of baked pictures holds each one, and so does the decoder: a sprite that holds it is a third.
-bool IsHeld(const std::shared_ptr<SpriteData>& sprite) {
-    return sprite.use_count() > 2;
-}
 
 } // namespace
 
@@ -35,6 +31,15 @@ bool PictureDecoder::IsBusy(const SpriteData& sprite, int level) const {
            std::ranges::any_of(m_done, same, &Done::job);
 }
 
+bool PictureDecoder::IsHeld(const std::shared_ptr<SpriteData>& sprite) const {
+    // The catalogue of baked pictures holds each one, and so does every job of the decoder's for it: a picture asked
+    // for at two sizes is no more held than one asked for at one.
+    const auto same = [&](const Job& job) { return job.sprite == sprite; };
+    const long own = std::ranges::count_if(m_asked, same) + std::ranges::count_if(m_done, same, &Done::job) +
+                     (m_working && same(*m_working) ? 1 : 0);
+    return sprite.use_count() > own + 1;
+}
+
 void PictureDecoder::Ask(std::shared_ptr<SpriteData> sprite, int level) {
     {
         const std::scoped_lock lock(m_mutex);
@@ -52,7 +57,8 @@ std::optional<Bitmap> PictureDecoder::Take(const SpriteData& sprite, int level, 
     std::unique_lock lock(m_mutex);
     if (forget) {
         // Waiting for the thread could take longer than decoding here, if it is not running just now.
-        m_cancelled = m_working && m_working->Is(sprite, level);
+        // Another picture forgotten meanwhile leaves it cancelled.
+        if (m_working && m_working->Is(sprite, level)) m_cancelled = true;
         std::erase_if(m_asked, [&](const Job& job) { return job.Is(sprite, level); });
     }
     const auto done = std::ranges::find_if(m_done, [&](const Done& done) { return done.job.Is(sprite, level); });
@@ -69,9 +75,16 @@ void PictureDecoder::Tidy() {
     {
         const std::scoped_lock lock(m_mutex);
         const Clock::time_point now = Clock::now();
-        std::erase_if(m_asked, [](const Job& job) { return !IsHeld(job.sprite); });
+        // Decided before anything is erased, as erasing changes the count of the decoder's own holds.
+        std::unordered_set<const SpriteData*> unheld;
+        for (const Job& job : m_asked)
+            if (!IsHeld(job.sprite)) unheld.insert(job.sprite.get());
+        for (const Done& done : m_done)
+            if (!IsHeld(done.job.sprite)) unheld.insert(done.job.sprite.get());
+        std::erase_if(m_asked, [&](const Job& job) { return unheld.contains(job.sprite.get()); });
         std::erase_if(m_done, [&](const Done& done) {
-            if (IsHeld(done.job.sprite) && (done.job.level == 0 || now - done.made < SIZES_LAST)) return false;
+            if (!unheld.contains(done.job.sprite.get()) && (done.job.level == 0 || now - done.made < SIZES_LAST))
+                return false;
             m_held -= done.pixels.bytes.size();
             return true;
         });

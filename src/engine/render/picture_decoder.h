@@ -51,6 +51,8 @@ private:
     void Work();
     Bitmap Make(const Job& job, Bitmap& full, const SpriteData*& fullOf);
     bool IsBusy(const SpriteData& sprite, int level) const;
+    /// Whether a sprite holds it, besides the catalogue and this decoder.
+    bool IsHeld(const std::shared_ptr<SpriteData>& sprite) const;
 
     const std::size_t m_budget;
     mutable std::mutex m_mutex;
