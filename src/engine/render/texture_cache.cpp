@@ -22,10 +22,10 @@ constexpr int FRAMES_DECODED_LAST = 60;
 constexpr std::size_t AHEAD_BUDGET = 32 << 20;
 /// Smaller pictures decode in well under a millisecond.
 constexpr float SMALLEST_AHEAD_AREA = 96 * 96;
-/// The pixels that a frame may decode or shrink itself, a millisecond or two of work. Past that, a picture that is
-/// not at hand is left out of the frame until the other thread has made it, which takes a frame or two; an opening
-/// panel's first frames are mostly faded or moving anyway. Each picture also costs its reading.
-constexpr float FRAME_WORK_AREA = 128 * 1024;
+/// The pixels that a frame may decode or shrink itself, well under a millisecond of work: a few icons. Past that, a
+/// picture that is not at hand is left out of the frame until the other thread has made it, which takes a frame or
+/// two; an opening panel's first frames are mostly faded or moving anyway. Each picture also costs its reading.
+constexpr float FRAME_WORK_AREA = 48 * 1024;
 constexpr float WORK_AREA_OF_A_PICTURE = 64 * 64;
 /// One that the other thread cannot make is made by the frame in the end, which reports it.
 constexpr int FRAMES_WAITING_MOST = 30;
