@@ -27,6 +27,9 @@ constexpr float SMALLEST_AHEAD_AREA = 96 * 96;
 /// two; an opening panel's first frames are mostly faded or moving anyway. Each picture also costs its reading.
 constexpr float FRAME_WORK_AREA = 48 * 1024;
 constexpr float WORK_AREA_OF_A_PICTURE = 64 * 64;
+/// Padding a decoded picture and handing it to the GPU take about a quarter of the work of decoding it. A frame hands
+/// over at least one picture, so that a large one is never kept waiting.
+constexpr float UPLOAD_SHARE = 0.25f;
 /// One that the other thread cannot make is made by the frame in the end, which reports it.
 constexpr int FRAMES_WAITING_MOST = 30;
 constexpr int FRAMES_BETWEEN_TIDYING = 60;
@@ -90,6 +93,13 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
     if (!pixels) {
         if (level > 0) m_ahead.Ask(sprite.shared_from_this(), level);
         return Use(m_clear);
+    }
+    if (baked && !made && level == 0) {
+        const float upload = float(pixels->width * pixels->height) * UPLOAD_SHARE;
+        if (m_frameWork == 0)
+            m_frameWork = upload + WORK_AREA_OF_A_PICTURE;
+        else if (!MayWorkHere(sprite, upload))
+            return Use(m_clear);
     }
     Bitmap shrunk;
     for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
