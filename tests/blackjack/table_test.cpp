@@ -1,5 +1,6 @@
 #include "blackjack/table/bars.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/card_handler.h"
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
@@ -11,7 +12,10 @@ namespace {
 /// The table, past its tutorial, with bets being taken.
 class BlackjackTableTest : public GameTest {
 protected:
-    BlackjackTableTest() {
+    BlackjackTableTest() { Open(); }
+    /// For a table whose record is set up first.
+    explicit BlackjackTableTest(bool /*later*/) {}
+    void Open() {
         The::Data().total = 250'000;
         Record().tutorial = false;
         game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
@@ -46,6 +50,47 @@ TEST_F(BlackjackTableTest, APressedBarChipGlowsInPlaceOfItsShadowUntilItIsLetGo)
     ChipBlackjack& allIn = *bar.allInChip;
     allIn.SetGlow(true);
     EXPECT_TRUE(!allIn.glow || !allIn.glow->Owner().IsActiveSelf());
+}
+
+/// A shoe left with two cards above its cut card and one below it, and every other card in the tray.
+class BlackjackNearlyEmptyShoe : public BlackjackTableTest {
+protected:
+    BlackjackNearlyEmptyShoe() : BlackjackTableTest(true) {
+        Record().cardsInShoe = 4;
+        Record().cardsInTray = 52 * 4 + 1 - 4;
+        Record().cutCardPosition = 1;
+        Open();
+    }
+};
+
+TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThroughThePiles) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    CardHandlerBlackjack& cards = *game->cardHandler;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    ASSERT_EQ(cards.GetShoeCardCount(), 4);
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+
+    // The cut card comes out in the middle of the deal, and its fourth card comes from the refilled shoe.
+    int mostInPiles = 0;
+    for (int frame = 0; frame < 60 * 20 && game->GameState() != BlackjackController::GameStates::Playing; ++frame) {
+        Step();
+        mostInPiles = std::max(mostInPiles, cards.cardsLeft->ChildCount() + cards.cardsRight->ChildCount());
+        ASSERT_TRUE(cards.EveryCardInOnePlace());
+    }
+    ASSERT_EQ(game->GameState(), BlackjackController::GameStates::Playing);
+    EXPECT_EQ(cards.Refills(), 1);
+    EXPECT_GT(mostInPiles, 100);
+    EXPECT_EQ(cards.GetTrayCardCount(), 0);
+    EXPECT_EQ(cards.GetShoeCardCount(), 52 * 4 - 4);
+    EXPECT_TRUE(cards.NeedsShuffle());
+    EXPECT_EQ(game->Seat(1).LeftHand->GetCardCount(), 2);
+    EXPECT_EQ(game->dealer->LeftHand->GetCardCount(), 2);
+    EXPECT_FALSE(cards.spread->IsActiveSelf());
+    EXPECT_TRUE(game->topBar->timer->IsRunning());
 }
 
 } // namespace

@@ -93,7 +93,6 @@ private:
     Routine PayPlayersBlackjacks();
     Routine Turns();
     Routine PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand);
-    Routine DecideCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
     Routine HitCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
     Routine SplitCoroutine(PlayerBlackjack& seat);
     Routine DealerTurn();

@@ -51,6 +51,8 @@ public:
     void CutCardPlaced(int k);
     bool IsCutting() const { return cutting; }
     CardBlackjack* CutCardView() { return views.empty() ? nullptr : views.back().Get(); }
+    /// How often a game ran the shoe dry and it was refilled from the tray.
+    int Refills() const { return refills; }
 
 private:
     void Awake() override;
@@ -58,6 +60,9 @@ private:
     Vec2 ShoePlace(int index) const;
     Vec2 TrayPlace(int index) const;
     void UpdateShadow();
+    /// Gathers the cards into the two piles and riffles them back into one stack on the stage.
+    Routine ShuffleAnimation(const std::vector<int>& stack);
+    Routine RefillFromTray(int drawnCard);
     Routine CutCoroutine(std::vector<int> stack);
     Routine CutHintCoroutine();
     void CutCardDragged(Vec2 world);
@@ -72,6 +77,7 @@ private:
     bool dragged = false;
     bool dragEnabled = false;
     bool autoCut = false;
+    int refills = 0;
 };
 
 /// The hand that shows how to drag the cut card.
