@@ -93,5 +93,42 @@ TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThr
     EXPECT_TRUE(game->topBar->timer->IsRunning());
 }
 
+/// The human on seats 0 and 2.
+class BlackjackTwoHands : public BlackjackTableTest {
+protected:
+    BlackjackTwoHands() : BlackjackTableTest(true) {
+        Record().playerYouActive = {true, false, true};
+        Record().numberOfPlayers = 2;
+        Open();
+    }
+};
+
+TEST_F(BlackjackTwoHands, TheBettingSeatsNamePulsesDownToNothingAndBackInTwoSeconds) {
+    ASSERT_TRUE(RunUntil([&] { return game->GameState() == BlackjackController::GameStates::Betting; }, 10));
+    Step();
+    ASSERT_EQ(game->activePlayerId, 0);
+    const Object& name = game->Seat(0).textName->Owner();
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, name.Alpha());
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        highest = std::max(highest, name.Alpha());
+    }
+    EXPECT_LT(lowest, 0.05f);
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_EQ(game->Seat(2).textName->Owner().Alpha(), 1);
+
+    // Betting on the seat and moving on to the next one hands the pulse over; the name of the first is whole again.
+    game->bottomBar->PlaceChip(*game->bottomBar->chips[6], false);
+    game->bottomBar->NextHand();
+    Run(0.3f);
+    EXPECT_EQ(game->activePlayerId, 2);
+    EXPECT_EQ(name.Alpha(), 1);
+    EXPECT_LT(game->Seat(2).textName->Owner().Alpha(), 1);
+}
+
 } // namespace
 } // namespace Quorvel::Casino::Blackjack
