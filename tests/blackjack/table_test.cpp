@@ -52,6 +52,28 @@ TEST_F(BlackjackTableTest, APressedBarChipGlowsInPlaceOfItsShadowUntilItIsLetGo)
     EXPECT_TRUE(!allIn.glow || !allIn.glow->Owner().IsActiveSelf());
 }
 
+TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    HandBlackjack& hand = *game->Seat(1).LeftHand;
+    const auto overItsChips = [](const HandBlackjack& cards) {
+        return cards.Owner().SiblingIndex() > cards.betField->Owner().SiblingIndex();
+    };
+    EXPECT_FALSE(overItsChips(hand));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    ASSERT_TRUE(RunUntil([&] { return game->MayDecide() || hand.ResultShown; }, 20));
+    ASSERT_FALSE(hand.ResultShown) << "the seeded deal gives the hand a turn";
+    EXPECT_TRUE(overItsChips(hand));
+    EXPECT_FALSE(overItsChips(*game->dealer->LeftHand));
+    game->Decide(BlackjackController::Decision::Stand);
+    ASSERT_TRUE(RunUntil([&] { return !hand.active; }, 5));
+    EXPECT_FALSE(overItsChips(hand));
+}
+
 /// A shoe left with two cards above its cut card and one below it, and every other card in the tray.
 class BlackjackNearlyEmptyShoe : public BlackjackTableTest {
 protected:

@@ -415,6 +415,11 @@ Routine BlackjackController::Turns() {
 
 Routine BlackjackController::ActivateSeat(PlayerBlackjack& seat, bool left, bool right) {
     SetGameState(GameStates::Waiting);
+    // The slot that plays lies over the other one.
+    if (seat.right) {
+        const int top = std::max(seat.left->SiblingIndex(), seat.right->SiblingIndex());
+        (left ? *seat.left : *seat.right).SetSiblingIndex(top);
+    }
     if (seat.RightHand && seat.HasSplit) seat.RightHand->StartRoutine(seat.RightHand->Activate(right));
     co_await seat.LeftHand->Activate(left);
     seat.ActiveHand = right && seat.RightHand ? seat.RightHand : seat.LeftHand;

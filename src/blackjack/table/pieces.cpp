@@ -337,11 +337,17 @@ void HandBlackjack::UpdateLabel() {
     }
 }
 
+void HandBlackjack::DrawOverField(bool over) {
+    if (!betField || betField->Owner().Parent() != Owner().Parent()) return;
+    (over ? betField->Owner() : Owner()).SetAsFirstSibling();
+}
+
 Routine HandBlackjack::Activate(bool value) {
     if (active != value && HelperBlackjack::Self)
         HelperBlackjack::Self->PlaySound(value ? HelperBlackjack::Sounds::CardsPick
                                                : HelperBlackjack::Sounds::CardsPut);
     active = value;
+    DrawOverField(value);
     co_await TweenScale(Owner(), value ? 1 : RestingScale(), TIMES.activeHandScaleTime);
 }
 
