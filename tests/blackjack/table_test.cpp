@@ -2,6 +2,7 @@
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/card_handler.h"
 #include "core/services/the.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "support/game_fixture.h"
@@ -95,6 +96,7 @@ TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThr
     bar.PlaceChip(*bar.chips[6], false);
     Run(0.5f);
     bar.PlayerReady(false);
+    AudioSource::Heard().clear();
 
     // The cut card comes out in the middle of the deal, and its fourth card comes from the refilled shoe.
     int mostInPiles = 0;
@@ -113,6 +115,8 @@ TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThr
     EXPECT_EQ(game->dealer->LeftHand->GetCardCount(), 2);
     EXPECT_FALSE(cards.spread->IsActiveSelf());
     EXPECT_TRUE(game->topBar->timer->IsRunning());
+    // The shuffle sounds as the piles gather and again as they riffle.
+    EXPECT_EQ(std::ranges::count(AudioSource::Heard(), "blackjack/shuffle"), 2);
 }
 
 /// The human on seats 0 and 2.

@@ -3,6 +3,7 @@
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/table_defs.h"
 #include "core/audio/sound.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/console.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
@@ -183,7 +184,7 @@ Routine CardHandlerBlackjack::PrepareCards() {
 
 Routine CardHandlerBlackjack::ShuffleAnimation(const std::vector<int>& stack) {
     Object& stage = *spread;
-    Sound::Play(*this, "blackjack/shuffle");
+    Sound::Play(*shuffleSoundPlayer);
     // Everything is gathered into two piles, the first card to the right one, then turn about.
     Object& left = *cardsLeft;
     Object& right = *cardsRight;
@@ -203,9 +204,10 @@ Routine CardHandlerBlackjack::ShuffleAnimation(const std::vector<int>& stack) {
     }
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.2f);
     // The piles close in to their shuffle places, then riffle into one stack, a card of each at a time.
+    shuffleSoundPlayer->Stop();
     TweenAnchoredMove(left, {cardsShufflePositions[0], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
     co_await TweenAnchoredMove(right, {cardsShufflePositions[1], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
-    Sound::Play(*this, "blackjack/shuffle");
+    Sound::Play(*shuffleSoundPlayer);
     index = 0;
     for (const int id : stack) {
         Object& card = views[std::size_t(id)]->Owner();
@@ -229,6 +231,7 @@ Routine CardHandlerBlackjack::RefillFromTray(int drawnCard) {
     if (drawnCard >= 0) stack.push_back(drawnCard);
     spread->SetActive(true);
     co_await ShuffleAnimation(stack);
+    shuffleSoundPlayer->Stop();
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     LayOutShoe(true);
     co_await Seconds(TIMES.cardAnimationTime + 0.45f);

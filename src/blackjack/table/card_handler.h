@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace Quorvel {
+class AudioSource;
+}
+
 namespace Quorvel::Casino::Blackjack {
 
 class TutorialHandBlackjack;
@@ -24,6 +28,8 @@ public:
     WIRED(Image, overlay);
     WIRED(Image, trayShadow);
     WIRED(TutorialHandBlackjack, tutorialHand);
+    /// The shuffle's sound, which stops while the piles move together.
+    WIRED(AudioSource, shuffleSoundPlayer);
     Template cardTemplate;
     int numberOfDecks = 4;
     int maxCardsToCut = 20;
