@@ -339,7 +339,11 @@ void HandBlackjack::UpdateLabel() {
 
 void HandBlackjack::DrawOverField(bool over) {
     if (!betField || betField->Owner().Parent() != Owner().Parent()) return;
-    (over ? betField->Owner() : Owner()).SetAsFirstSibling();
+    const int field = betField->Owner().SiblingIndex();
+    if (over)
+        Owner().SetAsLastSibling();
+    else if (Owner().SiblingIndex() > field)
+        Owner().SetSiblingIndex(field); // Just under the field, still over the felt's ring.
 }
 
 Routine HandBlackjack::Activate(bool value) {
