@@ -167,5 +167,30 @@ TEST(RoyalPass, DrawsEmojiThePlayerLacksAndNoSlotHolds) {
     }
 }
 
+TEST(RoyalPass, DrawsEachEmojiThePlayerLacksAsOften) {
+    // Behind a run of unlocked emoji, the next one must not be drawn in their place.
+    PlayerData unlocked;
+    for (int p = 1; p <= 5; ++p) {
+        const auto [set, id] = EmojiDefs::FREE_PASS_EMOJI_ID[std::size_t(p)];
+        unlocked.emojiUnlocked[std::size_t(set)][std::size_t(id)] = true;
+    }
+    const int available = int(EmojiDefs::FREE_PASS_EMOJI_ID.size()) - 5;
+    constexpr int DRAWS = 4000;
+    std::vector<int> drawn(EmojiDefs::FREE_PASS_EMOJI_ID.size());
+    Random random{7};
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        PlayerData data = unlocked;
+        RoyalPass::PickEmoji(data, false, 0, random);
+        ++drawn[std::size_t(data.freePassEmojiId[0])];
+    }
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        if (p >= 1 && p <= 5) {
+            EXPECT_EQ(drawn[p], 0) << p;
+        } else {
+            EXPECT_NEAR(double(drawn[p]) / DRAWS, 1.0 / available, 0.03) << p;
+        }
+    }
+}
+
 } // namespace
 } // namespace Quorvel::Casino
