@@ -62,7 +62,6 @@ public:
     void StopChangeAvatarCoroutines();
     void SelectPressedAssetItem(int id);
     void SetScrollToItemFlag(bool active) { scrollToItemFlag = active; }
-    bool ScrollToItemFlag() const { return scrollToItemFlag; }
 
     // Gender and counter
     void SetBtnChangeGender();
@@ -82,7 +81,6 @@ public:
     void SaveLayers();
     const std::vector<int>& GetLayers() const { return layersList; }
     static void printList(std::span<const int> list, std::string_view name);
-    bool IsColliding(int menuCategoryId) const { return collidingCategoryFlag[menuCategoryId]; }
 
     // Randomizer
     void Randomize();

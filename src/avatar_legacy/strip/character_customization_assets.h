@@ -107,7 +107,6 @@ public:
     bool IsInLimitDistanceForRender(float posX) const {
         return std::abs(posX) <= LIMIT_DISTANCE_FOR_RENDER_MULTIPLIER * itemsLocalDistance;
     }
-    int CurrentAssetsCount() const { return ring.count; }
     float Spacing() const { return itemsLocalDistance; }
     Object& ScrollingItemOfSlot(int slot) const;
 
