@@ -89,6 +89,8 @@ TEST_F(PrizeScreenTest, TheWheelPaysTheSegmentUnderThePointerAndItsJackpotInTheG
         EXPECT_EQ(WheelSpin::FindSegment(disc.Rotation()), position);
         const bool jackpot = position == WheelDefs::ID_JACKPOT_LUCKY_WHEEL;
         EXPECT_EQ(dialog.dialogWinGreat->IsActiveSelf(), jackpot);
+        // The jackpot's confetti falls thicker than an ordinary win's.
+        EXPECT_EQ(dialog.particlesWin->Settings().rate, jackpot ? 60 : 40);
         EXPECT_EQ(reports[Hook::WinJackpotInWheel], jackpot ? 1 : 0);
         EXPECT_EQ(The::Data().total - before, WheelDefs::GetLuckyWheelChips(position, 0));
         EXPECT_EQ(wheels.animationScript->wheelNumberTextWinningNumber[0]->Text(),
