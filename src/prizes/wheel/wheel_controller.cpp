@@ -222,6 +222,7 @@ void WheelController::Update() {
     const float ms = 1000 * Time::Delta();
     if (m_currentStateDelayCounter > 0) m_currentStateDelayCounter -= ms;
     if (m_showLuckyWheelCounter > 0) --m_showLuckyWheelCounter;
+    if (m_afterNextFreeSpinBasicCounter > 0) --m_afterNextFreeSpinBasicCounter;
 }
 
 // Buttons
@@ -548,7 +549,8 @@ void WheelController::TickCountdown() {
     data.wheelState[0] = 0;
     The::SaveData();
     SetLuckyWheelBasicFreeSpin(true);
-    ShowParticlesPurchasedItem(0);
+    // No burst over a countdown that has only just been put up.
+    if (m_afterNextFreeSpinBasicCounter <= 0) ShowParticlesPurchasedItem(0);
 }
 
 void WheelController::ShowNextFreeSpinBasicCountdown() {
@@ -558,6 +560,7 @@ void WheelController::ShowNextFreeSpinBasicCountdown() {
         !FreeTurns::IsCountdownActive(turns, GetFeature(), 0, NetworkTools::nowTicks))
         return;
     m_showNextFreeSpinBasic = true;
+    m_afterNextFreeSpinBasicCounter = 30;
     m_timeBasicCounter = 0;
     objTextNextFreeSpinTimeBasic->SetText(CountdownText());
     ShowInfo(*objNextFreeSpinBasic, true);

@@ -150,6 +150,8 @@ private:
     float m_internetConnectionDelayCounter = 0;
     float m_timeBasicCounter = 0;
     int m_showLuckyWheelCounter = 10;
+    /// Frames since the countdown was put up.
+    int m_afterNextFreeSpinBasicCounter = 0;
     std::array<bool, 2> m_introAnimation{true, true};
     bool m_disabledIntroAnimation = false;
     RoutineHandle m_shadowRoutine;
