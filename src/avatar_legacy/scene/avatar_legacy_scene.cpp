@@ -107,7 +107,7 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
 }
 
 void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Controller& editor) {
-    Object& colours = AddGroup(controls, "Colours", {850, 0}, {1000, 200});
+    Object& colours = AddGroup(controls, "Colours", {970, 0}, {1000, 200});
     avatar.colours.assetsColors = colours;
     Object& window = AddGroup(colours, "Window", {0, 0}, {680, 200});
     window.Add<Mask>();
