@@ -119,6 +119,37 @@ TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThr
     EXPECT_EQ(std::ranges::count(AudioSource::Heard(), "blackjack/shuffle"), 2);
 }
 
+TEST_F(BlackjackNearlyEmptyShoe, TheShadesOfTheCutLieOverAllTheLockedCardsOfTheirEnds) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    CardHandlerBlackjack& cards = *game->cardHandler;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    // The cut card came out in this game, so the next one begins with a new shoe and its cut.
+    ASSERT_TRUE(RunUntil([&] { return game->MayDecide(); }, 20));
+    game->Decide(BlackjackController::Decision::Stand);
+    ASSERT_TRUE(RunUntil([&] { return cards.spread->Find("ShadeRight") != nullptr; }, 30));
+
+    std::vector<const Object*> spread;
+    for (const Object* child : cards.spread->Children())
+        if (const auto* card = child->Find<CardBlackjack>(); card && !card->CutCard && child->IsActiveSelf())
+            spread.push_back(child);
+    ASSERT_EQ(spread.size(), std::size_t(cards.maxCardsToCut));
+    std::ranges::sort(spread, {}, [](const Object* card) { return card->AnchoredPosition().x; });
+    const int left = cards.spread->Find("ShadeLeft")->SiblingIndex();
+    const int right = cards.spread->Find("ShadeRight")->SiblingIndex();
+    const int locked = cards.maxCardsToCut / 4;
+    for (std::size_t place = 0; place < spread.size(); ++place) {
+        const int index = spread[place]->SiblingIndex();
+        if (place < std::size_t(locked)) EXPECT_LT(index, left) << "spread card " << place;
+        if (place >= std::size_t(locked)) EXPECT_GT(index, left) << "spread card " << place;
+        EXPECT_LT(index, right) << "spread card " << place;
+    }
+}
+
 /// The human on seats 0 and 2.
 class BlackjackTwoHands : public BlackjackTableTest {
 protected:

@@ -272,7 +272,8 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
         const float from = first.AnchoredPosition().x - w / 2, to = last.AnchoredPosition().x + w / 2;
         Image& shade = AddPicture(stage, rightEnd ? "ShadeRight" : "ShadeLeft", "blackjack/cut_shade",
                                   {(from + to) / 2, 0}, {to - from, CARD_SIZE.y * SPREAD_SCALE});
-        shade.Owner().SetSiblingIndex(rightEnd ? count : m);
+        // Over the locked cards of its end; the left shade already stands among the spread's cards.
+        shade.Owner().SetSiblingIndex(rightEnd ? count + 1 : m);
     }
     CardBlackjack& cut = *views.back();
     Object& cutObject = cut.Owner();
