@@ -1,9 +1,12 @@
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "kit/chips.h"
+#include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/chips/bet_tags.h"
@@ -15,6 +18,7 @@
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/settlement/settlement.h"
 #include "roulette_table/settlement/win_panel.h"
+#include "roulette_table/table/balance_warning.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
 #include "roulette_table/table/table_highlights.h"
@@ -147,6 +151,36 @@ TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
     EXPECT_EQ(m_table->piles->ShownOn(RED), std::vector{Chips::CHIP_ALLIN_ID});
 }
 
+TEST_F(TableScene, TheLastChipsFlashTheBalanceRedButAreStillPlaced) {
+    Total() = 5;
+    Open();
+    const Graphic& balance = *m_table->warning->totalValue;
+    const Color shown = balance.GetColor();
+    Bet(17, 0);
+    EXPECT_EQ(balance.GetColor(), Color::Hex(0xbd301b));
+    EXPECT_EQ(Record().bet, 5);
+    Run(0.2f);
+    EXPECT_EQ(balance.GetColor(), shown);
+}
+
+TEST_F(TableScene, AnUndoSilencesTheRestackingOfPilesForASecond) {
+    Open();
+    const auto merged = [&] {
+        AudioSource::Heard().clear();
+        Bet(17, 25);
+        Run(0.6f);
+        return std::ranges::count(AudioSource::Heard(), "roulette_table/more_chips") > 0;
+    };
+    Bet(17, 25);
+    EXPECT_TRUE(merged());
+    m_table->RemoveLastStep();
+    EXPECT_FALSE(merged());
+    m_table->RemoveLastStep();
+    Run(1.1f);
+    EXPECT_TRUE(merged());
+    EXPECT_EQ(Pile(17), Values{50});
+}
+
 TEST_F(TableScene, AWinIsShownAndPaidAndLeavesAnEmptyTable) {
     Open();
     Bet(17, 100);
@@ -171,6 +205,23 @@ TEST_F(TableScene, AWinIsShownAndPaidAndLeavesAnEmptyTable) {
     EXPECT_EQ(ChipObjects(), 0);
     EXPECT_TRUE(m_table->Table().Steps().empty());
     EXPECT_FALSE(panel.dialogWin->IsActiveSelf());
+}
+
+TEST_F(TableScene, TheResultDialogTellsTheLastRoundAfterItsChipsAreGone) {
+    Open();
+    const DialogAnimationScript& dialogs = *m_table->settlement->dialogs;
+    const auto announce = [&](int number) {
+        Bet(RED, 100);
+        SpinTo(number);
+        FinishRound();
+        m_table->settlement->OpenResolveDialog();
+        Run(2.5f);
+        const bool won = dialogs.shadow->IsActiveSelf();
+        Run(3);
+        return won;
+    };
+    EXPECT_TRUE(announce(1));
+    EXPECT_FALSE(announce(2));
 }
 
 TEST_F(TableScene, AZeroTakesTheOutsideBetsWithoutAGlow) {
