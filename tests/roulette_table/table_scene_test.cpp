@@ -13,11 +13,13 @@
 #include "roulette_table/chips/chip_item.h"
 #include "roulette_table/chips/chip_piles.h"
 #include "roulette_table/rules/saved_table.h"
+#include "roulette_table/rules/table_grid.h"
 #include "roulette_table/scene/chips_list.h"
 #include "roulette_table/selector/chip_row.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/settlement/settlement.h"
 #include "roulette_table/settlement/win_panel.h"
+#include "roulette_table/settlement/winning_number_marker.h"
 #include "roulette_table/table/balance_warning.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
@@ -235,6 +237,26 @@ TEST_F(TableScene, AZeroTakesTheOutsideBetsWithoutAGlow) {
     }));
     EXPECT_EQ(Total(), 249'800);
     EXPECT_EQ(Record().statsLostAllTimeEU, 200);
+}
+
+TEST_F(TableScene, TheDoubleZeroIsMarkedGreenAndGlowsAlone) {
+    Record().americanRoulette = true;
+    Open();
+    Bet(Bets::ID_ONE_NUMBER_00, 100);
+    Bet(0, 100);
+    SpinTo(37);
+    const WinningNumberMarker& marker = *m_table->settlement->marker;
+    ASSERT_TRUE(RunUntil([&] { return marker.layoutWinningNumber->Owner().IsActiveSelf(); }));
+    EXPECT_EQ(marker.value->Text(), "00");
+    EXPECT_EQ(marker.layoutWinningNumber->GetSprite(), Sprite("roulette_table/marker_green"));
+    EXPECT_EQ(marker.layoutWinningNumber->Owner().AnchoredPosition(), Grid::NumberCell(37, true).Center());
+
+    std::vector<int> glowing;
+    for (const auto& [position, glow] : m_table->highlights->american.glows)
+        if (glow->IsActiveSelf()) glowing.push_back(position);
+    EXPECT_EQ(glowing, std::vector{Bets::ID_ONE_NUMBER_00});
+    FinishRound();
+    EXPECT_EQ(Total(), 250'000 + 3500 - 100);
 }
 
 TEST_F(TableScene, AHurriedOrSlowRoundPaysTheSame) {
