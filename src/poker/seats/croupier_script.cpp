@@ -90,7 +90,19 @@ bool CroupierScript::IsAnimationReadyForDeal() const {
 }
 
 void CroupierScript::HandleEvent(const std::string& event) {
-    Console::Line("CROUPIER> {}", event);
+    // Only told, never waited for: the table paces itself by the animations' lengths.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> MOVES{
+        {{IDLE_HANDS, "Idle hands"},
+         {IDLE_DEAL, "Idle deal"},
+         {LIFT, "Lift cards"},
+         {PLACE, "Place cards"},
+         {SHUFFLE, "Shuffle cards"},
+         {DISCARD, "Discard card"},
+         {DISCARD_2, "Discard card 2"}}};
+    for (const auto& [name, line] : MOVES)
+        if (event == name) return Console::Line("{}", line);
+    for (size_t deal = 0; deal < DEAL.size(); ++deal)
+        if (event == DEAL[deal]) return Console::Line("Deal card {}", deal + 1);
 }
 
 } // namespace Quorvel::Casino::Poker
