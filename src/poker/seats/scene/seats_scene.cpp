@@ -567,7 +567,9 @@ SeatsViews BuildSeats(const SeatsParts& parts) {
     constexpr std::array SKINS{CroupierScript::CardsSkin::MonteCarlo, CroupierScript::CardsSkin::Dubai,
                                CroupierScript::CardsSkin::London, CroupierScript::CardsSkin::Vegas,
                                CroupierScript::CardsSkin::Basic};
-    croupier.SetHandsAnimationSkin(SKINS[std::clamp(parts.casinoId, 0, int(SKINS.size()) - 1)]);
+    // A venue of no known kind keeps the skin the hands have.
+    if (parts.casinoId >= 0 && parts.casinoId < int(SKINS.size()))
+        croupier.SetHandsAnimationSkin(SKINS[size_t(parts.casinoId)]);
 
     PlayersControllerScript& players = AddSeats(parts.seats);
     DialogsScript& dialogs = AddDialogs(parts.dialogs, parts.popups, sounds);
