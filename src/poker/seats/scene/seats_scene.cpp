@@ -436,7 +436,7 @@ struct BannerPlace {
 /// their raised winning cards would reach it, so it is announced above the pot instead, a little smaller, between the
 /// dealer's hands.
 BannerPlace WinBannerPlace() {
-    const float cardsTop = PlayerSeatHeight() + SEAT0_LIFT + 12 + Layout::CARD_SIZE.y / 2 + Layout::CARD_LIFT;
+    const float cardsTop = PlayerCardsTop() + Layout::CARD_LIFT;
     if (cardsTop <= Layout::TABLE_INFO.y - WIN_BANNER_SIZE.y / 2) return {Layout::TABLE_INFO, WIN_BANNER_SIZE};
     return {{0, 294}, {540, 90}};
 }
@@ -552,6 +552,10 @@ Hint& AddHint(Object& popups) {
 }
 
 } // namespace
+
+float PlayerCardsTop() {
+    return PlayerSeatHeight() + SEAT0_LIFT + PlacesOf(PLAYER_ID).shownCards[0].position.y + Layout::CARD_SIZE.y / 2;
+}
 
 SeatsViews BuildSeats(const SeatsParts& parts) {
     AddBackdrop(parts.background, "Venue", fmt::format("venue/backdrop_{}", parts.casinoId));
