@@ -1,8 +1,10 @@
 #include "core/flow/loading_parameters.h"
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "poker/seats/controls/re_buy_list_script.h"
 #include "poker/seats/dialogs/dialogs_script.h"
+#include "poker/seats/emoji/emoji_list_script.h"
 #include "poker/seats/seat/players_controller_script.h"
 #include "poker/table/cards/cards_controller_script.h"
 #include "poker/table/game_controller_poker.h"
@@ -86,6 +88,38 @@ TEST_F(PokerScene, DiscardingThePlayedCardsClearsSeatsAndBoard) {
     }
     Run(1);
     for (int card : played) EXPECT_EQ(cards->Card(card).placement, Placement::DiscardedCards) << card;
+}
+
+// The emoji or text under a finger that drags over the picker glows, so that one knows what letting go will send;
+// once one is chosen, it alone keeps its glow until the picker has closed.
+TEST_F(PokerScene, ThePickersItemsGlowUnderTheFingerAndWhenChosen) {
+    ASSERT_TRUE(RunUntil([&] { return Record().actualPlayerId == PLAYER_ID && Record().waitingForPlayersTurn; }, 90));
+    game->scriptDialogs->ShowEmojiList();
+    Run(0.5f);
+    const EmojiListScript& list = *game->scriptDialogs->dialogEmojiList;
+    Object& first = list.grid->Child("Emoji0");
+    Object& second = list.grid->Child("Emoji1");
+    Object& text = list.texts->Child("Text0");
+
+    Input::PostPointerDown(first.WorldRect().Center());
+    Step(2);
+    EXPECT_TRUE(EmojiListScript::IsItemMarked(first));
+    Input::PostPointerMove(text.WorldRect().Center());
+    Step(2);
+    EXPECT_FALSE(EmojiListScript::IsItemMarked(first));
+    EXPECT_TRUE(EmojiListScript::IsItemMarked(text));
+    const Rect frame = list.frame->WorldRect();
+    Input::PostPointerMove({frame.Center().x, frame.max.y - 0.05f});
+    Step(2);
+    EXPECT_FALSE(EmojiListScript::IsItemMarked(text));
+    Input::PostPointerUp({frame.Center().x, frame.max.y - 0.05f});
+    Step(2);
+    EXPECT_TRUE(game->scriptDialogs->IsEmojiListActive());
+
+    Tap(second);
+    Step();
+    EXPECT_TRUE(EmojiListScript::IsItemMarked(second));
+    EXPECT_FALSE(EmojiListScript::IsItemMarked(first));
 }
 
 } // namespace

@@ -526,11 +526,20 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
         constexpr float SIDE = EmojiListScript::CELL_SIZE;
         FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {SIDE, SIDE});
         AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {SIDE, SIDE}).Owner().SetAlpha(0.6f);
+        AddPicture(*cell.face, EmojiListScript::SELECTOR, "kit/frame_glow", {0, 0}, {SIDE + 22, SIDE + 22},
+                   Palette::GOLD_LIGHT)
+            .Owner()
+            .SetActive(false);
         AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, SIDE - 28);
         return cell.Owner();
     };
     list.textTemplate = [](Object& parent) -> Object& {
-        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 120}}).Owner();
+        FacedButton& text = AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 120}});
+        AddPicture(*text.face, EmojiListScript::SELECTOR, "kit/frame_glow", {0, 0}, {326, 150}, Palette::GOLD_LIGHT)
+            .Owner()
+            .SetActive(false)
+            .SetAsFirstSibling();
+        return text.Owner();
     };
     layer.SetActive(false);
     return list;
