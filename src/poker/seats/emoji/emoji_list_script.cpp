@@ -43,7 +43,11 @@ void EmojiListScript::Build() {
     gridView->SetAnchoredPosition({gridX, viewTop - layout.viewHeight / 2})
         .SetSize({layout.frameWidth - 60, layout.viewHeight});
     grid->SetSize({layout.frameWidth - 60, layout.contentHeight}).SetAnchoredPosition({0, 0});
-    gridView->Get<ScrollView>().StopMovement();
+    // A grid longer than its band scrolls with a spring at its ends; one that fits stands still.
+    ScrollView& scroll = gridView->Get<ScrollView>();
+    scroll.StopMovement();
+    scroll.vertical = layout.scrolls;
+    scroll.movement = layout.scrolls ? ScrollView::Movement::Elastic : ScrollView::Movement::Unrestricted;
     scrollbar->SetActive(layout.scrolls);
     scrollbar->SetAnchoredPosition({gridX + layout.frameWidth / 2 - 22, viewTop - layout.viewHeight / 2})
         .SetSize({scrollbar->Size().x, layout.viewHeight - 40});
