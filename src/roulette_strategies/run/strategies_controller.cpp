@@ -43,6 +43,8 @@ constexpr float DURATION_CHANGE_BTNS_SPIN_AND_STOP = 0.15f;
 constexpr float DURATION_BUBBLE_OPEN = 0.25f;
 constexpr float DURATION_BUBBLE_CLOSE = 0.1f;
 constexpr std::array<float, 4> AUTOSPIN_FRACTIONS{1, 0.75f, 0.5f, 0.25f};
+/// The local x of the left, the centre and the right slot of the Spin and Stop buttons' contents.
+constexpr std::array<float, 3> CONTENT_SLOT_X{-70, 0, 70};
 
 void Save() {
     PlayerControllerRoulette::SaveData();
@@ -78,11 +80,15 @@ void StrategiesController::OpenStrategiesMenu() {
     roulette->SetMainControlsOverrideSorting(false);
     InitBubbles();
     if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
+    pausedAutospin = false;
     menu->Open();
 }
 
 void StrategiesController::PressedBtnX() {
-    if (!m_menuShown || game->strategyEndFlag || Record().strategyActive) return;
+    // Not during the intro, nor while a move away from an open detail view is under way.
+    if (!m_menuShown || !menu->IsOpen() || menu->IsNavigationLocked() || game->strategyEndFlag ||
+        Record().strategyActive)
+        return;
     CloseStrategiesMenu(true, true);
 }
 
@@ -153,8 +159,11 @@ void StrategiesController::PlayStrategyAfterStart() {
 
 Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
     RoulettePlayerData& record = Record();
-    StrategiesMenu::lastCenteredStrategy = record.selectedStrategy;
-    StrategiesMenu::lastCenteredStrategyDetail = false;
+    // The menu comes back on the run's card; its detail view stays as it was if that card was shown last.
+    if (StrategiesMenu::lastCenteredStrategy != record.selectedStrategy || StrategiesMenu::lastCenteredStrategy < 0) {
+        StrategiesMenu::lastCenteredStrategy = record.selectedStrategy;
+        StrategiesMenu::lastCenteredStrategyDetail = false;
+    }
     strategiesOverlayLayout->SetActive(true);
     co_await NextFrame();
     InitBubbles();
@@ -354,26 +363,43 @@ void StrategiesController::InitBtnsSpinAndStop() {
     activeAutospin = afterAutospinFlag = false;
     btnSpin->face->SetAlpha(1);
     btnStop->face->SetAlpha(1);
-    SetBtnsSpinAndStop();
+    // Autospin's contents wait in the left slot; the run's own stand in the centre.
+    for (Object* content : {btnSpinContentSpin.Get(), btnSpinContentSpinHoldForAuto.Get(), btnSpinContentAutospin.Get(),
+                            btnStopContentStopStrategy.Get(), btnStopContentStopAutospin.Get()})
+        Tweens::Kill(*content);
+    const bool hold = OffersAutospin();
+    btnSpinContentSpin->SetActive(!hold).SetAlpha(hold ? 0 : 1).SetLocalX(CONTENT_SLOT_X[1]);
+    btnSpinContentSpinHoldForAuto->SetActive(hold).SetAlpha(hold ? 1 : 0).SetLocalX(CONTENT_SLOT_X[1]);
+    btnSpinContentAutospin->SetActive(false).SetAlpha(0).SetLocalX(CONTENT_SLOT_X[0]);
+    btnStopContentStopStrategy->SetActive(true).SetAlpha(1).SetLocalX(CONTENT_SLOT_X[1]);
+    btnStopContentStopAutospin->SetActive(false).SetAlpha(0).SetLocalX(CONTENT_SLOT_X[0]);
     autospinMenu->SetActive(false).SetAlpha(0).SetScale(0);
     DeactivateBtnStopOverlay();
 }
 
 void StrategiesController::SetBtnsSpinAndStop() {
-    const auto show = [](Object& content, bool shown) {
-        if (shown == content.IsActiveSelf() && content.Alpha() == (shown ? 1 : 0)) return;
+    // A sequence run has no autospin: its buttons never change.
+    if (IsSequenceStrategy(Record().selectedStrategy)) return;
+    // Autospin's contents come in from the left while the run's leave to the right, and go back the same way.
+    const auto show = [](Object& content, bool shown, int slot) {
+        const float x = CONTENT_SLOT_X[std::size_t(slot)];
+        if (shown == content.IsActiveSelf() && content.Alpha() == (shown ? 1 : 0) && content.LocalPosition().x == x)
+            return;
         Tweens::Kill(content);
+        if (!shown && !content.IsActiveSelf()) return void(content.SetAlpha(0).SetLocalX(x));
         if (shown) content.SetActive(true);
+        TweenLocalMoveX(content, x, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
         TweenAlpha(content, shown ? 1 : 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP).OnComplete(content, [&content, shown] {
             content.SetActive(shown);
         });
     };
     const bool hold = OffersAutospin();
-    show(*btnSpinContentSpin, !activeAutospin && !hold);
-    show(*btnSpinContentSpinHoldForAuto, !activeAutospin && hold);
-    show(*btnSpinContentAutospin, activeAutospin);
-    show(*btnStopContentStopStrategy, !activeAutospin);
-    show(*btnStopContentStopAutospin, activeAutospin);
+    const int runs = activeAutospin ? 2 : 1, autospin = activeAutospin ? 1 : 0;
+    show(*btnSpinContentSpin, !activeAutospin && !hold, runs);
+    show(*btnSpinContentSpinHoldForAuto, !activeAutospin && hold, runs);
+    show(*btnSpinContentAutospin, activeAutospin, autospin);
+    show(*btnStopContentStopStrategy, !activeAutospin, runs);
+    show(*btnStopContentStopAutospin, activeAutospin, autospin);
 }
 
 void StrategiesController::ActivateBtnStopOverlay() {
@@ -556,7 +582,7 @@ Routine StrategiesController::EndOfStrategyCoroutine(std::int64_t earnings) {
     co_await Seconds(panel->showedSequencePreview ? 1.f : 0.5f);
     FillBubbleTexts();
     tempTotalCost = RepeatCost(Record());
-    strategyBubbleBtnRepeat->SetAlpha(Total() < tempTotalCost ? 0.4f : 1);
+    StrategyResetBtnRepeat();
     openedBubbleInfo = true;
     OpenBubble(*strategyBubbleInfo);
     if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
@@ -579,6 +605,10 @@ Routine StrategiesController::ShowEarningsCoroutine(std::int64_t earnings) {
 Routine StrategiesController::DisableStrategyEndFlag() {
     co_await Seconds(0.3f);
     game->strategyEndFlag = false;
+}
+
+void StrategiesController::StrategyResetBtnRepeat() {
+    strategyBubbleBtnRepeat->SetAlpha(Total() < tempTotalCost ? 0.4f : 1);
 }
 
 bool StrategiesController::IsTempFlagShown() const {

@@ -118,6 +118,8 @@ public:
     void PressedQuickSpin(bool quick);
     /// Holds the run where it is: the settlement is no longer hurried and autospin lets go.
     void PauseStrategy();
+    /// The end bubble's Repeat is dimmed while the chips do not cover the run once more.
+    void StrategyResetBtnRepeat();
 
     bool IsPlacingChips() const { return placingChips; }
     bool IsAutospinActive() const { return activeAutospin; }

@@ -261,6 +261,9 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     Object& instructions = AddPanel(right, "Instructions", {0, -312}, {780, 150}, "kit/well").Owner();
     AddLabel(instructions, "Text", Tr(INFO_KEYS[id]), {0, 0}, {740, 136}, Styles::Paragraph(26, Align::Left));
     card.hints = BuildHints(content, face, right, id);
+    card.contentRightItems = {card.variants->Owner(), card.outcomes->Owner(), instructions};
+    card.contentRightItemHideX = 120;
+    card.contentRightItemShowX = 0;
 
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, CARD_SIZE);
     AddPanel(*overlay.face, "Dim", {0, 0}, CARD_SIZE * StrategyItemController::ITEM_SCALE_MIN,

@@ -69,6 +69,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
         dot.onClick.Connect(menu, [&menu, id] { menu.PressedNavigationItem(id); });
     }
     Object& label = AddGroup(navigation, "Position", {390, 0}, {120, 56});
+    menu.labelInfo = label;
     menu.labelInfoNumberText = AddLabel(label, "Number", "1", {-26, 0}, {56, 48}, Styles::Gold(38, Align::Right));
     AddLabel(label, "Slash", "/", {4, 0}, {20, 48}, Styles::Muted(34));
     menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
