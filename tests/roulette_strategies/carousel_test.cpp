@@ -1,4 +1,6 @@
 #include "core/records/roulette_player_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
@@ -138,6 +140,43 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
     EXPECT_EQ(menu.CenteredStrategyId(), 1);
     EXPECT_NEAR(menu.cards[1]->Owner().LocalPosition().x, StrategiesMenu::SPACING, 0.5f);
     EXPECT_NEAR(CardX(menu, 1), 0, 0.5f);
+    // The knobs of the card left behind grey; the centred card's are bright.
+    const auto knob = [&menu](int card) { return menu.cards[card]->slider2->handle->Get<Image>().GetColor(); };
+    EXPECT_LT(knob(0).r, 0.7f);
+    EXPECT_FLOAT_EQ(knob(1).r, 1);
+}
+
+TEST_F(CarouselSceneTest, TheFirstCardsNoticeWaitsLongerTheFirstTimeAndGoesWithTheFirstDetailView) {
+    The::Data().total = 250'000;
+    StrategiesMenu& menu = OpenMenu();
+    StrategyItemController& card = *menu.cards[0];
+    Object& notice = *card.iconNotification;
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(notice.Scale().x, 0);
+    Run(1.1f);
+    EXPECT_GT(notice.Scale().x, 0.9f);
+    Strategies().PressedBtnX();
+    Run(0.5f);
+    Strategies().Owner().SetActive(true);
+    Strategies().OpenStrategiesMenu();
+    Run(0.9f);
+    EXPECT_FLOAT_EQ(notice.Scale().x, 0);
+    Run(0.7f);
+    EXPECT_GT(notice.Scale().x, 0.9f);
+
+    // The detail view's parts come in one after another (the help, which dims some of them, was seen before).
+    The::RouletteData().strategyFirstTimeHints = true;
+    card.PressedBtnDetail();
+    Run(0.1f);
+    for (const Ref<Object>& part : card.contentRightItems) EXPECT_LT(part->Alpha(), 0.01f);
+    Run(1.2f);
+    for (const Ref<Object>& part : card.contentRightItems) {
+        EXPECT_FLOAT_EQ(part->Alpha(), 1);
+        EXPECT_FLOAT_EQ(part->LocalPosition().x, card.contentRightItemShowX);
+    }
+    EXPECT_FALSE(notice.IsActiveSelf());
+    EXPECT_TRUE(The::RouletteData().strategyDetailFirstTimeOpen);
+    for (int id = 1; id < int(menu.cards.size()); ++id) EXPECT_FALSE(menu.cards[id]->iconNotification->IsActiveSelf());
 }
 
 } // namespace

@@ -101,6 +101,13 @@ TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain
     Run(0.4f);
     strategies.PressedAutospinItem(3);
     ASSERT_TRUE(strategies.IsAutospinActive());
+    // Autospin's count has come in from the left to the middle of Spin; the run's own contents left to the right.
+    Run(0.2f);
+    EXPECT_TRUE(strategies.btnSpinContentAutospin->IsActiveSelf());
+    EXPECT_FLOAT_EQ(strategies.btnSpinContentAutospin->LocalPosition().x, 0);
+    EXPECT_FALSE(strategies.btnSpinContentSpinHoldForAuto->IsActiveSelf());
+    EXPECT_GT(strategies.btnSpinContentSpinHoldForAuto->LocalPosition().x, 0);
+    EXPECT_GT(strategies.btnStopContentStopStrategy->LocalPosition().x, 0);
     m_game->PressedSpinStrategy();
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyAutospinActive; }, 10));
 
@@ -110,6 +117,36 @@ TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain
     // The next spin of the autospin counts it as running again.
     ASSERT_TRUE(RunUntil([&] { return !strategies.IsAutospinPaused(); }, 30));
     EXPECT_TRUE(The::RouletteData().strategyAutospinActive || !strategies.IsAutospinActive());
+}
+
+TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 1);
+    PlayToTheEnd(STRATEGY_MARTINGALE, 0);
+    ASSERT_TRUE(RunUntil([&] { return strategies.strategyBubbleInfo->IsActiveSelf(); }, 3));
+    EXPECT_FLOAT_EQ(strategies.strategyBubbleBtnRepeat->Alpha(), 1);
+    The::Data().total = 20;
+    strategies.StrategyResetBtnRepeat();
+    EXPECT_FLOAT_EQ(strategies.strategyBubbleBtnRepeat->Alpha(), 0.4f);
+    strategies.PressedEndStrategyRepeat();
+    Run(0.3f);
+    EXPECT_FALSE(strategies.strategyBubbleInfoContentRepeat->IsActiveSelf()) << "a repeat the chips cannot pay";
+    The::Data().total = 100'000'000;
+    strategies.StrategyResetBtnRepeat();
+    EXPECT_FLOAT_EQ(strategies.strategyBubbleBtnRepeat->Alpha(), 1);
+}
+
+TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {
+    Open();
+    StrategiesController& strategies = Strategies();
+    strategies.Owner().SetActive(true);
+    strategies.PauseStrategy();
+    ASSERT_TRUE(strategies.IsAutospinPaused());
+    strategies.OpenStrategiesMenu();
+    EXPECT_FALSE(strategies.IsAutospinPaused());
 }
 
 TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {

@@ -4,6 +4,7 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -333,6 +334,11 @@ void StrategyItemController::SetFocusAtOnce(bool focused) {
     shadow->SetActive(focused).SetScale(focused ? Vec2{1, 1} : SHADOW_SCALE_MIN_1);
 }
 
+void StrategyItemController::SetHandle(bool active) {
+    const Color tint = active || !slider2->IsInteractable() ? WHITE : Color{160 / 255.f, 160 / 255.f, 160 / 255.f, 1};
+    for (const Slider* slider : {slider1.Get(), slider2.Get()}) slider->handle->Get<Image>().SetColor(tint);
+}
+
 void StrategyItemController::SelectStrategy() {
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy == strategyId) return;
@@ -405,7 +411,8 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
     RoulettePlayerData& record = Record();
     const float open = instant ? 0.01f : DURATION_DETAIL_OPEN;
     Tweens::Kill(*contentRight);
-    contentRight->SetActive(true).SetAlpha(1);
+    contentRight->SetActive(true).SetAlpha(0);
+    TweenAlpha(*contentRight, 1, instant ? 0.01f : DURATION_DETAIL_RIGHT_ITEMS_HIDE);
     if (iconNotification->IsActiveInHierarchy()) {
         StopRoutine(&StrategyItemController::ShowIconNotification);
         RestartRoutine(&StrategyItemController::HideIconNotification);
@@ -444,6 +451,9 @@ Routine StrategyItemController::CloseDetailCoroutine(bool sound) {
         Tweens::Kill(*part);
         TweenAlpha(*part, 0, DURATION_DETAIL_RIGHT_ITEMS_HIDE);
     }
+    // What stands in the view beside its parts, the help switch, goes with them.
+    Tweens::Kill(*contentRight);
+    TweenAlpha(*contentRight, 0, DURATION_DETAIL_RIGHT_ITEMS_HIDE);
     co_await Seconds(0.05f);
     Tweens::Kill(*content);
     TweenWidth(*content, CONTENT_WIDTH_SIMPLE, DURATION_DETAIL_CLOSE).SetEase(Ease::OutCubic);

@@ -97,6 +97,8 @@ public:
     void SetFocusAtOnce(bool focused);
     /// Makes this card's strategy the selected one.
     void SelectStrategy();
+    /// The knobs of the centred card are bright; a card aside greys them, unless its second slider is idle anyway.
+    void SetHandle(bool active);
     /// The centred card moves away: its open detail view closes where it is, and the menu moves the cards.
     void CloseDetailForMove();
     void ShowOverlay(bool shown);

@@ -264,6 +264,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
             co_await NextFrame();
         }
         if (centeredStrategyId == target) TweenAlpha(cards[target]->Owner(), 1, 0.25f);
+        cards[target]->SetHandle(centeredStrategyId == target);
     }
 
     StrategyItemController& centred = *cards[target];
@@ -271,6 +272,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
     centred.FocusOn();
     TweenAlpha(centred.Owner(), 1, 0.2f).SetEase(Ease::OutCubic);
     centred.ShowOverlay(false);
+    centred.SetHandle(true);
     co_await Seconds(0.05f);
     for (int i = 0; i < int(cards.size()); ++i) {
         if (i == target) continue;
@@ -278,6 +280,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         card.FocusOff(true);
         TweenAlpha(card.Owner(), ALPHA_CARD_ASIDE, 0.1f);
         card.ShowOverlay(true);
+        card.SetHandle(false);
     }
     co_await Seconds(0.1f);
     disabledNextStrategy = pressedArrowLeft = disabledIntroSounds = false;
@@ -291,6 +294,7 @@ void StrategiesMenu::SetCardsAtOnce() {
         card.Owner().SetAlpha(centred ? 1 : ALPHA_CARD_ASIDE);
         card.SetFocusAtOnce(centred);
         card.ShowOverlay(!centred);
+        card.SetHandle(centred);
     }
 }
 
