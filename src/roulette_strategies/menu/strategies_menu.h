@@ -47,6 +47,8 @@ public:
     WIRED(Label, labelInfoTotalText);
     WIRED(Label, totalValueText);
     WIRED(Object, moreComingSoonInfo);
+    /// The table's parts that the open menu covers whole: they are not drawn while it is open.
+    std::vector<Ref<Object>> tableUnderneath;
 
     /// The cards' sliders answer only while the menu is open.
     bool enabledSliders = false;
@@ -105,6 +107,7 @@ private:
     void UpdateLongPress();
     void UpdateScrollingClicks();
     void UpdateDrag();
+    void HideTableUnderneath(bool hidden);
 
     bool flagEnabledUpdate = false;
     int centeredStrategyId = 0;
@@ -125,6 +128,8 @@ private:
     float m_stripStartX = 0;
     float m_carouselScale = 1;
     float m_arrowX = 0;
+    /// The alphas of the covered parts, kept while they are hidden.
+    std::vector<float> m_tableAlphas;
 };
 
 } // namespace RouletteStrategies

@@ -121,12 +121,9 @@ public:
     /// The end bubble's Repeat is dimmed while the chips do not cover the run once more.
     void StrategyResetBtnRepeat();
 
-    bool IsPlacingChips() const { return placingChips; }
     bool IsAutospinActive() const { return activeAutospin; }
     bool IsAutospinPaused() const { return pausedAutospin; }
     bool IsTempFlagShown() const;
-    int AutospinLeft() const { return autospinActualValue; }
-    std::array<int, 4> AutospinValues() const { return autospinValues; }
 
 private:
     void Awake() override;

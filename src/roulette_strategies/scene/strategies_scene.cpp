@@ -295,6 +295,8 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     BuildRunPanel(strategies, game, controlsRow);
     BuildSequenceStrip(strategies, root);
     BuildMenu(strategies, root, game);
+    for (const char* covered : {"Felt", "CanvasLayout", "TopBar", "BottomBar", "LastNumbers", "QuickSpin"})
+        strategies.menu->tableUnderneath.push_back(canvas.Child(covered));
     strategies.strategyOverlayDark = AddBlocker(root, "OverlayDark", Palette::SHADE).Owner();
     Image& full = AddBlocker(root, "OverlayFull", CLEAR);
     full.Owner().Add<Button>().onClick.Connect(strategies, &StrategiesController::PressedOverlayFull);
