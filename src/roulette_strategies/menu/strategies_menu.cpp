@@ -103,7 +103,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     TweenAlpha(*strategiesContent, 1, DURATION_ZOOM);
     TweenLocalMove(*strategiesContent, {0, 0}, DURATION_ZOOM).SetEase(Ease::OutCubic);
     co_await Seconds(DURATION_ZOOM);
-    HideTableUnderneath(true);
+    tableUnderneath.Hide();
     enabledSliders = true;
     flagEnabledUpdate = true;
     if (!firstOpening) co_return;
@@ -114,23 +114,10 @@ Routine StrategiesMenu::OpenCoroutine() {
     Navigate(0);
 }
 
-void StrategiesMenu::HideTableUnderneath(bool hidden) {
-    if (hidden == !m_tableAlphas.empty()) return;
-    if (!hidden) {
-        for (std::size_t i = 0; i < tableUnderneath.size(); ++i) tableUnderneath[i]->SetAlpha(m_tableAlphas[i]);
-        m_tableAlphas.clear();
-        return;
-    }
-    for (const Ref<Object>& part : tableUnderneath) {
-        m_tableAlphas.push_back(part->Alpha());
-        part->SetAlpha(0);
-    }
-}
-
 void StrategiesMenu::HideContent(bool sound) {
     StopRoutine(&StrategiesMenu::OpenCoroutine);
     // The table comes back before the menu starts to shrink away from it.
-    HideTableUnderneath(false);
+    tableUnderneath.Show();
     flagEnabledUpdate = false;
     enabledSliders = false;
     if (sound) Sound::Play(*this, "ui/close");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "roulette_strategies/rules/carousel.h"
+#include "roulette_strategies/scene/covered_table.h"
 
 #include <array>
 #include <vector>
@@ -47,8 +48,8 @@ public:
     WIRED(Label, labelInfoTotalText);
     WIRED(Label, totalValueText);
     WIRED(Object, moreComingSoonInfo);
-    /// The table's parts that the open menu covers whole: they are not drawn while it is open.
-    std::vector<Ref<Object>> tableUnderneath;
+    /// The table's parts that the open menu covers whole.
+    CoveredTable tableUnderneath;
 
     /// The cards' sliders answer only while the menu is open.
     bool enabledSliders = false;
@@ -107,7 +108,6 @@ private:
     void UpdateLongPress();
     void UpdateScrollingClicks();
     void UpdateDrag();
-    void HideTableUnderneath(bool hidden);
 
     bool flagEnabledUpdate = false;
     int centeredStrategyId = 0;
@@ -128,8 +128,6 @@ private:
     float m_stripStartX = 0;
     float m_carouselScale = 1;
     float m_arrowX = 0;
-    /// The alphas of the covered parts, kept while they are hidden.
-    std::vector<float> m_tableAlphas;
 };
 
 } // namespace RouletteStrategies

@@ -16,6 +16,7 @@
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 #include "roulette_strategies/scene/card_scene.h"
+#include "roulette_strategies/scene/covered_table.h"
 #include "roulette_strategies/scene/parts.h"
 
 namespace Quorvel::Casino::RouletteStrategies {
@@ -295,8 +296,7 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     BuildRunPanel(strategies, game, controlsRow);
     BuildSequenceStrip(strategies, root);
     BuildMenu(strategies, root, game);
-    for (const char* covered : {"Felt", "CanvasLayout", "TopBar", "BottomBar", "LastNumbers", "QuickSpin"})
-        strategies.menu->tableUnderneath.push_back(canvas.Child(covered));
+    strategies.menu->tableUnderneath = CoverTable(canvas);
     strategies.strategyOverlayDark = AddBlocker(root, "OverlayDark", Palette::SHADE).Owner();
     Image& full = AddBlocker(root, "OverlayFull", CLEAR);
     full.Owner().Add<Button>().onClick.Connect(strategies, &StrategiesController::PressedOverlayFull);
