@@ -20,6 +20,7 @@
 #include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/variants.h"
+#include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_table/table/layout_position_script.h"
@@ -36,15 +37,10 @@ using Roulette::Total;
 
 namespace {
 
-constexpr float DURATION_AUTOSPIN_MENU_DELAY = 0.1f;
-constexpr float DURATION_SHOW_AUTOSPIN_MENU = 0.25f;
-constexpr float DURATION_HIDE_AUTOSPIN_MENU = 0.1f;
-constexpr float DURATION_CHANGE_BTNS_SPIN_AND_STOP = 0.15f;
+/// The end bubble swaps its result for the repeat question as fast as Spin and Stop swap their contents.
+constexpr float DURATION_CHANGE_CONTENTS = 0.15f;
 constexpr float DURATION_BUBBLE_OPEN = 0.25f;
 constexpr float DURATION_BUBBLE_CLOSE = 0.1f;
-constexpr std::array<float, 4> AUTOSPIN_FRACTIONS{1, 0.75f, 0.5f, 0.25f};
-/// The local x of the left, the centre and the right slot of the Spin and Stop buttons' contents.
-constexpr std::array<float, 3> CONTENT_SLOT_X{-70, 0, 70};
 
 void Save() {
     PlayerControllerRoulette::SaveData();
@@ -52,19 +48,9 @@ void Save() {
 
 } // namespace
 
-std::array<int, 4> RouletteStrategies::AutospinCounts(int rounds) {
-    std::array<int, 4> counts{};
-    for (std::size_t k = 0; k < counts.size(); ++k)
-        counts[k] = k == 0 ? rounds : int(std::floor(float(rounds) * AUTOSPIN_FRACTIONS[k] + 0.5f));
-    if (rounds == 5) counts = {5, 4, 3, 2};
-    return counts;
-}
-
 void StrategiesController::Awake() {
     InitBubbles();
     strategiesOverlayLayout->SetActive(false);
-    strategyOverlay->SetActive(false);
-    autospinMenu->SetActive(false);
     tempFlag->SetActive(false);
 }
 
@@ -79,8 +65,7 @@ void StrategiesController::OpenStrategiesMenu() {
     strategiesOverlayLayout->SetActive(true);
     roulette->SetMainControlsOverrideSorting(false);
     InitBubbles();
-    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
-    pausedAutospin = false;
+    controls->ResetForMenu();
     menu->Open();
 }
 
@@ -124,7 +109,7 @@ void StrategiesController::PlayStrategy(int id) {
     DrawIfUnset(record, id, Random::Shared());
     ArmRun(record, id, Total());
     Save();
-    InitBtnsSpinAndStop();
+    controls->InitBtnsSpinAndStop();
     RestartRoutine(&StrategiesController::PlayStrategyCoroutine);
 }
 
@@ -153,7 +138,7 @@ Routine StrategiesController::PlayStrategyCoroutine() {
 
 void StrategiesController::PlayStrategyAfterStart() {
     pressedSpinStrategyFlag = false;
-    InitBtnsSpinAndStop();
+    controls->InitBtnsSpinAndStop();
     RestartRoutine(&StrategiesController::PlayStrategyAfterStartCoroutine);
 }
 
@@ -191,22 +176,15 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
 
 // One round
 
-void StrategiesController::PressedBtnSpin() {
-    if (std::exchange(m_swallowSpinClick, false)) return;
-    autospinMenuDelayCounter = 0;
-    game->PressedSpinStrategy();
-}
-
 void StrategiesController::PressedSpinStrategy() {
     if (placingChips) return;
     RoulettePlayerData& record = Record();
     placingChips = pressedSpinStrategyFlag = true;
     strategyOverlayFull->SetActive(true);
     strategyOverlayDark->SetActive(false);
-    DeactivateBtnStopOverlay();
-    HideAutospinMenu(false);
-    btnSpin->face->SetAlpha(0.4f);
-    btnStop->face->SetAlpha(0.4f);
+    controls->DeactivateBtnStopOverlay();
+    controls->HideAutospinMenu(false);
+    controls->Dim(true);
     game->HideAllBubblesBeforeStrategy();
 
     if (!IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 0) {
@@ -214,23 +192,7 @@ void StrategiesController::PressedSpinStrategy() {
         Save();
         panel->SetActualSpinsLeft(false);
     }
-    if (activeAutospin) {
-        if (std::exchange(activeAutospinAnalytics, false)) {
-            activeAutospinRunning = true;
-            SaveAutospinParam();
-        }
-        // A paused run that spins on by itself counts as running again.
-        if (std::exchange(pausedAutospin, false) && (!activeAutospinRunning || Record().strategyAutospinActive)) {
-            activeAutospinRunning = true;
-            SaveAutospinParam();
-        }
-        if (--autospinActualValue <= 0) {
-            activeAutospin = false;
-            afterAutospinFlag = true;
-            DeactivateBtnStopOverlay();
-        }
-        btnSpinContentAutospinValue->SetText(std::to_string(std::max(autospinActualValue, 0)));
-    }
+    controls->CountSpin();
     RestartRoutine(&StrategiesController::PlaceChips);
 }
 
@@ -305,19 +267,15 @@ Routine StrategiesController::ContinueStrategy() {
     panel->SetStrategyInfoTexts(false, false);
     placingChips = false;
     ShowOverlays(false);
-    btnSpin->face->SetAlpha(1);
-    btnStop->face->SetAlpha(1);
-    SetBtnsSpinAndStop();
-    if (!activeAutospin || autospinActualValue <= 0) {
-        if (std::exchange(afterAutospinFlag, false)) {
-            activeAutospinRunning = false;
-            SaveAutospinParam();
-        }
+    controls->Dim(false);
+    controls->SetBtnsSpinAndStop();
+    if (!controls->IsActive() || controls->SpinsLeft() <= 0) {
+        controls->AfterAutospin();
         co_return;
     }
     co_await EndOfFrame();
     // Stop may come between two tries: then no further round is staked.
-    while (activeAutospin && !game->startedSpin) {
+    while (controls->IsActive() && !game->startedSpin) {
         game->PressedSpinStrategy();
         if (game->startedSpin) break;
         co_await Seconds(0.1f);
@@ -336,10 +294,7 @@ void StrategiesController::EndRun(RunEnd end) {
         if (sequence) panel->SetEmptySequenceLength(false);
         strategyBubbleEndText->SetKey("strategy_has_ended");
     }
-    if (std::exchange(afterAutospinFlag, false)) {
-        activeAutospinRunning = false;
-        SaveAutospinParam();
-    }
+    controls->AfterAutospin();
     const std::int64_t earnings = record.selectedStrategyActualBalance;
     strategyBubbleEarningsValueWinText->Owner().Parent()->SetActive(earnings >= 0);
     strategyBubbleEarningsValueLoseText->Owner().Parent()->SetActive(earnings < 0);
@@ -348,176 +303,15 @@ void StrategiesController::EndRun(RunEnd end) {
     record.strategyActive = false;
     Save();
     RestartRoutine(&StrategiesController::ActivateTempFlag);
-    if (std::exchange(activeAutospin, false)) DeactivateBtnStopOverlay();
+    controls->EndOfRun();
     RestartRoutine(&StrategiesController::EndOfStrategyCoroutine, earnings);
-}
-
-// Spin, Stop and autospin
-
-bool StrategiesController::OffersAutospin() const {
-    const RoulettePlayerData& record = Record();
-    return !IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 4;
-}
-
-void StrategiesController::InitBtnsSpinAndStop() {
-    activeAutospin = afterAutospinFlag = false;
-    btnSpin->face->SetAlpha(1);
-    btnStop->face->SetAlpha(1);
-    // Autospin's contents wait in the left slot; the run's own stand in the centre.
-    for (Object* content : {btnSpinContentSpin.Get(), btnSpinContentSpinHoldForAuto.Get(), btnSpinContentAutospin.Get(),
-                            btnStopContentStopStrategy.Get(), btnStopContentStopAutospin.Get()})
-        Tweens::Kill(*content);
-    const bool hold = OffersAutospin();
-    btnSpinContentSpin->SetActive(!hold).SetAlpha(hold ? 0 : 1).SetLocalX(CONTENT_SLOT_X[1]);
-    btnSpinContentSpinHoldForAuto->SetActive(hold).SetAlpha(hold ? 1 : 0).SetLocalX(CONTENT_SLOT_X[1]);
-    btnSpinContentAutospin->SetActive(false).SetAlpha(0).SetLocalX(CONTENT_SLOT_X[0]);
-    btnStopContentStopStrategy->SetActive(true).SetAlpha(1).SetLocalX(CONTENT_SLOT_X[1]);
-    btnStopContentStopAutospin->SetActive(false).SetAlpha(0).SetLocalX(CONTENT_SLOT_X[0]);
-    autospinMenu->SetActive(false).SetAlpha(0).SetScale(0);
-    DeactivateBtnStopOverlay();
-}
-
-void StrategiesController::SetBtnsSpinAndStop() {
-    // A sequence run has no autospin: its buttons never change.
-    if (IsSequenceStrategy(Record().selectedStrategy)) return;
-    // Autospin's contents come in from the left while the run's leave to the right, and go back the same way.
-    const auto show = [](Object& content, bool shown, int slot) {
-        const float x = CONTENT_SLOT_X[std::size_t(slot)];
-        if (shown == content.IsActiveSelf() && content.Alpha() == (shown ? 1 : 0) && content.LocalPosition().x == x)
-            return;
-        Tweens::Kill(content);
-        if (!shown && !content.IsActiveSelf()) return void(content.SetAlpha(0).SetLocalX(x));
-        if (shown) content.SetActive(true);
-        TweenLocalMoveX(content, x, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-        TweenAlpha(content, shown ? 1 : 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP).OnComplete(content, [&content, shown] {
-            content.SetActive(shown);
-        });
-    };
-    const bool hold = OffersAutospin();
-    const int runs = activeAutospin ? 2 : 1, autospin = activeAutospin ? 1 : 0;
-    show(*btnSpinContentSpin, !activeAutospin && !hold, runs);
-    show(*btnSpinContentSpinHoldForAuto, !activeAutospin && hold, runs);
-    show(*btnSpinContentAutospin, activeAutospin, autospin);
-    show(*btnStopContentStopStrategy, !activeAutospin, runs);
-    show(*btnStopContentStopAutospin, activeAutospin, autospin);
-}
-
-void StrategiesController::ActivateBtnStopOverlay() {
-    if (!activeAutospin) return;
-    strategyOverlay->SetActive(true);
-    btnStopContentStopAutospin->SetAlpha(1);
-}
-
-void StrategiesController::DeactivateBtnStopOverlay() {
-    strategyOverlay->SetActive(false);
-    if (btnStopContentStopAutospin->IsActiveSelf()) btnStopContentStopAutospin->SetAlpha(0.4f);
-}
-
-void StrategiesController::Update() {
-    UpdateQuickSpinBtns();
-    // Holding Spin offers autospin.
-    if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !placingChips && !game->strategyEndFlag &&
-        Record().strategyActive && !autospinMenu->IsActiveSelf()) {
-        if (autospinMenuDelayCounter <= 0) autospinMenuDelayCounter = DURATION_AUTOSPIN_MENU_DELAY + 1e-4f;
-        if ((autospinMenuDelayCounter -= Time::Delta()) <= 0) {
-            autospinMenuDelayCounter = 0;
-            m_swallowSpinClick = true;
-            ShowAutospinMenu();
-        }
-    } else if (!btnSpin->IsHeld()) {
-        autospinMenuDelayCounter = 0;
-        if (!Input::IsTouching()) m_swallowSpinClick = false;
-    }
-}
-
-void StrategiesController::UpdateQuickSpinBtns() {
-    const Object& main = *mainQuickSpin->content;
-    const bool shown = pressedSpinStrategyFlag && main.IsActiveInHierarchy();
-    if (strategyQuickSpin->IsActiveSelf() != shown) strategyQuickSpin->SetActive(shown);
-    if (!shown) return;
-    strategyQuickSpin->SetAlpha(main.Alpha());
-    const bool quick = Record().quickSpin;
-    for (const auto& [own, table] : {std::pair{strategyQuickSpinBtnNormal.Get(), mainQuickSpin->btnNormal.Get()},
-                                     std::pair{strategyQuickSpinBtnFast.Get(), mainQuickSpin->btnFast.Get()}}) {
-        const Vec2 at = table->Owner().WorldPosition();
-        if (own->Owner().WorldPosition() != at) own->Owner().SetWorldPosition(at);
-        own->SetTone((own == strategyQuickSpinBtnFast.Get()) == quick ? Tone::Gold : Tone::Violet);
-    }
-}
-
-void StrategiesController::PressedQuickSpin(bool quick) {
-    quick ? mainQuickSpin->PressedBtnFast() : mainQuickSpin->PressedBtnNormal();
-}
-
-void StrategiesController::ShowAutospinMenu() {
-    const int rounds = Record().selectedStrategyActualRoundsCount;
-    panel->strategyInfoValueLine1SpinsLeftText->SetText(std::to_string(rounds));
-    autospinValues = AutospinCounts(rounds);
-    for (std::size_t k = 0; k < autospinValues.size(); ++k)
-        autospinMenuValues[k]->SetText(std::to_string(autospinValues[k]));
-    roulette->SetMainControlsOverrideSorting(false);
-    strategyOverlayFull->SetActive(true);
-    strategyOverlayDark->SetActive(true);
-    Tweens::Kill(*autospinMenu);
-    autospinMenu->SetActive(true);
-    Sound::Play(*this, "roulette_strategies/bubble_open");
-    TweenAlpha(*autospinMenu, 1, DURATION_SHOW_AUTOSPIN_MENU);
-    TweenScale(*autospinMenu, 1, DURATION_SHOW_AUTOSPIN_MENU).SetEase(Ease::OutBack);
-}
-
-void StrategiesController::HideAutospinMenu(bool deactivateOverlay) {
-    if (!autospinMenu->IsActiveSelf()) return;
-    Sound::Play(*this, "roulette_strategies/bubble_close");
-    Tweens::Kill(*autospinMenu);
-    TweenAlpha(*autospinMenu, 0, DURATION_HIDE_AUTOSPIN_MENU);
-    Object& menuObject = *autospinMenu;
-    TweenScale(menuObject, 0, DURATION_HIDE_AUTOSPIN_MENU).SetEase(Ease::InBack).OnComplete(menuObject, [&menuObject] {
-        menuObject.SetActive(false);
-    });
-    if (deactivateOverlay) ShowOverlays(false);
-    Invoke(DURATION_HIDE_AUTOSPIN_MENU, [this] { roulette->SetMainControlsOverrideSorting(true); });
-}
-
-void StrategiesController::PressedAutospinItem(int id) {
-    if (id < 0 || id >= int(autospinValues.size()) || !autospinMenu->IsActiveSelf()) return;
-    Sound::Play(*this, "ui/click");
-    activeAutospinRunning = false;
-    activeAutospinAnalytics = true;
-    SaveAutospinParam();
-    SetAutospin(true, autospinValues[id]);
-}
-
-void StrategiesController::SetAutospin(bool active, int value) {
-    activeAutospin = active;
-    if (active) {
-        autospinActualValue = value;
-        btnSpinContentAutospinValue->SetText(std::to_string(value));
-        ActivateBtnStopOverlay();
-    } else {
-        DeactivateBtnStopOverlay();
-    }
-    HideAutospinMenu(true);
-    SetBtnsSpinAndStop();
-}
-
-void StrategiesController::StopAutospin() {
-    if (!activeAutospin) return;
-    game->TempInactivateFastEvaluation();
-    SetAutospin(false, -1);
-    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
-    activeAutospinAnalytics = false;
-}
-
-void StrategiesController::SaveAutospinParam() {
-    Record().strategyAutospinActive = activeAutospinRunning;
-    Save();
 }
 
 // Stop
 
 void StrategiesController::PressedStopStrategy() {
     if (!Record().strategyActive) return;
-    if (activeAutospin) return StopAutospin();
+    if (controls->IsActive()) return controls->StopAutospin();
     if (openedBubbleStopStrategy) return;
     openedBubbleStopStrategy = true;
     OpenBubble(*strategyBubbleStop);
@@ -622,9 +416,15 @@ Routine StrategiesController::ActivateTempFlag() {
 }
 
 void StrategiesController::PauseStrategy() {
-    game->TempInactivateFastEvaluation();
-    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
-    pausedAutospin = true;
+    controls->Pause();
+}
+
+void StrategiesController::StopAutospin() {
+    controls->StopAutospin();
+}
+
+void StrategiesController::ActivateBtnStopOverlay() {
+    controls->ActivateBtnStopOverlay();
 }
 
 void StrategiesController::PressedEndStrategyOk() {
@@ -678,12 +478,11 @@ Routine StrategiesController::PressedBtnRepeatCoroutine() {
     game->strategyEndFlag = true;
     // The result leaves to the left while the question comes in from the right.
     strategyBubbleInfoContentRepeat->SetActive(true).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
-    TweenLocalMoveX(*strategyBubbleInfoContentEnd, strategyBubbleInfoContentPos[0], DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    TweenAlpha(*strategyBubbleInfoContentEnd, 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    TweenLocalMoveX(*strategyBubbleInfoContentRepeat, strategyBubbleInfoContentPos[1],
-                    DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    TweenAlpha(*strategyBubbleInfoContentRepeat, 1, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    co_await Seconds(DURATION_CHANGE_BTNS_SPIN_AND_STOP);
+    TweenLocalMoveX(*strategyBubbleInfoContentEnd, strategyBubbleInfoContentPos[0], DURATION_CHANGE_CONTENTS);
+    TweenAlpha(*strategyBubbleInfoContentEnd, 0, DURATION_CHANGE_CONTENTS);
+    TweenLocalMoveX(*strategyBubbleInfoContentRepeat, strategyBubbleInfoContentPos[1], DURATION_CHANGE_CONTENTS);
+    TweenAlpha(*strategyBubbleInfoContentRepeat, 1, DURATION_CHANGE_CONTENTS);
+    co_await Seconds(DURATION_CHANGE_CONTENTS);
     strategyBubbleInfoContentEnd->SetActive(false);
     game->strategyEndFlag = false;
 }
@@ -700,12 +499,11 @@ Routine StrategiesController::RepeatStrategyCoroutine() {
     co_await EndOfFrame();
     placingChips = pressedSpinStrategyFlag = false;
     ShowOverlays(false);
-    btnSpin->face->SetAlpha(1);
-    btnStop->face->SetAlpha(1);
+    controls->Dim(false);
     RoulettePlayerData& record = Record();
     ArmRun(record, record.selectedStrategy, Total());
     Save();
-    SetBtnsSpinAndStop();
+    controls->SetBtnsSpinAndStop();
     panel->SetStrategyInfoTexts(true, true);
     if (IsSequenceStrategy(record.selectedStrategy))
         sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
@@ -798,7 +596,7 @@ void StrategiesController::PressedSequencePreviewHint() {
 void StrategiesController::PressedOverlayFull() {
     if (game->strategyEndFlag || placingChips) return;
     if (showedSequencePreviewHint) return PressedSequencePreviewHint();
-    if (autospinMenu->IsActiveSelf()) return HideAutospinMenu(true);
+    if (controls->IsMenuOpen()) return controls->HideAutospinMenu(true);
     if (openedBubbleInfo) return PressedBtnOk();
     if (openedBubbleInfo2) return void(RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine));
     if (openedBubbleStopStrategy) PressedConfirmationStopStrategy(false);

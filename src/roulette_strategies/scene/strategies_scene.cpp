@@ -12,6 +12,7 @@
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
@@ -77,6 +78,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
 }
 
 void BuildRunPanel(StrategiesController& strategies, RouletteController& game, Object& controlsRow) {
+    RunControls& controls = *strategies.controls;
     Object& bar = *controlsRow.Parent();
     Object& panelRoot = AddLayer(bar, "Strategy");
     // On the bar, which stays active while the panel comes and goes.
@@ -115,27 +117,27 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
 
     FacedButton& stop = AddButton(panelRoot, "Stop", {.at = {SPIN_X - 300, -2}, .size = {252, 112}, .tone = Tone::Red});
     stop.onClick.Connect(game, &RouletteController::PressedStopStrategy);
-    strategies.btnStop = stop;
-    strategies.btnStopContentStopStrategy =
+    controls.btnStop = stop;
+    controls.btnStopContentStopStrategy =
         AddLabel(*stop.face, "StopStrategy", Tr("strategy_stop"), {0, 0}, {220, 70}, Styles::Heading(42)).Owner();
     Object& stopAuto = AddGroup(*stop.face, "StopAutospin", {0, 0}, {220, 90});
     AddLabel(stopAuto, "Text", Tr("strategy_stop"), {0, 14}, {220, 50}, Styles::Heading(38));
     AddLabel(stopAuto, "Auto", Tr("strategy_autospin"), {0, -26}, {220, 30}, Caps(Styles::Plain(24)));
-    strategies.btnStopContentStopAutospin = stopAuto.SetActive(false);
+    controls.btnStopContentStopAutospin = stopAuto.SetActive(false);
 
     FacedButton& spin = AddButton(panelRoot, "Spin", {.at = {SPIN_X, -2}, .size = SPIN_SIZE, .tone = Tone::Green});
-    spin.onClick.Connect(strategies, &StrategiesController::PressedBtnSpin);
-    strategies.btnSpin = spin;
-    strategies.btnSpinContentSpin =
+    spin.onClick.Connect(controls, &RunControls::PressedBtnSpin);
+    controls.btnSpin = spin;
+    controls.btnSpinContentSpin =
         AddLabel(*spin.face, "Spin", Tr("spin"), {0, 0}, {260, 80}, Styles::Heading(54)).Owner();
     Object& hold = AddGroup(*spin.face, "SpinHold", {0, 0}, {280, 110});
     AddLabel(hold, "Spin", Tr("spin"), {0, 14}, {260, 66}, Styles::Heading(50));
     AddLabel(hold, "Hold", Tr("strategy_hold_for_autospin"), {0, -34}, {270, 30}, Caps(Styles::Plain(24)));
-    strategies.btnSpinContentSpinHoldForAuto = hold.SetActive(false);
+    controls.btnSpinContentSpinHoldForAuto = hold.SetActive(false);
     Object& autospin = AddGroup(*spin.face, "Autospin", {0, 0}, {280, 110});
     AddIcon(autospin, "Icon", "icon/repeat", {-70, 0}, 60);
-    strategies.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
-    strategies.btnSpinContentAutospin = autospin.SetActive(false);
+    controls.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
+    controls.btnSpinContentAutospin = autospin.SetActive(false);
     (void)game;
 }
 
@@ -245,30 +247,32 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
 }
 
 void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
+    RunControls& controls = *strategies.controls;
     Object& menu = AddPanel(root, "AutospinMenu", {0, 0}, {300, 520}, "kit/panel").Owner();
     menu.Anchor(Edge::BOTTOM_RIGHT, {-176, BOTTOM_BAR_HEIGHT + 290});
-    strategies.autospinMenu = menu;
+    controls.autospinMenu = menu;
     AddLabel(menu, "Caption", Tr("strategy_autospin"), {0, 214}, {260, 44}, Caps(Styles::Muted(30)));
     for (int id = 0; id < 4; ++id) {
         FacedButton& item =
             AddButton(menu, "Count" + std::to_string(id),
                       {.text = "0", .at = {0, 124 - 104 * float(id)}, .size = {240, 92}, .tone = Tone::Blue});
-        item.onClick.Connect(strategies, [&strategies, id] { strategies.PressedAutospinItem(id); });
-        strategies.autospinMenuValues[id] = item.label;
+        item.onClick.Connect(controls, [&controls, id] { controls.PressedAutospinItem(id); });
+        controls.autospinMenuValues[id] = item.label;
     }
 }
 
 /// The run's own pair of quick-spin buttons, in the look of the table's.
 void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteController& game) {
-    strategies.mainQuickSpin = game.view->quickSpin;
+    RunControls& controls = *strategies.controls;
+    controls.mainQuickSpin = game.view->quickSpin;
     Object& pair = AddGroup(root, "QuickSpin", {0, 0}, {288, 120});
-    strategies.strategyQuickSpin = pair.SetActive(false);
+    controls.strategyQuickSpin = pair.SetActive(false);
     FacedButton& normal = AddButton(pair, "Normal", {.icon = "icon/play", .at = {-60, 0}, .size = {116, 100}});
-    normal.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(false); });
-    strategies.strategyQuickSpinBtnNormal = normal;
+    normal.onClick.Connect(controls, [&controls] { controls.PressedQuickSpin(false); });
+    controls.strategyQuickSpinBtnNormal = normal;
     FacedButton& fast = AddButton(pair, "Fast", {.icon = "icon/fast", .at = {60, 0}, .size = {116, 100}});
-    fast.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(true); });
-    strategies.strategyQuickSpinBtnFast = fast;
+    fast.onClick.Connect(controls, [&controls] { controls.PressedQuickSpin(true); });
+    controls.strategyQuickSpinBtnFast = fast;
 }
 
 } // namespace
@@ -280,6 +284,11 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     strategies.game = game;
     strategies.table = game.table;
     strategies.roulette = roulette;
+    RunControls& controls = root.Add<RunControls>();
+    strategies.controls = controls;
+    controls.game = game;
+    controls.roulette = roulette;
+    controls.strategies = strategies;
 
     Image& tableCover = AddBlocker(root, "TableOverlay", CLEAR);
     tableCover.Owner()
@@ -291,16 +300,18 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     autospinCover.Stretch({0, 0})
         .SetSizeDelta({0, -(TOP_BAR_HEIGHT + BOTTOM_BAR_HEIGHT)})
         .SetAnchoredY((BOTTOM_BAR_HEIGHT - TOP_BAR_HEIGHT) / 2);
-    strategies.strategyOverlay = autospinCover;
+    controls.strategyOverlay = autospinCover;
 
     BuildRunPanel(strategies, game, controlsRow);
+    controls.panel = strategies.panel;
     BuildSequenceStrip(strategies, root);
     BuildMenu(strategies, root, game);
     strategies.menu->tableUnderneath = CoverTable(canvas);
     strategies.strategyOverlayDark = AddBlocker(root, "OverlayDark", Palette::SHADE).Owner();
     Image& full = AddBlocker(root, "OverlayFull", CLEAR);
     full.Owner().Add<Button>().onClick.Connect(strategies, &StrategiesController::PressedOverlayFull);
-    strategies.strategyOverlayFull = full.Owner();
+    strategies.strategyOverlayFull = controls.strategyOverlayFull = full.Owner();
+    controls.strategyOverlayDark = strategies.strategyOverlayDark;
     BuildAutospinMenu(strategies, root);
     BuildBubbles(strategies, root);
     // The sequence hint lies over the overlays.
