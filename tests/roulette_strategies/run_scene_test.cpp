@@ -8,6 +8,7 @@
 #include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/run_bubbles.h"
 #include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
@@ -138,17 +139,18 @@ TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
     StrategiesController& strategies = Strategies();
     Arm(STRATEGY_MARTINGALE, 0, 3, 1);
     PlayToTheEnd(STRATEGY_MARTINGALE, 0);
-    ASSERT_TRUE(RunUntil([&] { return strategies.strategyBubbleInfo->IsActiveSelf(); }, 3));
-    EXPECT_FLOAT_EQ(strategies.strategyBubbleBtnRepeat->Alpha(), 1);
+    ASSERT_TRUE(RunUntil([&] { return strategies.bubbles->strategyBubbleInfo->IsActiveSelf(); }, 3));
+    EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 1);
     The::Data().total = 20;
     strategies.StrategyResetBtnRepeat();
-    EXPECT_FLOAT_EQ(strategies.strategyBubbleBtnRepeat->Alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 0.4f);
     strategies.PressedEndStrategyRepeat();
     Run(0.3f);
-    EXPECT_FALSE(strategies.strategyBubbleInfoContentRepeat->IsActiveSelf()) << "a repeat the chips cannot pay";
+    EXPECT_FALSE(strategies.bubbles->strategyBubbleInfoContentRepeat->IsActiveSelf())
+        << "a repeat the chips cannot pay";
     The::Data().total = 100'000'000;
     strategies.StrategyResetBtnRepeat();
-    EXPECT_FLOAT_EQ(strategies.strategyBubbleBtnRepeat->Alpha(), 1);
+    EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 1);
 }
 
 TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {

@@ -20,6 +20,7 @@
 #include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/variants.h"
+#include "roulette_strategies/run/run_bubbles.h"
 #include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
@@ -39,8 +40,6 @@ namespace {
 
 /// The end bubble swaps its result for the repeat question as fast as Spin and Stop swap their contents.
 constexpr float DURATION_CHANGE_CONTENTS = 0.15f;
-constexpr float DURATION_BUBBLE_OPEN = 0.25f;
-constexpr float DURATION_BUBBLE_CLOSE = 0.1f;
 
 void Save() {
     PlayerControllerRoulette::SaveData();
@@ -159,7 +158,7 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
     // armed table is empty, as it always is.
     if (record.betsInLayout || record.bet > 0 || table->IsLayingChips()) {
         placingChips = false;
-        ShowOverlays(false);
+        bubbles->ShowOverlays(false);
         GiveBackRound(record);
         Save();
         ClearTable();
@@ -266,7 +265,7 @@ Routine StrategiesController::ContinueStrategy() {
     game->strategyEndFlag = false;
     panel->SetStrategyInfoTexts(false, false);
     placingChips = false;
-    ShowOverlays(false);
+    bubbles->ShowOverlays(false);
     controls->Dim(false);
     controls->SetBtnsSpinAndStop();
     if (!controls->IsActive() || controls->SpinsLeft() <= 0) {
@@ -289,17 +288,14 @@ void StrategiesController::EndRun(RunEnd end) {
     if (end == RunEnd::OutOfChips) {
         if (sequence) panel->SetActualSequenceLength(false);
         panel->SetActualBetCoroutine(true, false);
-        strategyBubbleEndText->SetKey("out_of_chips");
+        bubbles->SetEndText("out_of_chips");
     } else {
         if (sequence) panel->SetEmptySequenceLength(false);
-        strategyBubbleEndText->SetKey("strategy_has_ended");
+        bubbles->SetEndText("strategy_has_ended");
     }
     controls->AfterAutospin();
     const std::int64_t earnings = record.selectedStrategyActualBalance;
-    strategyBubbleEarningsValueWinText->Owner().Parent()->SetActive(earnings >= 0);
-    strategyBubbleEarningsValueLoseText->Owner().Parent()->SetActive(earnings < 0);
-    strategyBubbleEarningsValueWinText->SetText("0");
-    strategyBubbleEarningsValueLoseText->SetText("0");
+    bubbles->PrepareEarnings(earnings, false);
     record.strategyActive = false;
     Save();
     RestartRoutine(&StrategiesController::ActivateTempFlag);
@@ -314,7 +310,7 @@ void StrategiesController::PressedStopStrategy() {
     if (controls->IsActive()) return controls->StopAutospin();
     if (openedBubbleStopStrategy) return;
     openedBubbleStopStrategy = true;
-    OpenBubble(*strategyBubbleStop);
+    bubbles->Open(*bubbles->strategyBubbleStop);
 }
 
 void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
@@ -324,7 +320,7 @@ void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
 
 Routine StrategiesController::CloseBubbleStopStrategyCoroutine(bool confirm) {
     openedBubbleStopStrategy = false;
-    co_await CloseBubble(*strategyBubbleStop);
+    co_await bubbles->Close(*bubbles->strategyBubbleStop);
     if (!confirm) {
         roulette->SetMainControlsOverrideSorting(true);
         co_return;
@@ -334,13 +330,10 @@ Routine StrategiesController::CloseBubbleStopStrategyCoroutine(bool confirm) {
         co_return;
     }
     const std::int64_t earnings = Record().selectedStrategyActualBalance;
-    strategyBubbleEarningsValueWinText2->Owner().Parent()->SetActive(earnings >= 0);
-    strategyBubbleEarningsValueLoseText2->Owner().Parent()->SetActive(earnings < 0);
-    strategyBubbleEarningsValueWinText2->SetText("0");
-    strategyBubbleEarningsValueLoseText2->SetText("0");
+    bubbles->PrepareEarnings(earnings, true);
     openedBubbleInfo2 = true;
-    OpenBubble(*strategyBubbleInfo2);
-    if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
+    bubbles->Open(*bubbles->strategyBubbleInfo2);
+    if (earnings != 0) StartRoutine(bubbles->ShowEarningsCoroutine(earnings));
 }
 
 void StrategiesController::ConfirmedStopStrategy() {
@@ -364,7 +357,7 @@ Routine StrategiesController::ConfirmedStopStrategyCoroutine() {
 Routine StrategiesController::CloseBubbleInfo2Coroutine() {
     game->strategyEndFlag = true;
     if (std::exchange(openedBubbleInfo2, false)) {
-        co_await CloseBubble(*strategyBubbleInfo2);
+        co_await bubbles->Close(*bubbles->strategyBubbleInfo2);
         ConfirmedStopStrategy();
     }
     StartRoutine(DisableStrategyEndFlag());
@@ -374,26 +367,13 @@ Routine StrategiesController::CloseBubbleInfo2Coroutine() {
 
 Routine StrategiesController::EndOfStrategyCoroutine(std::int64_t earnings) {
     co_await Seconds(panel->showedSequencePreview ? 1.f : 0.5f);
-    FillBubbleTexts();
+    bubbles->FillBubbleTexts();
     tempTotalCost = RepeatCost(Record());
     StrategyResetBtnRepeat();
     openedBubbleInfo = true;
-    OpenBubble(*strategyBubbleInfo);
-    if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
+    bubbles->Open(*bubbles->strategyBubbleInfo);
+    if (earnings != 0) StartRoutine(bubbles->ShowEarningsCoroutine(earnings));
     StartRoutine(DisableStrategyEndFlag());
-}
-
-Routine StrategiesController::ShowEarningsCoroutine(std::int64_t earnings) {
-    co_await Seconds(0.5f);
-    const std::string sign = earnings > 0 ? "+ " : "- ";
-    const std::int64_t amount = earnings > 0 ? earnings : -earnings;
-    const std::int64_t step = amount / 10;
-    for (int i = 1; i <= 10; ++i) {
-        const std::string text = sign + FormatRoulette::GetFormattedMoney(i == 10 ? amount : i * step);
-        (earnings > 0 ? strategyBubbleEarningsValueWinText : strategyBubbleEarningsValueLoseText)->SetText(text);
-        (earnings > 0 ? strategyBubbleEarningsValueWinText2 : strategyBubbleEarningsValueLoseText2)->SetText(text);
-        co_await Seconds(0.025f);
-    }
 }
 
 Routine StrategiesController::DisableStrategyEndFlag() {
@@ -402,7 +382,7 @@ Routine StrategiesController::DisableStrategyEndFlag() {
 }
 
 void StrategiesController::StrategyResetBtnRepeat() {
-    strategyBubbleBtnRepeat->SetAlpha(Total() < tempTotalCost ? 0.4f : 1);
+    bubbles->DimRepeat(Total() < tempTotalCost);
 }
 
 bool StrategiesController::IsTempFlagShown() const {
@@ -443,7 +423,7 @@ void StrategiesController::PressedBtnOk() {
 
 Routine StrategiesController::PressedBtnOkCoroutine() {
     game->strategyEndFlag = true;
-    if (std::exchange(openedBubbleInfo, false)) StartRoutine(CloseBubble(*strategyBubbleInfo));
+    if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     StartRoutine(EndOfStrategyCoroutine2());
 }
@@ -453,7 +433,7 @@ Routine StrategiesController::EndOfStrategyCoroutine2() {
         StartRoutine(DisableStrategyEndFlag());
         co_return;
     }
-    ShowOverlays(false);
+    bubbles->ShowOverlays(false);
     panel->DeactivateStrategyInfo(pressedSpinStrategyFlag);
     pressedSpinStrategyFlag = false;
     strategiesOverlayLayout->SetActive(false);
@@ -476,14 +456,7 @@ void StrategiesController::PressedEndStrategyRepeat() {
 
 Routine StrategiesController::PressedBtnRepeatCoroutine() {
     game->strategyEndFlag = true;
-    // The result leaves to the left while the question comes in from the right.
-    strategyBubbleInfoContentRepeat->SetActive(true).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
-    TweenLocalMoveX(*strategyBubbleInfoContentEnd, strategyBubbleInfoContentPos[0], DURATION_CHANGE_CONTENTS);
-    TweenAlpha(*strategyBubbleInfoContentEnd, 0, DURATION_CHANGE_CONTENTS);
-    TweenLocalMoveX(*strategyBubbleInfoContentRepeat, strategyBubbleInfoContentPos[1], DURATION_CHANGE_CONTENTS);
-    TweenAlpha(*strategyBubbleInfoContentRepeat, 1, DURATION_CHANGE_CONTENTS);
-    co_await Seconds(DURATION_CHANGE_CONTENTS);
-    strategyBubbleInfoContentEnd->SetActive(false);
+    co_await bubbles->SwapToRepeatQuestion(DURATION_CHANGE_CONTENTS);
     game->strategyEndFlag = false;
 }
 
@@ -494,11 +467,11 @@ void StrategiesController::PressedStrategyRepeatYes() {
 
 Routine StrategiesController::RepeatStrategyCoroutine() {
     game->strategyEndFlag = true;
-    if (std::exchange(openedBubbleInfo, false)) StartRoutine(CloseBubble(*strategyBubbleInfo));
+    if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     co_await EndOfFrame();
     placingChips = pressedSpinStrategyFlag = false;
-    ShowOverlays(false);
+    bubbles->ShowOverlays(false);
     controls->Dim(false);
     RoulettePlayerData& record = Record();
     ArmRun(record, record.selectedStrategy, Total());
@@ -518,58 +491,9 @@ void StrategiesController::PressedStrategyRepeatNo() {
 
 // Bubbles
 
-void StrategiesController::ShowOverlays(bool shown) {
-    strategyOverlayFull->SetActive(shown);
-    strategyOverlayDark->SetActive(shown);
-}
-
 void StrategiesController::InitBubbles() {
     openedBubbleInfo = openedBubbleInfo2 = openedBubbleStopStrategy = showedSequencePreviewHint = false;
-    ShowOverlays(false);
-    for (Object* bubble :
-         {strategyBubbleInfo.Get(), strategyBubbleInfo2.Get(), strategyBubbleStop.Get(), sequencePreviewBubble.Get()})
-        bubble->SetActive(false).SetScale(0);
-}
-
-void StrategiesController::FillBubbleTexts() {
-    const RoulettePlayerData& record = Record();
-    const int s = record.selectedStrategy;
-    if (!IsStrategy(s)) return;
-    strategyBubbleInfoContentEnd->SetActive(true).SetAlpha(1).SetLocalX(strategyBubbleInfoContentPos[1]);
-    strategyBubbleInfoContentRepeat->SetActive(false).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
-    const auto caption = [](std::string_view key) { return Localize(key) + ":"; };
-    strategyBubbleBetLabel->SetText(
-        caption(IsFlatStrategy(s) ? "strategy_label_bet_per_spin" : "strategy_label_starting_bet"));
-    strategyBubbleBetValue->SetText(FormatRoulette::GetFormattedMoney(record.strategyActualBet[s]));
-    const bool sequence = IsSequenceStrategy(s);
-    strategyBubbleLengthLabel->SetText(
-        caption(sequence ? "strategy_label_sequence_length" : "strategy_label_number_of_spins"));
-    strategyBubbleLengthValue->SetText(
-        std::to_string(sequence ? SequenceLengthSetting(record, s) : record.strategyRoundsCount[s]));
-    strategyBubbleRepeatText->SetText(Localize("strategy_bubble_repeat_question_1") + Localize(NAME_KEYS[s]) +
-                                      Localize("strategy_bubble_repeat_question_2"));
-    strategyBubbleStopText->SetText(Localize("strategy_bubble_stop_question_1") + Localize(NAME_KEYS[s]) +
-                                    Localize("strategy_bubble_stop_question_2"));
-}
-
-void StrategiesController::OpenBubble(Object& bubble) {
-    FillBubbleTexts();
-    ShowOverlays(true);
-    Tweens::Kill(bubble);
-    bubble.SetActive(true).SetScale(0);
-    Sound::Play(*this, "roulette_strategies/bubble_open");
-    TweenScale(bubble, 1, DURATION_BUBBLE_OPEN).SetEase(Ease::OutBack);
-    roulette->SetMainControlsOverrideSorting(false);
-}
-
-Routine StrategiesController::CloseBubble(Object& bubble) {
-    Sound::Play(*this, "roulette_strategies/bubble_close");
-    Tweens::Kill(bubble);
-    TweenScale(bubble, 0, DURATION_BUBBLE_CLOSE);
-    co_await Seconds(DURATION_BUBBLE_CLOSE);
-    ShowOverlays(false);
-    bubble.SetActive(false);
-    roulette->SetMainControlsOverrideSorting(true);
+    bubbles->InitBubbles();
 }
 
 void StrategiesController::PressedBtnSequencePreview() {
@@ -585,11 +509,11 @@ void StrategiesController::PressedBtnSequencePreview() {
 void StrategiesController::PressedSequencePreviewHint() {
     showedSequencePreviewHint = !showedSequencePreviewHint;
     if (showedSequencePreviewHint) {
-        OpenBubble(*sequencePreviewBubble);
+        bubbles->Open(*bubbles->sequencePreviewBubble);
         // The strip that the hint explains stays in full view.
         strategyOverlayDark->SetActive(false);
     } else {
-        StartRoutine(CloseBubble(*sequencePreviewBubble));
+        StartRoutine(bubbles->Close(*bubbles->sequencePreviewBubble));
     }
 }
 

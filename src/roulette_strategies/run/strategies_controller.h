@@ -17,6 +17,7 @@ class RouletteController;
 class SequencePreview;
 
 namespace RouletteStrategies {
+class RunBubbles;
 class RunControls;
 class RunPanel;
 class StrategiesMenu;
@@ -36,6 +37,7 @@ public:
     WIRED(RouletteStrategies::StrategiesMenu, menu);
     WIRED(RouletteStrategies::RunPanel, panel);
     WIRED(RouletteStrategies::RunControls, controls);
+    WIRED(RouletteStrategies::RunBubbles, bubbles);
     WIRED(SequencePreview, sequencePreview);
 
     /// Over the table, not over the run's panel, from the menu's opening to the run's end.
@@ -44,26 +46,6 @@ public:
     WIRED(Object, strategyOverlayFull);
     WIRED(Object, strategyOverlayDark);
 
-    WIRED(Object, strategyBubbleStop);
-    WIRED(Label, strategyBubbleStopText);
-    WIRED(Object, strategyBubbleInfo);
-    WIRED(Object, strategyBubbleInfoContentEnd);
-    WIRED(Object, strategyBubbleInfoContentRepeat);
-    /// The local x of the left, the centre and the right place of the two contents.
-    std::array<float, 3> strategyBubbleInfoContentPos{-240, 0, 240};
-    WIRED(Label, strategyBubbleEndText);
-    WIRED(Label, strategyBubbleRepeatText);
-    WIRED(Label, strategyBubbleEarningsValueWinText);
-    WIRED(Label, strategyBubbleEarningsValueLoseText);
-    WIRED(Object, strategyBubbleBtnRepeat);
-    WIRED(Label, strategyBubbleBetLabel);
-    WIRED(Label, strategyBubbleBetValue);
-    WIRED(Label, strategyBubbleLengthLabel);
-    WIRED(Label, strategyBubbleLengthValue);
-    WIRED(Object, strategyBubbleInfo2);
-    WIRED(Label, strategyBubbleEarningsValueWinText2);
-    WIRED(Label, strategyBubbleEarningsValueLoseText2);
-    WIRED(Object, sequencePreviewBubble);
     /// Up for a second around a run's end, so that a second tap of the moment lands on nothing.
     WIRED(Object, tempFlag);
 
@@ -118,12 +100,7 @@ private:
 
     // Bubbles
     void InitBubbles();
-    void ShowOverlays(bool shown);
-    void FillBubbleTexts();
-    void OpenBubble(Object& bubble);
-    Routine CloseBubble(Object& bubble);
     Routine EndOfStrategyCoroutine(std::int64_t earnings);
-    Routine ShowEarningsCoroutine(std::int64_t earnings);
     Routine DisableStrategyEndFlag();
     Routine ActivateTempFlag();
     Routine PressedBtnOkCoroutine();

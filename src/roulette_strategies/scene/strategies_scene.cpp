@@ -12,6 +12,7 @@
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/run_bubbles.h"
 #include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
@@ -149,28 +150,29 @@ Object& AddBubblePanel(Object& root, std::string name, Vec2 size, const Caption&
 }
 
 void BuildBubbles(StrategiesController& strategies, Object& root) {
+    RunBubbles& bubbles = *strategies.bubbles;
     // The end of a run
     Object& end = AddBubblePanel(root, "BubbleEnd", {820, 600}, "");
-    strategies.strategyBubbleInfo = end;
+    bubbles.strategyBubbleInfo = end;
     Object& result = AddLayer(end, "Result");
-    strategies.strategyBubbleInfoContentEnd = result;
-    strategies.strategyBubbleEndText = AddRibbon(result, "Title", Tr("strategy_has_ended"), {0, 294}, 640);
-    strategies.strategyBubbleBetLabel =
+    bubbles.strategyBubbleInfoContentEnd = result;
+    bubbles.strategyBubbleEndText = AddRibbon(result, "Title", Tr("strategy_has_ended"), {0, 294}, 640);
+    bubbles.strategyBubbleBetLabel =
         AddLabel(result, "BetLabel", "", {-170, 170}, {380, 44}, Caps(Styles::Muted(30, Align::Left)));
-    strategies.strategyBubbleBetValue =
+    bubbles.strategyBubbleBetValue =
         AddLabel(result, "BetValue", "", {190, 170}, {300, 50}, Styles::Plain(40, Align::Right));
-    strategies.strategyBubbleLengthLabel =
+    bubbles.strategyBubbleLengthLabel =
         AddLabel(result, "LengthLabel", "", {-170, 104}, {380, 44}, Caps(Styles::Muted(30, Align::Left)));
-    strategies.strategyBubbleLengthValue =
+    bubbles.strategyBubbleLengthValue =
         AddLabel(result, "LengthValue", "", {190, 104}, {300, 50}, Styles::Plain(40, Align::Right));
     Object& earnings = AddPanel(result, "Earnings", {0, -20}, {700, 150}, "kit/well").Owner();
     AddLabel(earnings, "Caption", Tr("earnings"), {0, 44}, {600, 40}, Caps(Styles::Muted(30)));
     Object& win = AddGroup(earnings, "Win", {0, -18}, {600, 80});
-    strategies.strategyBubbleEarningsValueWinText = AddLabel(win, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
+    bubbles.strategyBubbleEarningsValueWinText = AddLabel(win, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
     Object& lose = AddGroup(earnings, "Lose", {0, -18}, {600, 80});
     TextStyle loss = Styles::Heading(70);
     loss.color = Palette::LOSS;
-    strategies.strategyBubbleEarningsValueLoseText = AddLabel(lose, "Value", "0", {0, 0}, {600, 80}, loss);
+    bubbles.strategyBubbleEarningsValueLoseText = AddLabel(lose, "Value", "0", {0, 0}, {600, 80}, loss);
     lose.SetActive(false);
     AddButton(result, "Ok", {.text = Tr("ok"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, &StrategiesController::PressedEndStrategyOk);
@@ -178,12 +180,12 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
         AddButton(result, "Repeat",
                   {.text = Tr("strategy_repeat"), .icon = "icon/repeat", .at = {-160, -200}, .size = {280, 112}});
     repeat.onClick.Connect(strategies, &StrategiesController::PressedEndStrategyRepeat);
-    strategies.strategyBubbleBtnRepeat = repeat.Owner();
+    bubbles.strategyBubbleBtnRepeat = repeat.Owner();
 
     Object& question = AddLayer(end, "RepeatQuestion");
-    strategies.strategyBubbleInfoContentRepeat = question.SetActive(false);
+    bubbles.strategyBubbleInfoContentRepeat = question.SetActive(false);
     AddIcon(question, "Icon", "icon/repeat", {0, 170}, 110, Palette::GOLD);
-    strategies.strategyBubbleRepeatText = AddLabel(question, "Text", "", {0, 20}, {720, 150}, Styles::Paragraph(40));
+    bubbles.strategyBubbleRepeatText = AddLabel(question, "Text", "", {0, 20}, {720, 150}, Styles::Paragraph(40));
     AddButton(question, "Yes", {.text = Tr("yes"), .at = {-160, -200}, .size = {280, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, &StrategiesController::PressedStrategyRepeatYes);
     AddButton(question, "No", {.text = Tr("no"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Red})
@@ -191,8 +193,8 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 
     // Stop
     Object& stop = AddBubblePanel(root, "BubbleStop", {780, 440}, Tr("strategy_stop"));
-    strategies.strategyBubbleStop = stop;
-    strategies.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
+    bubbles.strategyBubbleStop = stop;
+    bubbles.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
     AddButton(stop, "Yes", {.text = Tr("yes"), .at = {-160, -130}, .size = {280, 112}, .tone = Tone::Red})
         .onClick.Connect(strategies, [&strategies] { strategies.PressedConfirmationStopStrategy(true); });
     AddButton(stop, "No", {.text = Tr("no"), .at = {160, -130}, .size = {280, 112}, .tone = Tone::Green})
@@ -200,13 +202,13 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 
     // The earnings of a run that was stopped
     Object& stopped = AddBubblePanel(root, "BubbleEarnings", {760, 460}, Tr("strategy_has_ended"));
-    strategies.strategyBubbleInfo2 = stopped;
+    bubbles.strategyBubbleInfo2 = stopped;
     Object& earnings2 = AddPanel(stopped, "Earnings", {0, 50}, {660, 170}, "kit/well").Owner();
     AddLabel(earnings2, "Caption", Tr("earnings"), {0, 52}, {600, 40}, Caps(Styles::Muted(30)));
     Object& win2 = AddGroup(earnings2, "Win", {0, -18}, {600, 80});
-    strategies.strategyBubbleEarningsValueWinText2 = AddLabel(win2, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
+    bubbles.strategyBubbleEarningsValueWinText2 = AddLabel(win2, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
     Object& lose2 = AddGroup(earnings2, "Lose", {0, -18}, {600, 80});
-    strategies.strategyBubbleEarningsValueLoseText2 = AddLabel(lose2, "Value", "0", {0, 0}, {600, 80}, loss);
+    bubbles.strategyBubbleEarningsValueLoseText2 = AddLabel(lose2, "Value", "0", {0, 0}, {600, 80}, loss);
     lose2.SetActive(false);
     AddButton(stopped, "Ok", {.text = Tr("ok"), .at = {0, -140}, .size = {300, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, &StrategiesController::PressedEndStrategyOk);
@@ -243,7 +245,8 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     holder.SetScale(0);
 
     Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-560, -90}, {720, 170}, Edge::BOTTOM);
-    strategies.sequencePreviewBubble = hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
+    strategies.bubbles->sequencePreviewBubble =
+        hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
 }
 
 void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
@@ -289,6 +292,9 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     controls.game = game;
     controls.roulette = roulette;
     controls.strategies = strategies;
+    RunBubbles& bubbles = root.Add<RunBubbles>();
+    strategies.bubbles = bubbles;
+    bubbles.roulette = roulette;
 
     Image& tableCover = AddBlocker(root, "TableOverlay", CLEAR);
     tableCover.Owner()
@@ -311,11 +317,12 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     Image& full = AddBlocker(root, "OverlayFull", CLEAR);
     full.Owner().Add<Button>().onClick.Connect(strategies, &StrategiesController::PressedOverlayFull);
     strategies.strategyOverlayFull = controls.strategyOverlayFull = full.Owner();
-    controls.strategyOverlayDark = strategies.strategyOverlayDark;
+    controls.strategyOverlayDark = bubbles.strategyOverlayDark = strategies.strategyOverlayDark;
+    bubbles.strategyOverlayFull = full.Owner();
     BuildAutospinMenu(strategies, root);
     BuildBubbles(strategies, root);
     // The sequence hint lies over the overlays.
-    strategies.sequencePreviewBubble->SetAsLastSibling();
+    strategies.bubbles->sequencePreviewBubble->SetAsLastSibling();
     BuildQuickSpin(strategies, root, game);
     strategies.tempFlag = AddBlocker(root, "TempFlag", CLEAR).Owner();
 
