@@ -141,9 +141,9 @@ NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {
     AddLabel(next, "Caption", Tr("fun_next"), {-250, 0}, {260, 80}, Styles::Heading(32));
     constexpr std::array<const char*, 4> UNITS{"events_d", "events_h", "events_m", "events_s"};
     for (int part = 0; part < 4; ++part) {
-        Object& box = AddPicture(next, UNITS[part], "kit/pill", {-30 + 120.f * float(part), 6}, {104, 84}).Owner();
-        fun.m_countdownValues[part] = AddLabel(box, "Value", "0", {0, 8}, {96, 50}, Styles::Plain(44));
-        AddLabel(box, "Unit", Tr(UNITS[part]), {0, -38}, {96, 30}, Styles::Muted(26));
+        Object& box = AddPicture(next, UNITS[part], "kit/pill", {-30 + 120.f * float(part), 0}, {104, 100}).Owner();
+        fun.m_countdownValues[part] = AddLabel(box, "Value", "0", {0, 14}, {96, 50}, Styles::Plain(44));
+        AddLabel(box, "Unit", Tr(UNITS[part]), {0, -27}, {96, 28}, Styles::Muted(24));
     }
     fun.m_btnClaim = AddButton(body, "Claim",
                                {.text = Tr("events_claim"), .at = {0, -350}, .size = {440, 120}, .tone = Tone::Green});
