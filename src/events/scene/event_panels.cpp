@@ -58,20 +58,21 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     AddBlocker(dialog, "Shade", Palette::SHADE.WithAlpha(0.5f)).Owner().Stretch({-200, -200});
     AddPanel(dialog, "Panel", {0, 0}, {1240, 700}, "kit/panel");
     AddRibbon(dialog, "Title", Tr("festival_choose"), {0, 344}, 700);
-    AddLabel(dialog, "Or", Tr("festival_or"), {0, 20}, {140, 70}, Styles::Gold(56));
+    // The word between the two wells has room of its own in every language.
+    AddLabel(dialog, "Or", Tr("festival_or"), {0, 30}, {130, 70}, Styles::Gold(52));
     for (int option = 0; option < 2; ++option) {
-        const float x = option == 0 ? -320.f : 320.f;
-        Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {540, 420}, "kit/well").Owner();
+        const float x = option == 0 ? -325.f : 325.f;
+        Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {490, 420}, "kit/well").Owner();
         FacedButton& button =
             AddButton(dialog, option == 0 ? "TakePrizes" : "TakeChips",
                       {.text = Tr("festival_take"), .at = {x, -250}, .size = {380, 110}, .tone = Tone::Green});
         festival.m_btnDialogOptions[option] = button;
         if (option == 1) {
             AddIcon(side, "Chips", "item/chips_5", {0, 50}, 220);
-            festival.m_dialogOptionsChipsValue = AddLabel(side, "Value", "", {0, -130}, {460, 90}, Styles::Gold(80));
+            festival.m_dialogOptionsChipsValue = AddLabel(side, "Value", "", {0, -130}, {440, 90}, Styles::Gold(80));
             continue;
         }
-        Object& row = AddGroup(side, "Row", {0, 20}, {520, 200});
+        Object& row = AddGroup(side, "Row", {0, 20}, {470, 200});
         row.Add<LayoutRow>(Axis::Horizontal, 4);
         const auto part = [&row](const char* name, Sprite icon, Ref<Object>& object, Ref<Label>* value) {
             Label& count = AddPart(row, name, std::move(icon), 140);
