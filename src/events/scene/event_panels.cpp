@@ -158,7 +158,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
         AddPanelFrame(scene, "GrandPrize", prize, {{1560, 960}, Tr("grand_prize_title"), "events/grand_prize_panel"});
     AddLabel(body, "Info", Tr("grand_prize_info"), {0, 350}, {1200, 60}, Styles::Paragraph(36));
 
-    Object& ladder = AddGroup(body, "Ladder", {-560, -50}, {80, 606});
+    Object& ladder = AddGroup(body, "Ladder", {-560, -28}, {80, 606});
     AddPicture(ladder, "Track", "events/ladder_track", {0, 0}, {92, 640});
     prize.m_progress = AddPicture(ladder, "Fill", "events/ladder_fill", {0, 0}, {60, 0}).Owner().Dock(Edge::BOTTOM);
     for (int i = 0; i < CasinoGrandPrize::TOTAL_PRIZES; ++i) {
