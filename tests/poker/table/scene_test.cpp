@@ -66,6 +66,14 @@ TEST_F(PokerScene, TheTablesQueriesTellWhatIsShown) {
     Players().ShowAllInWarningForced(1);
     EXPECT_TRUE(Players().Seat(1).warnings->IsAllInWarningActive());
 
+    // Draws that tie again and again deal each new round's card to the last place a seat has for one.
+    for (int seat : {0, 1, 4}) {
+        const PlayerScript& seated = Players().Seat(seat);
+        EXPECT_EQ(seated.GetShownCardPose(9).position,
+                  seated.GetShownCardPose(int(seated.places.shownCards.size()) - 1).position);
+        EXPECT_NE(seated.GetShownCardPose(1).position, seated.GetShownCardPose(0).position);
+    }
+
     EXPECT_FALSE(reBuy->IsReBuyListShown());
     reBuy->Owner().Send("PressedBtnReBuy");
     Step(2);
