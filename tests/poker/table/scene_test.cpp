@@ -80,6 +80,17 @@ TEST_F(PokerScene, TheTablesQueriesTellWhatIsShown) {
     EXPECT_TRUE(reBuy->IsReBuyListShown());
 }
 
+// The table paces itself by the lengths of the dealer's movements; it only tells of them, move by move.
+TEST_F(PokerScene, TheDealersMovesAreTold) {
+    ASSERT_TRUE(RunUntil([&] { return Record().actualPlayerId == PLAYER_ID && Record().waitingForPlayersTurn; }, 90));
+    const auto told = [&](const std::string& line) { return std::ranges::count(m_lines, line); };
+    EXPECT_GE(told("Shuffle cards"), 2);
+    EXPECT_GE(told("Place cards"), 1);
+    // Seat 0 is dealt with the third throw, two hole cards and the dealer draw's card.
+    EXPECT_GE(told("Deal card 3"), 3);
+    EXPECT_EQ(told("Idle hands"), 0);
+}
+
 // Nothing in a hand sweeps the table, but the deck can: every card in a seat or on the board goes face down to the
 // discard slots, in the record at once and on screen within a second.
 TEST_F(PokerScene, DiscardingThePlayedCardsClearsSeatsAndBoard) {
