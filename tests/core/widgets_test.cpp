@@ -123,6 +123,36 @@ TEST_F(WidgetTest, ThePatternStaysOverItsRectangle) {
     EXPECT_EQ(tiles.Child(0).LocalPosition(), Vec2(920 - 2240, 466));
 }
 
+TEST_F(WidgetTest, AReflectionSweepsAndRestsInItsOwnRhythm) {
+    const auto make = [this](bool quick) -> ReflectionScript& {
+        return Make<ReflectionScript>([quick](auto& script, Object& object) {
+            script.reflectionImage = object.AddChild("Reflection");
+            script.reflectionEnd = {300, 0};
+            script.fasterAnimation = script.longerDelay = quick;
+        });
+    };
+    ReflectionScript& slow = make(false);
+    const auto sweeps = [this](ReflectionScript& script) {
+        return TenthsWhen(9, [&] { return script.reflectionImage->LocalPosition().x > 1; });
+    };
+    // Two seconds out and two at rest; switched off and on, it starts again from the beginning.
+    EXPECT_EQ(sweeps(slow), (std::vector{0, 40, 80}));
+
+    Run(0.5f);
+    ASSERT_GT(slow.reflectionImage->LocalPosition().x, 1);
+    slow.Owner().SetActive(false);
+    EXPECT_EQ(slow.reflectionImage->LocalPosition(), Vec2(0, 0));
+    slow.Owner().SetActive(true);
+    Run(0.5f);
+    // A quarter into a new sweep, where the old one would have ended by now.
+    EXPECT_GT(slow.reflectionImage->LocalPosition().x, 1);
+    EXPECT_LT(slow.reflectionImage->LocalPosition().x, 200);
+
+    // One second out and six at rest.
+    ReflectionScript& quick = make(true);
+    EXPECT_EQ(sweeps(quick), (std::vector{0, 70}));
+}
+
 TEST_F(WidgetTest, BlinkingEndsInTheStateAskedFor) {
     const auto wire = [](AnimationBaseScript& script, Object& object) {
         object.Add<Image>();

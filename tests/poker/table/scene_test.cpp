@@ -66,10 +66,29 @@ TEST_F(PokerScene, TheTablesQueriesTellWhatIsShown) {
     Players().ShowAllInWarningForced(1);
     EXPECT_TRUE(Players().Seat(1).warnings->IsAllInWarningActive());
 
+    // Draws that tie again and again deal each new round's card to the last place a seat has for one.
+    for (int seat : {0, 1, 4}) {
+        const PlayerScript& seated = Players().Seat(seat);
+        EXPECT_EQ(seated.GetShownCardPose(9).position,
+                  seated.GetShownCardPose(int(seated.places.shownCards.size()) - 1).position);
+        EXPECT_NE(seated.GetShownCardPose(1).position, seated.GetShownCardPose(0).position);
+    }
+
     EXPECT_FALSE(reBuy->IsReBuyListShown());
     reBuy->Owner().Send("PressedBtnReBuy");
     Step(2);
     EXPECT_TRUE(reBuy->IsReBuyListShown());
+}
+
+// The table paces itself by the lengths of the dealer's movements; it only tells of them, move by move.
+TEST_F(PokerScene, TheDealersMovesAreTold) {
+    ASSERT_TRUE(RunUntil([&] { return Record().actualPlayerId == PLAYER_ID && Record().waitingForPlayersTurn; }, 90));
+    const auto told = [&](const std::string& line) { return std::ranges::count(m_lines, line); };
+    EXPECT_GE(told("Shuffle cards"), 2);
+    EXPECT_GE(told("Place cards"), 1);
+    // Seat 0 is dealt with the third throw, two hole cards and the dealer draw's card.
+    EXPECT_GE(told("Deal card 3"), 3);
+    EXPECT_EQ(told("Idle hands"), 0);
 }
 
 // Nothing in a hand sweeps the table, but the deck can: every card in a seat or on the board goes face down to the
