@@ -42,8 +42,8 @@ void BuildAmounts(Balance& balance, Object& side) {
     balance.iconChipBet = AddIcon(bet, "Icon", "item/chips_1", {0, 0}, 84).Owner();
     TextStyle caption = Styles::Muted(24, Align::Left);
     caption.upperCase = true;
-    AddLabel(bet, "Caption", Tr("bet"), {150, 23}, {200, 30}, caption);
-    balance.betValue = AddLabel(bet, "Value", "0", {150, -13}, {200, 50}, Styles::Plain(42, Align::Left));
+    AddLabel(bet, "Caption", Tr("bet"), {140, 23}, {180, 30}, caption);
+    balance.betValue = AddLabel(bet, "Value", "0", {140, -13}, {180, 50}, Styles::Plain(42, Align::Left));
 }
 
 NotificationIcon& AddNotification(FacedButton& button, float delay) {
@@ -76,11 +76,11 @@ void BuildSideMenuButtons(RouletteController& game, Object& side) {
 }
 
 NextReward::Display BuildSmallCountdown(Object& side) {
-    Object& root = AddGroup(side, "NextReward", {-990, 0});
+    Object& root = AddGroup(side, "NextReward", {-1014, 0});
     TextStyle caption = Styles::Muted(24, Align::Left);
     caption.upperCase = true;
-    AddLabel(root, "Caption", Tr("roulette_free_chips"), {130, 23}, {180, 30}, caption);
-    return {root, AddLabel(root, "Value", "", {130, -13}, {180, 50}, Styles::Plain(42, Align::Left)),
+    AddLabel(root, "Caption", Tr("roulette_free_chips"), {147, 23}, {214, 30}, caption);
+    return {root, AddLabel(root, "Value", "", {147, -13}, {214, 50}, Styles::Plain(42, Align::Left)),
             AddDial(root, {0, 0}, 64)};
 }
 
