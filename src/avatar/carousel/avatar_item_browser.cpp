@@ -147,8 +147,9 @@ void AvatarItemBrowser::Update() {
     if (!last || !Controller().ContentRect().WorldRect().Contains(touch)) return;
     const Vec2 moved = (touch - *last) * (Screen::Size().y / Screen::WORLD_HEIGHT);
     if (Length(moved) <= SWIPE_PIXELS || std::abs(moved.x) <= std::abs(moved.y)) return;
-    // A swipe during a tab switch would land on the other tab's list.
-    if (Controller().switchTabDisabled) return;
+    // A swipe during a tab switch would land on the other tab's list; behind the open preset list the finger is on
+    // the shade, and a move begun there would end on its own item after the chosen preset is put on.
+    if (Controller().switchTabDisabled || m_presets->activeDropdownMenu) return;
     if (!m_isSwipping) Sound::Play(*this, "avatar/step");
     Swipe(moved.x < 0 ? Direction::Left : Direction::Right, 1);
 }
