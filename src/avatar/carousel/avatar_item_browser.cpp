@@ -296,7 +296,7 @@ Routine AvatarItemBrowser::ColorVariantPickerCoroutine(int index) {
     for (int variant = 0; variant < count; ++variant) {
         Object& swatch = Instantiate(*m_colorVariantSelector, m_colorVariantPrefab);
         swatch.SetName(fmt::format("Swatch{}", variant + 1));
-        swatch.SetAnchoredX((float(variant) - float(count - 1) / 2) * swatch.Size().x * 1.15f);
+        swatch.SetAnchoredX((float(variant) - float(count - 1) / 2) * swatch.Size().x * 1.07f);
         swatch.Child("Face/Colour").Get<Image>().SetColor(m_items[index].m_colorVariants[variant]);
         swatch.Get<Button>().onClick.Connect(*this, [this, variant] { PressedSwatch(variant); });
     }
