@@ -20,6 +20,9 @@
 #include "roulette_strategies/scene/card_scene.h"
 #include "roulette_strategies/scene/covered_table.h"
 #include "roulette_strategies/scene/parts.h"
+#include "roulette_table/settlement/lower_controls.h"
+#include "roulette_table/settlement/settlement.h"
+#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino::RouletteStrategies {
 
@@ -139,7 +142,12 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     AddIcon(autospin, "Icon", "icon/repeat", {-70, 0}, 60);
     controls.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
     controls.btnSpinContentAutospin = autospin.SetActive(false);
-    (void)game;
+
+    // A result under autospin dims the bar's Spin, and leaves its Stop bright.
+    RouletteTable::LowerControls& lowerControls = *game.table->settlement->lowerControls;
+    lowerControls.controlsDownStrategyContentStopAutospin = controls.btnStopContentStopAutospin;
+    lowerControls.controlsDownStrategyBtnSpin = spin.Owner();
+    lowerControls.controlsDownStrategyBtnStop = stop.Owner();
 }
 
 /// A panel on a shade, that pops up from nothing.
