@@ -100,6 +100,19 @@ TEST_F(AvatarEditorTest, AColourAloneCanBeSavedAndReachesThePortrait) {
     EXPECT_EQ(portrait.Child("Layers/Clothes").Get<Image>().GetColor(), Color::Hex(0xb8191b));
 }
 
+TEST_F(AvatarEditorTest, AnUnsavedEditStaysOffThePortraitUntilSaved) {
+    Open();
+    OpenTab(Category::Hats);
+    StepRight();
+    Run(0.5f);
+    ASSERT_EQ(Worn(Category::Hats)[0], 1);
+    const Object& hat = m_lobby->Avatar().Owner().Child("Layers/Hats");
+    EXPECT_FALSE(hat.IsActiveSelf() && hat.Get<Image>().GetSprite());
+    Tap(Page("Controls/Presets/Save"));
+    Run(0.3f);
+    EXPECT_TRUE(hat.IsActiveSelf() && hat.Get<Image>().GetSprite());
+}
+
 TEST_F(AvatarEditorTest, ControlsWaitForAMoveAndSwipesForATabSwitch) {
     Open();
     OpenTab(Category::Hairstyle);
