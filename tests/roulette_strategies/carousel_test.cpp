@@ -130,6 +130,8 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
                 StrategiesMenu::SPACING + StrategiesMenu::SHIFT_STRATEGY_ITEMS_X, 0.5f);
     EXPECT_NEAR(CardX(menu, 0), -StrategiesMenu::SHIFT_STRATEGY_ITEMS_X / 2, 0.5f);
     EXPECT_TRUE(StrategiesMenu::lastCenteredStrategyDetail);
+    for (const Ref<Object>& fade : menu.contentFade)
+        EXPECT_FLOAT_EQ(fade->LocalRect().Size().x, StrategiesMenu::CONTENT_FADE_WIDTH_DETAIL);
 
     menu.PressedArrow(true);
     EXPECT_TRUE(menu.IsNavigationLocked());
@@ -144,6 +146,8 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
     EXPECT_EQ(menu.CenteredStrategyId(), 1);
     EXPECT_NEAR(menu.cards[1]->Owner().LocalPosition().x, StrategiesMenu::SPACING, 0.5f);
     EXPECT_NEAR(CardX(menu, 1), 0, 0.5f);
+    for (const Ref<Object>& fade : menu.contentFade)
+        EXPECT_FLOAT_EQ(fade->LocalRect().Size().x, StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE);
     // The knobs of the card left behind grey; the centred card's are bright.
     const auto knob = [&menu](int card) { return menu.cards[card]->slider2->handle->Get<Image>().GetColor(); };
     EXPECT_LT(knob(0).r, 0.7f);

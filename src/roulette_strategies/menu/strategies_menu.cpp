@@ -85,6 +85,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     centeredStrategyId = start;
     ShiftCards(0, false);
     scrollRectContent->SetLocalX(firstOpening ? 2 * SPACING * m_carouselScale : -CenterOf(start));
+    SetContentFade(false, 0);
     SetCardsAtOnce();
     SetAllStrategyItems(true);
     if (firstOpening) labelInfo->SetAlpha(0);
@@ -162,6 +163,14 @@ void StrategiesMenu::CenterDetailedStrategy(bool detail, float seconds) {
     TweenLocalMoveX(*scrollRectContent, x, seconds).SetEase(detail ? Ease::OutBack : Ease::OutCubic);
 }
 
+void StrategiesMenu::SetContentFade(bool detail, float seconds) {
+    const float width = detail ? CONTENT_FADE_WIDTH_DETAIL : CONTENT_FADE_WIDTH_SIMPLE;
+    for (const Ref<Object>& fade : contentFade) {
+        Tweens::Kill(*fade);
+        seconds > 0 ? void(TweenWidth(*fade, width, seconds)) : void(fade->SetWidth(width));
+    }
+}
+
 void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     openDetailStrategyItemId = id;
     lastCenteredStrategyDetail = true;
@@ -170,6 +179,7 @@ void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     const float seconds = instant ? 0.01f : DURATION_SHIFT_STRATEGY_ITEMS_OUT;
     ShiftCards(seconds, true);
     CenterDetailedStrategy(true, seconds);
+    SetContentFade(true, instant ? 0.01f : 0.35f);
     SetAllStrategyItems(instant);
 }
 
@@ -184,6 +194,7 @@ void StrategiesMenu::SetNotShowedDetail(int id, bool shiftBack) {
         ShiftCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK, false);
         CenterDetailedStrategy(false, DURATION_SHIFT_STRATEGY_ITEMS_BACK);
     }
+    SetContentFade(false, 0.35f);
     SetAllStrategyItems(false);
 }
 
