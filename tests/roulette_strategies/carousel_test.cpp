@@ -1,5 +1,6 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/slider.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
@@ -112,6 +113,28 @@ TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsE
     Run(0.8f);
     EXPECT_EQ(menu.CenteredStrategyId(), 4);
     EXPECT_NEAR(CardX(menu, 4), 0, 0.5f);
+    // A tap on the backdrop beside the centred card steps to that side; a drag steps once, however far it goes.
+    const auto tap = [&](Vec2 at) {
+        const Vec2 world = menu.strategiesContent->ToWorld(at);
+        Input::PostPointerDown(world);
+        Run(0.05f);
+        Input::PostPointerUp(world);
+        Run(0.8f);
+    };
+    tap({-600, 420});
+    EXPECT_EQ(menu.CenteredStrategyId(), 3);
+    tap({600, 420});
+    EXPECT_EQ(menu.CenteredStrategyId(), 4);
+    const Vec2 from = menu.strategiesContent->ToWorld({300, 420}), to = menu.strategiesContent->ToWorld({-900, 420});
+    Input::PostPointerDown(from);
+    for (int i = 1; i <= 10; ++i) {
+        Run(0.02f);
+        Input::PostPointerMove(from + (to - from) * (float(i) / 10));
+    }
+    Input::PostPointerUp(to);
+    Run(0.8f);
+    EXPECT_EQ(menu.CenteredStrategyId(), 5);
+    EXPECT_NEAR(CardX(menu, 5), 0, 0.5f);
     strategies.PressedBtnX();
     Run(0.5f);
     EXPECT_FALSE(strategies.IsMenuShown());

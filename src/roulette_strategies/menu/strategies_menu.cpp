@@ -404,7 +404,10 @@ void StrategiesMenu::UpdateDrag() {
     }
     m_dragging = false;
     // However far the finger went, a drag takes at most one step.
-    const int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    // A tap beside the centred card is a step to that side.
+    const float half = m_carouselScale * CONTENT_WIDTH_SIMPLE / 2;
+    if (step == 0) step = m_dragStartX < -half ? -1 : m_dragStartX > half ? 1 : 0;
     const int target = std::clamp(centeredStrategyId + step, 0, int(cards.size()) - 1);
     if (target == centeredStrategyId) {
         TweenLocalMoveX(*scrollRectContent, -CenterOf(target), 0.3f).SetEase(Ease::OutBack);
