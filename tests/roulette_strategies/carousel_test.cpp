@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/slider.h"
+#include "kit/buttons.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
@@ -175,6 +176,27 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
     const auto knob = [&menu](int card) { return menu.cards[card]->slider2->handle->Get<Image>().GetColor(); };
     EXPECT_LT(knob(0).r, 0.7f);
     EXPECT_FLOAT_EQ(knob(1).r, 1);
+}
+
+TEST_F(CarouselSceneTest, CardsStilledByAnOpenDetailViewAnswerAgainWhenTheMenuReopens) {
+    The::Data().total = 250'000;
+    StrategiesMenu& menu = OpenMenu();
+    Run(1.5f);
+    menu.cards[0]->PressedBtnDetail();
+    Run(1);
+    ASSERT_FALSE(menu.cards[1]->btnDetail->IsInteractable());
+    Strategies().PressedBtnX();
+    Run(0.6f);
+    // Too few chips for the card's detail view to open by itself again.
+    The::Data().total = 5;
+    Strategies().Owner().SetActive(true);
+    Strategies().OpenStrategiesMenu();
+    Run(1);
+    EXPECT_EQ(menu.OpenDetailStrategyId(), -1);
+    for (int id = 0; id < int(menu.cards.size()); ++id) {
+        EXPECT_TRUE(menu.cards[id]->btnDetail->IsInteractable()) << id;
+        EXPECT_TRUE(menu.cards[id]->btnSpin->IsInteractable()) << id;
+    }
 }
 
 TEST_F(CarouselSceneTest, TheFirstCardsNoticeWaitsLongerTheFirstTimeAndGoesWithTheFirstDetailView) {

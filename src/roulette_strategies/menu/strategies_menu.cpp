@@ -74,7 +74,11 @@ Routine StrategiesMenu::OpenCoroutine() {
     openDetailStrategyItemId = -1;
     disabledNextStrategy = pressedArrowLeft = longpressClosingDetail = false;
     m_longPressLeft.End(), m_longPressRight.End();
-    for (const Ref<StrategyItemController>& card : cards) card->Init(strategyFirstOpenInSession);
+    // Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
+    for (const Ref<StrategyItemController>& card : cards) {
+        card->Init(strategyFirstOpenInSession);
+        card->SetControllersInteractable(true);
+    }
     strategyFirstOpenInSession = false;
     ShowTotal();
 
