@@ -155,9 +155,9 @@ void StatisticsController::PressedWheel() {
 
 void StatisticsController::SetMainBtns(bool animate) {
     const int selected = IsSession(statsType) ? 1 : 0;
-    for (int i = 0; i < 2; ++i) btns[i]->SetAlpha(i == selected ? 1 : 0.6f);
+    for (int i = 0; i < 2; ++i) btns[i]->SetAlpha(i == selected ? 1 : 0.5f);
     Tweens::Kill(*btnsLine);
-    animate ? void(TweenLocalMoveX(*btnsLine, btnsLinePos[selected], 0.2f).SetEase(Ease::OutCubic))
+    animate ? void(TweenLocalMoveX(*btnsLine, btnsLinePos[selected], 0.5f).SetEase(Ease::OutCubic))
             : void(btnsLine->SetLocalX(btnsLinePos[selected]));
 }
 
@@ -166,7 +166,7 @@ void StatisticsController::SetLeftPanelBtns() {
         const bool active = i == int(statsVariant);
         leftPanelBgActive[i]->SetActive(active);
         Tweens::Kill(*leftPanelBtns[i]);
-        TweenScale(*leftPanelBtns[i], active ? 1 : LEFT_PANEL_SCALE_INACTIVE, 0.15f);
+        TweenScale(*leftPanelBtns[i], active ? 1 : LEFT_PANEL_SCALE_INACTIVE, 0.1f);
         leftPanelContent[i]->SetActive(active);
     }
     for (std::size_t id = 0; id < m_lists.hot.size() && id < hotNumbers.size(); ++id)
