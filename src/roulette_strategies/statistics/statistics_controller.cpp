@@ -13,6 +13,7 @@
 #include "roulette/rules/bets.h"
 #include "roulette_strategies/rules/wide_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvel::Casino {
@@ -150,7 +151,27 @@ void StatisticsController::PressedWheel() {
     if (endFlag) return;
     Sound::Play(*this, "ui/toggle");
     showNumbersCount = !showNumbersCount;
-    ShowWheelValues(false);
+    RestartRoutine(&StatisticsController::ChangeWheelNumbersText);
+}
+
+Routine StatisticsController::ChangeWheelNumbersText() {
+    // The values dim, or go where the new mode has none, change, and come back.
+    constexpr float FADE = 0.1f;
+    const int w = Wheel();
+    const int count = std::min({NumberCount(), int(wheelNumbersPercentage.size()), int(wheelNumbersCount.size())});
+    for (int number = 0; number < count; ++number) {
+        Object& text = wheelNumbers[w][number].value->Owner();
+        const bool shown =
+            !WheelValueText(wheelNumbersPercentage[number], wheelNumbersCount[number], showNumbersCount).empty();
+        Tweens::Kill(text);
+        TweenAlpha(text, shown ? 0.25f : 0, FADE);
+    }
+    co_await Seconds(FADE);
+    for (int number = 0; number < count; ++number) {
+        Label& value = *wheelNumbers[w][number].value;
+        value.SetText(WheelValueText(wheelNumbersPercentage[number], wheelNumbersCount[number], showNumbersCount));
+        if (!value.Text().empty()) TweenAlpha(value.Owner(), 1, FADE);
+    }
 }
 
 void StatisticsController::SetMainBtns(bool animate) {
@@ -245,6 +266,7 @@ Color StatisticsController::WheelNumberColor(int number) const {
 }
 
 void StatisticsController::ShowWheelValues(bool recolor) {
+    StopRoutine(&StatisticsController::ChangeWheelNumbersText);
     const float colorSeconds = changeColorSlowly ? DURATION_COLOR_SLOW : DURATION_COLOR_FAST;
     changeColorSlowly = false;
     std::vector<float> shares = wheelNumbersPercentage;
@@ -255,6 +277,8 @@ void StatisticsController::ShowWheelValues(bool recolor) {
         Tweens::Kill(*item.bar);
         TweenWidth(*item.bar, widths[number] * WHEEL_BAR_SCALE, DURATION_ANIMATION_STEP * COUNT_STEPS);
         item.value->SetText(WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount));
+        Tweens::Kill(item.value->Owner());
+        item.value->Owner().SetAlpha(1);
         item.empty->SetActive(widths[number] <= 0);
         const Color color = WheelNumberColor(number);
         for (Image* image : {wheelNumbersImage[w][number].Get(), item.barImage.Get()}) {

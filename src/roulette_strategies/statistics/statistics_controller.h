@@ -109,6 +109,7 @@ private:
 
     Routine OpenStatisticsCoroutine();
     Routine EndCoroutine();
+    Routine ChangeWheelNumbersText();
     Routine CountUp(RouletteStrategies::Summary from, RouletteStrategies::Summary to, bool delay);
     void ShowSummary(const RouletteStrategies::Summary& summary, bool counting);
 
