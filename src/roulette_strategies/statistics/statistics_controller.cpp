@@ -35,10 +35,6 @@ std::string BadgeSprite(int number) {
     }
 }
 
-std::int64_t Between(std::int64_t from, std::int64_t to, int step) {
-    return step >= COUNT_STEPS ? to : from + (to - from) / COUNT_STEPS * step;
-}
-
 } // namespace
 
 void StatisticsController::Awake() {
@@ -86,7 +82,8 @@ void StatisticsController::InitBeforeShow() {
     firstShowNumbers = true;
     btnsLine->SetLocalX(btnsLinePos[IsSession(statsType) ? 1 : 0]);
     m_shown = {};
-    ShowSummary(m_shown, false);
+    ShowSummary(m_shown);
+    winRateText->SetText(ShortDecimalText(0));
 }
 
 Routine StatisticsController::OpenStatisticsCoroutine() {
@@ -220,27 +217,25 @@ void StatisticsController::Fill(bool animate) {
 
 Routine StatisticsController::CountUp(Summary from, Summary to, bool delay) {
     if (delay) co_await Seconds(0.5f);
+    const std::array<Summary, COUNT_STEPS> steps = CountSteps(from, to);
+    const bool decimals = WinRateCountsWithDecimals(from.winRate, to.winRate);
     for (int step = 1; step <= COUNT_STEPS; ++step) {
-        Summary shown;
-        shown.earned = Between(from.earned, to.earned, step);
-        shown.lost = Between(from.lost, to.lost, step);
-        shown.balance = Between(from.balance, to.balance, step);
-        shown.totalSpins = Between(from.totalSpins, to.totalSpins, step);
-        shown.highestWin = Between(from.highestWin, to.highestWin, step);
-        shown.highestTotal = Between(from.highestTotal, to.highestTotal, step);
-        shown.winRate =
-            step >= COUNT_STEPS ? to.winRate : from.winRate + (to.winRate - from.winRate) * float(step) / COUNT_STEPS;
-        m_shown = shown;
-        ShowSummary(shown, step < COUNT_STEPS);
+        m_shown = steps[std::size_t(step - 1)];
+        const bool last = step == COUNT_STEPS;
+        ShowSummary(m_shown);
+        // A rate that does not change is left as it stands; the last step shows it in its shortest form.
+        if (last)
+            winRateText->SetText(ShortDecimalText(m_shown.winRate));
+        else if (to.winRate != from.winRate)
+            winRateText->SetText(WinRateCountText(m_shown.winRate, decimals));
         co_await Seconds(DURATION_ANIMATION_STEP);
     }
 }
 
-void StatisticsController::ShowSummary(const Summary& summary, bool counting) {
+void StatisticsController::ShowSummary(const Summary& summary) {
     earnedText->SetText(EarnedText(summary.earned));
     lostText->SetText(LostText(summary.lost));
     balanceText->SetText(BalanceText(summary.balance));
-    winRateText->SetText(counting ? std::to_string(int(summary.winRate)) : ShortDecimalText(summary.winRate));
     totalSpinsText->SetText(FormatRoulette::GetFormattedMoney(summary.totalSpins));
     highestWinText->SetText(FormatRoulette::GetFormattedMoney(summary.highestWin));
     highestTotalText->SetText(FormatRoulette::GetFormattedMoney(summary.highestTotal));

@@ -111,7 +111,7 @@ private:
     Routine EndCoroutine();
     Routine ChangeWheelNumbersText();
     Routine CountUp(RouletteStrategies::Summary from, RouletteStrategies::Summary to, bool delay);
-    void ShowSummary(const RouletteStrategies::Summary& summary, bool counting);
+    void ShowSummary(const RouletteStrategies::Summary& summary);
 
     RouletteStrategies::StatsType statsType = RouletteStrategies::StatsType::TypeAllTimeEU;
     RouletteStrategies::StatsVariant statsVariant = RouletteStrategies::StatsVariant::VariantRedVsBlack;
