@@ -154,4 +154,20 @@ TEST(StatisticsFigures, ACountGoesInTenthsAndAFewSpinsOneByOne) {
     EXPECT_EQ(WinRateCountText(22.75f, true), "22.8");
 }
 
+TEST(StatisticsFigures, HitsAndSharesCountWithTheTotals) {
+    struct Case {
+        std::int64_t from, to;
+        std::int64_t at[3]; // steps 1, 5 and 10
+    } const cases[] = {
+        {0, 50, {5, 25, 50}}, {0, 3, {1, 3, 3}}, {8, 2, {7, 3, 2}}, {4, 0, {4, 4, 0}}, {6, 6, {6, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HitsAtStep(c.from, c.to, 1), c.at[0]) << c.from << " to " << c.to;
+        EXPECT_EQ(HitsAtStep(c.from, c.to, 5), c.at[1]) << c.from << " to " << c.to;
+        EXPECT_EQ(HitsAtStep(c.from, c.to, 10), c.at[2]) << c.from << " to " << c.to;
+    }
+    EXPECT_FLOAT_EQ(ShareAtStep(0, 48.6f, 5), 24.3f);
+    EXPECT_FLOAT_EQ(ShareAtStep(33.3f, 0, 10), 0);
+}
+
 } // namespace Quorvel::Casino::RouletteStrategies

@@ -151,10 +151,16 @@ TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOth
     The::RouletteData().statsNumbersOrderAllTimeEU[2] = 0;
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
-    Run(1.5f);
     StatisticsController& statistics = Statistics();
     Label& two = *statistics.wheelNumbers[0][2].value;
+    // The values count up with the totals, half a second after the first opening.
+    Run(0.62f);
+    EXPECT_NE(two.Text(), "");
+    EXPECT_NE(two.Text(), "100%");
+    EXPECT_NE(statistics.pairTexts[1]->Text(), "100.0%"); // black
+    Run(0.9f);
     ASSERT_EQ(two.Text(), "100%");
+    EXPECT_EQ(statistics.pairTexts[1]->Text(), "100.0%");
     statistics.PressedWheel();
     Run(0.08f);
     EXPECT_EQ(two.Text(), "100%");

@@ -238,6 +238,18 @@ std::array<Summary, 10> CountSteps(const Summary& from, const Summary& to) {
     return steps;
 }
 
+std::int64_t HitsAtStep(std::int64_t from, std::int64_t to, int step) {
+    if (step >= 10 || to == 0) return step >= 10 ? to : from;
+    std::int64_t each = (to - from) / 10;
+    if (each == 0 && to != from) each = to > from ? 1 : -1;
+    const std::int64_t shown = from + each * step;
+    return each > 0 ? std::min(shown, to) : std::max(shown, to);
+}
+
+float ShareAtStep(float from, float to, int step) {
+    return step >= 10 ? to : from + (to - from) / 10 * float(step);
+}
+
 bool WinRateCountsWithDecimals(float start, float target) {
     const bool whole = RoundWhole(target) == target;
     return !whole && target != start && !(start != 0 && target == 0);

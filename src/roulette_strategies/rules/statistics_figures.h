@@ -63,6 +63,10 @@ std::array<Summary, 10> CountSteps(const Summary& from, const Summary& to);
 /// Whether the win rate counts with one decimal, or in whole numbers.
 bool WinRateCountsWithDecimals(float start, float target);
 std::string WinRateCountText(float shown, bool decimals);
+/// A number's hits at `step` of the ten: tenths of the difference, at least one a step, never past the target.
+std::int64_t HitsAtStep(std::int64_t from, std::int64_t to, int step);
+/// A share at `step` of the ten, the last exact.
+float ShareAtStep(float from, float to, int step);
 
 /// Rounded to one decimal, ties to even, as the dialog shows shares.
 float RoundOneDecimal(float value);

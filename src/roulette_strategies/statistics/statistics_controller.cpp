@@ -82,6 +82,9 @@ void StatisticsController::InitBeforeShow() {
     firstShowNumbers = true;
     btnsLine->SetLocalX(btnsLinePos[IsSession(statsType) ? 1 : 0]);
     m_shown = {};
+    m_shownPairs = {};
+    m_shownShares.assign(std::size_t(NumberCount()), 0);
+    m_shownHits.assign(std::size_t(NumberCount()), 0);
     ShowSummary(m_shown);
     winRateText->SetText(ShortDecimalText(0));
 }
@@ -207,7 +210,14 @@ void StatisticsController::Fill(bool animate) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         Tweens::Kill(*pairBars[i]);
         TweenWidth(*pairBars[i], widths[i], animate ? DURATION_ANIMATION_STEP * COUNT_STEPS : 0.01f);
-        pairTexts[i]->SetText(PairText(pairs[i]));
+        if (!animate) pairTexts[i]->SetText(PairText(pairs[i]));
+    }
+    m_targetPairs = pairs;
+    // Until the count starts, the values stand where they were.
+    if (animate) {
+        ShowCountedValues(0);
+    } else {
+        m_shownPairs = pairs, m_shownShares = wheelNumbersPercentage, m_shownHits = wheelNumbersCount;
     }
     const Summary target = Summarize(scope);
     StopRoutine(&StatisticsController::CountUp);
@@ -223,12 +233,31 @@ Routine StatisticsController::CountUp(Summary from, Summary to, bool delay) {
         m_shown = steps[std::size_t(step - 1)];
         const bool last = step == COUNT_STEPS;
         ShowSummary(m_shown);
+        ShowCountedValues(step);
         // A rate that does not change is left as it stands; the last step shows it in its shortest form.
         if (last)
             winRateText->SetText(ShortDecimalText(m_shown.winRate));
         else if (to.winRate != from.winRate)
             winRateText->SetText(WinRateCountText(m_shown.winRate, decimals));
         co_await Seconds(DURATION_ANIMATION_STEP);
+    }
+}
+
+void StatisticsController::ShowCountedValues(int step) {
+    // The pair panels and the wheel's values count with the totals; each starts from what it showed.
+    if (step <= 1) m_countFromPairs = m_shownPairs, m_countFromShares = m_shownShares, m_countFromHits = m_shownHits;
+    for (std::size_t i = 0; i < m_shownPairs.size(); ++i) {
+        m_shownPairs[i] = ShareAtStep(m_countFromPairs[i], m_targetPairs[i], step);
+        pairTexts[i]->SetText(PairText(m_shownPairs[i]));
+    }
+    const int w = Wheel();
+    const std::size_t count = std::min({std::size_t(NumberCount()), wheelNumbersPercentage.size(),
+                                        wheelNumbersCount.size(), m_countFromShares.size(), m_countFromHits.size()});
+    m_shownShares.resize(count), m_shownHits.resize(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        m_shownShares[n] = ShareAtStep(m_countFromShares[n], wheelNumbersPercentage[n], step);
+        m_shownHits[n] = HitsAtStep(m_countFromHits[n], wheelNumbersCount[n], step);
+        wheelNumbers[w][n].value->SetText(WheelValueText(m_shownShares[n], m_shownHits[n], showNumbersCount));
     }
 }
 
