@@ -161,6 +161,10 @@ TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOth
     Run(0.9f);
     ASSERT_EQ(two.Text(), "100%");
     EXPECT_EQ(statistics.pairTexts[1]->Text(), "100.0%");
+    // The bar of a number that came up loses its empty mark; one that never did keeps it.
+    EXPECT_FALSE(statistics.wheelNumbers[0][2].empty->IsActiveSelf());
+    EXPECT_TRUE(statistics.wheelNumbers[0][20].empty->IsActiveSelf());
+    EXPECT_FLOAT_EQ(statistics.wheelNumbers[0][20].empty->Alpha(), 1);
     statistics.PressedWheel();
     Run(0.08f);
     EXPECT_EQ(two.Text(), "100%");

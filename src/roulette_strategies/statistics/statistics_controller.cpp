@@ -300,10 +300,28 @@ void StatisticsController::ShowWheelValues(bool recolor) {
         WheelNumber& item = wheelNumbers[w][number];
         Tweens::Kill(*item.bar);
         TweenWidth(*item.bar, widths[number] * WHEEL_BAR_SCALE, DURATION_ANIMATION_STEP * COUNT_STEPS);
-        item.value->SetText(WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount));
-        Tweens::Kill(item.value->Owner());
-        item.value->Owner().SetAlpha(1);
-        item.empty->SetActive(widths[number] <= 0);
+        const std::string text = WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount);
+        item.value->SetText(text);
+        // A value comes in over a quarter of the count and one with nothing to show goes; the mark of an empty
+        // bar fades with the bars.
+        Object& value = item.value->Owner();
+        Object& empty = *item.empty;
+        Tweens::Kill(value), Tweens::Kill(empty);
+        const float seconds = DURATION_ANIMATION_STEP * COUNT_STEPS;
+        if (!recolor) {
+            value.SetAlpha(1);
+            empty.SetActive(widths[number] <= 0).SetAlpha(1);
+        } else {
+            TweenAlpha(value, text.empty() ? 0 : 1, seconds / 4);
+            if (widths[number] <= 0) {
+                if (!empty.IsActiveSelf()) empty.SetActive(true).SetAlpha(0);
+                TweenAlpha(empty, 1, seconds);
+            } else if (empty.IsActiveSelf()) {
+                TweenAlpha(empty, 0, seconds).OnComplete(empty, [&empty] { empty.SetActive(false); });
+            } else {
+                empty.SetAlpha(0);
+            }
+        }
         const Color color = WheelNumberColor(number);
         for (Image* image : {wheelNumbersImage[w][number].Get(), item.barImage.Get()}) {
             Tweens::Kill(*image);
