@@ -41,27 +41,46 @@ shown() {
 echo
 echo "| Launch, exec to first presented frame | ms (400) |"
 echo "|---|---|"
-shown "$here/launch.sh" "$build/bin/quorvel-casino" 6 | awk '
+launches="$(shown "$here/launch.sh" "$build/bin/quorvel-casino" 6)"
+{ echo "$launches" | head -1; echo "$launches" | tail -n +2 | sort -n; } | awk '
     function mark(value) { return value > 400 ? value " MISS" : value }
     NR == 1 { print "| First start, no save files | " mark($1) " |"; next }
     { later[++n] = $1 }
-    END { asort(later); printf "| Later starts, median of %d (range %s to %s) | %s |\n", n, later[1], later[n],
+    END { printf "| Later starts, median of %d (range %s to %s) | %s |\n", n, later[1], later[n],
           mark(later[int((n + 1) / 2)]) }'
 
 echo
-echo "| Scene load, 1920x1080 window | Built ms | Through its first frame ms (150) | Frame that first shows it ms |"
+echo "| Scene load, 1920x1080 window, median of 3 (highest) | Built ms | Through its first frame ms (150) | Frame that first shows it ms |"
 echo "|---|---|---|---|"
-shown "$build/bin/casino-drive" --window --timings "$here/loads.journey" | awk '
-    function mark(value) { return value > 150 ? value " MISS" : value }
+for run in 1 2 3; do
+    echo "RUN"
+    shown "$build/bin/casino-drive" --window --timings "$here/loads.journey"
+done | awk '
+    function median(list, count,   i, j, value, sorted) {
+        split(list, sorted, " ")
+        for (i = 2; i <= count; ++i)
+            for (j = i; j > 1 && sorted[j - 1] + 0 > sorted[j] + 0; --j) {
+                value = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = value
+            }
+        return count == 0 ? "not shown" : sorted[int((count + 1) / 2)] " (" sorted[count] ")"
+    }
+    function add(table, label, value) { table[label] = table[label] " " value; ++table[label "#"] }
+    /^RUN/ { delete count; next }
     /^LOAD> .* built in/ {
         name = $2; seen = ++count[name]
         label = name == "SceneSlots" ? name ", machine " seen : seen > 1 ? name ", after a restart" : name
-        order[++rows] = label; pending[name] = label
-        built[label] = $5; ready[label] = $11
+        if (!(label in known)) { known[label] = 1; order[++rows] = label }
+        pending[name] = label
+        add(built, label, $5); add(ready, label, $12)
     }
-    /^LOAD> .* first shown/ { shownIn[pending[$2]] = $12 }
-    END { for (i = 1; i <= rows; ++i) printf "| %s | %s | %s | %s |\n", order[i], built[order[i]],
-          mark(ready[order[i]]), order[i] in shownIn ? shownIn[order[i]] : "not shown" }'
+    /^LOAD> .* first shown/ { add(first, pending[$2], $14) }
+    END {
+        for (i = 1; i <= rows; ++i) {
+            label = order[i]; through = median(ready[label], ready[label "#"])
+            printf "| %s | %s | %s%s | %s |\n", label, median(built[label], built[label "#"]), through,
+                (through + 0 > 150 ? " MISS" : ""), median(first[label], first[label "#"] + 0)
+        }
+    }'
 
 echo
 echo "| Driver, not drawing: a monkey of 300 game-seconds on each screen | Seconds | Times real time (100) |"
@@ -83,5 +102,5 @@ rm -rf "$scripts"
 echo
 echo "| Rebuild after touching one source, -j3, compiler cache off | Seconds (10) | Compiling s | Programs linked | Linking s (some at once) | Longest link |"
 echo "|---|---|---|---|---|---|"
-"$here/rebuild.sh" "$build" | awk '{ printf "| %s | %s%s | %s | %s | %s | %s s, %s |\n", $1, $2, $2 > 10 ? " MISS" : "",
+"$here/rebuild.sh" "$build" | awk '{ printf "| %s | %s%s | %s | %s | %s | %s s, %s |\n", $1, $2, ($2 > 10 ? " MISS" : ""),
     $3, $4, $5, $6, $7 }'

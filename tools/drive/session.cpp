@@ -58,6 +58,8 @@ Casino::Game& Session::GetGame() {
     if (m_game) return *m_game;
     Random::Reseed(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
     if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
+    // As the game's own window is, before the game.
+    if (m_options.window) GetDisplay();
     m_game.emplace(m_options.size, m_options.timings);
     if (m_progress.kill.happened) {
         Step();
