@@ -97,26 +97,26 @@ TEST_F(AvatarLegacyTest, HairstyleEighteenShowsFourChipsAndTheArrowRevealsTheFif
     ASSERT_EQ(Value(), "19");
     const auto visible = [&] {
         int shown = 0;
-        for (const Ref<Object>& chip : Avatar().assetsColorsItems)
+        for (const Ref<Object>& chip : Avatar().colours.assetsColorsItems)
             shown += chip->IsActiveSelf() && std::abs(chip->AnchoredPosition().x) < 250;
         return shown;
     };
     EXPECT_EQ(visible(), 4);
-    EXPECT_TRUE(Avatar().assetsColorsArrowsRight->IsActiveSelf());
-    EXPECT_FALSE(Avatar().assetsColorsArrowsLeft->IsActiveSelf());
+    EXPECT_TRUE(Avatar().colours.assetsColorsArrowsRight->IsActiveSelf());
+    EXPECT_FALSE(Avatar().colours.assetsColorsArrowsLeft->IsActiveSelf());
     Tap(At("Controls/Colours/Arrows/Right"));
     Run(0.3f);
     EXPECT_EQ(Avatar().ColorRing().Slot(4), 3);
     EXPECT_EQ(visible(), 4);
-    EXPECT_LT(std::abs(Avatar().assetsColorsItems[4]->AnchoredPosition().x), 250);
-    EXPECT_TRUE(Avatar().assetsColorsArrowsLeft->IsActiveSelf());
+    EXPECT_LT(std::abs(Avatar().colours.assetsColorsItems[4]->AnchoredPosition().x), 250);
+    EXPECT_TRUE(Avatar().colours.assetsColorsArrowsLeft->IsActiveSelf());
 
     // The white chip is kept for the item and shown on the avatar.
-    Tap(*Avatar().assetsColorsItems[ID_HAIRSTYLE_A_COLOR_WHITE]);
+    Tap(*Avatar().colours.assetsColorsItems[ID_HAIRSTYLE_A_COLOR_WHITE]);
     Run(0.3f);
     EXPECT_EQ(The::PlayerManager().DataAvatar.assetsSelectedColors[ID_ASSETS_CATEGORY_HAIRSTYLE][ID_HAIRSTYLE_A],
               ID_HAIRSTYLE_A_COLOR_WHITE);
-    EXPECT_TRUE(Avatar().assetsColorsSelectorHighlighted[0]->IsActiveSelf());
+    EXPECT_TRUE(Avatar().colours.assetsColorsSelectorHighlighted[0]->IsActiveSelf());
 }
 
 TEST_F(AvatarLegacyTest, SavingLogsThePresetAndTheProfileAndALaterOpeningShowThatLook) {
@@ -184,7 +184,7 @@ TEST_F(AvatarLegacyTest, ANewFadeDropsTheOlderOnesEnd) {
     Open();
     OpenCategory(ID_MENU_CATEGORY_HAIRSTYLE);
     Step("Right");
-    Object& colours = *Avatar().assetsColors;
+    Object& colours = *Avatar().colours.assetsColors;
     ASSERT_TRUE(colours.IsActiveSelf());
     // An item of one colour starts hiding the chips; one of two shows them again before that fade is over.
     Avatar().GetCurrentAvatar()[ID_AVATAR_CATEGORY_HAIRSTYLE] = 2;

@@ -393,6 +393,54 @@ TEST(ChallengeHooks, CompleteAtTheTargetAndThenStop) {
               "CHALLENGE> CollectHappySlot> challengeActive: False");
 }
 
+TEST(ChallengeHooks, WriteTheReportAndEachSlotItMoved) {
+    const struct {
+        int difficulty, id;
+        Report report;
+        std::string_view entry, item;
+    } cases[]{
+        {DIFFICULTY_ULTRA_EASY,
+         5,
+         {Hook::UpgradeWheel, "UpgradeWheel", 0, {}},
+         "CHALLENGE> UpgradeWheel> id: 0",
+         "item 0> LOCATION_WHEEL> TYPE_WHEEL_UPGRADE (id: 0)> counter: 1 (required count: 1), active: True"},
+        {DIFFICULTY_HARD,
+         5,
+         {Hook::MakePurchase, "MakePurchase", {}, {}},
+         "CHALLENGE> MakePurchase",
+         "item 0> LOCATION_PURCHASE> TYPE_PURCHASE_MAKE> counter: 1 (required count: 1), active: True"},
+        {DIFFICULTY_EASY,
+         9,
+         {Hook::GetFreeChipsFromAd, "GetFreeChipsFromAd", {}, {}},
+         "CHALLENGE> GetFreeChipsFromAd",
+         "item 0> LOCATION_AD> counter> TYPE_AD_GET_FREE_CHIPS: 1 (required count: 1), active: True"},
+        {DIFFICULTY_ULTRA_EASY,
+         9,
+         {Hook::PlayGame, "PlayGame", 0, {}},
+         "CHALLENGE> PlayGame> id: 0",
+         "item 0> 4> 9 (id: 0)> counter: 1 (required count: 1), active: True"},
+        {DIFFICULTY_ULTRA_EASY,
+         21,
+         {Hook::WinInBlackjack, "WinInBlackjack", 15, {}},
+         "CHALLENGE> WinInBlackjack> cardSum: 15",
+         "item 0> LOCATION_GAME_BLACKJACK> TYPE_BLACKJACK_WIN_WITH_CARD_SUM> (cardSum: 15)> counter: 1 (required "
+         "count: 1), active: True"},
+        {DIFFICULTY_MEDIUM,
+         12,
+         {Hook::WinInSlots, "WinInSlots", 2, 5000},
+         "CHALLENGE> WinInSlots> id: 2, value: 5000",
+         "item 0> LOCATION_GAME_SLOTS> TYPE_SLOTS_WIN_CHIPS (value: 5000)> counter: 0 (required count: 1), active: "
+         "False"},
+    };
+    for (const auto& c : cases) {
+        PlayerData data = WithSlot(c.difficulty, c.id);
+        EXPECT_EQ(ChallengeProgress::EntryLine(data, c.report), c.entry);
+        const ChallengeProgress::Advance advance = ChallengeProgress::Apply(data, c.report, NOW);
+        ASSERT_EQ(advance.lines.size(), 1u) << c.entry;
+        EXPECT_EQ(advance.lines[0], c.item);
+    }
+}
+
 TEST(ChallengeHooks, CountSpinsOfOneDayOnly) {
     PlayerData data = WithSlot(DIFFICULTY_ULTRA_EASY, 1); // "Spin Lucky Wheel 3x in one day"
     ChallengeProgress::Apply(data, Of(Hook::SpinWheel, 0), NOW);

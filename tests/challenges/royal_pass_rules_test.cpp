@@ -16,27 +16,32 @@ TEST(RoyalPassCatalogue, GivesEachStepItsRewards) {
     const struct {
         bool premium;
         int step;
+        int rewardId;
         Family family;
         std::int64_t amount;
         int category, item;
     } cases[]{
-        {false, 0, Family::LuckyWheels, 2, ID_CATEGORY_WHEELS, -1},
-        {false, 2, Family::AvatarItem, 0, ID_CATEGORY_ACCESSORIES, 4},
-        {false, 4, Family::Chips, 1000, ID_CATEGORY_CHIPS, -1},
-        {false, 28, Family::Emoji, 0, ID_CATEGORY_EMOJI, -1},
-        {false, 42, Family::LuckyTickets, 4, ID_CATEGORY_TICKETS, -1},
-        {false, 47, Family::AvatarItem, 0, ID_CATEGORY_ACCESSORIES, 5},
-        {false, 49, Family::AvatarItem, 0, ID_CATEGORY_CLOTHES, 13},
-        {true, 0, Family::AvatarItem, 0, ID_CATEGORY_HATS, 3},
-        {true, 2, Family::Chips, 100000, ID_CATEGORY_CHIPS, -1},
-        {true, 5, Family::LuckyWheels, 5, ID_CATEGORY_WHEELS, -1},
-        {true, 35, Family::LuckyTickets, 7, ID_CATEGORY_TICKETS, -1},
-        {true, 44, Family::Chips, 800000, ID_CATEGORY_CHIPS, -1},
-        {true, 49, Family::RoyalWheels, 1, ID_CATEGORY_WHEELS, -1},
+        {false, 0, ID_FREE_REWARD_LW_1, Family::LuckyWheels, 2, ID_CATEGORY_WHEELS, -1},
+        {false, 2, ID_FREE_REWARD_ACC_GRASS_IN_MOUTH, Family::AvatarItem, 0, ID_CATEGORY_ACCESSORIES, 4},
+        {false, 4, ID_FREE_REWARD_CH_1, Family::Chips, 1000, ID_CATEGORY_CHIPS, -1},
+        {false, 28, ID_FREE_REWARD_E_1, Family::Emoji, 0, ID_CATEGORY_EMOJI, -1},
+        {false, 36, ID_FREE_REWARD_BEA_MOUSTACHE, Family::AvatarItem, 0, ID_CATEGORY_BEARDS, 15},
+        {false, 42, ID_FREE_REWARD_LT_3, Family::LuckyTickets, 4, ID_CATEGORY_TICKETS, -1},
+        {false, 47, ID_FREE_REWARD_ACC_CIGARETTE, Family::AvatarItem, 0, ID_CATEGORY_ACCESSORIES, 5},
+        {false, 49, ID_FREE_REWARD_CLO_SUIT_WITH_BOW_TIE, Family::AvatarItem, 0, ID_CATEGORY_CLOTHES, 13},
+        {true, 0, ID_PREMIUM_REWARD_HAT_TINFOIL_HAT, Family::AvatarItem, 0, ID_CATEGORY_HATS, 3},
+        {true, 1, ID_PREMIUM_REWARD_EYE_PROTECTIVE_GLASSES, Family::AvatarItem, 0, ID_CATEGORY_EYEWEAR, 2},
+        {true, 2, ID_PREMIUM_REWARD_CH_1, Family::Chips, 100000, ID_CATEGORY_CHIPS, -1},
+        {true, 5, ID_PREMIUM_REWARD_LW_1, Family::LuckyWheels, 5, ID_CATEGORY_WHEELS, -1},
+        {true, 27, ID_PREMIUM_REWARD_E, Family::Emoji, 0, ID_CATEGORY_EMOJI, -1},
+        {true, 35, ID_PREMIUM_REWARD_LT_3, Family::LuckyTickets, 7, ID_CATEGORY_TICKETS, -1},
+        {true, 44, ID_PREMIUM_REWARD_CH_8, Family::Chips, 800000, ID_CATEGORY_CHIPS, -1},
+        {true, 49, ID_PREMIUM_REWARD_RW, Family::RoyalWheels, 1, ID_CATEGORY_WHEELS, -1},
     };
     for (const auto& c : cases) {
         const std::optional<Reward> reward = GetReward(c.premium, c.step);
         ASSERT_TRUE(reward) << c.step;
+        EXPECT_EQ(reward->rewardId, c.rewardId) << c.step;
         EXPECT_EQ(reward->family, c.family) << c.step;
         EXPECT_EQ(reward->amount, c.amount) << c.step;
         EXPECT_EQ(reward->category, c.category) << c.step;
@@ -159,6 +164,31 @@ TEST(RoyalPass, DrawsEmojiThePlayerLacksAndNoSlotHolds) {
         RoyalPass::PickEmoji(full, false, 0, random);
         EXPECT_NE(full.freePassEmojiId[0], 5);
         EXPECT_GE(full.freePassEmojiId[0], 0);
+    }
+}
+
+TEST(RoyalPass, DrawsEachEmojiThePlayerLacksAsOften) {
+    // Behind a run of unlocked emoji, the next one must not be drawn in their place.
+    PlayerData unlocked;
+    for (int p = 1; p <= 5; ++p) {
+        const auto [set, id] = EmojiDefs::FREE_PASS_EMOJI_ID[std::size_t(p)];
+        unlocked.emojiUnlocked[std::size_t(set)][std::size_t(id)] = true;
+    }
+    const int available = int(EmojiDefs::FREE_PASS_EMOJI_ID.size()) - 5;
+    constexpr int DRAWS = 4000;
+    std::vector<int> drawn(EmojiDefs::FREE_PASS_EMOJI_ID.size());
+    Random random{7};
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        PlayerData data = unlocked;
+        RoyalPass::PickEmoji(data, false, 0, random);
+        ++drawn[std::size_t(data.freePassEmojiId[0])];
+    }
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        if (p >= 1 && p <= 5) {
+            EXPECT_EQ(drawn[p], 0) << p;
+        } else {
+            EXPECT_NEAR(double(drawn[p]) / DRAWS, 1.0 / available, 0.03) << p;
+        }
     }
 }
 

@@ -316,6 +316,11 @@ TEST(ResultTexts, OffsetsAndCountdowns) {
     EXPECT_EQ(SplitCountdown("9:07", false, false), (Labels{"0", "9", "07"}));
     EXPECT_EQ(SplitCountdown("0:01", false, false), (Labels{"0", "0", "01"}));
     EXPECT_EQ(SplitCountdown("0:01", false, true), (Labels{"0", "00", "00"}));
+    // The wheels' single label
+    EXPECT_EQ(CountdownText("24:00:00", true, true), "24:00:00");
+    EXPECT_EQ(CountdownText("0:00:01", false, false), "0:00:01");
+    EXPECT_EQ(CountdownText("0:00:01", false, true), "");
+    EXPECT_EQ(CountdownText("0:00", false, true), "");
 }
 
 } // namespace

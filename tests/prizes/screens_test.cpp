@@ -2,6 +2,7 @@
 #include "core/services/challenge_hooks.h"
 #include "core/time/network_tools.h"
 #include "core/util/format.h"
+#include "engine/animation/particles.h"
 #include "engine/base/random.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scratch_image.h"
@@ -88,6 +89,8 @@ TEST_F(PrizeScreenTest, TheWheelPaysTheSegmentUnderThePointerAndItsJackpotInTheG
         EXPECT_EQ(WheelSpin::FindSegment(disc.Rotation()), position);
         const bool jackpot = position == WheelDefs::ID_JACKPOT_LUCKY_WHEEL;
         EXPECT_EQ(dialog.dialogWinGreat->IsActiveSelf(), jackpot);
+        // The jackpot's confetti falls thicker than an ordinary win's.
+        EXPECT_EQ(dialog.particlesWin->Settings().rate, jackpot ? 60 : 40);
         EXPECT_EQ(reports[Hook::WinJackpotInWheel], jackpot ? 1 : 0);
         EXPECT_EQ(The::Data().total - before, WheelDefs::GetLuckyWheelChips(position, 0));
         EXPECT_EQ(wheels.animationScript->wheelNumberTextWinningNumber[0]->Text(),
@@ -95,6 +98,26 @@ TEST_F(PrizeScreenTest, TheWheelPaysTheSegmentUnderThePointerAndItsJackpotInTheG
         ASSERT_TRUE(RunUntil([] { return WheelController::currentState == WheelController::BeforeSpin; }, 8));
         Run(0.5f);
     }
+}
+
+TEST_F(PrizeScreenTest, TheRoyalWheelGlittersAtRestAndABoughtTurnBursts) {
+    WheelController& wheels = Open<WheelController>("Wheels");
+    Run(1);
+    EXPECT_TRUE(wheels.particlesWheel[1]->IsEmitting());
+    EXPECT_FALSE(wheels.particlesWheel[0]->IsEmitting());
+    wheels.OnPurchaseCompletedWheel(IAPurchaser::productIdWheel[1]);
+    Run(0.05f);
+    EXPECT_GT(wheels.particles[1]->Count(), 0);
+    // The lucky turn dims the royal wheel and stills its glitter until the screen is back at rest.
+    Run(1.1f);
+    wheels.PressedBtnSpinBasic();
+    Run(0.1f);
+    ASSERT_EQ(WheelController::currentState, WheelController::SpinBasic);
+    EXPECT_FALSE(wheels.particlesWheel[1]->IsEmitting());
+    ASSERT_TRUE(RunUntil([] { return WheelController::currentState == WheelController::AfterSpinBasic; }, 12));
+    ASSERT_TRUE(RunUntil([] { return WheelController::currentState == WheelController::BeforeSpin; }, 12));
+    EXPECT_TRUE(wheels.particlesWheel[1]->IsEmitting());
+    EXPECT_FALSE(wheels.particlesWheel[0]->IsEmitting());
 }
 
 TEST_F(PrizeScreenTest, AWinningTicketPaysItsThreeAlikeAndALosingOneNothing) {

@@ -5,6 +5,7 @@
 #include "roulette/effects/controls_animation_script.h"
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 #include "roulette/hints/hints_controller.h"
+#include "roulette/menu/select_table_script.h"
 #include "roulette/options/options_script.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette/scene/panels.h"
@@ -93,6 +94,56 @@ TEST_F(RouletteExtras, TheShinePassesOverInactiveIconsAndAnEmptyPiggyBank) {
         shining += "STPW-"[lit - icons->items.begin()];
     }
     EXPECT_EQ(shining, "SW-SPW");
+}
+
+TEST_F(RouletteExtras, TheBottomBarStartsOverEachTimeItComesBackIntoView) {
+    Open();
+    const ControlsAnimationScript& bar = m_game->Owner().Get<ControlsAnimationScript>();
+    EXPECT_TRUE(bar.IsAnimating());
+
+    // Off the screen the animations stop, and the pointer and the shine are back in their places.
+    bar.bar->SetActive(false);
+    Step(2);
+    EXPECT_FALSE(bar.IsAnimating());
+    const float rest = bar.chipSelectorIcon->LocalPosition().y;
+    EXPECT_FALSE(bar.reflectionsBtnSpin.front().overlay->IsActiveSelf());
+    bar.bar->SetActive(true);
+    Run(0.5f);
+    EXPECT_TRUE(bar.IsAnimating());
+    EXPECT_GT(bar.chipSelectorIcon->LocalPosition().y, rest + 1);
+    bar.bar->SetActive(false);
+    Step(2);
+    EXPECT_EQ(bar.chipSelectorIcon->LocalPosition().y, rest);
+
+    // Back in view during a spin, they wait for the spin to end.
+    m_game->PressedBtnSpin();
+    bar.bar->SetActive(true);
+    Step(3);
+    EXPECT_FALSE(bar.IsAnimating());
+    FinishRound();
+    EXPECT_TRUE(bar.IsAnimating());
+}
+
+TEST_F(RouletteExtras, TheTableShownAgainIsTheRecordsWithItsChipsKept) {
+    Open();
+    Bet(0, 5);
+    const auto stake = m_game->table->Table().Stake();
+    ASSERT_GT(stake, 0);
+    Object& layout = *m_game->Owner().Get<SelectTableScript>().layout;
+    layout.SetActive(false);
+    Step(2);
+    layout.SetActive(true);
+    Step(2);
+    EXPECT_EQ(m_game->table->Table().Stake(), stake);
+
+    // A table changed while out of view is put right when it is seen again.
+    layout.SetActive(false);
+    Step(2);
+    The::RouletteData().americanRoulette = !The::RouletteData().americanRoulette;
+    layout.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(m_game->Owner().Get<SelectTableScript>().american.front()->IsActiveSelf() ==
+                The::RouletteData().americanRoulette);
 }
 
 TEST_F(RouletteExtras, AResetButtonStaysPressedUntilItIsPressedAgain) {

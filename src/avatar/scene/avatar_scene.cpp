@@ -198,17 +198,18 @@ void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& c
     collision.bgItemWidth = 260;
     Image& bg = AddPanel(warning, "Panel", {0, 0}, {900, 560});
     collision.bg = bg.Owner();
-    Object& info = AddGroup(warning, "Info", {0, 160}, {800, 140});
+    Object& info = AddGroup(warning, "Info", {0, 170}, {800, 130});
     AddIcon(info, "Icon", "icon/warning", {-330, 0}, 110, Palette::GOLD);
-    AddLabel(info, "Text", Tr("avatar_clash"), {60, 0}, {640, 130}, Styles::Heading(50));
+    AddLabel(info, "Text", Tr("avatar_clash"), {60, 0}, {640, 120}, Styles::Heading(50));
     collision.info = info;
-    Object& rows = AddGroup(warning, "Rows", {0, -20}, {1800, 240});
+    // The worn items sit between the heading and the button, clear of both.
+    Object& rows = AddGroup(warning, "Rows", {0, 0}, {1800, 210});
     for (int row = 0; row < CharCustomAssetsCollision::ROWS; ++row) {
-        Object& holder = AddPicture(rows, fmt::format("Row{}", row + 1), "kit/well", {0, 0}, {230, 230}).Owner();
+        Object& holder = AddPicture(rows, fmt::format("Row{}", row + 1), "kit/well", {0, 0}, {200, 200}).Owner();
         holder.SetActive(false);
         CollidingAssetScript& script = holder.Add<CollidingAssetScript>();
         for (int content = 0; content < 6; ++content) {
-            AvatarView& view = AvatarView::AddTo(holder, std::string(MENU_CATEGORIES_NAME[content + 1]), {0, 0}, 210);
+            AvatarView& view = AvatarView::AddTo(holder, std::string(MENU_CATEGORIES_NAME[content + 1]), {0, 0}, 184);
             view.Owner().SetActive(false);
             script.contents[content] = view;
         }
@@ -219,7 +220,7 @@ void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& c
     FacedButton& remove = AddButton(warning, "Remove",
                                     {.text = Tr("avatar_remove"),
                                      .icon = "icon/trash",
-                                     .at = {0, -185},
+                                     .at = {0, -190},
                                      .size = {460, 150},
                                      .tone = Tone::Red,
                                      .textSize = 50});

@@ -434,12 +434,7 @@ void CharacterCustomizationAvatar::SetGenderAfterRandomize() {
 // Colours
 
 void CharacterCustomizationAvatar::InitAssetsColors() {
-    colorRing = Rules::ColorRing();
-    assetsColors->SetActive(false);
-    for (const Ref<Object>& chip : assetsColorsItems) chip->SetActive(false);
-    assetsColorsArrows->SetActive(false);
-    assetsColorsArrowsLeft->SetActive(true);
-    assetsColorsArrowsRight->SetActive(false);
+    colours.Init();
     disabledSelector = true;
 }
 
@@ -462,49 +457,32 @@ void CharacterCustomizationAvatar::SetAvatarColors(bool instant) {
         ShowAssetsColorsArrows();
 }
 
-float CharacterCustomizationAvatar::ChipX(int slot) const {
-    const std::size_t set = colorRing.positions.size() >= 5 ? 4 : colorRing.positions.size() - 1;
-    return assetsColorsPosX[set][slot];
-}
-
 void CharacterCustomizationAvatar::PrepareAssetsColors() {
     const int tab = controllerScript->menuCategorySelectedId;
     const int slot = Rules::SlotOf(tab, Gender());
     const int item = slot < 0 ? -1 : currentAvatar[slot];
     const int variants =
         tab == ID_MENU_CATEGORY_FACE ? 0 : Rules::VariantCountOf(Rules::AssetsCategoryOf(tab, Gender()), item);
-    for (const Ref<Object>& chip : assetsColorsItems) chip->SetActive(false);
-    if (variants == 0) return;
-    colorRing = Rules::ColorRing(std::min(variants, CHIPS));
-    for (int chip = 0; chip < std::ssize(colorRing.positions); ++chip) {
-        Tweens::Kill(*assetsColorsItems[chip]);
-        assetsColorsItems[chip]->SetAnchoredX(ChipX(colorRing.Slot(chip))).SetActive(true);
-        imageAssetsColors[chip]->SetColor(AvatarCatalogue::VariantColor(tab, item, chip));
-    }
+    colours.Prepare(tab, item, variants);
 }
 
 void CharacterCustomizationAvatar::ShowAssetsColors() {
     disabledSelector = false;
-    if (!assetsColors->IsActiveSelf()) assetsColors->SetAlpha(0).SetActive(true);
-    Fade(*assetsColors, 1, DURATION_AVATAR_CHANGE, false);
+    colours.Show(DURATION_AVATAR_CHANGE);
     UpdateSelector();
 }
 
 void CharacterCustomizationAvatar::HideAssetsColors() {
     disabledSelector = true;
-    if (assetsColors->IsActiveSelf()) Fade(*assetsColors, 0, DURATION_AVATAR_CHANGE, true);
+    colours.Hide(DURATION_AVATAR_CHANGE);
 }
 
 void CharacterCustomizationAvatar::ShowAssetsColorsArrows() {
-    if (!assetsColorsArrows->IsActiveSelf()) {
-        assetsColorsArrows->SetAlpha(0).SetActive(true);
-        SetColorsArrows();
-    }
-    Fade(*assetsColorsArrows, 1, DURATION_AVATAR_CHANGE, false);
+    colours.ShowArrows(DURATION_AVATAR_CHANGE);
 }
 
 void CharacterCustomizationAvatar::HideAssetsColorsArrows() {
-    if (assetsColorsArrows->IsActiveSelf()) Fade(*assetsColorsArrows, 0, DURATION_AVATAR_CHANGE, true);
+    colours.HideArrows(DURATION_AVATAR_CHANGE);
 }
 
 void CharacterCustomizationAvatar::SetMoveColors(int menuCategorySelectedId, bool instant) {
@@ -520,52 +498,8 @@ void CharacterCustomizationAvatar::PressedAssetsColorArrow(bool instant, int, in
 
 void CharacterCustomizationAvatar::MoveColors(bool instant, int change) {
     const float seconds = instant ? 0 : DURATION_AVATAR_CHANGE;
-    const std::vector<int> before = colorRing.positions;
-    // Fewer than five chips all fit in the window.
-    if (before.size() >= 5 && colorRing.Turn(change)) {
-        for (int chip = 0; chip < std::ssize(before); ++chip) {
-            Object& object = *assetsColorsItems[chip];
-            const int from = std::min(before[chip], 5);
-            const int to = colorRing.Slot(chip);
-            const auto slide = [&](int slot) {
-                Tweens::Kill(object);
-                if (seconds <= 0) {
-                    object.SetAnchoredX(ChipX(slot));
-                    return Tween();
-                }
-                return TweenAnchoredMoveX(object, ChipX(slot), seconds);
-            };
-            if (change > 0 && from == 0 && to == 4) {
-                // Out past the left end, then round behind the window to the right.
-                const Tween out = slide(5);
-                if (seconds <= 0)
-                    object.SetAnchoredX(ChipX(4));
-                else
-                    out.OnComplete(object, [&object, x = ChipX(4)] { object.SetAnchoredX(x); });
-            } else if (change > 0 && from == 5 && to == 4) {
-                Tweens::Kill(object);
-                object.SetAnchoredX(ChipX(4));
-            } else if (change < 0 && colorRing.positions[chip] >= 5 && from == 4) {
-                Tweens::Kill(object);
-                object.SetAnchoredX(ChipX(5));
-            } else if (change < 0 && to == 0 && from == 4) {
-                Tweens::Kill(object);
-                object.SetAnchoredX(ChipX(5));
-                slide(0);
-            } else {
-                slide(to);
-            }
-        }
-    }
-    SetColorsArrows();
+    colours.Turn(change, seconds);
     if (change != 0) RestartRoutine(&CharacterCustomizationAvatar::UpdateSelectorFlagCoroutine, seconds);
-}
-
-void CharacterCustomizationAvatar::SetColorsArrows() {
-    const bool left = colorRing.LeftArrow();
-    const bool right = colorRing.RightArrow();
-    if (assetsColorsArrowsLeft->IsActiveSelf() != left) assetsColorsArrowsLeft->SetActive(left);
-    if (assetsColorsArrowsRight->IsActiveSelf() != right) assetsColorsArrowsRight->SetActive(right);
 }
 
 Routine CharacterCustomizationAvatar::UpdateSelectorFlagCoroutine(float duration) {
@@ -585,20 +519,14 @@ void CharacterCustomizationAvatar::UpdateSelector() {
     bool second = false;
     if (item != -1 && assets >= 0) {
         const int variant = At(colors[assets], item);
-        const int variants = Rules::VariantCountOf(assets, item);
         first =
             (tab == ID_MENU_CATEGORY_HAIRSTYLE && item == ID_HAIRSTYLE_A && variant == ID_HAIRSTYLE_A_COLOR_WHITE) ||
             (tab == ID_MENU_CATEGORY_CLOTHES && item == ID_CLOTHES_TSHIRT && variant == ID_CLOTHES_TSHIRT_COLOR_WHITE);
         second = tab == ID_MENU_CATEGORY_HAIRSTYLE && item == ID_HAIRSTYLE_A &&
                  (variant == ID_HAIRSTYLE_A_COLOR_LIGHT_1 || variant == ID_HAIRSTYLE_A_COLOR_LIGHT_2);
-        if (variants >= 2 && variant >= 0 && variant < CHIPS) {
-            const Vec2 chip = assetsColorsItems[variant]->WorldPosition();
-            if (assetsColorsSelector->WorldPosition().x != chip.x) assetsColorsSelector->SetWorldPosition(chip);
-        }
+        colours.Select(variant, Rules::VariantCountOf(assets, item));
     }
-    for (const auto& [highlight, on] :
-         {std::pair{assetsColorsSelectorHighlighted[0], first}, std::pair{assetsColorsSelectorHighlighted[1], second}})
-        if (highlight->IsActiveSelf() != on) highlight->SetActive(on);
+    colours.SetHighlights(first, second);
 }
 
 void CharacterCustomizationAvatar::PressedAssetsColor(int colorId, int menuCategorySelectedId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar_legacy/avatar/colour_chips.h"
 #include "avatar_legacy/rules/legacy_rules.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -23,7 +24,7 @@ class CharacterCustomizationController;
 class CharacterCustomizationAvatar : public Component {
 public:
     static constexpr float DURATION_AVATAR_CHANGE = 0.1f;
-    static constexpr int CHIPS = 5;
+    static constexpr int CHIPS = ColourChips::CHIPS;
     static constexpr int MENU = CharacterCustomizationDefs::TOTAL_MENU_CATEGORIES;
 
     WIRED(CharacterCustomizationController, controllerScript);
@@ -36,18 +37,8 @@ public:
     /// Shown on the face tab only.
     WIRED(Object, btnChangeGender);
 
-    // The colour chips.
-    WIRED(Object, assetsColors);
-    std::array<Ref<Object>, CHIPS> assetsColorsItems;
-    std::array<Ref<Image>, CHIPS> imageAssetsColors;
-    /// The chips' x for 1, 2, 3, 4 and five or more variants; of the last, 0 to 3 are the window, 4 lies past its
-    /// right end and 5 past its left one.
-    std::vector<std::vector<float>> assetsColorsPosX;
-    WIRED(Object, assetsColorsArrows);
-    WIRED(Object, assetsColorsArrowsLeft);
-    WIRED(Object, assetsColorsArrowsRight);
-    WIRED(Object, assetsColorsSelector);
-    std::array<Ref<Object>, 2> assetsColorsSelectorHighlighted;
+    /// The chips of the worn item's colours; the avatar decides what they show.
+    ColourChips colours;
 
     // Model
     void Init();
@@ -62,7 +53,6 @@ public:
     void StopChangeAvatarCoroutines();
     void SelectPressedAssetItem(int id);
     void SetScrollToItemFlag(bool active) { scrollToItemFlag = active; }
-    bool ScrollToItemFlag() const { return scrollToItemFlag; }
 
     // Gender and counter
     void SetBtnChangeGender();
@@ -82,7 +72,6 @@ public:
     void SaveLayers();
     const std::vector<int>& GetLayers() const { return layersList; }
     static void printList(std::span<const int> list, std::string_view name);
-    bool IsColliding(int menuCategoryId) const { return collidingCategoryFlag[menuCategoryId]; }
 
     // Randomizer
     void Randomize();
@@ -97,7 +86,9 @@ public:
     std::vector<int> GetCurrentAvatarColors(int assetsCategoryId) const;
     /// The variant of each worn item, by assets id.
     AssetColors GetCurrentAvatarColors() const;
-    const Rules::ColorRing& ColorRing() const { return colorRing; }
+    const Rules::ColorRing& ColorRing() const { return colours.Ring(); }
+    /// A newer fade of the object drops the older one together with what it would have done at its end.
+    static void Fade(Object& object, float to, float seconds, bool deactivate);
 
 private:
     void Awake() override;
@@ -111,7 +102,6 @@ private:
     Routine SetLayerAlpha(int menuCategoryId, float alpha);
     Routine DisableRandomizeCoroutine();
     void SetGenderAfterRandomize();
-    void Fade(Object& object, float to, float seconds, bool deactivate);
 
     void PrepareAssetsColors();
     void ShowAssetsColors();
@@ -120,8 +110,6 @@ private:
     void HideAssetsColorsArrows();
     void SetMoveColors(int menuCategorySelectedId, bool instant);
     void MoveColors(bool instant, int change);
-    void SetColorsArrows();
-    float ChipX(int chip) const;
     Routine UpdateSelectorFlagCoroutine(float duration);
 
     Ref<Image> previousFace;
@@ -146,7 +134,6 @@ private:
     bool disabledUpdateLayers = false;
     bool disabledRandomize = false;
 
-    Rules::ColorRing colorRing;
     bool disabledSelector = true;
     bool updateSelectorFlag = false;
 };

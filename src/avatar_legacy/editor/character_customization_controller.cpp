@@ -1,6 +1,7 @@
 #include "avatar_legacy/editor/character_customization_controller.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
+#include "avatar_legacy/editor/assets_collisions.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "core/audio/sound.h"
@@ -27,32 +28,6 @@ void Switch(Object& object, bool active) {
 }
 
 } // namespace
-
-// The warning's rows
-
-void CharacterCustomizationAssetsCollisions::SetCount(int value) {
-    count = value;
-    for (int row = 0; row < std::ssize(items); ++row) {
-        Switch(*items[row], row < count);
-        items[row]->SetAnchoredX(itemStep * (float(row) - float(count - 1) / 2));
-    }
-    SetBgWidth();
-}
-
-void CharacterCustomizationAssetsCollisions::SetBgWidth() {
-    bg->SetWidth(bgMinWidth + float(count) * bgItemWidth);
-}
-
-void CharacterCustomizationAssetsCollisions::SetAsset(int itemId, int assetCategoryId, int assetId, int assetColorId) {
-    if (itemId < 0 || itemId >= std::ssize(items)) return;
-    AvatarView& view = items[itemId]->Child(items[itemId]->ChildCount() - 1).Get<AvatarView>();
-    if (assetCategoryId <= ID_ASSETS_CATEGORY_FACE_FEMALE) return;
-    view.ShowItem(AvatarCatalogue::MenuCategory(assetCategoryId), assetId, assetColorId);
-}
-
-void CharacterCustomizationAssetsCollisions::PunchWarning() {
-    if (info->Scale().x == 1) TweenPunchScale(*info, {0.1f, 0.1f}, 0.25f, 10, 1);
-}
 
 // The controller
 
@@ -495,7 +470,6 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
 
     const float a = categoryItemsContentShift[0];
     const float b = categoryItemsContentShift[1];
-    MenuValues shifts{};
     std::array<float, MENU> spread{};
     std::array<float, MENU> content{};
     for (int i = 0; i < MENU; ++i) {
@@ -514,7 +488,6 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
         }
         content[i] = d;
         spread[i] = e;
-        (void)shifts;
     }
     for (int i = 0; i < MENU; ++i) {
         Object& holder = *categoryItemsContent[i];

@@ -15,31 +15,9 @@ class AvatarView;
 namespace Quorvel::Casino::Legacy {
 
 class CharacterCustomizationAssets;
+class CharacterCustomizationAssetsCollisions;
 class CharacterCustomizationAvatar;
 class ProfileAvatarScript;
-
-/// The warning's rows: one small picture for each worn item that clashes.
-class CharacterCustomizationAssetsCollisions : public Component {
-public:
-    /// Each carries an `AvatarView` as its last child.
-    std::vector<Ref<Object>> items;
-    WIRED(Object, info);
-    WIRED(Object, bg);
-    float bgMinWidth = 0;
-    float bgItemWidth = 0;
-    /// The rows shown stand side by side about the centre, this far apart.
-    float itemStep = 0;
-
-    void SetCount(int value);
-    void SetAsset(int itemId, int assetCategoryId, int assetId, int assetColorId);
-    void PunchWarning();
-    int Count() const { return count; }
-
-private:
-    void SetBgWidth();
-
-    int count = 0;
-};
 
 /// The earlier avatar editor: the presets, the save button, the category bar with its new-item badges, the warning,
 /// and the buttons that it passes on to the avatar and the strip.
@@ -114,8 +92,6 @@ public:
     void DeactivateLoadAvatarFlag() { loadAvatarFlag = false; }
     void DisableFromRoyalPassFlag() { fromRoyalPassFlag = false; }
     void DisableChangeSaveFlag();
-    bool ActiveSaveFlag() const { return activeSaveFlag; }
-    bool MadeChangeFlag() const { return madeChangeFlag; }
     bool TakeChangeCategoryFlag() { return std::exchange(changeCategoryFlag, false); }
 
     void PressedBtnPreset();

@@ -1,6 +1,7 @@
 #include "avatar_legacy/scene/avatar_legacy_scene.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
+#include "avatar_legacy/editor/assets_collisions.h"
 #include "avatar_legacy/editor/character_customization_controller.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
@@ -106,39 +107,39 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
 }
 
 void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Controller& editor) {
-    Object& colours = AddGroup(controls, "Colours", {850, 0}, {1000, 200});
-    avatar.assetsColors = colours;
+    Object& colours = AddGroup(controls, "Colours", {970, 0}, {1000, 200});
+    avatar.colours.assetsColors = colours;
     Object& window = AddGroup(colours, "Window", {0, 0}, {680, 200});
     window.Add<Mask>();
     constexpr float STEP = 165;
-    avatar.assetsColorsPosX = {{0},
-                               {-STEP / 2, STEP / 2},
-                               {-STEP, 0, STEP},
-                               {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP},
-                               {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 3 * STEP, -3 * STEP}};
+    avatar.colours.assetsColorsPosX = {{0},
+                                       {-STEP / 2, STEP / 2},
+                                       {-STEP, 0, STEP},
+                                       {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP},
+                                       {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 3 * STEP, -3 * STEP}};
     Object& selector = AddPicture(window, "Selector", "kit/ring", {0, 0}, {176, 176}, Palette::GOLD).Owner();
-    avatar.assetsColorsSelector = selector;
-    avatar.assetsColorsSelectorHighlighted[0] =
+    avatar.colours.assetsColorsSelector = selector;
+    avatar.colours.assetsColorsSelectorHighlighted[0] =
         AddPicture(selector, "OnLight", "kit/ring", {0, 0}, {158, 158}, Color::Hex(0x6a4fc4)).Owner();
-    avatar.assetsColorsSelectorHighlighted[1] =
+    avatar.colours.assetsColorsSelectorHighlighted[1] =
         AddPicture(selector, "OnPale", "kit/ring", {0, 0}, {158, 158}, Palette::GOLD_DARK).Owner();
     for (int chip = 0; chip < CharacterCustomizationAvatar::CHIPS; ++chip) {
         FacedButton& button = AddPressable(window, fmt::format("Chip{}", chip), {0, 0}, {146, 146});
         AddPicture(*button.face, "Rim", "kit/round_gold", {0, 0}, {146, 146});
-        avatar.imageAssetsColors[chip] = AddPicture(*button.face, "Colour", "kit/circle", {0, 0}, {114, 114});
+        avatar.colours.imageAssetsColors[chip] = AddPicture(*button.face, "Colour", "kit/circle", {0, 0}, {114, 114});
         AddPicture(*button.face, "Gloss", "kit/shine", {-12, 22}, {80, 44}, WHITE.WithAlpha(0.45f));
         button.onClick.Connect(editor, [&editor, chip] { editor.PressedAssetsColor(chip); });
-        avatar.assetsColorsItems[chip] = button.Owner();
+        avatar.colours.assetsColorsItems[chip] = button.Owner();
     }
     selector.SetAsLastSibling();
     Object& arrows = AddGroup(colours, "Arrows", {0, 0}, {1000, 200});
-    avatar.assetsColorsArrows = arrows;
+    avatar.colours.assetsColorsArrows = arrows;
     FacedButton& left = AddRoundButton(arrows, "Left", "icon/left", {-430, 0}, 150, Tone::Gold);
     left.onClick.Connect(editor, &Controller::PressedArrowAssetsColorsLeft);
     FacedButton& right = AddRoundButton(arrows, "Right", "icon/right", {430, 0}, 150, Tone::Gold);
     right.onClick.Connect(editor, &Controller::PressedArrowAssetsColorsRight);
-    avatar.assetsColorsArrowsLeft = left.Owner();
-    avatar.assetsColorsArrowsRight = right.Owner();
+    avatar.colours.assetsColorsArrowsLeft = left.Owner();
+    avatar.colours.assetsColorsArrowsRight = right.Owner();
 }
 
 void BuildGender(Object& controls, CharacterCustomizationAvatar& avatar, Controller& editor) {

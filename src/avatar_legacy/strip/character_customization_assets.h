@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar_legacy/rules/legacy_rules.h"
+#include "avatar_legacy/strip/character_customization_item.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -8,55 +9,13 @@
 #include <vector>
 
 namespace Quorvel {
-class Image;
 struct PointerEvent;
-} // namespace Quorvel
+}
 
 namespace Quorvel::Casino::Legacy {
 
 class CharacterCustomizationAvatar;
 class CharacterCustomizationController;
-
-/// One cell of the strip: one item of one category, in its colour variant. The upper cell is the item, drawn among
-/// the avatar's layers; the bottom one is its plate, which fades out at the centre, where the avatar is.
-class CharacterCustomizationItem : public Component {
-public:
-    int id = 0;
-    /// An assets id.
-    int assetCategory = 0;
-    WIRED(CharacterCustomizationAvatar, avatarScript);
-    /// The item's picture; none on a plate.
-    Ref<Image> picture;
-    /// The plate of a bottom cell, with its two looks: [0] for what is worn on the head, [1] for faces and clothes.
-    Ref<Object> contentBottomPlate;
-    std::array<Ref<Object>, 2> contentBottomPlateAsset;
-
-    CharacterCustomizationItem() { Receive("PressedItem", &CharacterCustomizationItem::PressedItem); }
-
-    void SetId(int value) { id = value; }
-    int GetId() const { return id; }
-    void SetColor(int colorId);
-    void SetAlpha(float alpha);
-    void PressedItem();
-
-    /// Fades a list of cells, or a list of such lists, to one alpha; only those that differ are written.
-    static void SetCanvasGroupArrayAlpha(const std::vector<Ref<Object>>& groups, float alpha);
-    static void SetCanvasGroupArrayAlpha(const std::vector<std::vector<Ref<Object>>>& lists, float alpha);
-
-private:
-    void Start() override;
-};
-
-/// Turns a tap on a cell into the message "PressedItem" to it.
-class CharCustomEventTriggerScript : public Component {
-public:
-    Ref<Object> item;
-
-    void OnPointerClick();
-
-private:
-    void Awake() override;
-};
 
 /// The earlier editor's item strip: a ring of cells that is dragged, flung or stepped, and snaps its nearest item to
 /// the centre, where the avatar wears it. It also carries the new-item badges.
@@ -107,7 +66,6 @@ public:
     bool IsInLimitDistanceForRender(float posX) const {
         return std::abs(posX) <= LIMIT_DISTANCE_FOR_RENDER_MULTIPLIER * itemsLocalDistance;
     }
-    int CurrentAssetsCount() const { return ring.count; }
     float Spacing() const { return itemsLocalDistance; }
     Object& ScrollingItemOfSlot(int slot) const;
 

@@ -155,12 +155,16 @@ std::string Arguments(const Report& report) {
 std::string SlotLine(const PlayerData& data, const Report& report, int slot, int location, int type) {
     const std::size_t s = std::size_t(slot);
     const bool numbers = GameTypesOf(report.hook) != nullptr;
-    const std::string where =
+    std::string where =
         numbers ? fmt::format("{}> {}", location, type) : fmt::format("{}> {}", LocationName(location), TypeName(type));
     std::string arguments = Arguments(report);
     if (report.hook == Hook::WinInSlots && report.value) arguments = fmt::format("> value: {}", *report.value);
-    const std::string counter =
-        arguments.empty() ? "> counter: " : fmt::format(" ({})> counter: ", arguments.substr(2));
+    const char* open = report.hook == Hook::WinInBlackjack ? "> (" : " (";
+    std::string counter =
+        arguments.empty() ? "> counter: " : fmt::format("{}{})> counter: ", open, arguments.substr(2));
+    // The advert's line has always named its counter before its type.
+    if (report.hook == Hook::GetFreeChipsFromAd)
+        where = fmt::format("{}> counter> {}", LocationName(location), TypeName(type)), counter = ": ";
     return fmt::format("item {}> {}{}{} (required count: {}), active: {}", slot, where, counter,
                        data.challengeItemCounter[s], ChallengeWeek::GetChallengeCount(data, slot),
                        data.challengeItemActive[s] ? "True" : "False");

@@ -182,8 +182,7 @@ std::string ChallengesController::GetTime(double seconds) {
 void ChallengesController::OnBtnClaimClick(int id) {
     PlayerData& data = The::Data();
     if (m_claimDisabled || !ChallengeWeek::CanClaim(data, id)) return;
-    m_claimDisabled = true;
-    Invoke(CLAIM_LOCK_SECONDS, [this] { m_claimDisabled = false; });
+    StartRoutine(SetClaimDisabled());
 
     const std::int64_t total = data.total;
     m_pendingClaim = ChallengeWeek::ClaimChallenge(data, id, NetworkTools::nowTicks, Random::Stream("challenges"));
@@ -202,6 +201,12 @@ void ChallengesController::OnBtnClaimClick(int id) {
     m_changingChallengeId = id;
     m_claimPending = true;
     Invoke(CLAIM_FOLLOW_UP_SECONDS, &ChallengesController::AfterClaim);
+}
+
+Routine ChallengesController::SetClaimDisabled() {
+    m_claimDisabled = true;
+    co_await Seconds(CLAIM_LOCK_SECONDS);
+    m_claimDisabled = false;
 }
 
 /// The claim has already been written with its follow-up; here it is shown.

@@ -71,6 +71,8 @@ private:
     void SetItemsAlpha(float alpha);
     void OnWeekChanged();
     void EndOfWeek();
+    /// Claims and changes wait until the claim's follow-up has been shown.
+    Routine SetClaimDisabled();
     /// The console line of a slot just drawn.
     void LogSlot(int id);
 

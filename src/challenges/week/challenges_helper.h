@@ -23,8 +23,6 @@ public:
     /// Starts, goes on with or ends the week by the network clock, or waits for it.
     void CheckChallenges();
     void UpdateInternetConnection();
-    /// The record's arrays have the pools' lengths always.
-    void CheckGeneratedChallengesArraysLength() {}
     void AddCompletedChallengePart(int id);
     void AddValueToChallenge(int id, std::int64_t value);
 

@@ -17,6 +17,7 @@ public:
     bool success = false;
     bool closed = false;
     bool rewardedVideoAvailability = false;
+    bool rewardedVideoFlag = false;
 
     void OnAdClosed() { closed = true; }
     void OnAdRewarded() { success = true; }

@@ -21,4 +21,14 @@ private:
     bool m_visible = false;
 };
 
+/// Calls `handler` on `owner` whenever `object` comes into view or leaves it.
+template <class Owner, class Handler>
+VisibilityWatcher& WatchVisibility(Object& object, Owner& owner, Handler handler) {
+    VisibilityWatcher* watcher = object.Find<VisibilityWatcher>();
+    if (!watcher) watcher = &object.Add<VisibilityWatcher>();
+    watcher->onBecameVisible.Connect(owner, handler);
+    watcher->onBecameInvisible.Connect(owner, handler);
+    return *watcher;
+}
+
 } // namespace Quorvel

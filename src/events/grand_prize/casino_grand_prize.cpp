@@ -17,6 +17,9 @@ namespace {
 using namespace EventRules;
 using Defs = GrandPrizeDefs;
 constexpr float AFTER_CLAIM = 2.75f;
+/// The names of `PRIZE_NAME`, in the player's language.
+constexpr std::array<const char*, CasinoGrandPrize::TOTAL_PRIZES> PRIZE_NAME_KEYS{
+    "grand_prize_minor", "grand_prize_major", "grand_prize_grand"};
 } // namespace
 
 void CasinoGrandPrize::Start() {
@@ -31,7 +34,7 @@ void CasinoGrandPrize::Init() {
         m_loyaltyPointsLimit[i]->SetText(Format::GetMoney(Defs::LOYALTY_POINTS_LIMITS[i]));
         m_prize[i]->SetAlpha(1);
         m_prizeReward[i]->SetText(Format::GetMoney(Defs::PRIZE_REWARD[i]));
-        m_prizeName[i]->SetText(std::string(Defs::PRIZE_NAME[i]));
+        m_prizeName[i]->SetKey(PRIZE_NAME_KEYS[i]);
         m_prizeBubbleActive[i]->SetAlpha(0).SetActive(false);
         m_btnClaim[i]->Owner().SetActive(false);
         SetClaimable(*m_btnClaim[i], false);

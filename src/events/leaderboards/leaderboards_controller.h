@@ -72,7 +72,6 @@ public:
     void PressedFilterItem(int id);
     void PressedOverlay();
     void PressedArrow(int id);
-    int FilterSelected() const { return filterSelectedId; }
 
 protected:
     void OnScreenLoaded() override;

@@ -58,20 +58,21 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     AddBlocker(dialog, "Shade", Palette::SHADE.WithAlpha(0.5f)).Owner().Stretch({-200, -200});
     AddPanel(dialog, "Panel", {0, 0}, {1240, 700}, "kit/panel");
     AddRibbon(dialog, "Title", Tr("festival_choose"), {0, 344}, 700);
-    AddLabel(dialog, "Or", Tr("festival_or"), {0, 20}, {140, 70}, Styles::Gold(56));
+    // The word between the two wells has room of its own in every language.
+    AddLabel(dialog, "Or", Tr("festival_or"), {0, 30}, {130, 70}, Styles::Gold(52));
     for (int option = 0; option < 2; ++option) {
-        const float x = option == 0 ? -320.f : 320.f;
-        Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {540, 420}, "kit/well").Owner();
+        const float x = option == 0 ? -325.f : 325.f;
+        Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {490, 420}, "kit/well").Owner();
         FacedButton& button =
             AddButton(dialog, option == 0 ? "TakePrizes" : "TakeChips",
                       {.text = Tr("festival_take"), .at = {x, -250}, .size = {380, 110}, .tone = Tone::Green});
         festival.m_btnDialogOptions[option] = button;
         if (option == 1) {
             AddIcon(side, "Chips", "item/chips_5", {0, 50}, 220);
-            festival.m_dialogOptionsChipsValue = AddLabel(side, "Value", "", {0, -130}, {460, 90}, Styles::Gold(80));
+            festival.m_dialogOptionsChipsValue = AddLabel(side, "Value", "", {0, -130}, {440, 90}, Styles::Gold(80));
             continue;
         }
-        Object& row = AddGroup(side, "Row", {0, 20}, {520, 200});
+        Object& row = AddGroup(side, "Row", {0, 20}, {470, 200});
         row.Add<LayoutRow>(Axis::Horizontal, 4);
         const auto part = [&row](const char* name, Sprite icon, Ref<Object>& object, Ref<Label>* value) {
             Label& count = AddPart(row, name, std::move(icon), 140);
@@ -141,9 +142,9 @@ NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {
     AddLabel(next, "Caption", Tr("fun_next"), {-250, 0}, {260, 80}, Styles::Heading(32));
     constexpr std::array<const char*, 4> UNITS{"events_d", "events_h", "events_m", "events_s"};
     for (int part = 0; part < 4; ++part) {
-        Object& box = AddPicture(next, UNITS[part], "kit/pill", {-30 + 120.f * float(part), 6}, {104, 84}).Owner();
-        fun.m_countdownValues[part] = AddLabel(box, "Value", "0", {0, 8}, {96, 50}, Styles::Plain(44));
-        AddLabel(box, "Unit", Tr(UNITS[part]), {0, -38}, {96, 30}, Styles::Muted(26));
+        Object& box = AddPicture(next, UNITS[part], "kit/pill", {-30 + 120.f * float(part), 0}, {104, 100}).Owner();
+        fun.m_countdownValues[part] = AddLabel(box, "Value", "0", {0, 14}, {96, 50}, Styles::Plain(44));
+        AddLabel(box, "Unit", Tr(UNITS[part]), {0, -27}, {96, 28}, Styles::Muted(24));
     }
     fun.m_btnClaim = AddButton(body, "Claim",
                                {.text = Tr("events_claim"), .at = {0, -350}, .size = {440, 120}, .tone = Tone::Green});
@@ -157,7 +158,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
         AddPanelFrame(scene, "GrandPrize", prize, {{1560, 960}, Tr("grand_prize_title"), "events/grand_prize_panel"});
     AddLabel(body, "Info", Tr("grand_prize_info"), {0, 350}, {1200, 60}, Styles::Paragraph(36));
 
-    Object& ladder = AddGroup(body, "Ladder", {-560, -50}, {80, 606});
+    Object& ladder = AddGroup(body, "Ladder", {-560, -28}, {80, 606});
     AddPicture(ladder, "Track", "events/ladder_track", {0, 0}, {92, 640});
     prize.m_progress = AddPicture(ladder, "Fill", "events/ladder_fill", {0, 0}, {60, 0}).Owner().Dock(Edge::BOTTOM);
     for (int i = 0; i < CasinoGrandPrize::TOTAL_PRIZES; ++i) {

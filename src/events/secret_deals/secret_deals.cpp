@@ -7,6 +7,7 @@
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+#include "engine/text/texts.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -90,9 +91,9 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
     const int saved = The::Data().secretDealsAvailable[id];
     m_availableRewards = saved < 0 ? Defs::AVAILABLE_REWARDS : saved;
     SetAvailableText();
-    m_btnText->SetText(item.variant == Defs::Variant::Ad    ? "AD"
+    m_btnText->SetText(item.variant == Defs::Variant::Ad    ? Texts::Get("deals_ad")
                        : item.variant == Defs::Variant::IAP ? fmt::format("{}€", item.price)
-                                                            : "FREE");
+                                                            : Texts::Get("deals_free"));
     m_btn->SetTone(item.variant == Defs::Variant::Ad    ? Tone::Violet
                    : item.variant == Defs::Variant::IAP ? Tone::Gold
                                                         : Tone::Green);
@@ -100,7 +101,8 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
 }
 
 void SecretDealsItem::SetAvailableText() {
-    m_available->SetText(fmt::format("AVAILABLE {}/{}", m_availableRewards, Defs::AVAILABLE_REWARDS));
+    m_available->SetText(
+        Texts::Get("deals_available", std::to_string(m_availableRewards), std::to_string(Defs::AVAILABLE_REWARDS)));
 }
 
 void SecretDealsItem::Set() {

@@ -11,9 +11,14 @@ float ContentOffset(std::int64_t amount) {
     return -60;
 }
 
-std::array<std::string, 3> SplitCountdown(const std::string& s, bool moreThanAnHour, bool editWindow) {
+std::string CountdownText(const std::string& s, bool moreThanAnHour, bool editWindow) {
     const bool nearlyOver = s == "0:00:00" || s == "0:00:01" || s == "0:00" || s == "0:01";
-    if (s.empty() || ((moreThanAnHour || editWindow) && nearlyOver)) return {"0", "00", "00"};
+    return (moreThanAnHour || editWindow) && nearlyOver ? std::string() : s;
+}
+
+std::array<std::string, 3> SplitCountdown(const std::string& time, bool moreThanAnHour, bool editWindow) {
+    const std::string s = CountdownText(time, moreThanAnHour, editWindow);
+    if (s.empty()) return {"0", "00", "00"};
     const std::size_t colon = s.find(':');
     if (colon == std::string::npos || s.size() < 3) return {"0", "00", "00"};
     if (s.size() >= 7) return {s.substr(0, colon), s.substr(colon + 1, 2), s.substr(s.size() - 2)};

@@ -30,11 +30,13 @@ struct Kind {
 constexpr std::array<Kind, 2> KINDS{
     {{"lucky", "prizes_lucky_wheel", Palette::LAVENDER}, {"royal", "prizes_royal_wheel", Palette::RED}}};
 
-Particles& AddSparkles(Object& parent, std::string name, Vec2 at, Vec2 size, int rate) {
+/// `burst` sparks at each play, then `rate` a second until stopped.
+Particles& AddSparkles(Object& parent, std::string name, Vec2 at, Vec2 size, int burst, int rate) {
     return AddGroup(parent, std::move(name), at, size)
         .Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
                                          .colors = {Palette::GOLD_LIGHT, Palette::GOLD, WHITE},
                                          .additive = true,
+                                         .burst = burst,
                                          .rate = float(rate),
                                          .lifetime = {0.6f, 1.2f},
                                          .speed = {120, 420},
@@ -83,7 +85,7 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
     shine.SetAlpha(0);
     spin.wheelNumberShine[id] = shine;
     spin.winningNumberGlow[id] = AddGlow(group, "WinGlow", {0, DISC * 0.38f}, {420, 420}).Owner();
-    spin.winningNumberParticles[id] = AddSparkles(group, "WinSparkles", {0, DISC * 0.38f}, {160, 160}, 30).Owner();
+    spin.winningNumberParticles[id] = AddSparkles(group, "WinSparkles", {0, DISC * 0.38f}, {160, 160}, 0, 30).Owner();
 
     LightRing& ring = lights.rings[id];
     Object& bulbs = AddLayer(group, "Bulbs");
@@ -103,7 +105,21 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
         AddPicture(group, "Dim", "kit/circle", {0, 0}, Vec2(FRAME * 0.97f), Palette::NIGHT_DEEP.WithAlpha(0.55f))
             .Owner();
     screen.shadowLuckyWheel[id]->SetAlpha(0).SetActive(false);
-    screen.particles[id] = AddSparkles(group, "Purchase", {0, 0}, {700, 700}, 0);
+    screen.particles[id] = AddSparkles(group, "Purchase", {0, 0}, {700, 700}, 60, 0);
+    // A glitter that drifts off the rim while the wheel rests; only the royal wheel ever plays it. The ring fills
+    // its group, which is the size of the disc.
+    ParticleSettings glitter{.sprites = {"kit/spark"},
+                             .colors = {Palette::GOLD_LIGHT, WHITE},
+                             .additive = true,
+                             .rate = 12,
+                             .shape = ParticleSettings::Shape::Ring,
+                             .lifetime = {0.8f, 1.6f},
+                             .speed = {40, 120},
+                             .outward = true,
+                             .drag = 0.8f,
+                             .size = {36, 84},
+                             .endScale = 0.2f};
+    screen.particlesWheel[id] = AddGroup(group, "Glitter", {0, 0}, Vec2(DISC * 1.02f)).Add<Particles>(glitter);
 
     // The jackpot and the buttons
     Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);

@@ -177,7 +177,8 @@ void WheelDialogScript::OnWinClosing() {
 
 bool WheelDialogScript::IsTurnDue() const {
     const PlayerData& data = The::Data();
-    return data.wheelCount[1] > 0 || data.wheelCount[0] > 0;
+    return data.wheelCount[1] > 0 || WheelController::autoSpinPremium || data.wheelCount[0] > 0 ||
+           WheelController::autoSpinBasic;
 }
 
 } // namespace Quorvel::Casino::Prizes

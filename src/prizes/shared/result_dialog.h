@@ -48,7 +48,6 @@ public:
 
     DialogStep CurrentStep() const { return m_step; }
     bool IsShown() const { return m_shown; }
-    bool ReceivedWin() const { return m_receivedWin; }
 
 protected:
     void OpenWin(std::int64_t value, bool great);

@@ -63,12 +63,11 @@ void TicketController::Start() {
     for (int id = 0; id < 2; ++id) {
         buttonsAutoscratch[id]->onClick.Connect(*this, [this, id] { AutoScratch(id); });
         buttonsPurchase[id]->onClick.Connect(*this, [this, id] { PurchaseTicket(id); });
-        const std::string price = IAPurchaser::paymentsInitialized
-                                      ? IAPurchaser::GetPrice(IAPurchaser::productIdTicket[id])
-                                      : std::string(" ");
-        buttonsPurchaseText[id]->SetText(Texts::ToUpper(Localize("buy")) + "\n" + price);
+        buttonsPurchaseText[id]->SetText(Texts::ToUpper(Localize("buy")) + "\n ");
+        buttonsPurchaseText[id]->Owner().SetAlpha(0.5f);
         RefreshBadge(id);
     }
+    RestartRoutine(&TicketController::SetPriceLabels);
     // The advert button stays without a handler: no adverts are shown in this game.
     m_interactable = true;
     for (const Ref<Ticket>& ticket : tickets) ticket->InitJackpot();
@@ -308,8 +307,7 @@ void TicketController::OnPurchaseCompletedTicket(std::string_view productId) {
     The::Data().payer = true;
     The::SaveData();
     UpdateTicketCount(id, 1, false);
-    if (particles[id]) particles[id]->Play();
-    Sound::Play(*this, "prizes/purchase");
+    RestartRoutine(&TicketController::PlayParticles, id);
     if (id == 0) ShowInfo(*watchAdText, false);
 }
 
@@ -355,10 +353,7 @@ void TicketController::CountdownStep() {
         The::SaveData();
     }
     UpdateTicketCount(0, 0, false);
-    Invoke(0.25f, [this] {
-        if (particles[0]) particles[0]->Play();
-        Sound::Play(*this, "prizes/purchase");
-    });
+    RestartRoutine(&TicketController::PlayParticles, 0);
 }
 
 void TicketController::ConnectionStep() {
@@ -369,6 +364,22 @@ void TicketController::ConnectionStep() {
     if (online == !m_showNoInternetConnection) return;
     m_showNoInternetConnection = !online;
     RestartRoutine(&TicketController::OfflineDisplay);
+    if (online) RestartRoutine(&TicketController::SetPriceLabels);
+}
+
+Routine TicketController::SetPriceLabels() {
+    while (!IAPurchaser::paymentsInitialized) co_await Seconds(0.5f);
+    for (int id = 0; id < 2; ++id) {
+        buttonsPurchaseText[id]->SetText(Texts::ToUpper(Localize("buy")) + "\n" +
+                                         IAPurchaser::GetPrice(IAPurchaser::productIdTicket[id]));
+        buttonsPurchaseText[id]->Owner().SetAlpha(1);
+    }
+}
+
+Routine TicketController::PlayParticles(int id) {
+    co_await Seconds(0.25f);
+    if (particles[id]) particles[id]->Play();
+    Sound::Play(*this, "prizes/purchase");
 }
 
 Routine TicketController::OfflineDisplay() {

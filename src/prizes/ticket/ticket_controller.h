@@ -91,6 +91,9 @@ private:
     Routine AutoScratchPath(int id, std::vector<Vec2> path);
     Routine PunchBtn(int id);
     Routine PurchaseCooldown(int id);
+    /// The prices, once the store can tell them.
+    Routine SetPriceLabels();
+    Routine PlayParticles(int id);
     Routine ShadowAnimation(bool shown);
     Routine OpeningAnimation();
     /// The countdown panel pops out and in again for the state of the connection, and the buttons dim offline.

@@ -72,6 +72,14 @@ void WheelAnimationScript::SetStateAfterSpin(int kind, int position) {
     m_winningNumber[kind] = controller->GetChips(kind, position);
     const bool jackpot = position == WheelDefs::JackpotPosition(kind);
     winningNumberGlow[kind]->SetScale(jackpot ? Vec2{1.1f, 1.05f} : Vec2{1, 1});
+    // A jackpot throws its sparks farther, and the dialog's confetti falls thicker.
+    if (auto* sparks = winningNumberParticles[kind]->Find<Particles>())
+        sparks->Settings().speed = jackpot ? ParticleSettings::Range{480, 1200} : ParticleSettings::Range{120, 420};
+    if (dialog->particlesWin) {
+        ParticleSettings& confetti = dialog->particlesWin->Settings();
+        confetti.rate = jackpot ? 60 : 40;
+        confetti.size = jackpot ? ParticleSettings::Range{34, 76} : ParticleSettings::Range{30, 70};
+    }
     if (jackpot) ChallengeHooks::WinJackpotInWheel(kind);
     dialog->SetJackpot(jackpot);
     wheelNumberTextWinningNumber[kind]->SetText(jackpot ? Texts::ToUpper(Localize("jackpot"))

@@ -15,6 +15,7 @@
 #include "kit/buttons.h"
 #include "lobby/shop/ia_purchaser.h"
 #include "lobby/shop/shop_controller.h"
+#include "prizes/rules/result_texts.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
 #include "prizes/wheel/wheel.h"
@@ -72,6 +73,8 @@ void WheelController::OnScreenClosed() {
     // The intros, the delayed refresh and the win's lights stop at once.
     StopRoutine(&WheelController::IntroAnimation);
     StopRoutine(&WheelController::OpenWheelsAnimation);
+    StopRoutine(&WheelController::OpenWheelsAnimationLights);
+    StopRoutine(&WheelController::WheelsIntroShineAnimation);
     StopRoutine(&WheelController::DelayedInitWheels);
     ResetShines();
     for (const Ref<Object>& numbers : wheelNumbers) numbers->SetAlpha(1);
@@ -91,7 +94,7 @@ Routine WheelController::HideLuckyWheelAnimation() {
 }
 
 void WheelController::ShowWheelShinePremium() {
-    if (currentState == AfterSpinPremium && particles[1]) particles[1]->Play();
+    if (currentState == AfterSpinPremium) particlesWheel[1]->Play();
 }
 
 void WheelController::Start() {
@@ -132,6 +135,8 @@ void WheelController::Start() {
     SetLuckyWheelPremiumFreeSpin(royal);
     shadow->SetAlpha(0).SetActive(false);
     ResetShines();
+    for (const Ref<Object>& numbers : wheelNumbers) numbers->SetAlpha(1);
+    m_disabledIntroAnimation = false;
     animationScript->PrepareLuckyWheelRotation2();
 
     // A wait that ended while the screen was closed
@@ -148,12 +153,30 @@ void WheelController::Start() {
 }
 
 Routine WheelController::OpenWheelsAnimation() {
-    co_await Seconds(m_slideSpeed + 0.3f);
-    if (particles[1]) particles[1]->Play();
-    co_await Seconds(0.3f);
-    ShowIntroAnimation(0);
-    co_await Seconds(DELAY_BETWEEN_INTRO_ANIMATIONS);
+    co_await Seconds(m_slideSpeed + 2 * DURATION_OPEN);
+    particlesWheel[1]->Play();
     if (currentState == BeforeSpin) overlay->SetActive(false);
+    co_await Seconds(0.3f);
+    RestartRoutine(&WheelController::OpenWheelsAnimationLights, false);
+}
+
+Routine WheelController::OpenWheelsAnimationLights(bool delay) {
+    if (delay) co_await Seconds(0.5f);
+    if (!m_disabledIntroAnimation) {
+        m_disabledIntroAnimation = true;
+        // Not over a wheel that is dimmed for the other one's turn.
+        if (shadowLuckyWheel[0]->Alpha() == 0) {
+            ShowIntroAnimation(0);
+            if (DELAY_BETWEEN_INTRO_ANIMATIONS > 0) co_await Seconds(DELAY_BETWEEN_INTRO_ANIMATIONS);
+        }
+    }
+    if (currentState == BeforeSpin) overlay->SetActive(false);
+}
+
+Routine WheelController::WheelsIntroShineAnimation() {
+    co_await Seconds(1);
+    ResetShines();
+    if (currentState == BeforeSpin) RestartRoutine(&WheelController::OpenWheelsAnimationLights, true);
 }
 
 void WheelController::ShowIntroAnimation(int id) {
@@ -192,12 +215,14 @@ void WheelController::Update() {
     if (currentState == BeforeSpin) {
         CheckConnection();
         TickCountdown();
-    } else if (currentState == SpinPremium) {
+    } else if (currentState == SpinPremium || currentState == AfterSpinPremium) {
+        // The lucky wait goes on while the royal wheel turns; during a lucky turn it stands still.
         TickCountdown();
     }
     const float ms = 1000 * Time::Delta();
     if (m_currentStateDelayCounter > 0) m_currentStateDelayCounter -= ms;
     if (m_showLuckyWheelCounter > 0) --m_showLuckyWheelCounter;
+    if (m_afterNextFreeSpinBasicCounter > 0) --m_afterNextFreeSpinBasicCounter;
 }
 
 // Buttons
@@ -366,7 +391,7 @@ void WheelController::SetGameState(LuckySpinState state) {
         shadowLuckyWheel[other]->SetActive(true);
         TweenAlpha(*shadowLuckyWheel[other], 1, 0.25f);
         frameLightsScript->SetNextStyle(other, Lights::None);
-        if (particles[other]) particles[other]->Stop();
+        particlesWheel[other]->Stop();
         frameLightsScript->SetNextStyle(id, Lights::Random_Fast);
         // The prize is drawn before anything else hears of the spin.
         animationScript->BeginSpin(id);
@@ -374,7 +399,12 @@ void WheelController::SetGameState(LuckySpinState state) {
         break;
     }
     case AfterSpinBasic:
-    case AfterSpinPremium: RestartRoutine(m_shadowRoutine, ShadowAnimation(true)); break;
+    case AfterSpinPremium:
+        particlesWheel[state == AfterSpinBasic ? 0 : 1]->Stop();
+        RestartRoutine(m_shadowRoutine, ShadowAnimation(true));
+        // The royal wheel has no countdown of its own to put away.
+        if (state == AfterSpinBasic) objNextFreeSpinBasic->SetScale(0);
+        break;
     }
 }
 
@@ -425,6 +455,7 @@ void WheelController::CloseWheels() {
     StartRoutine(&WheelController::DelayedInitWheels);
     RestartRoutine(m_shadowRoutine, ShadowAnimation(false));
     animationScript->PrepareLuckyWheelRotation2();
+    RestartRoutine(&WheelController::WheelsIntroShineAnimation);
     for (int id = 0; id < 2; ++id) frameLightsScript->SetDefaultStyle(id);
 }
 
@@ -439,7 +470,7 @@ Routine WheelController::SetAllWheelsActiveAnimation() {
             TweenAlpha(*shadowLuckyWheel[id], 0, 0.25f).OnComplete(*this, [this, id] {
                 shadowLuckyWheel[id]->SetActive(false);
             });
-        if (id == 1 && particles[1]) particles[1]->Play();
+        id == 1 ? particlesWheel[1]->Play() : particlesWheel[0]->Stop();
         co_await Seconds(id == 0 ? 0.5f : 0.25f);
     }
     if (currentState != SpinBasic && currentState != SpinPremium) SetGameState(BeforeSpin);
@@ -484,6 +515,10 @@ void WheelController::CheckConnection() {
                 for (const Ref<FacedButton>& buy : btnBuy) SetContentAlpha(*buy, ALPHA_TEXT_INACTIVE);
             InitWheels();
         });
+    } else if (online && IAPurchaser::paymentsInitialized && !IsRunning(&WheelController::BuyCooldown)) {
+        // The store came up after the screen had opened.
+        for (int id = 0; id < 2; ++id)
+            if (IsShown(btnBuy[id]) && !ContentActive(*btnBuy[id])) SetBtnTextPrice(id);
     } else if (!online && !m_showNoInternetConnection) {
         m_showNoInternetConnection = true;
         HideNextFreeSpinBasicCountdown();
@@ -505,8 +540,7 @@ void WheelController::TickCountdown() {
         m_timeBasicCounter -= Time::Delta();
         if (m_timeBasicCounter > 0) return;
         m_timeBasicCounter = 0.25f;
-        objTextNextFreeSpinTimeBasic->SetText(
-            Format::GetTime(data.wheelLastDate[0] + FreeTurns::GetDelay(GetFeature(), 0), now));
+        objTextNextFreeSpinTimeBasic->SetText(CountdownText());
         return;
     }
     if (data.wheelState[0] <= 0 || m_showLuckyWheelCounter > 0 || currentState != BeforeSpin) return;
@@ -515,7 +549,8 @@ void WheelController::TickCountdown() {
     data.wheelState[0] = 0;
     The::SaveData();
     SetLuckyWheelBasicFreeSpin(true);
-    ShowParticlesPurchasedItem(0);
+    // No burst over a countdown that has only just been put up.
+    if (m_afterNextFreeSpinBasicCounter <= 0) ShowParticlesPurchasedItem(0);
 }
 
 void WheelController::ShowNextFreeSpinBasicCountdown() {
@@ -525,10 +560,17 @@ void WheelController::ShowNextFreeSpinBasicCountdown() {
         !FreeTurns::IsCountdownActive(turns, GetFeature(), 0, NetworkTools::nowTicks))
         return;
     m_showNextFreeSpinBasic = true;
+    m_afterNextFreeSpinBasicCounter = 30;
     m_timeBasicCounter = 0;
-    objTextNextFreeSpinTimeBasic->SetText(
-        Format::GetTime(data.wheelLastDate[0] + FreeTurns::GetDelay(GetFeature(), 0), NetworkTools::nowTicks));
+    objTextNextFreeSpinTimeBasic->SetText(CountdownText());
     ShowInfo(*objNextFreeSpinBasic, true);
+}
+
+std::string WheelController::CountdownText() const {
+    const std::int64_t start = NetworkTools::nowTicks - FreeTurns::GetDelay(GetFeature(), 0);
+    const std::int64_t lastDate = The::Data().wheelLastDate[0];
+    return Prizes::CountdownText(Format::GetTime(lastDate, start), (lastDate - start) / Ticks::PER_HOUR > 1,
+                                 m_editCountdownTime);
 }
 
 void WheelController::HideNextFreeSpinBasicCountdown() {

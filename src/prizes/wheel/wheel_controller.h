@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Quorvel {
@@ -44,6 +45,7 @@ public:
     static constexpr float DURATION_SHOW_INFO_TEXT = 0.5f;
     static constexpr float DURATION_HIDE_INFO_TEXT = 0.15f;
     static constexpr float WHEEL_NUMBERS_ALPHA_COLOR_DARK = 0.6f;
+    static constexpr float DURATION_OPEN = 0.15f;
     float DELAY_BETWEEN_INTRO_ANIMATIONS = 0.45f;
 
     /// By wheel: 0 lucky, 1 royal.
@@ -53,7 +55,10 @@ public:
     std::array<Ref<Label>, 2> btnBuyValue;
     std::array<Ref<CountBadge>, 2> spinBtnIconNotification;
     std::array<Ref<Wheel>, 2> wheels;
+    /// Bursts over a wheel when a turn of it is bought or comes back.
     std::array<Ref<Particles>, 2> particles;
+    /// The glitter about a resting wheel.
+    std::array<Ref<Particles>, 2> particlesWheel;
     /// Over the wheel that does not turn.
     std::array<Ref<Object>, 2> shadowLuckyWheel;
     /// The prize labels of each wheel.
@@ -118,6 +123,8 @@ private:
     void TickCountdown();
     void ShowNextFreeSpinBasicCountdown();
     void HideNextFreeSpinBasicCountdown();
+    /// The time left until the free lucky turn, as its label reads it.
+    std::string CountdownText() const;
     void ShowInfo(Object& label, bool shown);
     Routine SetAllWheelsActiveAnimation();
     Routine DelayedInitWheels();
@@ -125,6 +132,10 @@ private:
     Routine IntroAnimation(int id);
     void ResetShines();
     Routine OpenWheelsAnimation();
+    /// The lucky wheel's intro once per opening, and the screen given over to the player.
+    Routine OpenWheelsAnimationLights(bool delay);
+    /// After a turn has been paid: the sweeps put away.
+    Routine WheelsIntroShineAnimation();
     Routine BuyCooldown(int id);
     /// The rest of the close: the labels under the wheels go, then the shop forgets the screen.
     Routine HideLuckyWheelAnimation();
@@ -139,7 +150,10 @@ private:
     float m_internetConnectionDelayCounter = 0;
     float m_timeBasicCounter = 0;
     int m_showLuckyWheelCounter = 10;
+    /// Frames since the countdown was put up.
+    int m_afterNextFreeSpinBasicCounter = 0;
     std::array<bool, 2> m_introAnimation{true, true};
+    bool m_disabledIntroAnimation = false;
     RoutineHandle m_shadowRoutine;
     bool m_closing = false;
 };

@@ -3,6 +3,7 @@
 #include "core/services/the.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "roulette/roulette_controller.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -17,19 +18,50 @@ constexpr float DURATION_PAUSE = 1;
 } // namespace
 
 void ControlsAnimationScript::Start() {
-    StartRoutine(AnimationCoroutine());
+    m_iconStartY = chipSelectorIcon->LocalPosition().y;
+    m_iconEndY = m_iconStartY + chipSelectorIcon->Size().y / 2;
+    ResetAnimation();
+    m_watcher = WatchVisibility(*bar, *this, &ControlsAnimationScript::ResetAnimation);
 }
 
-Routine ControlsAnimationScript::AnimationCoroutine() {
-    const float top = chipSelectorIcon->LocalPosition().y + chipSelectorIcon->Size().y / 2;
+void ControlsAnimationScript::Update() {
+    if (m_animate || !m_watcher->IsVisible() || Owner().Get<RouletteController>().IsRouletteSpins()) return;
+    m_animate = true;
+    StartRoutine(ShineCoroutine());
+    StartRoutine(BobCoroutine());
+}
+
+void ControlsAnimationScript::ResetAnimation() {
+    StopAllRoutines();
+    for (const Roulette::Shine& shine : reflectionsBtnSpin) shine.Reset();
+    Tweens::Kill(*chipSelectorIcon);
+    chipSelectorIcon->SetLocalY(m_iconStartY);
+    m_animate = false;
+}
+
+Routine ControlsAnimationScript::ShineCoroutine() {
     for (;;) {
         for (const Roulette::Shine& shine : reflectionsBtnSpin) shine.Sweep(DURATION_REFLECTION_BTN_SPIN);
-        TweenLocalMoveY(*chipSelectorIcon, top, DURATION_ANIMATION_CHIP_SELECTOR).SetLoops(2, LoopType::Yoyo);
         co_await Seconds(DURATION_REFLECTION_BTN_SPIN + DURATION_DELAY_BTN_SPIN);
     }
 }
 
+Routine ControlsAnimationScript::BobCoroutine() {
+    for (;;) {
+        TweenLocalMoveY(*chipSelectorIcon, m_iconEndY, DURATION_ANIMATION_CHIP_SELECTOR).SetLoops(2, LoopType::Yoyo);
+        co_await Seconds(DURATION_REFLECTION_BTN_SPIN + DURATION_DELAY_BTN_SPIN);
+    }
+}
+
+void ControlsUpIconsAnimationScript::Start() {
+    WatchVisibility(Owner(), *this, &ControlsUpIconsAnimationScript::ResetAnimation);
+}
+
 void ControlsUpIconsAnimationScript::OnEnable() {
+    ResetAnimation();
+}
+
+void ControlsUpIconsAnimationScript::ResetAnimation() {
     for (const Item& item : items) item.reflection.Reset();
     RestartRoutine(&ControlsUpIconsAnimationScript::StartAnimation);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/visibility_watcher.h"
 #include "roulette/records.h"
 #include "roulette/results/last_numbers_script.h"
 #include "roulette_table/table/layout_script.h"
@@ -17,6 +18,19 @@ using Roulette::Record;
 
 void SelectTableScript::Start() {
     SetSelectedTable(true);
+    m_started = true;
+    Object& shown = *layout;
+    VisibilityWatcher* watcher = shown.Find<VisibilityWatcher>();
+    (watcher ? *watcher : shown.Add<VisibilityWatcher>())
+        .onBecameVisible.Connect(*this, &SelectTableScript::ShowRecordsTable);
+}
+
+void SelectTableScript::OnEnable() {
+    if (m_started) ShowRecordsTable();
+}
+
+void SelectTableScript::ShowRecordsTable() {
+    if (!ShowsSelectedTable()) SetSelectedTable(true);
 }
 
 void SelectTableScript::SetSelectedTable(bool instant) {

@@ -21,10 +21,15 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
 
+    /// Shown again, the scene shows the record's table. The table already shown is left as it is, with its chips.
+    void ShowRecordsTable();
     bool ShowsSelectedTable() const;
     void SetEverythingForSelectedTable();
     Routine SwitchCoroutine();
+
+    bool m_started = false;
 };
 
 } // namespace Quorvel::Casino

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/services/the.h"
+#include "core/util/fps_meter.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "roulette/fades.h"
@@ -17,14 +18,25 @@ float& VolumeControl::Volume() const {
 }
 
 void VolumeControl::OnButtonClicked() {
-    // The click is played on whichever side of the change it can be heard.
-    if (IsOn()) {
+    // The click is played on whichever side of the change it can be heard. Sounds switched off at once would cut
+    // their own click short, so they go off a moment later: the slower the device, the sooner the click is out.
+    if (!IsOn()) {
+        Flip();
         Sound::Play(*this, "ui/click");
+        return;
+    }
+    Sound::Play(*this, "ui/click");
+    if (m_channel == Channel::Music) return Flip();
+    const float frameRate = FPSMeter::GetFPS();
+    Invoke(frameRate < 60 ? 0.05f : frameRate >= 80 ? 0.1f : 0.075f, &VolumeControl::Flip);
+}
+
+void VolumeControl::Flip() {
+    if (IsOn()) {
         if (Volume() > 0) m_oldVolume = Volume();
         Set(0);
     } else {
         Set(m_oldVolume);
-        Sound::Play(*this, "ui/click");
     }
     Save();
 }

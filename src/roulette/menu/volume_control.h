@@ -30,6 +30,7 @@ private:
 
     bool& IsOn() const;
     float& Volume() const;
+    void Flip();
     void Set(float volume);
     void Show(float fadeSeconds);
     void Save();

@@ -119,6 +119,7 @@ BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& ta
     Object& bar = AddBar(stage.canvas, "BottomBar", Edge::BOTTOM, BOTTOM_BAR_HEIGHT);
     Object& row = AddLayer(bar, "Controls");
     game.view->controlsDown = bar;
+    game.Owner().Get<ControlsAnimationScript>().bar = bar;
 
     const auto addButton = [&](std::string name, Caption text, float x, float width, void (Controls::*pressed)()) {
         FacedButton& button = AddButton(row, std::move(name),

@@ -1,6 +1,7 @@
 #include "roulette_table/settlement/settlement.h"
 
 #include "core/services/the.h"
+#include "core/util/fps_meter.h"
 #include "core/util/money.h"
 #include "engine/scene/object.h"
 #include "roulette/player_controller_roulette.h"
@@ -24,6 +25,8 @@ constexpr float DURATION_GLOW_SHOW = 0.25f, DURATION_GLOW_HIDE = 2;
 constexpr float DURATION_WIN_DIALOG_SHOW = 0.1f, DURATION_WIN_DIALOG_HIDE = 0.5f;
 constexpr float DURATION_CHIPS_SCALE_IN = 0.15f, DURATION_CHIPS_SCALE_OUT = 1;
 constexpr float DURATION_DELAY_BEFORE_PUNCH = 0.25f;
+/// Under this many frames a second the two punches are a frame apart.
+constexpr float SLOW_FRAME_RATE = 50;
 constexpr float DURATION_DELAY_BEFORE_CHIPS_SCALE = 0.05f;
 constexpr float DURATION_DELAY_BEFORE_WIN_DIALOG_HIDE = 0.5f;
 constexpr float DURATION_SHORTEN_BEFORE_MOVE_WON_CHIPS = 0.95f;
@@ -45,6 +48,7 @@ void Settlement::TempResolve(int winningNumber) {
 void Settlement::SetWinningPositions(int winningNumber) {
     m_winningNumber = winningNumber;
     m_result = Settle(table->Table(), winningNumber, The::RouletteData().americanRoulette);
+    m_lastWinValue = m_result.winValue;
     highlights->BlinkNumber(winningNumber);
 }
 
@@ -63,7 +67,7 @@ void Settlement::MoveLostChips() {
 }
 
 void Settlement::OpenResolveDialog() {
-    m_result.winValue > 0 ? dialogs->SetDialogWin() : dialogs->SetDialogLose();
+    m_lastWinValue > 0 ? dialogs->SetDialogWin() : dialogs->SetDialogLose();
 }
 
 void Settlement::StopAll() {
@@ -105,8 +109,11 @@ Routine Settlement::ResolveCoroutine() {
     lowerControls->Dim(m_result.winValue > 0);
     if (!IsHurried()) co_await Seconds(DURATION_DELAY_BEFORE_PUNCH);
 
+    // A slow device gets a frame between the two punches, so that neither stutters.
     dialogs->PunchStatisticsWinningNumberItem();
+    if (FPSMeter::GetFPS() < SLOW_FRAME_RATE) co_await NextFrame();
     marker->Punch();
+    if (FPSMeter::GetFPS() < SLOW_FRAME_RATE) co_await NextFrame();
     const float punch = DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH;
     co_await EvaluationWait(punch, punch);
 

@@ -322,10 +322,15 @@ TEST_F(ShopTest, DaysMissedOfflineAllCountForTheSpecialOffer) {
     SetOnline(false);
     Open();
     EXPECT_EQ(data.specialOfferId, 0);
-    EXPECT_EQ(lobby->Owner().Get<DailyRewardController>().shopDailyRewardBtnContent->Alpha(), 0.4f);
+    const DailyRewardController& reward = lobby->Owner().Get<DailyRewardController>();
+    EXPECT_EQ(reward.shopDailyRewardBtnContent->Alpha(), 0.4f);
     SetOnline(true);
     Run(1);
     EXPECT_EQ(data.specialOfferId, 2);
+    // The daily reward stays dormant: its prizes are known, and none is ever ready.
+    EXPECT_EQ(reward.pricesDailyReward[4], 1000);
+    EXPECT_EQ(reward.pricesDRHappySlot[3], 800);
+    EXPECT_FALSE(DailyRewardController::IsDailyRewardReady());
 }
 
 TEST_F(ShopTest, TheSmallWidgetsWork) {

@@ -55,9 +55,9 @@ bool PickEmoji(PlayerData& data, bool premium, int slot, Random& random) {
     if (std::ranges::none_of(available, std::identity{})) available.assign(pool.size(), true);
     for (const int other : picks)
         if (other >= 0 && std::size_t(other) < pool.size()) available[std::size_t(other)] = false;
-    // The pools hold more emoji than the track has slots, so one is always left.
+    // The pools hold more emoji than the track has slots, so one is always left, and each is as likely.
     int a = random.Range(0, int(pool.size()));
-    while (!available[std::size_t(a)]) a = (a + 1) % int(pool.size());
+    while (!available[std::size_t(a)]) a = random.Range(0, int(pool.size()));
     picks[std::size_t(slot)] = a;
     return true;
 }

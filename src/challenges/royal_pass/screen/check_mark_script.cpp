@@ -12,7 +12,7 @@ void CheckMarkScript::SetCheckMark(bool show, bool instant) {
     if (instant)
         mask->SetScale(scale);
     else
-        TweenScale(*mask, scale, DURATION).SetEase(Ease::OutBack);
+        TweenScale(*mask, scale, DURATION);
 }
 
 void ProgressBarCheckPoint::UpdateCheckPoint(std::array<int, 2> value) {

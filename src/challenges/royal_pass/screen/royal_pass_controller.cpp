@@ -205,6 +205,45 @@ Sprite RoyalPassController::GetPassRewardSprite(bool premium, int id, int emojiI
     return emoji ? EmojiSprites::Get((*emoji)[0], (*emoji)[1]) : Sprite();
 }
 
+namespace {
+
+/// The kind of the step's reward on a track, which places its picture; the item's kind for a step without one.
+std::size_t KindOf(bool premium, int id) {
+    const Steps& kinds = premium ? PREMIUM_REWARDS_ID : FREE_REWARDS_ID;
+    const int kind = id >= 0 && id < TOTAL_REWARDS ? kinds[std::size_t(id)] : -1;
+    return std::size_t(kind >= 0 ? kind : REWARD_ID_ITEM);
+}
+
+int PointerOf(bool premium, int id) {
+    return id >= 0 && id < TOTAL_REWARDS ? (premium ? PREMIUM_REWARDS : FREE_REWARDS)[std::size_t(id)] : -1;
+}
+
+} // namespace
+
+float RoyalPassController::GetFreePassRewardScale(int id) {
+    return REWARD_SCALE[KindOf(false, id)];
+}
+
+float RoyalPassController::GetPremiumPassRewardScale(int id) {
+    return REWARD_SCALE[KindOf(true, id)];
+}
+
+Vec2 RoyalPassController::GetFreePassRewardPos(int id) {
+    return {REWARD_LOCAL_POS_X[KindOf(false, id)], REWARD_LOCAL_POS_Y[KindOf(false, id)]};
+}
+
+Vec2 RoyalPassController::GetPremiumPassRewardPos(int id) {
+    return {REWARD_LOCAL_POS_X[KindOf(true, id)], REWARD_LOCAL_POS_Y[KindOf(true, id)]};
+}
+
+int RoyalPassController::GetFreeRewardPointer(int id) {
+    return PointerOf(false, id);
+}
+
+int RoyalPassController::GetPremiumRewardPointer(int id) {
+    return PointerOf(true, id);
+}
+
 void RoyalPassController::DisableScrollAndPress(bool enableAfterDelay) {
     if (enableAfterDelay) {
         StartRoutine(DisableForAWhile());

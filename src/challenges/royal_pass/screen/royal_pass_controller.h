@@ -53,8 +53,16 @@ public:
     int currentProgress = 0;
     bool progressIntroActive = false;
 
-    // For the items
-    Sprite GetPassRewardSprite(bool premium, int id, int emojiId);
+    // For the items, by step. An emoji reward's picture is the emoji drawn for its slot, drawn now if need be.
+    Sprite GetFreePassRewardSprite(int id, int emojiId) { return GetPassRewardSprite(false, id, emojiId); }
+    Sprite GetPremiumPassRewardSprite(int id, int emojiId) { return GetPassRewardSprite(true, id, emojiId); }
+    static float GetFreePassRewardScale(int id);
+    static float GetPremiumPassRewardScale(int id);
+    static Vec2 GetFreePassRewardPos(int id);
+    static Vec2 GetPremiumPassRewardPos(int id);
+    /// The reward's id on its track, or -1 for none.
+    static int GetFreeRewardPointer(int id);
+    static int GetPremiumRewardPointer(int id);
     void DisableScrollAndPress(bool enableAfterDelay);
     void EnableScrollAndPress();
     void PlaySoundClick();
@@ -77,6 +85,7 @@ private:
     void Start() override;
     void Update() override;
 
+    Sprite GetPassRewardSprite(bool premium, int id, int emojiId);
     void Init();
     void CreateItems();
     void InitItems(bool delay);

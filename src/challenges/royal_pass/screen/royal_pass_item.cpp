@@ -3,6 +3,7 @@
 #include "challenges/royal_pass/rules/royal_pass.h"
 #include "challenges/royal_pass/screen/check_mark_script.h"
 #include "challenges/royal_pass/screen/royal_pass_controller.h"
+#include "challenges/royal_pass/screen/royal_pass_sprites.h"
 #include "core/avatar/avatar_view.h"
 #include "core/services/the.h"
 #include "core/util/format.h"
@@ -15,10 +16,6 @@
 namespace Quorvel::Casino {
 
 using namespace RoyalPassDefs;
-
-namespace {
-constexpr float MIN_PICTURE_SCALE = 0.85f;
-}
 
 void RoyalPassItem::Awake() {
     free.btnClaim->onClick.Connect(*this, &RoyalPassItem::ClaimFreePassReward);
@@ -64,10 +61,11 @@ void RoyalPassItem::HideButton(Object& button) {
 }
 
 void RoyalPassItem::SetParams() {
-    const bool hasFree = GetReward(false, id).has_value();
+    const bool hasFree = m_royalPass->GetFreeRewardPointer(id) != -1;
     free.content->SetActive(hasFree);
     free.particles->SetActive(false);
-    premium.particles->SetActive(!RoyalPass::IsClaimed(The::Data(), true, id));
+    premium.particles->SetActive(m_royalPass->GetPremiumRewardPointer(id) != -1 &&
+                                 !RoyalPass::IsClaimed(The::Data(), true, id));
     if (hasFree) SetReward(false);
     SetReward(true);
 }
@@ -84,14 +82,13 @@ void RoyalPassItem::SetReward(bool isPremium) {
     if (isItem) {
         track.rewardAvatar->ShowItem(MenuCategory(reward.category), reward.itemIndex);
     } else {
-        const Sprite sprite = m_royalPass->GetPassRewardSprite(isPremium, id, reward.emojiSlot);
-        track.rewardImage->SetSprite(sprite);
-        const float scale = REWARD_SCALE[std::size_t(reward.kind)];
-        // Every picture is fitted to one frame first, so the tables' scales count from the premium chips' size; an
-        // emoji is a picture of its own and would read small at its table's scale.
-        track.rewardImage->Owner()
-            .SetScale(std::max(scale / REWARD_SCALE[REWARD_ID_CHIPS_PREMIUM], MIN_PICTURE_SCALE))
-            .At({REWARD_LOCAL_POS_X[std::size_t(reward.kind)], REWARD_LOCAL_POS_Y[std::size_t(reward.kind)] - 30});
+        RoyalPassController& screen = *m_royalPass;
+        track.rewardImage->SetSprite(isPremium ? screen.GetPremiumPassRewardSprite(id, reward.emojiSlot)
+                                               : screen.GetFreePassRewardSprite(id, reward.emojiSlot));
+        const RewardPictureFit fit =
+            isPremium ? FitRewardPicture(screen.GetPremiumPassRewardScale(id), screen.GetPremiumPassRewardPos(id))
+                      : FitRewardPicture(screen.GetFreePassRewardScale(id), screen.GetFreePassRewardPos(id));
+        track.rewardImage->Owner().SetScale(fit.scale).At(fit.offset);
     }
     const bool chips = reward.family == Chips;
     track.descriptionText->Owner().SetActive(!chips);

@@ -51,6 +51,12 @@ Sprite RoyalPassSprites::Get(bool premium, int id) const {
     return id >= 0 && id < int(list.size()) ? list[std::size_t(id)] : Sprite();
 }
 
+RewardPictureFit FitRewardPicture(float scale, Vec2 offset, float unit) {
+    constexpr float MIN_SCALE = 0.85f;
+    constexpr float LIFT = 30;
+    return {std::max(scale / REWARD_SCALE[REWARD_ID_CHIPS_PREMIUM], MIN_SCALE), Vec2{offset.x, offset.y - LIFT} * unit};
+}
+
 Sprite EmojiSprites::Get(int set, int id) {
     return EmojiSprite(set, id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +17,15 @@ public:
     /// None for an id outside the list.
     Sprite Get(bool premium, int id) const;
 };
+
+/// How a reward's picture sits in its frame, from its kind's scale and offset. Our pictures are fitted to one frame
+/// before they are scaled, so the scale counts from the premium chips' and never makes an emoji small, and the offset
+/// counts from the frame's centre; `unit` shrinks the offset for a frame smaller than a step's.
+struct RewardPictureFit {
+    float scale;
+    Vec2 offset;
+};
+RewardPictureFit FitRewardPicture(float scale, Vec2 offset, float unit = 1);
 
 /// The emoji's pictures by set and index, as the poker table shows them.
 class EmojiSprites : public Component {

@@ -10,9 +10,16 @@
 #include "kit/badge.h"
 #include "lobby/lobby_controller.h"
 
+#include <span>
+
 namespace Quorvel::Casino {
 
 using namespace RoyalPassDefs;
+
+namespace {
+/// The preview's frame against a step's on the royal pass screen.
+constexpr float PREVIEW_UNIT = 100.f / 170.f;
+} // namespace
 
 void ProfileRoyalPassScript::Start() {
     The::Data().royalPassProgress = FIXED_PROGRESS;
@@ -71,17 +78,25 @@ void ProfileRoyalPassScript::SetNextReward() {
     }
     Sprite sprite;
     if (reward.family == Reward::Family::Emoji) {
-        if (RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Stream("challenges")))
-            The::SaveData();
+        const bool drawn = RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Stream("challenges"));
         if (const auto emoji = RoyalPass::ChosenEmoji(data, preview->premium, reward.emojiSlot)) {
-            Console::Line("> selectedEmojiId: {} [{}, {}]", reward.emojiSlot, (*emoji)[0], (*emoji)[1]);
+            if (drawn) {
+                The::SaveData();
+                const std::span<const int> picks = preview->premium ? std::span<const int>(data.premiumPassEmojiId)
+                                                                    : std::span<const int>(data.freePassEmojiId);
+                Console::Line("> selectedEmojiId: {} [{}, {}]", picks[std::size_t(reward.emojiSlot)], (*emoji)[0],
+                              (*emoji)[1]);
+            }
             sprite = EmojiSprites::Get((*emoji)[0], (*emoji)[1]);
         }
     } else {
         sprite = m_royalPassSprites->Get(preview->premium, reward.rewardId);
     }
     Image& image = preview->premium ? *nextRewardRoyal : *nextRewardFree;
-    image.Owner().SetActive(true);
+    const std::size_t kind = std::size_t(reward.kind);
+    const RewardPictureFit fit =
+        FitRewardPicture(REWARD_SCALE[kind], {REWARD_LOCAL_POS_X[kind], REWARD_LOCAL_POS_Y[kind]}, PREVIEW_UNIT);
+    image.Owner().SetActive(true).SetScale(fit.scale).At(fit.offset);
     image.SetSprite(sprite);
 }
 

@@ -61,10 +61,9 @@ void RoyalPassChipsScript::SoundChipOnChip(float delay) {
     Invoke(delay, [this] {
         if (std::exchange(disabledSoundChipToTotal, true)) return;
         Invoke(STEP_SECONDS, [this] { disabledSoundChipToTotal = false; });
-        if (!soundChipOnChip.empty())
-            Sound::Play(
-                *this,
-                soundChipOnChip[std::size_t(Random::Stream("challenges").Range(0, int(soundChipOnChip.size())))]);
+        // One of the first five, as many as a chip has voices.
+        const int voices = std::min(int(soundChipOnChip.size()), 5);
+        if (voices > 0) Sound::Play(*this, soundChipOnChip[std::size_t(Random::Stream("challenges").Range(0, voices))]);
     });
 }
 

@@ -63,6 +63,8 @@ void RewardedVideoButton::Show(bool ready, bool instant) {
 
 void DailyRewardController::SetDailyReward(bool intro) {
     if (intro) shopDailyRewardIconNotification->SetScale(0).SetActive(false);
+    pricesDailyReward = DailyRewardDefs::DAILY_REWARD_CHIPS;
+    pricesDRHappySlot = DailyRewardDefs::DR_HAPPY_SLOT_CHIPS;
     RestartRoutine(&DailyRewardController::WaitingForDailyReward);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "lobby/shop/rules/daily_reward_defs.h"
 #include "lobby/shop/widgets/fades.h"
 
 // The items of the shop's strip, which is never shown. Their components are on the lobby's object, so that they run.
@@ -56,6 +57,9 @@ public:
 
     WIRED(Object, shopDailyRewardBtnContent);
     WIRED(Object, shopDailyRewardIconNotification);
+    /// The prizes a daily reward would hand out, taken from its tables at each setting.
+    std::array<int, DailyRewardDefs::TOTAL_DAILY_REWARD_CHIPS> pricesDailyReward{};
+    std::array<int, DailyRewardDefs::TOTAL_DR_HAPPY_SLOT_CHIPS> pricesDRHappySlot{};
 
     static bool IsDailyRewardReady() { return dailyRewardReady; }
     /// The intro also puts the badge away.
