@@ -31,7 +31,11 @@ for journey in "${journeys[@]}"; do
         shot="$(basename "$picture" .png)"
         tiles=()
         for language in "${languages[@]}"; do
-            for size in "${sizes[@]}"; do tiles+=("$out/$name/${size}_$language/$shot.png"); done
+            for size in "${sizes[@]}"; do
+                tile="$out/$name/${size}_$language/$shot.png"
+                [ -e "$tile" ] || tile=null: # A run that failed before this picture leaves a gap.
+                tiles+=("$tile")
+            done
         done
         montage "${tiles[@]}" -tile 3x -geometry 840x360+4+4 -background '#222' "$out/${name}_$shot.jpg"
     done
