@@ -1,6 +1,8 @@
 #include "blackjack/table/bars.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/card_handler.h"
 #include "core/services/the.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "support/game_fixture.h"
@@ -11,7 +13,10 @@ namespace {
 /// The table, past its tutorial, with bets being taken.
 class BlackjackTableTest : public GameTest {
 protected:
-    BlackjackTableTest() {
+    BlackjackTableTest() { Open(); }
+    /// For a table whose record is set up first.
+    explicit BlackjackTableTest(bool /*later*/) {}
+    void Open() {
         The::Data().total = 250'000;
         Record().tutorial = false;
         game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
@@ -46,6 +51,140 @@ TEST_F(BlackjackTableTest, APressedBarChipGlowsInPlaceOfItsShadowUntilItIsLetGo)
     ChipBlackjack& allIn = *bar.allInChip;
     allIn.SetGlow(true);
     EXPECT_TRUE(!allIn.glow || !allIn.glow->Owner().IsActiveSelf());
+}
+
+TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    HandBlackjack& hand = *game->Seat(1).LeftHand;
+    const auto overItsChips = [](const HandBlackjack& cards) {
+        return cards.Owner().SiblingIndex() > cards.betField->Owner().SiblingIndex();
+    };
+    EXPECT_FALSE(overItsChips(hand));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    ASSERT_TRUE(RunUntil([&] { return game->MayDecide() || hand.ResultShown; }, 20));
+    ASSERT_FALSE(hand.ResultShown) << "the seeded deal gives the hand a turn";
+    EXPECT_TRUE(overItsChips(hand));
+    EXPECT_FALSE(overItsChips(*game->dealer->LeftHand));
+    game->Decide(BlackjackController::Decision::Stand);
+    ASSERT_TRUE(RunUntil([&] { return !hand.active; }, 5));
+    EXPECT_FALSE(overItsChips(hand));
+}
+
+/// A shoe left with two cards above its cut card and one below it, and every other card in the tray.
+class BlackjackNearlyEmptyShoe : public BlackjackTableTest {
+protected:
+    BlackjackNearlyEmptyShoe() : BlackjackTableTest(true) {
+        Record().cardsInShoe = 4;
+        Record().cardsInTray = 52 * 4 + 1 - 4;
+        Record().cutCardPosition = 1;
+        Open();
+    }
+};
+
+TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThroughThePiles) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    CardHandlerBlackjack& cards = *game->cardHandler;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    ASSERT_EQ(cards.GetShoeCardCount(), 4);
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    AudioSource::Heard().clear();
+
+    // The cut card comes out in the middle of the deal, and its fourth card comes from the refilled shoe.
+    int mostInPiles = 0;
+    for (int frame = 0; frame < 60 * 20 && game->GameState() != BlackjackController::GameStates::Playing; ++frame) {
+        Step();
+        mostInPiles = std::max(mostInPiles, cards.cardsLeft->ChildCount() + cards.cardsRight->ChildCount());
+        ASSERT_TRUE(cards.EveryCardInOnePlace());
+    }
+    ASSERT_EQ(game->GameState(), BlackjackController::GameStates::Playing);
+    EXPECT_EQ(cards.Refills(), 1);
+    EXPECT_GT(mostInPiles, 100);
+    EXPECT_EQ(cards.GetTrayCardCount(), 0);
+    EXPECT_EQ(cards.GetShoeCardCount(), 52 * 4 - 4);
+    EXPECT_TRUE(cards.NeedsShuffle());
+    EXPECT_EQ(game->Seat(1).LeftHand->GetCardCount(), 2);
+    EXPECT_EQ(game->dealer->LeftHand->GetCardCount(), 2);
+    EXPECT_FALSE(cards.spread->IsActiveSelf());
+    EXPECT_TRUE(game->topBar->timer->IsRunning());
+    // The shuffle sounds as the piles gather and again as they riffle.
+    EXPECT_EQ(std::ranges::count(AudioSource::Heard(), "blackjack/shuffle"), 2);
+}
+
+TEST_F(BlackjackNearlyEmptyShoe, TheShadesOfTheCutLieOverAllTheLockedCardsOfTheirEnds) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    CardHandlerBlackjack& cards = *game->cardHandler;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    // The cut card came out in this game, so the next one begins with a new shoe and its cut.
+    ASSERT_TRUE(RunUntil([&] { return game->MayDecide(); }, 20));
+    game->Decide(BlackjackController::Decision::Stand);
+    ASSERT_TRUE(RunUntil([&] { return cards.spread->Find("ShadeRight") != nullptr; }, 30));
+
+    std::vector<const Object*> spread;
+    for (const Object* child : cards.spread->Children())
+        if (const auto* card = child->Find<CardBlackjack>(); card && !card->CutCard && child->IsActiveSelf())
+            spread.push_back(child);
+    ASSERT_EQ(spread.size(), std::size_t(cards.maxCardsToCut));
+    std::ranges::sort(spread, {}, [](const Object* card) { return card->AnchoredPosition().x; });
+    const int left = cards.spread->Find("ShadeLeft")->SiblingIndex();
+    const int right = cards.spread->Find("ShadeRight")->SiblingIndex();
+    const int locked = cards.maxCardsToCut / 4;
+    for (std::size_t place = 0; place < spread.size(); ++place) {
+        const int index = spread[place]->SiblingIndex();
+        if (place < std::size_t(locked)) EXPECT_LT(index, left) << "spread card " << place;
+        if (place >= std::size_t(locked)) EXPECT_GT(index, left) << "spread card " << place;
+        EXPECT_LT(index, right) << "spread card " << place;
+    }
+}
+
+/// The human on seats 0 and 2.
+class BlackjackTwoHands : public BlackjackTableTest {
+protected:
+    BlackjackTwoHands() : BlackjackTableTest(true) {
+        Record().playerYouActive = {true, false, true};
+        Record().numberOfPlayers = 2;
+        Open();
+    }
+};
+
+TEST_F(BlackjackTwoHands, TheBettingSeatsNamePulsesDownToNothingAndBackInTwoSeconds) {
+    ASSERT_TRUE(RunUntil([&] { return game->GameState() == BlackjackController::GameStates::Betting; }, 10));
+    Step();
+    ASSERT_EQ(game->activePlayerId, 0);
+    const Object& name = game->Seat(0).textName->Owner();
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, name.Alpha());
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        highest = std::max(highest, name.Alpha());
+    }
+    EXPECT_LT(lowest, 0.05f);
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_EQ(game->Seat(2).textName->Owner().Alpha(), 1);
+
+    // Betting on the seat and moving on to the next one hands the pulse over; the name of the first is whole again.
+    game->bottomBar->PlaceChip(*game->bottomBar->chips[6], false);
+    game->bottomBar->NextHand();
+    Run(0.3f);
+    EXPECT_EQ(game->activePlayerId, 2);
+    EXPECT_EQ(name.Alpha(), 1);
+    EXPECT_LT(game->Seat(2).textName->Owner().Alpha(), 1);
 }
 
 } // namespace

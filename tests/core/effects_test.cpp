@@ -37,6 +37,31 @@ TEST_F(FlightTest, ARewardIsCreditedAtOnceAndShownAsTheCoinsLand) {
     EXPECT_EQ(m_label->Text(), "1 250 001");
 }
 
+TEST_F(FlightTest, ACountTakesAboutItsDurationSquaredAndEndsOnItsTarget) {
+    struct Case {
+        std::int64_t from, to;
+        std::string firstStep;
+        int steps;
+    };
+    // At 60 frames a second, 0.6 seconds make 0.6 × 0.6 × 60 = 21.6 steps of the change, one a frame, the first at
+    // once.
+    for (const Case& count : {Case{0, 1, "1", 1}, {1'000, 400, "972", 22}, {0, 100'000, "4 630", 22}}) {
+        m_label->SetText("-");
+        The::EffectManager().AnimatedValueUpdate(m_label, count.from, count.to, 0.6f);
+        EXPECT_EQ(m_label->Text(), count.firstStep);
+        int steps = 1;
+        for (; m_label->Text() != Format::GetMoney(count.to) && steps < 100; ++steps) Step();
+        EXPECT_EQ(steps, count.steps) << count.from << " to " << count.to;
+        Step(30);
+        EXPECT_EQ(m_label->Text(), Format::GetMoney(count.to));
+    }
+
+    m_label->SetText("as it was");
+    The::EffectManager().AnimatedValueUpdate(m_label, 500, 500, 0.6f);
+    Step(5);
+    EXPECT_EQ(m_label->Text(), "as it was");
+}
+
 TEST_F(FlightTest, TheLabelEndsOnTheTotalWheneverASecondChangeComes) {
     for (float delay = 0; delay < 2.2f; delay += 0.1f) {
         SCOPED_TRACE(delay);

@@ -1,4 +1,5 @@
 #include "core/facades/my_ads.h"
+#include "core/facades/my_analytics.h"
 #include "core/facades/my_remote_config.h"
 #include "core/facades/notifications.h"
 #include "core/services/events.h"
@@ -59,11 +60,34 @@ TEST_F(FacadeTest, TheApplicationEventsCarryTheirArguments) {
     EXPECT_EQ(after, 9'223'372'036'854'775'000);
 }
 
+TEST_F(FacadeTest, AnalyticsWriteToTheLogOnlyWhenADeveloperAsks) {
+    const auto track = [] {
+        MyAnalytics::TrackEvent("Time_server_unavailable", "0", 0);
+        const std::array<MyAnalytics::Parameter, 5> values{
+            {{"table", "kuwait"}, {"bet", "500"}, {"spins", "3"}, {"win", "0"}, {"extra", "dropped"}}};
+        MyAnalytics::TrackCustomEvent("round", values);
+        MyAnalytics::TrackPurchase("chips_1", 0.99, "EUR");
+        MyAnalytics::TrackFirstStart();
+    };
+    m_lines.clear();
+    track();
+    EXPECT_TRUE(m_lines.empty());
+
+    Log::LOG_ENABLED = true;
+    track();
+    Log::LOG_ENABLED = false;
+    EXPECT_EQ(m_lines,
+              (std::vector<std::string>{"EVENT> name:Time_server_unavailable, location:0, value:0",
+                                        "EVENT> name:round, table:kuwait, bet:500, spins:3, win:0",
+                                        "EVENT> purchase:chips_1, price:0.99, currency:EUR", "EVENT> first start"}));
+}
+
 TEST_F(FacadeTest, TheFrameRateIsThisFramesOwn) {
     Build();
     Step();
     EXPECT_NEAR(FPSMeter::GetFPS(), 60, 0.5);
     EXPECT_EQ(FPSMeter::GetFPS(), FPSMeter::GetFPS());
+    EXPECT_EQ(FPSMeter::fps, FPSMeter::GetFPS());
 }
 
 class SmallScreenFacadeTest : public GameTest {

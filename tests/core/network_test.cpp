@@ -30,6 +30,27 @@ TEST_F(DeviceClockTest, WithNoServiceTheDeviceAnswersUnlessItIsOffline) {
     EXPECT_TRUE(NetworkTools::IsReady());
 }
 
+TEST_F(DeviceClockTest, ANetworkLostForAMomentIsReportedGoneAndBackOnceAndTheClockRunsOn) {
+    Run(1);
+    NetworkTools& tools = *Scenes::FindComponent<NetworkTools>();
+    ASSERT_TRUE(tools.INTERNET && NetworkTools::IsReady());
+    int lost = 0, back = 0;
+    tools.onInternetDisabled = [&lost] { ++lost; };
+    tools.onInternetEnabled = [&back] { ++back; };
+    const std::int64_t before = NetworkTools::nowTicks;
+
+    Device::Simulated()->reachable = false;
+    Run(0.3f);
+    EXPECT_FALSE(tools.INTERNET || NetworkTools::IsReady());
+    Device::Simulated()->reachable = true;
+    Run(0.5f);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(tools.failCount, 0);
+    EXPECT_TRUE(NetworkTools::IsReady());
+    EXPECT_NEAR(SecondsSince(before), 0.8, 0.05);
+}
+
 /// A loopback server that gives every request the same answer.
 class NetworkTest : public GameTest {
 protected:

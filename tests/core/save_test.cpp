@@ -341,5 +341,26 @@ TEST_F(SaveTest, ASecondPlayerManagerIsRefused) {
     EXPECT_EQ(&The::PlayerManager(), first);
 }
 
+// A service of its own, so that taking it down disturbs none of the game's.
+class Probe : public Singleton<Probe> {};
+
+TEST_F(SaveTest, AServiceThatIsDestroyedMakesWayForTheNext) {
+    Object& canvas = Build();
+    Probe& first = canvas.AddChild("First").Add<Probe>();
+    Object& second = canvas.AddChild("Second");
+    second.Add<Probe>();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    second.Destroy();
+    Step();
+    EXPECT_EQ(Probe::Instance(), &first);
+
+    first.Owner().Destroy();
+    Step();
+    EXPECT_EQ(Probe::Instance(), nullptr);
+    const Probe& third = canvas.AddChild("Third").Add<Probe>();
+    EXPECT_EQ(Probe::Instance(), &third);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 } // namespace
 } // namespace Quorvel::Casino

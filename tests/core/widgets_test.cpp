@@ -7,6 +7,8 @@
 #include "core/widgets/simple_animation_script.h"
 #include "core/widgets/two_state_animations.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
+#include "engine/ui/slider.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino {
@@ -121,6 +123,36 @@ TEST_F(WidgetTest, ThePatternStaysOverItsRectangle) {
     EXPECT_EQ(tiles.Child(0).LocalPosition(), Vec2(920 - 2240, 466));
 }
 
+TEST_F(WidgetTest, AReflectionSweepsAndRestsInItsOwnRhythm) {
+    const auto make = [this](bool quick) -> ReflectionScript& {
+        return Make<ReflectionScript>([quick](auto& script, Object& object) {
+            script.reflectionImage = object.AddChild("Reflection");
+            script.reflectionEnd = {300, 0};
+            script.fasterAnimation = script.longerDelay = quick;
+        });
+    };
+    ReflectionScript& slow = make(false);
+    const auto sweeps = [this](ReflectionScript& script) {
+        return TenthsWhen(9, [&] { return script.reflectionImage->LocalPosition().x > 1; });
+    };
+    // Two seconds out and two at rest; switched off and on, it starts again from the beginning.
+    EXPECT_EQ(sweeps(slow), (std::vector{0, 40, 80}));
+
+    Run(0.5f);
+    ASSERT_GT(slow.reflectionImage->LocalPosition().x, 1);
+    slow.Owner().SetActive(false);
+    EXPECT_EQ(slow.reflectionImage->LocalPosition(), Vec2(0, 0));
+    slow.Owner().SetActive(true);
+    Run(0.5f);
+    // A quarter into a new sweep, where the old one would have ended by now.
+    EXPECT_GT(slow.reflectionImage->LocalPosition().x, 1);
+    EXPECT_LT(slow.reflectionImage->LocalPosition().x, 200);
+
+    // One second out and six at rest.
+    ReflectionScript& quick = make(true);
+    EXPECT_EQ(sweeps(quick), (std::vector{0, 70}));
+}
+
 TEST_F(WidgetTest, BlinkingEndsInTheStateAskedFor) {
     const auto wire = [](AnimationBaseScript& script, Object& object) {
         object.Add<Image>();
@@ -190,6 +222,88 @@ TEST_F(WidgetTest, ASimpleAnimationShowsItsSpritesInALoop) {
     }
     // Five frames for each; the image keeps its own sprite until the fifth frame, which shows the second.
     EXPECT_EQ(shown, (std::vector<std::string>{"icon/back", "icon/cart", "icon/check", "icon/bell", "icon/cart"}));
+}
+
+TEST_F(WidgetTest, APunchComesEveryFewSecondsAndStartsOverWhenSwitchedOff) {
+    Object& object = Make<ScaleAnimationScript>().Owner();
+    const auto biggest = [&](float seconds) {
+        float scale = 0;
+        for (int frame = 0; frame < seconds * 60; ++frame, Step()) scale = std::max(scale, object.Scale().x);
+        return scale;
+    };
+    EXPECT_EQ(biggest(4.9f), 1);
+    EXPECT_NEAR(biggest(1.2f), 1.1f, 0.01f);
+
+    // Half way through the wait, a switch off and on rests it and begins the wait anew.
+    Run(3);
+    object.SetActive(false);
+    EXPECT_EQ(object.Scale().x, 1);
+    object.SetActive(true);
+    EXPECT_EQ(biggest(4.9f), 1);
+    EXPECT_GT(biggest(1), 1.05f);
+}
+
+TEST_F(WidgetTest, TheClockHandTurnsAQuarterForEachSecond) {
+    auto& clock = Make<ClockAnimation>();
+    std::vector<float> angles;
+    for (int call = 0; call < 5; ++call) {
+        clock.NextStep();
+        angles.push_back(clock.Owner().Rotation());
+    }
+    EXPECT_EQ(angles, (std::vector{WrapDegrees(-90), WrapDegrees(-180), WrapDegrees(-270), 0.f, WrapDegrees(-90)}));
+}
+
+TEST_F(WidgetTest, ASliderHandleSwellsWhileHeldUnlessTheSliderIsLocked) {
+    auto& controller = Make<SliderController>([](auto& script, Object& object) {
+        object.Add<Slider>().handle = script.handle = object.AddChild("Handle").SetSize({40, 40});
+    });
+    Object& handle = *controller.handle;
+    const Vec2 centre = controller.Owner().WorldRect().Center();
+    Step();
+    Input::PostPointerDown(centre);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(handle.Scale().x, 1.2f);
+    Input::PostPointerUp(centre);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(handle.Scale().x, 1);
+
+    // A press on a handle already at its size starts nothing that could shrink it meanwhile.
+    controller.PressedHandle();
+    Run(0.3f);
+    controller.PressedHandle();
+    EXPECT_FALSE(Tweens::IsPlaying(handle));
+    controller.ReleasedHandle();
+    Run(0.3f);
+
+    controller.Owner().Get<Slider>().SetInteractable(false);
+    Input::PostPointerDown(centre);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(handle.Scale().x, 1);
+    Input::PostPointerUp(centre);
+    Step();
+}
+
+TEST_F(WidgetTest, TheHighlightFollowsTheFingerOverItsObject) {
+    auto& trigger = Make<EventTriggerScript>([](auto& script, Object& object) {
+        script.objNormal = object.AddChild("Normal");
+        script.objPressed = object.AddChild("Pressed").SetActive(false);
+    });
+    const Object& normal = *trigger.objNormal;
+    const Object& pressed = *trigger.objPressed;
+    const Vec2 centre = trigger.Owner().WorldRect().Center();
+    Step();
+    Input::PostPointerDown(centre);
+    Step();
+    EXPECT_TRUE(pressed.IsActiveSelf() && !normal.IsActiveSelf());
+    Input::PostPointerMove(centre + Vec2{600, 0});
+    Step();
+    EXPECT_TRUE(normal.IsActiveSelf() && !pressed.IsActiveSelf());
+    Input::PostPointerMove(centre);
+    Step();
+    EXPECT_TRUE(pressed.IsActiveSelf());
+    Input::PostPointerUp(centre);
+    Step();
+    EXPECT_TRUE(normal.IsActiveSelf() && !pressed.IsActiveSelf());
 }
 
 } // namespace

@@ -56,6 +56,17 @@ protected:
         return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
 
+    /// Draws until no picture is left out or stands in for another size of itself.
+    void DrawSettled() {
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < end;) {
+            Draw();
+            if (!m_display->DrewStandIns()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ADD_FAILURE() << "pictures are still being made";
+    }
+
     void Expect(std::initializer_list<std::pair<Vec2, std::uint32_t>> points) {
         Draw();
         for (const auto& [point, rgb] : points) EXPECT_EQ(At(point), rgb) << "at " << point.x << ", " << point.y;
@@ -214,13 +225,27 @@ TEST_F(DrawingTest, ATinyPictureNeverBorrowsItsNeighbour) {
     Sprite lock("item/lock"), ticket("item/lucky_ticket");
     ASSERT_EQ(ticket.Data()->id, lock.Data()->id + 1) << "the two must stand next to each other in the catalogue";
     AddImage(m_canvas, {400, 400}, ticket).Owner().At({-300, 0});
-    Draw();
+    DrawSettled();
     const std::uint32_t green = At({-300, 0});
     ASSERT_GT(green >> 8 & 0xff, green >> 16 & 0xff);
     AddImage(m_canvas, {12, 12}, lock).Owner().At({300, 0});
     Draw();
     const std::uint32_t gold = At({300, 0});
     EXPECT_GE(gold >> 16 & 0xff, gold >> 8 & 0xff) << std::hex << gold;
+}
+
+// A frame decodes only small pictures itself: a large one first drawn with its new sprite is left out, and drawn once
+// the other thread has made it, while a small one drawn beside it shows at once.
+TEST_F(DrawingTest, ALargePictureIsLeftOutUntilItIsDecoded) {
+    AddImage(m_canvas, {960, 540}, "venue/backdrop_0");
+    AddImage(m_canvas, {100, 100}, "kit/circle", RED).Owner().At({300, 0});
+    Draw();
+    EXPECT_TRUE(m_display->DrewStandIns());
+    EXPECT_EQ(At({0, 0}), NOTHING);
+    EXPECT_EQ(At({300, 0}), RED);
+    DrawSettled();
+    EXPECT_NE(At({0, 0}), NOTHING);
+    EXPECT_EQ(At({300, 0}), RED);
 }
 
 TEST_F(DrawingTest, CapitalsAreCentredAndOutlined) {
@@ -311,6 +336,22 @@ TEST_F(EngineTest, APictureMadeAtTwoSizesIsLetGoWithItsSprite) {
     EXPECT_EQ(decoder.HeldBytes(), both);
     panel.reset();
     decoder.Tidy();
+    EXPECT_EQ(decoder.HeldBytes(), 0u);
+}
+
+// Pictures that wait untaken make room for newer ones, oldest first, or the ones a sprite holds without drawing would
+// fill the budget and stall decoding ahead for good.
+TEST_F(EngineTest, OldPicturesWaitingMakeRoomForNewerOnes) {
+    PictureDecoder decoder(1);
+    const Sprite first{"kit/panel"}, second{"item/coin"};
+    SpriteData::TakeNewlyHeld();
+    decoder.Ask(first.Data()->shared_from_this(), 0);
+    ASSERT_TRUE(Soon([&] { return decoder.HeldBytes() > 0; }));
+    decoder.Ask(second.Data()->shared_from_this(), 0);
+    std::optional<Bitmap> made;
+    ASSERT_TRUE(Soon([&] { return (made = decoder.Take(*second.Data(), 0, false)).has_value(); }));
+    EXPECT_EQ(made->bytes, second.Data()->Load().bytes);
+    EXPECT_FALSE(decoder.Take(*first.Data(), 0, false));
     EXPECT_EQ(decoder.HeldBytes(), 0u);
 }
 

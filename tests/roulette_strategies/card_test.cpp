@@ -73,6 +73,28 @@ TEST(CardBet, RangesOfTheSecondSlider) {
     EXPECT_TRUE(SequenceRange(STRATEGY_LABOUCHERE, 10, 100).interactable);
 }
 
+TEST(CardBet, WhereTheSecondSliderStarts) {
+    const SliderRange spins{1, 5, true};
+    const SliderRange lengths{2, 20, true};
+    struct Case {
+        SliderRange range;
+        int stored;
+        bool keep, sequence;
+        int start;
+    } const cases[] = {
+        {spins, 3, false, false, 5},  // the first opening in a run takes the most
+        {spins, 3, true, false, 3},   // a reopening keeps the count
+        {spins, 9, true, false, 5},   // within the new range
+        {spins, 0, true, false, 5},   // a card that held no count takes the most, not the least
+        {lengths, 0, true, true, 20}, //
+        {lengths, 1, true, true, 1},  // a length is only held under the top
+        {lengths, 30, true, true, 20}, {SliderRange{}, 4, true, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SecondSliderStart(c.range, c.stored, c.keep, c.sequence), c.start)
+            << c.stored << (c.keep ? " kept" : "") << (c.sequence ? " sequence" : "");
+}
+
 TEST(CardCost, CostAndEstimatedWinOfTheWorkedSettings) {
     struct Case {
         int id;

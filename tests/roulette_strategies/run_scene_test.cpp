@@ -8,6 +8,8 @@
 #include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/run_bubbles.h"
+#include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 
@@ -18,6 +20,17 @@ namespace {
 
 using namespace RouletteStrategies;
 using namespace StrategiesDefs;
+
+TEST(RunControls, AutospinOffersAllTheRoundsLeftAndThreeShares) {
+    struct Case {
+        int rounds;
+        std::array<int, 4> offered;
+    } const cases[] = {
+        {5, {5, 4, 3, 2}}, // not 5, 4, 3, 1
+        {6, {6, 5, 3, 2}}, {7, {7, 5, 4, 2}}, {10, {10, 8, 5, 3}}, {20, {20, 15, 10, 5}}, {100, {100, 75, 50, 25}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AutospinCounts(c.rounds), c.offered) << c.rounds;
+}
 
 class StrategyRunTest : public RouletteTest {
 protected:
@@ -92,24 +105,62 @@ TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain
     StrategiesController& strategies = Strategies();
     Arm(STRATEGY_MARTINGALE, 0, 3, 10);
     // Holding Spin offers autospin; four spins of it.
-    strategies.PressedAutospinItem(0);
-    EXPECT_FALSE(strategies.IsAutospinActive()) << "no autospin without its menu";
-    const Vec2 at = strategies.btnSpin->Owner().WorldRect().Center();
+    strategies.controls->PressedAutospinItem(0);
+    EXPECT_FALSE(strategies.controls->IsActive()) << "no autospin without its menu";
+    const Vec2 at = strategies.controls->btnSpin->Owner().WorldRect().Center();
     Input::PostPointerDown(at);
-    ASSERT_TRUE(RunUntil([&] { return strategies.autospinMenu->IsActiveSelf(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return strategies.controls->autospinMenu->IsActiveSelf(); }, 3));
     Input::PostPointerUp(at);
     Run(0.4f);
-    strategies.PressedAutospinItem(3);
-    ASSERT_TRUE(strategies.IsAutospinActive());
+    strategies.controls->PressedAutospinItem(3);
+    ASSERT_TRUE(strategies.controls->IsActive());
+    // Autospin's count has come in from the left to the middle of Spin; the run's own contents left to the right.
+    Run(0.2f);
+    EXPECT_TRUE(strategies.controls->btnSpinContentAutospin->IsActiveSelf());
+    EXPECT_FLOAT_EQ(strategies.controls->btnSpinContentAutospin->LocalPosition().x, 0);
+    EXPECT_FALSE(strategies.controls->btnSpinContentSpinHoldForAuto->IsActiveSelf());
+    EXPECT_GT(strategies.controls->btnSpinContentSpinHoldForAuto->LocalPosition().x, 0);
+    EXPECT_GT(strategies.controls->btnStopContentStopStrategy->LocalPosition().x, 0);
     m_game->PressedSpinStrategy();
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyAutospinActive; }, 10));
 
     strategies.PauseStrategy();
-    EXPECT_TRUE(strategies.IsAutospinPaused());
+    EXPECT_TRUE(strategies.controls->IsPaused());
     EXPECT_FALSE(The::RouletteData().strategyAutospinActive);
     // The next spin of the autospin counts it as running again.
-    ASSERT_TRUE(RunUntil([&] { return !strategies.IsAutospinPaused(); }, 30));
-    EXPECT_TRUE(The::RouletteData().strategyAutospinActive || !strategies.IsAutospinActive());
+    ASSERT_TRUE(RunUntil([&] { return !strategies.controls->IsPaused(); }, 30));
+    EXPECT_TRUE(The::RouletteData().strategyAutospinActive || !strategies.controls->IsActive());
+}
+
+TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
+    The::Data().total = 100'000'000;
+    The::RouletteData().quickSpin = true;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 1);
+    PlayToTheEnd(STRATEGY_MARTINGALE, 0);
+    ASSERT_TRUE(RunUntil([&] { return strategies.bubbles->strategyBubbleInfo->IsActiveSelf(); }, 3));
+    EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 1);
+    The::Data().total = 20;
+    strategies.StrategyResetBtnRepeat();
+    EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 0.4f);
+    strategies.PressedEndStrategyRepeat();
+    Run(0.3f);
+    EXPECT_FALSE(strategies.bubbles->strategyBubbleInfoContentRepeat->IsActiveSelf())
+        << "a repeat the chips cannot pay";
+    The::Data().total = 100'000'000;
+    strategies.StrategyResetBtnRepeat();
+    EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 1);
+}
+
+TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {
+    Open();
+    StrategiesController& strategies = Strategies();
+    strategies.Owner().SetActive(true);
+    strategies.PauseStrategy();
+    ASSERT_TRUE(strategies.controls->IsPaused());
+    strategies.OpenStrategiesMenu();
+    EXPECT_FALSE(strategies.controls->IsPaused());
 }
 
 TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
@@ -174,22 +225,23 @@ TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts
     Open();
     StrategiesController& strategies = Strategies();
     Arm(STRATEGY_MARTINGALE, 0, 3, 3);
-    EXPECT_FALSE(strategies.strategyQuickSpin->IsActiveSelf());
+    EXPECT_FALSE(strategies.controls->strategyQuickSpin->IsActiveSelf());
     ASSERT_FALSE(The::RouletteData().quickSpin);
     m_game->PressedSpinStrategy();
-    ASSERT_TRUE(RunUntil([&] { return strategies.strategyQuickSpin->IsActiveSelf(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return strategies.controls->strategyQuickSpin->IsActiveSelf(); }, 5));
     Run(0.3f);
-    for (const auto& [own, table] :
-         {std::pair{strategies.strategyQuickSpinBtnNormal.Get(), strategies.mainQuickSpin->btnNormal.Get()},
-          std::pair{strategies.strategyQuickSpinBtnFast.Get(), strategies.mainQuickSpin->btnFast.Get()}}) {
+    for (const auto& [own, table] : {std::pair{strategies.controls->strategyQuickSpinBtnNormal.Get(),
+                                               strategies.controls->mainQuickSpin->btnNormal.Get()},
+                                     std::pair{strategies.controls->strategyQuickSpinBtnFast.Get(),
+                                               strategies.controls->mainQuickSpin->btnFast.Get()}}) {
         EXPECT_NEAR(own->Owner().WorldPosition().x, table->Owner().WorldPosition().x, 1e-4f);
         EXPECT_NEAR(own->Owner().WorldPosition().y, table->Owner().WorldPosition().y, 1e-4f);
     }
-    Tap(strategies.strategyQuickSpinBtnFast->Owner());
+    Tap(strategies.controls->strategyQuickSpinBtnFast->Owner());
     EXPECT_TRUE(The::RouletteData().quickSpin);
     ASSERT_TRUE(RunUntil([this] { return m_game->IsIdle() && !m_game->startedSpin; }, 30));
     Run(1);
-    EXPECT_FALSE(strategies.strategyQuickSpin->IsActiveSelf());
+    EXPECT_FALSE(strategies.controls->strategyQuickSpin->IsActiveSelf());
 }
 
 TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {

@@ -129,6 +129,22 @@ TEST_F(StatisticsSceneTest, NumbersChangeColourOverHalfACountUpForAPanelAndAWhol
     EXPECT_EQ(Disc(2), PanelColor(1));
 }
 
+TEST_F(StatisticsSceneTest, TheOpenDialogLeavesTheTableUndrawnAndTheBackKeyWaitsForItToSettle) {
+    Open();
+    Tap(*m_game->sideMenus->btnStatistics);
+    Run(0.35f);
+    StatisticsController& statistics = Statistics();
+    ASSERT_FALSE(statistics.tableUnderneath.parts.empty());
+    for (const Ref<Object>& part : statistics.tableUnderneath.parts) EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
+    statistics.PressedBtnX();
+    Run(0.5f);
+    EXPECT_TRUE(statistics.Owner().IsActiveSelf()) << "closed while it opened";
+    statistics.PressedBtnX();
+    Run(0.5f);
+    EXPECT_FALSE(statistics.Owner().IsActiveSelf());
+    for (const Ref<Object>& part : statistics.tableUnderneath.parts) EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
+}
+
 TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {
     Open();
     Object& button = *m_game->sideMenus->btnStatistics;

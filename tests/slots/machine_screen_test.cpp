@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "slots/reels/reel_controller.h"
 #include "slots/slots_controller.h"
@@ -255,6 +256,54 @@ TEST_F(MachineScreenTest, AReelMovesTwoPlacesAfterItIsToldToStop) {
     EXPECT_EQ(reel.CurrentIndex(), 31);
     EXPECT_EQ(reel.Row(0).Data(), &m_game->Machine().Element(0, 30));
     EXPECT_EQ(reel.Row(2).Data(), &m_game->Machine().Element(0, 32));
+}
+
+TEST_F(MachineScreenTest, TheBackKeyClosesTheInfoScreenOnlyOnceItIsFullyOpen) {
+    m_game->OnInfoButtonClick();
+    Run(0.1f);
+    Input::PostKey(Key::Back);
+    Run(0.1f);
+    EXPECT_FALSE(m_game->IsInInfoScreen());
+    ASSERT_TRUE(RunUntil([this] { return m_game->IsInInfoScreen(); }, 2));
+    EXPECT_FLOAT_EQ(m_game->m_gameplay->AnchoredPosition().x, m_game->m_gameplay->Size().x);
+    EXPECT_FLOAT_EQ(m_game->m_info->AnchoredPosition().x, 0);
+
+    Input::PostKey(Key::Back);
+    Run(0.1f);
+    EXPECT_FALSE(m_game->IsInInfoScreen());
+    Run(m_game->m_screenTransitionDuration + 0.1f);
+    EXPECT_FLOAT_EQ(m_game->m_gameplay->AnchoredPosition().x, 0);
+    EXPECT_FALSE(m_game->m_info->IsActiveSelf());
+}
+
+TEST_F(MachineScreenTest, OnlyTheLoopStepsOfAReelFollowItsSpeed) {
+    // Over 2.4 s a reel waits 0.4 s to start and then steps every 0.2 s / speed; told to stop, it still takes its two
+    // unscaled waits of 0.2 s.
+    struct Case {
+        float speed;
+        int fewestSteps, mostSteps;
+    };
+    for (const Case& test : {Case{1, 9, 11}, Case{4, 36, 41}}) {
+        ReelController& reel = *m_game->m_reels[0];
+        reel.m_speedMultiplier = test.speed;
+        reel.Spin();
+        int steps = 0;
+        for (int frame = 0, last = reel.CurrentIndex(); frame < 144; ++frame) {
+            Step();
+            if (reel.CurrentIndex() != last) ++steps;
+            last = reel.CurrentIndex();
+        }
+        EXPECT_GE(steps, test.fewestSteps) << "speed " << test.speed;
+        EXPECT_LE(steps, test.mostSteps) << "speed " << test.speed;
+        reel.Stop();
+        int frames = 0;
+        while (reel.IsSpinning() && frames < 120) {
+            Step();
+            ++frames;
+        }
+        EXPECT_GE(frames, 24) << "speed " << test.speed;
+        EXPECT_FALSE(reel.IsSpinning());
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
 #include "core/time/network_tools.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/mask.h"
 #include "kit/cards.h"
@@ -242,6 +243,7 @@ void BuildBlackjackScene(Scene& scene) {
     // The card handler, with the cut's stage.
     Object& handlerObject = AddGroup(table, "CardHandler", {0, 0});
     CardHandlerBlackjack& handler = handlerObject.Add<CardHandlerBlackjack>();
+    handler.shuffleSoundPlayer = handlerObject.Add<AudioSource>("blackjack/shuffle");
     handler.cards = AddGroup(table, "Cards", {0, 0});
     handler.shoeField = shoeField;
     handler.trayField = trayField;

@@ -89,7 +89,6 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnApplicationPause(bool paused) override;
-    void DropGhost(bool place);
     /// Glow off, shadow back while bets are taken.
     void SettleLook();
 

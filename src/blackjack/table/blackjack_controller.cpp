@@ -3,7 +3,6 @@
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/seat_rules.h"
 #include "blackjack/table/tutorial.h"
-#include "core/defs/games_defs.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_parameters.h"
 #include "core/services/challenge_hooks.h"
@@ -152,8 +151,7 @@ Routine BlackjackController::GameCoroutine() {
         co_await Until([this] { return readyPressed; });
         co_await BotBets();
         co_await Seconds(TIMES.actionDelay);
-        roundStart = HumanChipsWithBets();
-        dealerNet = 0;
+        settlement.BeginRound(HumanChipsWithBets());
         co_await Deal();
 
         dealerBlackjack = false;
@@ -371,7 +369,7 @@ Routine BlackjackController::CollectInsurance() {
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
         if (!player.Insured) continue;
-        co_await ClearField(*player.insuranceBetField, true);
+        co_await settlement.ClearField(*player.insuranceBetField, true);
         player.Insured = false;
     }
 }
@@ -380,7 +378,7 @@ Routine BlackjackController::PayPlayersBlackjacks() {
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
         if (IsDealt(Record(), hand->player->id) && hand->CardSum() == 21 && !hand->ResultShown) {
             co_await hand->AnimateResultText(Results::Blackjack);
-            co_await ShowResult(*hand);
+            co_await settlement.ShowResult(*hand);
         }
 }
 
@@ -417,6 +415,11 @@ Routine BlackjackController::Turns() {
 
 Routine BlackjackController::ActivateSeat(PlayerBlackjack& seat, bool left, bool right) {
     SetGameState(GameStates::Waiting);
+    // The slot that plays lies over the other one.
+    if (seat.right) {
+        const int top = std::max(seat.left->SiblingIndex(), seat.right->SiblingIndex());
+        (left ? *seat.left : *seat.right).SetSiblingIndex(top);
+    }
     if (seat.RightHand && seat.HasSplit) seat.RightHand->StartRoutine(seat.RightHand->Activate(right));
     co_await seat.LeftHand->Activate(left);
     seat.ActiveHand = right && seat.RightHand ? seat.RightHand : seat.LeftHand;
@@ -513,7 +516,7 @@ Routine BlackjackController::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand
         co_await HitCoroutine(seat, hand);
         if (hand.CardSum() >= 22) {
             co_await hand.AnimateResultText(Results::Bust);
-            co_await ShowResult(hand);
+            co_await settlement.ShowResult(hand);
             break;
         }
         if (hand.CardSum() == 21 || hand.DoubleDownDone || seat.Timeout) break;
@@ -577,10 +580,10 @@ Routine BlackjackController::EndGame() {
     topBar->timer->Stop();
     ActivePlayer = {};
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
-        if (IsDealt(Record(), hand->player->id)) co_await ShowResult(*hand);
+        if (IsDealt(Record(), hand->player->id)) co_await settlement.ShowResult(*hand);
     HandBlackjack& dealerHand = *dealer->LeftHand;
     co_await dealerHand.Activate(false);
-    co_await RemoveUsedCards(dealerHand);
+    co_await settlement.RemoveUsedCards(dealerHand);
     dealerHand.ResetHand();
 
     BlackjackPlayerData& table = Record();
@@ -594,12 +597,7 @@ Routine BlackjackController::EndGame() {
             RemovePlayer(table, seat);
     }
     dealer->Clear();
-    const bool balanced = HumanChipsWithBets() == Casino::Money::Add(roundStart, dealerNet);
-    // Once a round fails to add up, the check keeps saying so.
-    roundBalanced = roundBalanced && balanced;
-    if (!balanced)
-        Console::Line("BLACKJACK> the round does not add up: {} at the deal, {} from the dealer, {} now", roundStart,
-                      dealerNet, HumanChipsWithBets());
+    settlement.EndRound(HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
     The::Data().total = table.money;
@@ -613,91 +611,11 @@ Routine BlackjackController::EndGame() {
     ActivePlayer = {};
 }
 
-Routine BlackjackController::ShowResult(HandBlackjack& hand) {
-    topBar->timer->Stop();
-    if (hand.ResultShown) co_return;
-    hand.ResultShown = true;
-    if (hand.result == Results::Bust) {
-        co_await ClearHand(hand);
-        co_return;
-    }
-    const Results result = Settle(hand.CardSum(), DealerSum(), hand.result);
-    if (result == Results::None) {
-        co_await ClearHand(hand);
-        co_return;
-    }
-    co_await hand.AnimateResultText(result);
-    hand.player->BetChanged();
-    ReportResult(hand, result);
-    co_await ClearHand(hand);
-}
-
-void BlackjackController::ReportResult(HandBlackjack& hand, Results result) {
-    if (!IsHumanSeat(hand.player->id) || !hand.player->IsHuman()) return;
-    const std::int64_t bet = hand.betField->Bet();
-    if (result == Results::Loss && bet > 0) ChallengeHooks::LoseInGame(GamesDefs::ID_GAME_BLACKJACK, bet);
-    if (result == Results::Win) {
-        if (const std::int64_t win = hand.GetWinValue(true); win > 0)
-            ChallengeHooks::WinInGame(GamesDefs::ID_GAME_BLACKJACK, win);
-        ChallengeHooks::WinInBlackjack(hand.CardSum());
-        if (hand.DoubleDownDone) ChallengeHooks::WinInBlackjackWithDoubleDown();
-    }
-}
-
-Routine BlackjackController::ClearHand(HandBlackjack& hand) {
-    PlayerBlackjack& seat = *hand.player;
-    const std::int64_t pay = hand.GetWinValue(false);
-    const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
-    if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
-    if (!seat.Insured) {
-        co_await hand.betField->PlaceFromRack(dealerRack->WorldPosition(), pay, false, true, false);
-        co_await ClearField(*hand.betField, lost);
-    } else {
-        co_await ClearField(*hand.betField, true);
-        co_await hand.AnimateResultText(Results::Win);
-        co_await seat.insuranceBetField->PlaceFromRack(dealerRack->WorldPosition(), pay, false, true, false);
-        co_await ClearField(*seat.insuranceBetField, false);
-    }
-    co_await RemoveUsedCards(hand);
-    hand.ResetHand();
-    if (seat.HasSplit && seat.LeftHand->cards.empty() && seat.RightHand->cards.empty()) co_await seat.SlideSlots(false);
-    seat.BetChanged();
-}
-
-Routine BlackjackController::ClearField(BetFieldBlackjack& field, bool toDealer) {
-    // An empty field is settled at once.
-    if (field.Chips().empty()) co_return;
-    PlayerBlackjack& seat = *field.player;
-    co_await Seconds(TIMES.actionDelay);
-    if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
-    if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
-    co_await field.HandOver(toDealer ? dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
-    if (!toDealer) seat.AddMoney(field.handedOver);
-}
-
-Routine BlackjackController::RemoveUsedCards(HandBlackjack& hand) {
-    while (hand.cards.size() > 1) {
-        CardBlackjack& card = *hand.cards.back();
-        hand.cards.pop_back();
-        cardHandler->StartRoutine(cardHandler->DiscardCardToTray(card));
-        co_await Seconds(TIMES.cardClearSpeed);
-    }
-    if (!hand.cards.empty()) {
-        CardBlackjack& card = *hand.cards.back();
-        hand.cards.pop_back();
-        co_await cardHandler->DiscardCardToTray(card);
-    }
-}
-
-bool BlackjackController::IsHumanPlayed(const PlayerBlackjack& seat) const {
-    return seat.IsHuman() && IsHumanSeat(seat.id);
-}
-
 std::int64_t BlackjackController::HumanChipsWithBets() {
     std::int64_t chips = Record().money;
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
-        if (!IsHumanPlayed(player)) continue;
+        if (!SettlementBlackjack::IsHumanPlayed(player)) continue;
         for (BetFieldBlackjack* field :
              {player.LeftBetField.Get(), player.RightBetField.Get(), player.insuranceBetField.Get()})
             chips = Casino::Money::Add(chips, field->Bet());
@@ -859,7 +777,7 @@ void BlackjackController::AddInvariants() {
         return table.money >= 0 &&
                std::ranges::all_of(table.playerBotTotal, [](std::int64_t total) { return total >= 0; });
     });
-    add("a round changes the table money by what the dealer paid and took", [this] { return roundBalanced; });
+    add("a round changes the table money by what the dealer paid and took", [this] { return settlement.Balanced(); });
     add("no blackjack card is in two places", [this] { return cardHandler->EveryCardInOnePlace(); });
     add("while bets are taken, every card is in the shoe or the tray", [this] {
         if (gameState != GameStates::Betting || cardHandler->IsCutting()) return true;

@@ -3,6 +3,7 @@
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
 #include "blackjack/table/seats.h"
+#include "blackjack/table/settlement.h"
 #include "core/flow/game_controller.h"
 #include "core/records/blackjack_player_data.h"
 
@@ -93,21 +94,14 @@ private:
     Routine PayPlayersBlackjacks();
     Routine Turns();
     Routine PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand);
-    Routine DecideCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
     Routine HitCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
     Routine SplitCoroutine(PlayerBlackjack& seat);
     Routine DealerTurn();
     Routine EndGame();
-    Routine ShowResult(HandBlackjack& hand);
-    /// Settlement: the dealer pays onto the field, the field goes to its winner, the cards to the tray.
-    Routine ClearHand(HandBlackjack& hand);
-    Routine ClearField(BetFieldBlackjack& field, bool toDealer);
-    Routine RemoveUsedCards(HandBlackjack& hand);
     Routine ActivateSeat(PlayerBlackjack& seat, bool left, bool right);
     void StartTimer(PlayerBlackjack& seat);
     void TimedOut(PlayerBlackjack& seat);
     void UpdateYouBetAnimation();
-    void ReportResult(HandBlackjack& hand, Results result);
     bool EveryPlayerHandShown();
     std::int64_t HumanMoneyOnTable() const;
     void AddInvariants();
@@ -118,11 +112,7 @@ private:
     bool readyPressed = false;
     bool dealerBlackjack = false;
     float seatLock = 0;
-    // The human's chips at the deal, and what the dealer has paid or taken since: the round must add up.
-    std::int64_t roundStart = 0;
-    std::int64_t dealerNet = 0;
-    bool roundBalanced = true;
-    bool IsHumanPlayed(const PlayerBlackjack& seat) const;
+    SettlementBlackjack settlement{*this};
     std::int64_t HumanChipsWithBets();
 };
 

@@ -3,6 +3,7 @@
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/table_defs.h"
 #include "core/audio/sound.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/console.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
@@ -107,13 +108,9 @@ Routine CardHandlerBlackjack::RequestCardFromShoe() {
     const int id = shoe.Draw(Rng());
     if (shoe.Refilled()) {
         // The shoe ran dry in mid-game: the tray's cards are shuffled back in, while the turn waits.
+        ++refills;
         BlackjackController::Self->topBar->timer->Pause();
-        Sound::Play(*this, "blackjack/shuffle");
-        LayOutShoe(true);
-        co_await Seconds(TIMES.cardAnimationTime + 0.5f);
-        LayOutShoe(false);
-        Helper().PlaySound(HelperBlackjack::Sounds::Split);
-        UpdateShadow();
+        co_await RefillFromTray(id);
         BlackjackController::Self->topBar->timer->Resume();
     }
     if (cutWasIn && shoe.NeedsShuffle()) {
@@ -174,11 +171,20 @@ bool CardHandlerBlackjack::EveryCardInOnePlace() const {
 Routine CardHandlerBlackjack::PrepareCards() {
     cutting = true;
     spread->SetActive(true);
-    Object& stage = *spread;
     overlay->Owner().SetActive(true);
     TweenAlpha(*overlay, 0.7f, 0.3f);
-    Sound::Play(*this, "blackjack/shuffle");
     const std::vector<int> stack = shoe.Gather(Rng());
+    Object& cutCard = views.back()->Owner();
+    cutCard.SetParent(*spread);
+    cutCard.SetActive(false);
+    co_await ShuffleAnimation(stack);
+    co_await CutCoroutine(stack);
+    cutting = false;
+}
+
+Routine CardHandlerBlackjack::ShuffleAnimation(const std::vector<int>& stack) {
+    Object& stage = *spread;
+    Sound::Play(*shuffleSoundPlayer);
     // Everything is gathered into two piles, the first card to the right one, then turn about.
     Object& left = *cardsLeft;
     Object& right = *cardsRight;
@@ -196,14 +202,12 @@ Routine CardHandlerBlackjack::PrepareCards() {
         TweenScale(card, SPREAD_SCALE, TIMES.cardAnimationTime);
         ++index;
     }
-    Object& cutCard = views.back()->Owner();
-    cutCard.SetParent(stage);
-    cutCard.SetActive(false);
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.2f);
     // The piles close in to their shuffle places, then riffle into one stack, a card of each at a time.
+    shuffleSoundPlayer->Stop();
     TweenAnchoredMove(left, {cardsShufflePositions[0], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
     co_await TweenAnchoredMove(right, {cardsShufflePositions[1], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
-    Sound::Play(*this, "blackjack/shuffle");
+    Sound::Play(*shuffleSoundPlayer);
     index = 0;
     for (const int id : stack) {
         Object& card = views[std::size_t(id)]->Owner();
@@ -218,8 +222,23 @@ Routine CardHandlerBlackjack::PrepareCards() {
     co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.1f);
     left.At({-PILE_X, 0});
     right.At({PILE_X, 0});
-    co_await CutCoroutine(stack);
-    cutting = false;
+}
+
+Routine CardHandlerBlackjack::RefillFromTray(int drawnCard) {
+    // The tray's cards, the one just drawn among them, go through the piles and back into the shoe without a cut;
+    // the cut card stays out beside the shoe.
+    std::vector<int> stack = shoe.Cards();
+    if (drawnCard >= 0) stack.push_back(drawnCard);
+    spread->SetActive(true);
+    co_await ShuffleAnimation(stack);
+    shuffleSoundPlayer->Stop();
+    Helper().PlaySound(HelperBlackjack::Sounds::Split);
+    LayOutShoe(true);
+    co_await Seconds(TIMES.cardAnimationTime + 0.45f);
+    LayOutShoe(false);
+    if (drawnCard >= 0) views[std::size_t(drawnCard)]->Owner().SetParent(*outside);
+    spread->SetActive(false);
+    UpdateShadow();
 }
 
 Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
@@ -253,7 +272,8 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
         const float from = first.AnchoredPosition().x - w / 2, to = last.AnchoredPosition().x + w / 2;
         Image& shade = AddPicture(stage, rightEnd ? "ShadeRight" : "ShadeLeft", "blackjack/cut_shade",
                                   {(from + to) / 2, 0}, {to - from, CARD_SIZE.y * SPREAD_SCALE});
-        shade.Owner().SetSiblingIndex(rightEnd ? count : m);
+        // Over the locked cards of its end; the left shade already stands among the spread's cards.
+        shade.Owner().SetSiblingIndex(rightEnd ? count + 1 : m);
     }
     CardBlackjack& cut = *views.back();
     Object& cutObject = cut.Owner();

@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace Quorvel {
+class AudioSource;
+}
+
 namespace Quorvel::Casino::Blackjack {
 
 class TutorialHandBlackjack;
@@ -24,6 +28,8 @@ public:
     WIRED(Image, overlay);
     WIRED(Image, trayShadow);
     WIRED(TutorialHandBlackjack, tutorialHand);
+    /// The shuffle's sound, which stops while the piles move together.
+    WIRED(AudioSource, shuffleSoundPlayer);
     Template cardTemplate;
     int numberOfDecks = 4;
     int maxCardsToCut = 20;
@@ -51,6 +57,8 @@ public:
     void CutCardPlaced(int k);
     bool IsCutting() const { return cutting; }
     CardBlackjack* CutCardView() { return views.empty() ? nullptr : views.back().Get(); }
+    /// How often a game ran the shoe dry and it was refilled from the tray.
+    int Refills() const { return refills; }
 
 private:
     void Awake() override;
@@ -58,6 +66,9 @@ private:
     Vec2 ShoePlace(int index) const;
     Vec2 TrayPlace(int index) const;
     void UpdateShadow();
+    /// Gathers the cards into the two piles and riffles them back into one stack on the stage.
+    Routine ShuffleAnimation(const std::vector<int>& stack);
+    Routine RefillFromTray(int drawnCard);
     Routine CutCoroutine(std::vector<int> stack);
     Routine CutHintCoroutine();
     void CutCardDragged(Vec2 world);
@@ -72,6 +83,7 @@ private:
     bool dragged = false;
     bool dragEnabled = false;
     bool autoCut = false;
+    int refills = 0;
 };
 
 /// The hand that shows how to drag the cut card.

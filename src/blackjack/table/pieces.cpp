@@ -337,11 +337,21 @@ void HandBlackjack::UpdateLabel() {
     }
 }
 
+void HandBlackjack::DrawOverField(bool over) {
+    if (!betField || betField->Owner().Parent() != Owner().Parent()) return;
+    const int field = betField->Owner().SiblingIndex();
+    if (over)
+        Owner().SetAsLastSibling();
+    else if (Owner().SiblingIndex() > field)
+        Owner().SetSiblingIndex(field); // Just under the field, still over the felt's ring.
+}
+
 Routine HandBlackjack::Activate(bool value) {
     if (active != value && HelperBlackjack::Self)
         HelperBlackjack::Self->PlaySound(value ? HelperBlackjack::Sounds::CardsPick
                                                : HelperBlackjack::Sounds::CardsPut);
     active = value;
+    DrawOverField(value);
     co_await TweenScale(Owner(), value ? 1 : RestingScale(), TIMES.activeHandScaleTime);
 }
 

@@ -125,6 +125,9 @@ public:
     void UpdateLabel();
 
 private:
+    void Start() override { DrawOverField(false); }
+    /// The active hand lies over its bet's chips, a resting one under them.
+    void DrawOverField(bool over);
     Vec2 CardPlace(int index, int count) const;
 };
 

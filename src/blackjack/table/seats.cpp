@@ -7,6 +7,7 @@
 #include "core/util/money.h"
 #include "engine/tween/tween.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Quorvel::Casino::Blackjack {
@@ -83,9 +84,12 @@ void PlayerBlackjack::SetOn(bool on) {
     if (type == Types::Dealer) return;
     const bool tutorial = Record().tutorial;
     if (betText) betText->SetText(BetLabelText());
-    if (bet) FadeLabel(*bet, on && !(IsAI() && tutorial), true);
+    // Labels come at once and go with a short fade.
+    const bool betShown = on && !(IsAI() && tutorial);
+    if (bet) FadeLabel(*bet, betShown, betShown);
     if (totalText) totalText->SetText(IsAI() && Money() > 0 ? Format::GetMoney(Money()) : "0");
-    if (total) FadeLabel(*total, on && IsAI() && !tutorial, true);
+    const bool totalShown = on && IsAI() && !tutorial;
+    if (total) FadeLabel(*total, totalShown, totalShown);
 }
 
 void PlayerBlackjack::HideTotal() {
@@ -154,13 +158,14 @@ void PlayerBlackjack::StopBetAnimation() {
 }
 
 Routine PlayerBlackjack::PulseCoroutine() {
+    // Ten steps of a tenth down to nothing and ten back up, each a twentieth of a second.
     Object& name = textName->Owner();
-    while (animatedBet) {
-        co_await TweenAlpha(name, 0.25f, 0.5f).SetEase(Ease::InOutSine);
-        if (!animatedBet) break;
-        co_await TweenAlpha(name, 1, 0.5f).SetEase(Ease::InOutSine);
-    }
-    TweenAlpha(name, 1, 0.05f);
+    for (float sign = -1; animatedBet; sign = -sign)
+        for (int step = 0; step < 10 && animatedBet; ++step) {
+            TweenAlpha(name, std::clamp(name.Alpha() + sign * 0.1f, 0.f, 1.f), 0.05f);
+            co_await Seconds(0.05f);
+        }
+    if (name.Alpha() < 1) TweenAlpha(name, 1, 0.05f);
 }
 
 Routine PlayerBlackjack::SlideSlots(bool apart) {

@@ -17,6 +17,8 @@ Routine LoadingScript::LoadScene() {
     SetProgressValue(0);
     co_await EndOfFrame();
     co_await Over(0.5f, [this](float u) { SetProgressValue(u); });
+    // The new scene takes over once the full count has been seen.
+    co_await NextFrame();
     Scenes::Load(LoadingParameters::sceneName, LoadSceneMode::Single);
 }
 

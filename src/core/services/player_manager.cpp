@@ -87,9 +87,12 @@ void PlayerManager::InitPlayer() {
 }
 
 void PlayerManager::Update() {
-    Data.sessionTimeActual += Time::Delta();
-    std::int64_t& highest = Data.highestTotal[Data.highestTotalPointer];
-    highest = std::max(highest, Data.total);
+    const auto inside = [](const auto& ring, int pointer) { return pointer >= 0 && pointer < std::ssize(ring); };
+    if (inside(Data.sessionTime, Data.sessionTimePointer)) Data.sessionTimeActual += Time::Delta();
+    if (inside(Data.highestTotal, Data.highestTotalPointer)) {
+        std::int64_t& highest = Data.highestTotal[Data.highestTotalPointer];
+        highest = std::max(highest, Data.total);
+    }
 
     if (saveFlag) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();

@@ -18,6 +18,10 @@ TimeClient::TimeClient(Config config, std::int64_t& nowTicks, bool& timeSet)
 }
 
 void TimeClient::Start() {
+    StartNetworkAndTimeCheck();
+}
+
+void TimeClient::StartNetworkAndTimeCheck() {
     RestartNetworkTimeCheck();
     StartRoutine(NetworkCheck());
 }
@@ -54,7 +58,7 @@ Routine TimeClient::NetworkTime() {
     TimeRequest request(m_config.pathAndQuery, REQUEST_TIMEOUT);
     if (IsWatching()) RestartRoutine(&TimeClient::CheckTimeServerAvailability);
     co_await request.Finished();
-    if (IsWatching()) timeServerAvailable = true;
+    if (IsWatching()) SetTimeServerAvailable();
 
     networkTime = request.Milliseconds().value_or(0);
     if (networkTime > 0) TakeAnswer();

@@ -26,7 +26,11 @@ public:
     /// The last answer in milliseconds since 1970, or 0 if it was unusable.
     std::int64_t networkTime = 0;
 
+    /// Starts asking the service, then watching the network. Runs once, as the client starts.
+    void StartNetworkAndTimeCheck();
     void RestartNetworkTimeCheck();
+    /// The service has answered since the watchdog was armed.
+    void SetTimeServerAvailable() { timeServerAvailable = true; }
     void PauseNetworkTools() { PAUSE = true; }
     void ResumeNetworkTools() { PAUSE = false; }
 

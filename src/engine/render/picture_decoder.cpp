@@ -40,15 +40,21 @@ bool PictureDecoder::IsHeld(const std::shared_ptr<SpriteData>& sprite) const {
     return sprite.use_count() > own + 1;
 }
 
-void PictureDecoder::Ask(std::shared_ptr<SpriteData> sprite, int level) {
+void PictureDecoder::Ask(std::shared_ptr<SpriteData> sprite, int level, bool urgent) {
     {
         const std::scoped_lock lock(m_mutex);
-        if (IsBusy(*sprite, level)) return;
         // A size is wanted by a picture on the screen now, and is taken at once.
-        if (level > 0)
-            m_asked.push_front({std::move(sprite), level});
+        urgent = urgent || level > 0;
+        const auto waiting = std::ranges::find_if(m_asked, [&](const Job& job) { return job.Is(*sprite, level); });
+        if (urgent && waiting != m_asked.end() && !waiting->urgent) {
+            m_asked.erase(waiting);
+        } else if (IsBusy(*sprite, level)) {
+            return;
+        }
+        if (urgent)
+            m_asked.push_front({std::move(sprite), level, true});
         else
-            m_asked.push_back({std::move(sprite), level});
+            m_asked.push_back({std::move(sprite), level, false});
     }
     m_changed.notify_all();
 }
@@ -108,6 +114,21 @@ Bitmap PictureDecoder::Make(const Job& job, Bitmap& full, const SpriteData*& ful
     return pixels;
 }
 
+bool PictureDecoder::MayStart() {
+    if (m_asked.empty()) return false;
+    if (m_asked.front().urgent) return true;
+    while (m_held >= m_budget) {
+        const auto oldest = std::ranges::min_element(m_done, {}, [](const Done& done) {
+            // A size is taken soon, or let go by the next tidying.
+            return std::pair(done.job.level > 0 || done.job.urgent, done.made);
+        });
+        if (oldest == m_done.end() || oldest->job.level > 0 || oldest->job.urgent) return false;
+        m_held -= oldest->pixels.bytes.size();
+        m_done.erase(oldest);
+    }
+    return true;
+}
+
 void PictureDecoder::Work() {
     // The last picture decoded whole, as the sizes of one picture are usually asked for one after another.
     Bitmap full;
@@ -115,9 +136,7 @@ void PictureDecoder::Work() {
     std::unique_lock lock(m_mutex);
     while (true) {
         if (m_asked.empty()) full = {}, fullOf = nullptr;
-        m_changed.wait(lock, [this] {
-            return m_stopping || (!m_asked.empty() && (m_asked.front().level > 0 || m_held < m_budget));
-        });
+        m_changed.wait(lock, [this] { return m_stopping || MayStart(); });
         if (m_stopping) return;
         m_working = std::move(m_asked.front());
         m_cancelled = false;

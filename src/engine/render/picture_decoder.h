@@ -17,16 +17,18 @@ struct SpriteData;
 
 /// Decodes baked pictures, and shrinks them, on a thread of its own, so that a frame need not. It decodes a picture
 /// ahead of its first draw as soon as a sprite holds it, and makes a new size of a picture that is already drawn at
-/// another. A new size comes first, as a picture on the screen waits for it. Pictures to be drawn later are decoded in
-/// the order asked for, as long as what waits to be taken stays within the budget. What no sprite holds any more is
-/// dropped, and so is a size that was not taken soon.
+/// another. A new size comes first, as a picture on the screen waits for it, and so does a picture asked for as
+/// urgent. Pictures to be drawn later are decoded in the order asked for, within the budget of what waits to be
+/// taken: when it is full, the picture that has waited longest makes room, as one that a sprite has held long
+/// without drawing it is the least likely to be drawn next. What no sprite holds any more is dropped, and so is a
+/// size that was not taken soon.
 class PictureDecoder {
 public:
     explicit PictureDecoder(std::size_t budget);
     ~PictureDecoder();
 
-    /// The premultiplied pixels, halved `level` times.
-    void Ask(std::shared_ptr<SpriteData> sprite, int level);
+    /// The premultiplied pixels, halved `level` times. An urgent picture, or one already asked for, goes first.
+    void Ask(std::shared_ptr<SpriteData> sprite, int level, bool urgent = false);
     /// The pixels, if they are made. With `forget`, they are otherwise no longer made, nor kept if they are being
     /// made now.
     std::optional<Bitmap> Take(const SpriteData& sprite, int level, bool forget);
@@ -39,6 +41,7 @@ private:
     struct Job {
         std::shared_ptr<SpriteData> sprite;
         int level = 0;
+        bool urgent = false;
 
         bool Is(const SpriteData& other, int otherLevel) const { return sprite.get() == &other && level == otherLevel; }
     };
@@ -51,6 +54,8 @@ private:
     void Work();
     Bitmap Make(const Job& job, Bitmap& full, const SpriteData*& fullOf);
     bool IsBusy(const SpriteData& sprite, int level) const;
+    /// Whether the next job may start, once the oldest pictures waiting have made room for it.
+    bool MayStart();
     /// Whether a sprite holds it, besides the catalogue and this decoder.
     bool IsHeld(const std::shared_ptr<SpriteData>& sprite) const;
 

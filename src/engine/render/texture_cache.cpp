@@ -18,10 +18,20 @@ constexpr std::size_t DECODED_BUDGET = 8 << 20;
 constexpr int FRAMES_SINGLES_LAST = 3600;
 constexpr int FRAMES_PACKED_LAST = 120;
 constexpr int FRAMES_DECODED_LAST = 60;
-/// Decoded ahead and not yet drawn: a large picture or two.
-constexpr std::size_t AHEAD_BUDGET = 8 << 20;
+/// Decoded ahead and not yet drawn: the pictures of a screen or two.
+constexpr std::size_t AHEAD_BUDGET = 32 << 20;
 /// Smaller pictures decode in well under a millisecond.
 constexpr float SMALLEST_AHEAD_AREA = 96 * 96;
+/// The pixels that a frame may decode or shrink itself, well under a millisecond of work: a few icons. Past that, a
+/// picture that is not at hand is left out of the frame until the other thread has made it, which takes a frame or
+/// two; an opening panel's first frames are mostly faded or moving anyway. Each picture also costs its reading.
+constexpr float FRAME_WORK_AREA = 48 * 1024;
+constexpr float WORK_AREA_OF_A_PICTURE = 64 * 64;
+/// Padding a decoded picture and handing it to the GPU take about a quarter of the work of decoding it. A frame hands
+/// over at least one picture, so that a large one is never kept waiting.
+constexpr float UPLOAD_SHARE = 0.25f;
+/// One that the other thread cannot make is made by the frame in the end, which reports it.
+constexpr int FRAMES_WAITING_MOST = 30;
 constexpr int FRAMES_BETWEEN_TIDYING = 60;
 
 int ShrinkLevel(Vec2 texels, Vec2 screenPixels) {
@@ -46,7 +56,8 @@ Patch PatchAt(Platform::TextureId texture, Vec2 textureSize, Vec2 topLeft, Vec2 
 
 } // namespace
 
-TextureCache::TextureCache(Platform::Gpu& gpu) : m_gpu(gpu), m_white{Bitmap(3, 3, 255), {1, 1}}, m_ahead(AHEAD_BUDGET) {
+TextureCache::TextureCache(Platform::Gpu& gpu)
+    : m_gpu(gpu), m_white{Bitmap(3, 3, 255), {1, 1}}, m_clear{Bitmap(3, 3, 0), {1, 1}}, m_ahead(AHEAD_BUDGET) {
     m_pages.push_back(std::make_unique<AtlasPage>(gpu));
 }
 
@@ -56,7 +67,7 @@ Patch TextureCache::White() {
 
 Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
     if (sprite.revision != 0) return FindChanging(sprite);
-    if (sprite.pixelSize.x == 0) Decode(sprite);
+    if (sprite.pixelSize.x == 0 && !Decode(sprite)) return Use(m_clear);
     const int level = ShrinkLevel(sprite.pixelSize, screenPixels);
     if (const std::optional<Patch> found = Cached(sprite, level)) return *found;
 
@@ -76,8 +87,21 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
                 }
     }
 
+    const Bitmap* pixels = made ? &*made : Decode(sprite);
+    if (pixels && !made && baked && level > 0 && !MayWorkHere(sprite, float(pixels->width * pixels->height) / 2))
+        pixels = nullptr;
+    if (!pixels) {
+        if (level > 0) m_ahead.Ask(sprite.shared_from_this(), level);
+        return Use(m_clear);
+    }
+    if (baked && !made && level == 0) {
+        const float upload = float(pixels->width * pixels->height) * UPLOAD_SHARE;
+        if (m_frameWork == 0)
+            m_frameWork = upload + WORK_AREA_OF_A_PICTURE;
+        else if (!MayWorkHere(sprite, upload))
+            return Use(m_clear);
+    }
     Bitmap shrunk;
-    const Bitmap* pixels = made ? &*made : &Decode(sprite);
     for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
     const Vec2 extent = sprite.pixelSize / float(1 << level);
     const std::uint64_t key = KeyOf(sprite, level);
@@ -152,19 +176,40 @@ void TextureCache::TurnPage() {
     ++m_page;
 }
 
-const Bitmap& TextureCache::Decode(SpriteData& sprite) {
-    if (!sprite.pixels.bytes.empty()) return sprite.pixels;
+bool TextureCache::MayWorkHere(const SpriteData& sprite, float area) {
+    area += WORK_AREA_OF_A_PICTURE;
+    const auto since = m_waitingSince.try_emplace(sprite.id, m_frame).first;
+    if (m_frameWork + area > FRAME_WORK_AREA && m_frame - since->second < FRAMES_WAITING_MOST) {
+        ++m_standIns;
+        return false;
+    }
+    m_frameWork += area;
+    m_waitingSince.erase(since);
+    return true;
+}
+
+const Bitmap* TextureCache::Decode(SpriteData& sprite) {
+    if (!sprite.pixels.bytes.empty()) return &sprite.pixels;
     std::size_t held = 0;
     for (const Decoded& decoded : m_decoded) {
-        if (decoded.sprite == sprite.id) return decoded.pixels;
+        if (decoded.sprite == sprite.id) return &decoded.pixels;
         held += decoded.pixels.bytes.size();
     }
-    for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
 
-    std::optional<Bitmap> ahead = m_ahead.Take(sprite, 0, true);
+    std::optional<Bitmap> ahead = m_ahead.Take(sprite, 0, false);
+    if (!ahead) {
+        const Vec2 size = sprite.pixelSize.x > 0 ? sprite.pixelSize : sprite.size;
+        if (!MayWorkHere(sprite, size.x * size.y)) {
+            m_ahead.Ask(sprite.shared_from_this(), 0, true);
+            return nullptr;
+        }
+        ahead = m_ahead.Take(sprite, 0, true);
+    }
+    m_waitingSince.erase(sprite.id);
+    for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
     const Bitmap& pixels = m_decoded.emplace_back(sprite.id, ahead ? std::move(*ahead) : sprite.Load(), m_frame).pixels;
     sprite.pixelSize = {pixels.width, pixels.height};
-    return pixels;
+    return &pixels;
 }
 
 void TextureCache::EvictSingles() {
@@ -195,6 +240,9 @@ void TextureCache::EndFrame() {
     EvictSingles();
     std::erase_if(m_decoded, [this](const Decoded& decoded) { return m_frame - decoded.frame > FRAMES_DECODED_LAST; });
     m_lastStandIns = std::exchange(m_standIns, 0);
+    m_frameWork = 0;
+    std::erase_if(m_waitingSince,
+                  [this](const auto& waiting) { return m_frame - waiting.second > FRAMES_WAITING_MOST; });
     ++m_frame;
 }
 

@@ -15,7 +15,8 @@ namespace Quorvel {
 /// Small pictures and glyphs share one atlas page, so they batch in any order. When it is full a fresh page takes
 /// over, and whatever is still in use moves there as it is drawn. Large and changing pictures have their own
 /// textures. A picture that is drawn small is replaced by a shrunk copy, so that it does not shimmer. Baked pictures
-/// are decoded ahead on another thread as soon as a sprite holds them, so a first draw seldom waits for one.
+/// are decoded ahead on another thread as soon as a sprite holds them. A frame decodes only a little itself, so a
+/// picture that is first drawn in the frame that made its sprite may be left out for a frame or two.
 class TextureCache {
 public:
     struct PlacedGlyph {
@@ -32,7 +33,8 @@ public:
 
     /// Call it once the frame is with the GPU.
     void EndFrame();
-    /// How many pictures of the last ended frame were drawn at another size while theirs was being made.
+    /// How many pictures of the last ended frame were drawn at another size, or left out, while theirs was being
+    /// made.
     int StandIns() const { return m_lastStandIns; }
 
 private:
@@ -61,7 +63,10 @@ private:
     Patch AddSingle(std::uint64_t key, const Bitmap& pixels, Vec2 extent);
     Patch Use(Packed& packed);
     void TurnPage();
-    const Bitmap& Decode(SpriteData& sprite);
+    /// None if it is left to the other thread.
+    const Bitmap* Decode(SpriteData& sprite);
+    /// Whether the frame may decode or shrink so many pixels of the picture itself.
+    bool MayWorkHere(const SpriteData& sprite, float area);
     void EvictSingles();
     bool IsCached(const SpriteData& sprite) const;
 
@@ -72,11 +77,14 @@ private:
     std::unordered_map<std::uint64_t, Single> m_singles;
     std::vector<Decoded> m_decoded; // Briefly, as a picture that grows or shrinks asks for one size after another.
     Packed m_white;
+    Packed m_clear; // Stands in for a picture that is left out.
     int m_page = 0;
     std::int64_t m_frame = 0;
     PictureDecoder m_ahead;
     int m_standIns = 0;
     int m_lastStandIns = 0;
+    float m_frameWork = 0;
+    std::unordered_map<std::uint64_t, std::int64_t> m_waitingSince; // The frame each left-out picture was first.
 };
 
 } // namespace Quorvel

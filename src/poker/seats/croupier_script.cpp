@@ -15,6 +15,8 @@ constexpr const char* PLACE = "place";
 constexpr const char* SHUFFLE = "shuffle";
 constexpr const char* DISCARD = "discard";
 constexpr const char* DISCARD_2 = "discard_2";
+/// The hands slide in over the table's edge.
+constexpr float SHOW_DURATION = 0.3f;
 constexpr std::array<const char*, 6> SKINS{"default", "basic", "london", "dubai", "montecarlo", "vegas"};
 
 const char* DealAnimation(int playerId, int communityId) {
@@ -36,8 +38,8 @@ void CroupierScript::ShowCroupier() {
     Object& hands = animationHands->Owner();
     const float rest = hands.AnchoredPosition().y;
     hands.SetAnchoredY(rest + 260).SetAlpha(0);
-    TweenAnchoredMoveY(hands, rest, 0.6f).SetEase(Ease::OutCubic);
-    TweenAlpha(hands, 1, 0.3f);
+    TweenAnchoredMoveY(hands, rest, SHOW_DURATION);
+    TweenAlpha(hands, 1, SHOW_DURATION);
 }
 
 void CroupierScript::SetHandsAnimationSkin(CardsSkin skin) {
@@ -90,7 +92,19 @@ bool CroupierScript::IsAnimationReadyForDeal() const {
 }
 
 void CroupierScript::HandleEvent(const std::string& event) {
-    Console::Line("CROUPIER> {}", event);
+    // Only told, never waited for: the table paces itself by the animations' lengths.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> MOVES{
+        {{IDLE_HANDS, "Idle hands"},
+         {IDLE_DEAL, "Idle deal"},
+         {LIFT, "Lift cards"},
+         {PLACE, "Place cards"},
+         {SHUFFLE, "Shuffle cards"},
+         {DISCARD, "Discard card"},
+         {DISCARD_2, "Discard card 2"}}};
+    for (const auto& [name, line] : MOVES)
+        if (event == name) return Console::Line("{}", line);
+    for (size_t deal = 0; deal < DEAL.size(); ++deal)
+        if (event == DEAL[deal]) return Console::Line("Deal card {}", deal + 1);
 }
 
 } // namespace Quorvel::Casino::Poker

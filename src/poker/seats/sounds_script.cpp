@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/services/the.h"
+#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "poker/table/rules/table_defs.h"
 
@@ -14,7 +15,10 @@ void SoundsScript::Play(std::string_view clip) {
 }
 
 void SoundsScript::PlaySoundCardPlace() {
-    Play("poker/card_place");
+    // Its own stream, so that the sounds never shift what the table draws.
+    static constexpr std::array<std::string_view, 3> VARIANTS{"poker/card_place", "poker/card_place_2",
+                                                              "poker/card_place_3"};
+    Play(VARIANTS[std::size_t(Random::Stream("poker_sounds").Range(0, int(VARIANTS.size())))]);
 }
 
 void SoundsScript::PlayLater(float delay, void (SoundsScript::*play)()) {
@@ -23,7 +27,7 @@ void SoundsScript::PlayLater(float delay, void (SoundsScript::*play)()) {
 }
 
 void SoundsScript::PlaySoundInfoWithDelay() {
-    PlayLater(DURATION_DIALOG_SHOW, &SoundsScript::PlaySoundInfo);
+    PlayLater(DELAY_SHOW_PLAYERS_COMBINATION, &SoundsScript::PlaySoundInfo);
 }
 
 void SoundsScript::PlaySoundTransferChipsWithDelay(float duration) {
@@ -35,22 +39,27 @@ void SoundsScript::PlaySoundCardPlaceWithDelay(float delay) {
 }
 
 void SoundsScript::PlaySoundCardsLiftWithDelay() {
-    PlayLater(DELAY_BEFORE_LIFT_CARDS[0], &SoundsScript::PlaySoundCardsLift);
+    PlayLater(0.25f, &SoundsScript::PlaySoundCardsLift);
 }
 
 void SoundsScript::PlaySoundCardsPlaceWithDelay() {
-    PlayLater(0.3f, &SoundsScript::PlaySoundCardsPlace);
+    PlayLater(0.2f, &SoundsScript::PlaySoundCardsPlace);
 }
 
 Routine SoundsScript::PlaySoundCardsShuffleCoroutine() {
-    co_await Seconds(DELAY_BEFORE_LIFT_CARDS[1]);
+    // The lift, the two halves squared, the riffle, the deck pushed together and the chips tidied: 3.9 s in all.
+    co_await Seconds(0.3f);
     PlaySoundCardsLift();
+    co_await Seconds(0.8f);
+    PlaySoundCardsPlace();
+    co_await Seconds(0.3f);
+    PlaySoundCardsPlace();
     co_await Seconds(0.9f);
     PlaySoundCardsShuffle();
-    co_await Seconds(1.4f);
-    PlaySoundCardsShuffle();
-    co_await Seconds(1.2f);
-    PlaySoundCardsPlace();
+    co_await Seconds(1);
+    PlaySoundCardsTransfer();
+    co_await Seconds(0.6f);
+    PlaySoundTransferChips();
 }
 
 void SoundsScript::Update() {

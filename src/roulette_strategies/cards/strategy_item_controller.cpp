@@ -4,6 +4,7 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -75,7 +76,7 @@ std::int64_t StrategyItemController::Balance() const {
 void StrategyItemController::Init(bool setDefaultParams) {
     m_ready = false;
     item->SetScale(ITEM_SCALE_MIN);
-    shadow->SetActive(false);
+    shadow->SetActive(false).SetScale(SHADOW_SCALE_MIN_1);
     strategyTotalCostValueText->SetText("0");
     strategyEstimatedWinValueText->SetText("0");
     ForcedCloseDetail();
@@ -91,9 +92,17 @@ void StrategyItemController::Init(bool setDefaultParams) {
 }
 
 Routine StrategyItemController::ShowIconNotification() {
-    co_await Seconds(2);
+    co_await Seconds(std::exchange(firstShow, false) ? 2.f : 1.f);
     TweenScale(*iconNotification, 1, 0.5f).SetEase(Ease::OutBack);
     if (focusOnFlag) Sound::Play(*this, "ui/notify");
+}
+
+Routine StrategyItemController::HideIconNotification() {
+    TweenScale(*iconNotification, 0, 0.1f).SetEase(Ease::Flash);
+    co_await Seconds(0.1f);
+    iconNotification->SetActive(false);
+    RoulettePlayerData& record = Record();
+    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) PlayerControllerRoulette::SaveData();
 }
 
 void StrategyItemController::SetTexts() {
@@ -167,9 +176,7 @@ void StrategyItemController::InitSecondSliderLimits(bool keepPosition) {
     const SliderRange range = sequence ? SequenceRange(strategyId, record.strategyMinBet[strategyId], Balance())
                                        : RoundsRange(Balance(), record.strategyActualBet[strategyId]);
     const int stored = sequence ? SequenceLengthSetting(record, strategyId) : record.strategyRoundsCount[strategyId];
-    int value = range.max;
-    if (keepPosition && range.max > 0)
-        value = sequence ? std::min(stored, range.max) : std::clamp(stored, range.min, range.max);
+    const int value = SecondSliderStart(range, stored, keepPosition, sequence);
     limitMinValueSlider2 = range.min, limitMaxValueSlider2 = range.max;
     slider2->SetRange(float(range.min), float(range.max));
     slider2->SetValueWithoutNotify(float(value));
@@ -283,21 +290,60 @@ void StrategyItemController::Update() {
 }
 
 void StrategyItemController::FocusOn() {
+    if (menu->OpenDetailStrategyId() >= 0 && menu->OpenDetailStrategyId() != strategyId) return;
     focusOnFlag = true;
-    Tweens::Kill(*item);
-    TweenScale(*item, ITEM_SCALE_MAX, DURATION_ITEM_SCALE);
+    StopRoutine(&StrategyItemController::FocusOffCoroutine);
+    RestartRoutine(&StrategyItemController::FocusOnCoroutine, DURATION_ITEM_SCALE);
+}
+
+Routine StrategyItemController::FocusOnCoroutine(float seconds) {
+    Tweens::Kill(*item), Tweens::Kill(*shadow);
+    TweenScale(*item, ITEM_SCALE_MAX, seconds);
     shadow->SetActive(true);
+    TweenScale(*shadow, 1, seconds);
+    co_return;
 }
 
 void StrategyItemController::FocusOff(bool forced) {
-    focusOnFlag = false;
-    Tweens::Kill(*item);
-    if (forced) {
-        item->SetScale(ITEM_SCALE_MIN);
-    } else {
-        TweenScale(*item, ITEM_SCALE_MIN, DURATION_ITEM_SCALE);
+    // Unforced, the centred card lets go a moment later, so that a quick move back finds it still up.
+    if (!forced && focusOnFlag) {
+        Invoke(0.25f, [this] {
+            if (menu->CenteredStrategyId() != strategyId) FocusOff(true);
+        });
+        return;
     }
+    focusOnFlag = false;
+    StopRoutine(&StrategyItemController::FocusOnCoroutine);
+    RestartRoutine(&StrategyItemController::FocusOffCoroutine);
+}
+
+Routine StrategyItemController::FocusOffCoroutine() {
+    Tweens::Kill(*item), Tweens::Kill(*shadow);
+    TweenScale(*item, ITEM_SCALE_MIN, DURATION_ITEM_SCALE);
+    TweenScale(*shadow, showDetail ? SHADOW_SCALE_MIN_2 : SHADOW_SCALE_MIN_1, DURATION_ITEM_SCALE);
+    co_await Seconds(DURATION_ITEM_SCALE);
     shadow->SetActive(false);
+}
+
+void StrategyItemController::SetFocusAtOnce(bool focused) {
+    focusOnFlag = focused;
+    StopRoutine(&StrategyItemController::FocusOnCoroutine);
+    StopRoutine(&StrategyItemController::FocusOffCoroutine);
+    Tweens::Kill(*item), Tweens::Kill(*shadow);
+    item->SetScale(focused ? ITEM_SCALE_MAX : ITEM_SCALE_MIN);
+    shadow->SetActive(focused).SetScale(focused ? Vec2{1, 1} : SHADOW_SCALE_MIN_1);
+}
+
+void StrategyItemController::SetHandle(bool active) {
+    const Color tint = active || !slider2->IsInteractable() ? WHITE : Color{160 / 255.f, 160 / 255.f, 160 / 255.f, 1};
+    for (const Slider* slider : {slider1.Get(), slider2.Get()}) slider->handle->Get<Image>().SetColor(tint);
+}
+
+void StrategyItemController::SelectStrategy() {
+    RoulettePlayerData& record = Record();
+    if (record.selectedStrategy == strategyId) return;
+    record.selectedStrategy = strategyId;
+    PlayerControllerRoulette::SaveData();
 }
 
 void StrategyItemController::ShowOverlay(bool shown) {
@@ -320,8 +366,7 @@ void StrategyItemController::PressedOverlay() {
 void StrategyItemController::PressedBtnDetail() {
     if (!menu->CanAct(strategyId)) return;
     showDetail = !showDetail;
-    Record().selectedStrategy = strategyId;
-    PlayerControllerRoulette::SaveData();
+    SelectStrategy();
     if (showDetail) {
         menu->SetShowedDetail(strategyId);
         StopRoutine(&StrategyItemController::CloseDetailCoroutine);
@@ -329,7 +374,7 @@ void StrategyItemController::PressedBtnDetail() {
     } else {
         menu->SetNotShowedDetail(strategyId);
         StopRoutine(&StrategyItemController::OpenDetailCoroutine);
-        RestartRoutine(&StrategyItemController::CloseDetailCoroutine);
+        RestartRoutine(&StrategyItemController::CloseDetailCoroutine, true);
     }
 }
 
@@ -339,6 +384,13 @@ void StrategyItemController::ForcedOpenDetail() {
     RestartRoutine(&StrategyItemController::OpenDetailCoroutine, true);
 }
 
+void StrategyItemController::CloseDetailForMove() {
+    if (!std::exchange(showDetail, false)) return;
+    menu->SetNotShowedDetail(strategyId, false);
+    StopRoutine(&StrategyItemController::OpenDetailCoroutine);
+    RestartRoutine(&StrategyItemController::CloseDetailCoroutine, false);
+}
+
 void StrategyItemController::ForcedCloseDetail() {
     StopRoutine(&StrategyItemController::OpenDetailCoroutine);
     StopRoutine(&StrategyItemController::CloseDetailCoroutine);
@@ -346,6 +398,10 @@ void StrategyItemController::ForcedCloseDetail() {
     Tweens::Kill(*content);
     content->SetWidth(CONTENT_WIDTH_SIMPLE);
     contentRight->SetActive(false).SetAlpha(0);
+    for (const Ref<Object>& part : contentRightItems) {
+        Tweens::Kill(*part);
+        part->SetAlpha(0).SetLocalX(contentRightItemHideX);
+    }
     btnDetailTextDetail->SetActive(true);
     btnDetailTextClose->SetActive(false);
     btnDetailIconArrow->SetRotation(0);
@@ -354,11 +410,16 @@ void StrategyItemController::ForcedCloseDetail() {
 Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
     RoulettePlayerData& record = Record();
     const float open = instant ? 0.01f : DURATION_DETAIL_OPEN;
+    Tweens::Kill(*contentRight);
     contentRight->SetActive(true).SetAlpha(0);
+    TweenAlpha(*contentRight, 1, instant ? 0.01f : DURATION_DETAIL_RIGHT_ITEMS_HIDE);
     if (iconNotification->IsActiveInHierarchy()) {
         StopRoutine(&StrategyItemController::ShowIconNotification);
-        TweenScale(*iconNotification, 0, 0.1f).SetEase(Ease::Flash);
-        if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) PlayerControllerRoulette::SaveData();
+        RestartRoutine(&StrategyItemController::HideIconNotification);
+    }
+    for (const Ref<Object>& part : contentRightItems) {
+        Tweens::Kill(*part);
+        part->SetAlpha(0).SetLocalX(contentRightItemHideX);
     }
     variants->SetPlan();
     outcomes->UpdateOutcomes();
@@ -368,21 +429,35 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
     btnDetailTextDetail->SetActive(false);
     btnDetailTextClose->SetActive(true);
     TweenRotation(*btnDetailIconArrow, -179.9f, open).SetEase(Ease::OutBack);
-    co_await Seconds(instant ? 0 : 0.1f);
-    TweenAlpha(*contentRight, 1, instant ? 0.01f : 0.375f);
+    // The parts of the view slide in one after another; each fades in a little after its slide began.
+    if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
+    for (const Ref<Object>& part : contentRightItems) {
+        TweenLocalMoveX(*part, contentRightItemShowX, instant ? 0.01f : DURATION_DETAIL_RIGHT_ITEMS_SHOW);
+        Object& faded = *part;
+        Invoke(DURATION_DETAIL_RIGHT_ITEMS_SHOW * 0.25f, [this, &faded] {
+            if (showDetail) TweenAlpha(faded, 1, DURATION_DETAIL_RIGHT_ITEMS_SHOW);
+        });
+        if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
+    }
     if (std::exchange(record.strategyFirstTimeHints, true)) co_return;
     PlayerControllerRoulette::SaveData();
-    co_await Seconds(0.25f + open);
+    co_await Seconds(0.25f);
     if (!hints->AreShown()) hints->PressedHelpSwitch();
 }
 
-Routine StrategyItemController::CloseDetailCoroutine() {
+Routine StrategyItemController::CloseDetailCoroutine(bool sound) {
     if (hints->AreShown()) hints->ForcedHideHelp();
-    TweenAlpha(*contentRight, 0, 0.15f);
+    for (const Ref<Object>& part : contentRightItems) {
+        Tweens::Kill(*part);
+        TweenAlpha(*part, 0, DURATION_DETAIL_RIGHT_ITEMS_HIDE);
+    }
+    // What stands in the view beside its parts, the help switch, goes with them.
+    Tweens::Kill(*contentRight);
+    TweenAlpha(*contentRight, 0, DURATION_DETAIL_RIGHT_ITEMS_HIDE);
     co_await Seconds(0.05f);
     Tweens::Kill(*content);
     TweenWidth(*content, CONTENT_WIDTH_SIMPLE, DURATION_DETAIL_CLOSE).SetEase(Ease::OutCubic);
-    Sound::Play(*this, "ui/close");
+    if (sound) Sound::Play(*this, "ui/close");
     btnDetailTextDetail->SetActive(true);
     btnDetailTextClose->SetActive(false);
     TweenRotation(*btnDetailIconArrow, 0, DURATION_DETAIL_CLOSE).SetEase(Ease::OutCubic);
@@ -392,16 +467,10 @@ Routine StrategyItemController::CloseDetailCoroutine() {
 
 void StrategyItemController::PressedBtnSpin() {
     if (!menu->CanAct(strategyId)) return;
-    if (!IsPlayable() || changedBetValue || changedSecond) {
-        Sound::Play(*this, "ui/denied");
-        return;
-    }
+    // Settings that cannot be played, or are being worked out, start nothing.
+    if (!IsPlayable() || changedBetValue || changedSecond) return;
     PlaySoundClick();
-    RoulettePlayerData& record = Record();
-    if (record.selectedStrategy != strategyId) {
-        record.selectedStrategy = strategyId;
-        PlayerControllerRoulette::SaveData();
-    }
+    SelectStrategy();
     strategies->PlayStrategy(strategyId);
 }
 

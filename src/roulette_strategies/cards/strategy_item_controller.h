@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Quorvel {
 class Label;
@@ -33,6 +35,12 @@ public:
     static constexpr float DURATION_DETAIL_OPEN = 0.375f;
     static constexpr float DURATION_DETAIL_CLOSE = 0.35f;
     static constexpr float DURATION_ITEM_SCALE = 0.2f;
+    static constexpr float DURATION_DELAY_RIGHT_ITEMS = 0.1f;
+    static constexpr float DURATION_DETAIL_RIGHT_ITEMS_SHOW = 0.375f;
+    static constexpr float DURATION_DETAIL_RIGHT_ITEMS_HIDE = 0.15f;
+    /// The shadow of a card aside, with its detail view closed and open; the centred card's is whole.
+    static constexpr Vec2 SHADOW_SCALE_MIN_1{0.688f, 0.778f};
+    static constexpr Vec2 SHADOW_SCALE_MIN_2{0.848f, 0.756f};
     static constexpr float ALPHA_TEXT_ACTIVE = 1.0f;
     static constexpr float ALPHA_TEXT_INACTIVE = 0.4f;
 
@@ -47,6 +55,11 @@ public:
     /// Its width follows the detail view; the detail area is in its right part.
     WIRED(Object, content);
     WIRED(Object, contentRight);
+    /// The parts of the detail view, which come in one after another.
+    std::vector<Ref<Object>> contentRightItems;
+    /// Their local x hidden and shown.
+    float contentRightItemHideX = 0;
+    float contentRightItemShowX = 0;
     WIRED(Object, shadow);
     WIRED(Slider, slider1);
     WIRED(Slider, slider2);
@@ -74,13 +87,20 @@ public:
     WIRED(Object, iconNotification);
 
     bool ShowsDetail() const { return showDetail; }
-    bool IsFocused() const { return focusOnFlag; }
     /// False while a setting is recomputed or the settings cannot be played.
     bool IsPlayable() const;
 
     void Init(bool setDefaultParams);
     void FocusOn();
     void FocusOff(bool forced);
+    /// The focus of the menu's first frame: the centred card whole, the others aside.
+    void SetFocusAtOnce(bool focused);
+    /// Makes this card's strategy the selected one.
+    void SelectStrategy();
+    /// The knobs of the centred card are bright; a card aside greys them, unless its second slider is idle anyway.
+    void SetHandle(bool active);
+    /// The centred card moves away: its open detail view closes where it is, and the menu moves the cards.
+    void CloseDetailForMove();
     void ShowOverlay(bool shown);
     void SetControllersInteractable(bool interactable);
     /// Opens or closes the detail view; the menu moves the other cards.
@@ -112,11 +132,16 @@ private:
     bool Runs() const;
     std::int64_t Balance() const;
     Routine OpenDetailCoroutine(bool instant);
-    Routine CloseDetailCoroutine();
+    Routine CloseDetailCoroutine(bool sound);
     Routine ShowIconNotification();
+    Routine HideIconNotification();
+    Routine FocusOnCoroutine(float seconds);
+    Routine FocusOffCoroutine();
 
     bool showDetail = false;
     bool focusOnFlag = false;
+    /// The icon's first reveal after the card exists waits longer.
+    bool firstShow = true;
     bool m_ready = false;
     bool changedBetValue = false;
     bool changedSecond = false;

@@ -25,9 +25,15 @@ using Roulette::Record;
 namespace {
 
 constexpr float DURATION_ZOOM = 0.25f;
-constexpr float DURATION_FIRST_SLIDE = 0.5f;
-/// A drag this far moves on by one card.
-constexpr float DRAG_STEP = 120;
+constexpr float DURATION_NAVIGATION_ITEMS = 0.25f;
+/// A drag this far on the strip takes one step; a drag never takes more.
+constexpr float DRAG_STEP = 60;
+/// While an open detail view is shown the arrows stand beside the widened card.
+constexpr float ARROW_X_DETAIL = 800;
+
+void Click(const Component& at) {
+    Sound::Play(at, "ui/click");
+}
 
 } // namespace
 
@@ -40,6 +46,7 @@ void StrategiesMenu::Awake() {
     scrollRectContent->SetLocalY(scrollRectContent->LocalPosition().y + WideScreen::ListRaise(aspect) / 2);
     labelBg->SetScale({labelBg->Scale().x, WideScreen::LabelHeightScale(aspect)});
     // The arrows keep to the gaps beside the centred card.
+    m_arrowX = std::abs(arrowRight->LocalPosition().x);
     for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()})
         arrow->SetLocalX(arrow->LocalPosition().x * m_carouselScale);
 }
@@ -63,16 +70,31 @@ Routine StrategiesMenu::OpenCoroutine() {
         record.selectedStrategy = 0;
         PlayerControllerRoulette::SaveData();
     }
+    StopRoutine(&StrategiesMenu::CenterStrategyCoroutine);
     openDetailStrategyItemId = -1;
+    disabledNextStrategy = pressedArrowLeft = longpressClosingDetail = false;
+    m_longPressLeft.End(), m_longPressRight.End();
     for (const Ref<StrategyItemController>& card : cards) card->Init(strategyFirstOpenInSession);
     strategyFirstOpenInSession = false;
     ShowTotal();
 
-    // The first opening in a run slides the strip onto the first card from two places to its right.
+    // The first opening in a run slides the strip onto the first card from two places to its right; later ones
+    // open on the card shown last, with its detail view as it was.
     const bool firstOpening = lastCenteredStrategy < 0;
-    const int start = firstOpening ? 0 : lastCenteredStrategy;
-    CenterStrategy(start, false);
-    if (firstOpening) scrollRectContent->SetLocalX(2 * SPACING * m_carouselScale);
+    const int start = firstOpening ? 0 : std::clamp(lastCenteredStrategy, 0, int(cards.size()) - 1);
+    centeredStrategyId = start;
+    ShiftCards(0, false);
+    scrollRectContent->SetLocalX(firstOpening ? 2 * SPACING * m_carouselScale : -CenterOf(start));
+    SetCardsAtOnce();
+    SetAllStrategyItems(true);
+    if (firstOpening) labelInfo->SetAlpha(0);
+    const bool reopenDetail = !firstOpening && lastCenteredStrategyDetail && cards[start]->IsPlayable();
+    if (reopenDetail) {
+        cards[start]->ForcedOpenDetail();
+        SetShowedDetail(start, true);
+    }
+    if (!reopenDetail) lastCenteredStrategyDetail = false;
+
     strategiesContent->SetActive(true);
     Tweens::Kill(*strategiesContent);
     strategiesContent->SetWorldPosition(pivot->WorldPosition()).SetScale(0).SetAlpha(0);
@@ -81,20 +103,21 @@ Routine StrategiesMenu::OpenCoroutine() {
     TweenAlpha(*strategiesContent, 1, DURATION_ZOOM);
     TweenLocalMove(*strategiesContent, {0, 0}, DURATION_ZOOM).SetEase(Ease::OutCubic);
     co_await Seconds(DURATION_ZOOM);
+    tableUnderneath.Hide();
     enabledSliders = true;
     flagEnabledUpdate = true;
-    if (firstOpening)
-        TweenLocalMoveX(*scrollRectContent, -CenterOf(start), DURATION_FIRST_SLIDE).SetEase(Ease::OutCubic);
-    if (lastCenteredStrategyDetail && cards[start]->IsPlayable()) {
-        openDetailStrategyItemId = start;
-        cards[start]->ForcedOpenDetail();
-        PlaceCards(0.01f);
-        SetAllStrategyItems();
-    }
+    if (!firstOpening) co_return;
+    // The slide onto the first card makes no clicks.
+    disabledIntroSounds = true;
+    co_await Seconds(0.05f);
+    centeredStrategyId = -1;
+    Navigate(0);
 }
 
 void StrategiesMenu::HideContent(bool sound) {
     StopRoutine(&StrategiesMenu::OpenCoroutine);
+    // The table comes back before the menu starts to shrink away from it.
+    tableUnderneath.Show();
     flagEnabledUpdate = false;
     enabledSliders = false;
     if (sound) Sound::Play(*this, "ui/close");
@@ -110,138 +133,254 @@ void StrategiesMenu::InitCardsForRun() {
 }
 
 bool StrategiesMenu::CanAct(int id) {
-    if (!flagEnabledUpdate) return false;
+    if (!flagEnabledUpdate || disabledNextStrategy) return false;
     if (openDetailStrategyItemId < 0 || openDetailStrategyItemId == id) return true;
     cards[openDetailStrategyItemId]->PressedBtnDetail();
     return false;
 }
 
 float StrategiesMenu::CenterOf(int id) const {
-    const float x = float(id) * SPACING;
-    return m_carouselScale * (openDetailStrategyItemId == id ? x + SHIFT_STRATEGY_ITEMS_X / 2 : x);
+    return m_carouselScale * float(id) * SPACING;
 }
 
-void StrategiesMenu::PlaceCards(float seconds) {
-    for (int i = 0; i < int(cards.size()); ++i) {
-        const bool shifted = openDetailStrategyItemId >= 0 && i > openDetailStrategyItemId;
-        Object& card = cards[i]->Owner();
-        const float x = float(i) * SPACING + (shifted ? SHIFT_STRATEGY_ITEMS_X : 0);
-        Tweens::Kill(card);
-        seconds > 0 ? void(TweenLocalMoveX(card, x, seconds).SetEase(Ease::OutCubic)) : void(card.SetLocalX(x));
-    }
-    const float after = float(cards.size()) * SPACING + (openDetailStrategyItemId >= 0 ? SHIFT_STRATEGY_ITEMS_X : 0);
-    moreComingSoonInfo->SetLocalX(after);
+void StrategiesMenu::ShiftCards(float seconds, bool out) {
+    const auto place = [seconds, out](Object& object, float x) {
+        Tweens::Kill(object);
+        if (seconds <= 0) return void(object.SetLocalX(x));
+        TweenLocalMoveX(object, x, seconds).SetEase(out ? Ease::OutBack : Ease::OutCubic);
+    };
+    const int open = out ? openDetailStrategyItemId : -1;
+    for (int i = 0; i < int(cards.size()); ++i)
+        place(cards[i]->Owner(), float(i) * SPACING + (open >= 0 && i > open ? SHIFT_STRATEGY_ITEMS_X : 0));
+    place(*moreComingSoonInfo, float(cards.size()) * SPACING + (open >= 0 ? SHIFT_STRATEGY_ITEMS_X : 0));
+}
+
+void StrategiesMenu::CenterDetailedStrategy(bool detail, float seconds) {
+    const float x = -CenterOf(centeredStrategyId) - (detail ? 0.5f * m_carouselScale * SHIFT_STRATEGY_ITEMS_X : 0);
     Tweens::Kill(*scrollRectContent);
-    const float stripX = -CenterOf(centeredStrategyId);
-    seconds > 0 ? void(TweenLocalMoveX(*scrollRectContent, stripX, seconds).SetEase(Ease::OutCubic))
-                : void(scrollRectContent->SetLocalX(stripX));
+    if (seconds <= 0) return void(scrollRectContent->SetLocalX(x));
+    TweenLocalMoveX(*scrollRectContent, x, seconds).SetEase(detail ? Ease::OutBack : Ease::OutCubic);
 }
 
-void StrategiesMenu::CenterStrategy(int id, bool animate) {
-    id = std::clamp(id, 0, int(cards.size()) - 1);
-    if (animate && id != centeredStrategyId) Sound::Play(*this, "ui/tick");
-    centeredStrategyId = id;
-    lastCenteredStrategy = id;
-    PlaceCards(animate ? DURATION_CENTER : 0);
-    SetAllStrategyItems();
-}
-
-void StrategiesMenu::SetAllStrategyItems() {
-    for (int i = 0; i < int(cards.size()); ++i) {
-        StrategyItemController& card = *cards[i];
-        const bool centred = i == centeredStrategyId;
-        if (centred && !card.IsFocused()) card.FocusOn();
-        if (!centred && card.IsFocused()) card.FocusOff(false);
-        if (!centred && !card.IsFocused()) card.FocusOff(true);
-        card.ShowOverlay(!centred);
-    }
-    for (int i = 0; i < int(labelNavigationItemsActive.size()); ++i) {
-        Object& dot = *labelNavigationItemsActive[i];
-        const bool centred = i == centeredStrategyId;
-        Tweens::Kill(dot);
-        TweenAlpha(dot, centred ? 1 : 0, 0.15f);
-        TweenScale(dot, centred ? Vec2{1, 1} : Vec2{LABEL_NAVIGATION_SCALE_MIN_X, LABEL_NAVIGATION_SCALE_MIN_Y}, 0.15f);
-    }
-    labelInfoNumberText->SetText(std::to_string(centeredStrategyId + 1));
-    labelInfoTotalText->SetText(std::to_string(cards.size()));
-    // An open detail view fills the middle; its arrows come back when it closes.
-    const bool detail = openDetailStrategyItemId >= 0;
-    arrowLeft->SetActive(!detail && centeredStrategyId > 0);
-    arrowRight->SetActive(!detail && centeredStrategyId < int(cards.size()) - 1);
-}
-
-void StrategiesMenu::SetShowedDetail(int id) {
+void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     openDetailStrategyItemId = id;
     lastCenteredStrategyDetail = true;
-    centeredStrategyId = id;
     for (int i = 0; i < int(cards.size()); ++i)
         if (i != id) cards[i]->SetControllersInteractable(false);
-    PlaceCards(DURATION_SHIFT_STRATEGY_ITEMS_OUT);
-    SetAllStrategyItems();
+    const float seconds = instant ? 0.01f : DURATION_SHIFT_STRATEGY_ITEMS_OUT;
+    ShiftCards(seconds, true);
+    CenterDetailedStrategy(true, seconds);
+    SetAllStrategyItems(instant);
 }
 
-void StrategiesMenu::SetNotShowedDetail(int id) {
+void StrategiesMenu::SetNotShowedDetail(int id, bool shiftBack) {
     if (openDetailStrategyItemId != id) return;
     openDetailStrategyItemId = -1;
     lastCenteredStrategyDetail = false;
     for (int i = 0; i < int(cards.size()); ++i)
         if (i != id) cards[i]->SetControllersInteractable(true);
-    PlaceCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK);
-    SetAllStrategyItems();
+    // A move away from the card brings the cards back and places the strip itself.
+    if (shiftBack) {
+        ShiftCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK, false);
+        CenterDetailedStrategy(false, DURATION_SHIFT_STRATEGY_ITEMS_BACK);
+    }
+    SetAllStrategyItems(false);
 }
 
 void StrategiesMenu::PressedOtherCard(int id) {
-    if (!flagEnabledUpdate) return;
-    if (openDetailStrategyItemId >= 0) {
-        cards[openDetailStrategyItemId]->PressedBtnDetail();
-        return;
-    }
-    CenterStrategy(id, true);
+    if (!flagEnabledUpdate || disabledNextStrategy || id == centeredStrategyId) return;
+    PressedArrow(id > centeredStrategyId);
 }
 
 void StrategiesMenu::PressedArrow(bool right) {
-    if (!flagEnabledUpdate || std::exchange(m_afterLongPress, false)) return;
-    Sound::Play(*this, "ui/click");
-    if (openDetailStrategyItemId >= 0) cards[openDetailStrategyItemId]->PressedBtnDetail();
-    CenterStrategy(centeredStrategyId + (right ? 1 : -1), true);
+    if (!flagEnabledUpdate || m_afterLongPress || disabledNextStrategy) return;
+    const int target = centeredStrategyId + (right ? 1 : -1);
+    if (target < 0 || target >= int(cards.size())) return;
+    Click(*this);
+    const bool detail = openDetailStrategyItemId >= 0;
+    Navigate(target);
+    // Without an open detail view, arrow steps may follow one another at once.
+    if (!detail) disabledNextStrategy = false;
 }
 
 void StrategiesMenu::PressedNavigationItem(int id) {
-    if (!flagEnabledUpdate) return;
-    if (openDetailStrategyItemId >= 0) cards[openDetailStrategyItemId]->PressedBtnDetail();
-    CenterStrategy(id, true);
+    if (!flagEnabledUpdate || disabledNextStrategy || id == centeredStrategyId) return;
+    if (std::abs(id - centeredStrategyId) == 1 && !disabledIntroSounds) Click(*this);
+    Navigate(id);
+}
+
+void StrategiesMenu::Navigate(int target) {
+    target = std::clamp(target, 0, int(cards.size()) - 1);
+    const int from = centeredStrategyId;
+    const bool detail = openDetailStrategyItemId >= 0;
+    disabledNextStrategy = true;
+    pressedArrowLeft = detail && target < from;
+    centeredStrategyId = target;
+    lastCenteredStrategy = target;
+    SetAllStrategyItems(false);
+    lastCenteredStrategyDetail = false;
+    RestartRoutine(&StrategiesMenu::CenterStrategyCoroutine, from, detail);
+}
+
+Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
+    const int target = centeredStrategyId;
+    if (detailAtStart) Sound::Play(*this, "ui/close");
+    for (int i = 0; i < int(cards.size()); ++i) {
+        if (i == target) continue;
+        StrategyItemController& card = *cards[i];
+        card.FocusOff(true);
+        card.ShowOverlay(true);
+        if (detailAtStart) card.CloseDetailForMove();
+    }
+    // Every card but the one that is centred by then fades aside.
+    Invoke(0.05f, [this, detailAtStart] {
+        for (int i = 0; i < int(cards.size()); ++i)
+            if (i != centeredStrategyId) TweenAlpha(cards[i]->Owner(), ALPHA_CARD_ASIDE, detailAtStart ? 0.5f : 0.25f);
+    });
+
+    if (from != target) {
+        const int steps = std::abs(target - from);
+        const float duration = Carousel::MoveDuration(from, target);
+        if (detailAtStart && from >= 0) {
+            // The widened card narrows first and the cards after it come back; the move then goes on from there.
+            co_await Seconds(0.05f);
+            ShiftCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK, false);
+            if (pressedArrowLeft) TweenLocalMoveX(*scrollRectContent, CONTENT_WIDTH_SIMPLE / 2 - CenterOf(from), 0.25f);
+            co_await Seconds(0.25f);
+        }
+        Tweens::Kill(*scrollRectContent);
+        if (steps > 1) {
+            const int before = target + (from < target ? -1 : 1);
+            const float first = Carousel::FirstLegDuration(from, target);
+            Object& strip = *scrollRectContent;
+            const float to = -CenterOf(target), rest = duration - first;
+            TweenLocalMoveX(strip, -CenterOf(before), first).OnComplete(strip, [&strip, to, rest] {
+                TweenLocalMoveX(strip, to, rest).SetEase(Ease::OutBack);
+            });
+            if (!disabledIntroSounds) {
+                lastPlaySoundClickStrategieId = from;
+                m_scrollingClicksLeft = duration;
+            }
+            co_await Seconds(duration - 0.5f);
+        } else {
+            TweenLocalMoveX(*scrollRectContent, -CenterOf(target), duration).SetEase(Ease::OutBack);
+            co_await NextFrame();
+        }
+        if (centeredStrategyId == target) TweenAlpha(cards[target]->Owner(), 1, 0.25f);
+        cards[target]->SetHandle(centeredStrategyId == target);
+    }
+
+    StrategyItemController& centred = *cards[target];
+    centred.SelectStrategy();
+    centred.FocusOn();
+    TweenAlpha(centred.Owner(), 1, 0.2f).SetEase(Ease::OutCubic);
+    centred.ShowOverlay(false);
+    centred.SetHandle(true);
+    co_await Seconds(0.05f);
+    for (int i = 0; i < int(cards.size()); ++i) {
+        if (i == target) continue;
+        StrategyItemController& card = *cards[i];
+        card.FocusOff(true);
+        TweenAlpha(card.Owner(), ALPHA_CARD_ASIDE, 0.1f);
+        card.ShowOverlay(true);
+        card.SetHandle(false);
+    }
+    co_await Seconds(0.1f);
+    disabledNextStrategy = pressedArrowLeft = disabledIntroSounds = false;
+}
+
+void StrategiesMenu::SetCardsAtOnce() {
+    for (int i = 0; i < int(cards.size()); ++i) {
+        StrategyItemController& card = *cards[i];
+        const bool centred = i == centeredStrategyId;
+        Tweens::Kill(card.Owner());
+        card.Owner().SetAlpha(centred ? 1 : ALPHA_CARD_ASIDE);
+        card.SetFocusAtOnce(centred);
+        card.ShowOverlay(!centred);
+        card.SetHandle(centred);
+    }
+}
+
+void StrategiesMenu::SetAllStrategyItems(bool instant) {
+    for (int i = 0; i < int(labelNavigationItemsActive.size()); ++i) {
+        Object& dot = *labelNavigationItemsActive[i];
+        const bool centred = i == centeredStrategyId;
+        const Vec2 scale = centred ? Vec2{1, 1} : Vec2{LABEL_NAVIGATION_SCALE_MIN_X, LABEL_NAVIGATION_SCALE_MIN_Y};
+        Tweens::Kill(dot);
+        if (instant) {
+            dot.SetAlpha(centred ? 1 : 0).SetScale(scale);
+            continue;
+        }
+        TweenAlpha(dot, centred ? 1 : 0, DURATION_NAVIGATION_ITEMS);
+        TweenScale(dot, scale, DURATION_NAVIGATION_ITEMS);
+    }
+    labelInfoNumberText->SetText(std::to_string(std::max(centeredStrategyId, 0) + 1));
+    labelInfoTotalText->SetText(std::to_string(cards.size()));
+    if (!instant && labelInfo->Alpha() == 0) TweenAlpha(*labelInfo, 1, 0.2f);
+    arrowLeft->SetActive(centeredStrategyId > 0);
+    arrowRight->SetActive(centeredStrategyId < int(cards.size()) - 1);
+    // An open detail view is wide: the arrows move out beside it, and back when it closes.
+    const float x = (openDetailStrategyItemId >= 0 ? ARROW_X_DETAIL : m_arrowX) * m_carouselScale;
+    for (const auto& [arrow, side] : {std::pair{arrowLeft.Get(), -1.f}, std::pair{arrowRight.Get(), 1.f}}) {
+        Tweens::Kill(*arrow);
+        instant ? void(arrow->SetLocalX(side * x)) : void(TweenLocalMoveX(*arrow, side * x, 0.3f));
+    }
 }
 
 void StrategiesMenu::UpdateLongPress() {
-    const Button* held = nullptr;
-    for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()})
-        if (arrow->IsActiveSelf() && arrow->Get<Button>().IsHeld()) held = &arrow->Get<Button>();
-    if (!held) {
-        m_heldFor = m_sinceStep = 0;
-        m_longPressSteps = 0;
-        if (!Input::IsTouching()) m_afterLongPress = false;
-        return;
+    if (longpressClosingDetail) return;
+    for (const auto& [press, arrow, right] : {std::tuple{&m_longPressLeft, arrowLeft.Get(), false},
+                                              std::tuple{&m_longPressRight, arrowRight.Get(), true}}) {
+        const bool held = arrow->IsActiveInHierarchy() && arrow->Get<Button>().IsHeld();
+        if (!held) {
+            if (press->End()) m_afterLongPress = true;
+            continue;
+        }
+        if (!press->IsHeld() && !disabledNextStrategy && !m_longPressLeft.IsHeld() && !m_longPressRight.IsHeld())
+            press->Start();
+        if (!press->Advance(Time::Delta())) continue;
+        m_afterLongPress = true;
+        if (openDetailStrategyItemId >= 0) {
+            // A step that falls due on an open detail view closes it first.
+            RestartRoutine(&StrategiesMenu::LongpressClosingDetail);
+            return;
+        }
+        const int target = centeredStrategyId + (right ? 1 : -1);
+        if (target < 0 || target >= int(cards.size())) {
+            press->End();
+            continue;
+        }
+        Click(*this);
+        Navigate(target);
+        disabledNextStrategy = false;
+        press->CountStep();
     }
-    m_heldFor += Time::Delta();
-    m_sinceStep += Time::Delta();
-    if (m_heldFor < LONGPRESS_DEFAULT_DELAY) return;
-    const float interval = std::max(LONGPRESS_MAX_DELAY - 0.05f * float(m_longPressSteps), 0.1f);
-    if (m_longPressSteps > 0 && m_sinceStep < interval) return;
-    m_sinceStep = 0;
-    ++m_longPressSteps;
-    m_afterLongPress = true;
-    const bool right = held == &arrowRight->Get<Button>();
-    Sound::Play(*this, "ui/tick");
-    if (openDetailStrategyItemId >= 0) cards[openDetailStrategyItemId]->PressedBtnDetail();
-    CenterStrategy(centeredStrategyId + (right ? 1 : -1), true);
+    if (!Input::IsTouching()) m_afterLongPress = false;
 }
 
-void StrategiesMenu::Update() {
-    if (!flagEnabledUpdate) return;
-    UpdateLongPress();
+Routine StrategiesMenu::LongpressClosingDetail() {
+    longpressClosingDetail = true;
+    if (openDetailStrategyItemId >= 0) cards[openDetailStrategyItemId]->PressedBtnDetail();
+    co_await Seconds(Carousel::LongPress::DEFAULT_DELAY / 2.5f);
+    longpressClosingDetail = false;
+}
+
+void StrategiesMenu::UpdateScrollingClicks() {
+    if (m_scrollingClicksLeft <= 0) return;
+    m_scrollingClicksLeft -= Time::Delta();
+    const float x = scrollRectContent->LocalPosition().x;
+    const float window = std::abs(m_carouselScale * SPACING * 0.125f);
+    for (int i = 0; i < int(cards.size()); ++i)
+        if (i != lastPlaySoundClickStrategieId && std::abs(x + CenterOf(i)) < window) {
+            lastPlaySoundClickStrategieId = i;
+            Sound::Play(*this, "ui/tick");
+        }
+}
+
+void StrategiesMenu::UpdateDrag() {
     if (Input::TouchBegan()) {
         const Object* at = Input::ObjectAt(Input::TouchPosition());
-        m_dragging = at == dragArea.Get() && openDetailStrategyItemId < 0;
+        m_dragging = at == dragArea.Get() && openDetailStrategyItemId < 0 && !disabledNextStrategy;
         m_dragStartX = scrollRectContent->Parent()->ToLocal(Input::TouchPosition()).x;
         m_stripStartX = scrollRectContent->LocalPosition().x;
     }
@@ -253,10 +392,21 @@ void StrategiesMenu::Update() {
         return;
     }
     m_dragging = false;
-    const int steps = int(std::lround(-moved / (SPACING * m_carouselScale) + (moved < -DRAG_STEP  ? 0.4f
-                                                                              : moved > DRAG_STEP ? -0.4f
-                                                                                                  : 0)));
-    CenterStrategy(centeredStrategyId + steps, true);
+    // However far the finger went, a drag takes at most one step.
+    const int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    const int target = std::clamp(centeredStrategyId + step, 0, int(cards.size()) - 1);
+    if (target == centeredStrategyId) {
+        TweenLocalMoveX(*scrollRectContent, -CenterOf(target), 0.3f).SetEase(Ease::OutBack);
+        return;
+    }
+    PressedArrow(step > 0);
+}
+
+void StrategiesMenu::Update() {
+    UpdateScrollingClicks();
+    if (!flagEnabledUpdate) return;
+    UpdateLongPress();
+    UpdateDrag();
 }
 
 } // namespace Quorvel::Casino::RouletteStrategies

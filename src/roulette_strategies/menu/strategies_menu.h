@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "roulette_strategies/rules/carousel.h"
+#include "roulette_strategies/scene/covered_table.h"
 
 #include <array>
 #include <vector>
@@ -17,15 +19,16 @@ namespace RouletteStrategies {
 
 /// The menu of strategy cards: a carousel that centres one card at a time, browsed with its arrows, a drag or the
 /// row of dots, with the card's number and the player's chips above it. One card at a time may open its detail
-/// view; the cards after it move aside.
+/// view; the cards after it move aside and the strip centres the widened card.
 class StrategiesMenu : public Component {
 public:
     static constexpr float SPACING = 660;
     static constexpr float SHIFT_STRATEGY_ITEMS_X = 842;
     static constexpr float DURATION_SHIFT_STRATEGY_ITEMS_OUT = 0.375f;
     static constexpr float DURATION_SHIFT_STRATEGY_ITEMS_BACK = 0.35f;
-    static constexpr float DURATION_CENTER = 0.3f;
     static constexpr float LABEL_NAVIGATION_SCALE_MIN_X = 0.7f, LABEL_NAVIGATION_SCALE_MIN_Y = 0.73f;
+    /// The alpha of a card beside the centred one.
+    static constexpr float ALPHA_CARD_ASIDE = 0.6f;
 
     /// The menu's content, zoomed from the Strategies button and back to it.
     WIRED(Object, strategiesContent);
@@ -38,13 +41,15 @@ public:
     std::vector<Ref<StrategyItemController>> cards;
     WIRED(Object, arrowLeft);
     WIRED(Object, arrowRight);
-    static constexpr float LONGPRESS_DEFAULT_DELAY = 0.5f;
-    static constexpr float LONGPRESS_MAX_DELAY = 0.3f;
     std::vector<Ref<Object>> labelNavigationItemsActive;
+    /// The position label: the centred card's number and the number of cards.
+    WIRED(Object, labelInfo);
     WIRED(Label, labelInfoNumberText);
     WIRED(Label, labelInfoTotalText);
     WIRED(Label, totalValueText);
     WIRED(Object, moreComingSoonInfo);
+    /// The table's parts that the open menu covers whole.
+    CoveredTable tableUnderneath;
 
     /// The cards' sliders answer only while the menu is open.
     bool enabledSliders = false;
@@ -56,6 +61,8 @@ public:
     int CenteredStrategyId() const { return centeredStrategyId; }
     int OpenDetailStrategyId() const { return openDetailStrategyItemId; }
     bool IsOpen() const { return flagEnabledUpdate; }
+    /// A move that began with an open detail view is under way; nothing else may move or close the menu.
+    bool IsNavigationLocked() const { return disabledNextStrategy; }
     /// Its content is shown, or on its way in or out.
     bool IsZoomedIn() const;
     /// The strip's scale: below 1 on a screen wider than 19:10.
@@ -69,8 +76,12 @@ public:
     void ShowTotal();
     /// A card may act, unless another card's detail view is open, which it then closes.
     bool CanAct(int id);
-    void SetShowedDetail(int id);
-    void SetNotShowedDetail(int id);
+    /// A card's detail view opens: the cards after it move out and the strip centres it. `instant` for a card that
+    /// reopens as it was when the menu last closed.
+    void SetShowedDetail(int id, bool instant = false);
+    /// The detail view closes; `shiftBack` brings the cards after it back and re-centres the strip.
+    void SetNotShowedDetail(int id, bool shiftBack = true);
+    /// A card beside the centred one: one step towards it.
     void PressedOtherCard(int id);
     void PressedArrow(bool right);
     void PressedNavigationItem(int id);
@@ -82,25 +93,41 @@ private:
     void Update() override;
 
     Routine OpenCoroutine();
-    void CenterStrategy(int id, bool animate);
-    void PlaceCards(float seconds);
+    Routine CenterStrategyCoroutine(int from, bool detailAtStart);
+    Routine LongpressClosingDetail();
+    /// Starts a move from the centred card to `target`.
+    void Navigate(int target);
+    /// The strip's x that centres card `id`, in its simple layout.
     float CenterOf(int id) const;
-    void SetAllStrategyItems();
+    void ShiftCards(float seconds, bool out);
+    void CenterDetailedStrategy(bool detail, float seconds);
+    /// Navigation items, position label and arrows; `instant` sets them at once.
+    void SetAllStrategyItems(bool instant);
+    /// Focus, cover and alpha of every card around the centred one, at once.
+    void SetCardsAtOnce();
+    void UpdateLongPress();
+    void UpdateScrollingClicks();
+    void UpdateDrag();
 
     bool flagEnabledUpdate = false;
     int centeredStrategyId = 0;
     int openDetailStrategyItemId = -1;
-    void UpdateLongPress();
+    bool disabledNextStrategy = false;
+    bool pressedArrowLeft = false;
+    bool disabledIntroSounds = false;
+    bool longpressClosingDetail = false;
 
-    /// A held arrow steps on by itself, faster and faster; its release then makes no step of its own.
-    float m_heldFor = 0;
-    float m_sinceStep = 0;
-    int m_longPressSteps = 0;
+    Carousel::LongPress m_longPressLeft, m_longPressRight;
+    /// The release that ends a long press makes no step of its own.
     bool m_afterLongPress = false;
+    /// While a move runs over several cards, each card it passes clicks once.
+    float m_scrollingClicksLeft = 0;
+    int lastPlaySoundClickStrategieId = -1;
     bool m_dragging = false;
     float m_dragStartX = 0;
     float m_stripStartX = 0;
     float m_carouselScale = 1;
+    float m_arrowX = 0;
 };
 
 } // namespace RouletteStrategies

@@ -212,6 +212,11 @@ CostAndWin RoundsCostAndWin(int id, std::int64_t bet, std::int64_t base, int rou
 
 } // namespace
 
+int SecondSliderStart(const SliderRange& range, int stored, bool keepPosition, bool sequence) {
+    if (!keepPosition || range.max <= 0 || stored <= 0) return range.max;
+    return sequence ? std::min(stored, range.max) : std::clamp(stored, range.min, range.max);
+}
+
 std::optional<CostAndWin> ComputeCostAndWin(int strategyId, std::int64_t bet, std::int64_t baseBet, int rounds,
                                             int sequenceLength, std::int64_t total) {
     if (!IsStrategy(strategyId) || bet < 1) return std::nullopt;

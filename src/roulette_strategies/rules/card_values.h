@@ -60,6 +60,9 @@ SliderRange RoundsRange(std::int64_t total, std::int64_t bet);
 /// How long a sequence the balance pays in full at this base bet.
 int AffordableSequenceSteps(int strategyId, std::int64_t base, std::int64_t total);
 SliderRange SequenceRange(int strategyId, std::int64_t base, std::int64_t total);
+/// Where the second slider starts: at its most, unless the menu reopens on a card that held a count, which it keeps
+/// within the new range (a sequence length only under the top).
+int SecondSliderStart(const SliderRange& range, int stored, bool keepPosition, bool sequence);
 
 struct CostAndWin {
     std::int64_t cost = 0;

@@ -66,10 +66,6 @@ void RunPanel::SetStrategyInfoTexts(bool all, bool repeat) {
     }
 }
 
-bool RunPanel::IsShown() const {
-    return contentStrategy->IsActiveSelf();
-}
-
 void RunPanel::ActivateStrategyInfo() {
     StopRoutine(&RunPanel::DeactivateStrategyInfoCoroutine);
     RestartRoutine(&RunPanel::ActivateStrategyInfoCoroutine);

@@ -61,7 +61,6 @@ public:
 
     /// Returns whether it is now open.
     bool ToggleSequencePreview();
-    bool IsShown() const;
 
 private:
     Routine ActivateStrategyInfoCoroutine();

@@ -20,6 +20,8 @@
 #include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/variants.h"
+#include "roulette_strategies/run/run_bubbles.h"
+#include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_table/table/layout_position_script.h"
@@ -36,13 +38,8 @@ using Roulette::Total;
 
 namespace {
 
-constexpr float DURATION_AUTOSPIN_MENU_DELAY = 0.1f;
-constexpr float DURATION_SHOW_AUTOSPIN_MENU = 0.25f;
-constexpr float DURATION_HIDE_AUTOSPIN_MENU = 0.1f;
-constexpr float DURATION_CHANGE_BTNS_SPIN_AND_STOP = 0.15f;
-constexpr float DURATION_BUBBLE_OPEN = 0.25f;
-constexpr float DURATION_BUBBLE_CLOSE = 0.1f;
-constexpr std::array<float, 4> AUTOSPIN_FRACTIONS{1, 0.75f, 0.5f, 0.25f};
+/// The end bubble swaps its result for the repeat question as fast as Spin and Stop swap their contents.
+constexpr float DURATION_CHANGE_CONTENTS = 0.15f;
 
 void Save() {
     PlayerControllerRoulette::SaveData();
@@ -50,19 +47,9 @@ void Save() {
 
 } // namespace
 
-std::array<int, 4> RouletteStrategies::AutospinCounts(int rounds) {
-    std::array<int, 4> counts{};
-    for (std::size_t k = 0; k < counts.size(); ++k)
-        counts[k] = k == 0 ? rounds : int(std::floor(float(rounds) * AUTOSPIN_FRACTIONS[k] + 0.5f));
-    if (rounds == 5) counts = {5, 4, 3, 2};
-    return counts;
-}
-
 void StrategiesController::Awake() {
     InitBubbles();
     strategiesOverlayLayout->SetActive(false);
-    strategyOverlay->SetActive(false);
-    autospinMenu->SetActive(false);
     tempFlag->SetActive(false);
 }
 
@@ -77,12 +64,15 @@ void StrategiesController::OpenStrategiesMenu() {
     strategiesOverlayLayout->SetActive(true);
     roulette->SetMainControlsOverrideSorting(false);
     InitBubbles();
-    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
+    controls->ResetForMenu();
     menu->Open();
 }
 
 void StrategiesController::PressedBtnX() {
-    if (!m_menuShown || game->strategyEndFlag || Record().strategyActive) return;
+    // Not during the intro, nor while a move away from an open detail view is under way.
+    if (!m_menuShown || !menu->IsOpen() || menu->IsNavigationLocked() || game->strategyEndFlag ||
+        Record().strategyActive)
+        return;
     CloseStrategiesMenu(true, true);
 }
 
@@ -118,7 +108,7 @@ void StrategiesController::PlayStrategy(int id) {
     DrawIfUnset(record, id, Random::Shared());
     ArmRun(record, id, Total());
     Save();
-    InitBtnsSpinAndStop();
+    controls->InitBtnsSpinAndStop();
     RestartRoutine(&StrategiesController::PlayStrategyCoroutine);
 }
 
@@ -147,14 +137,17 @@ Routine StrategiesController::PlayStrategyCoroutine() {
 
 void StrategiesController::PlayStrategyAfterStart() {
     pressedSpinStrategyFlag = false;
-    InitBtnsSpinAndStop();
+    controls->InitBtnsSpinAndStop();
     RestartRoutine(&StrategiesController::PlayStrategyAfterStartCoroutine);
 }
 
 Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
     RoulettePlayerData& record = Record();
-    StrategiesMenu::lastCenteredStrategy = record.selectedStrategy;
-    StrategiesMenu::lastCenteredStrategyDetail = false;
+    // The menu comes back on the run's card; its detail view stays as it was if that card was shown last.
+    if (StrategiesMenu::lastCenteredStrategy != record.selectedStrategy || StrategiesMenu::lastCenteredStrategy < 0) {
+        StrategiesMenu::lastCenteredStrategy = record.selectedStrategy;
+        StrategiesMenu::lastCenteredStrategyDetail = false;
+    }
     strategiesOverlayLayout->SetActive(true);
     co_await NextFrame();
     InitBubbles();
@@ -165,7 +158,7 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
     // armed table is empty, as it always is.
     if (record.betsInLayout || record.bet > 0 || table->IsLayingChips()) {
         placingChips = false;
-        ShowOverlays(false);
+        bubbles->ShowOverlays(false);
         GiveBackRound(record);
         Save();
         ClearTable();
@@ -182,22 +175,15 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
 
 // One round
 
-void StrategiesController::PressedBtnSpin() {
-    if (std::exchange(m_swallowSpinClick, false)) return;
-    autospinMenuDelayCounter = 0;
-    game->PressedSpinStrategy();
-}
-
 void StrategiesController::PressedSpinStrategy() {
     if (placingChips) return;
     RoulettePlayerData& record = Record();
     placingChips = pressedSpinStrategyFlag = true;
     strategyOverlayFull->SetActive(true);
     strategyOverlayDark->SetActive(false);
-    DeactivateBtnStopOverlay();
-    HideAutospinMenu(false);
-    btnSpin->face->SetAlpha(0.4f);
-    btnStop->face->SetAlpha(0.4f);
+    controls->DeactivateBtnStopOverlay();
+    controls->HideAutospinMenu(false);
+    controls->Dim(true);
     game->HideAllBubblesBeforeStrategy();
 
     if (!IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 0) {
@@ -205,23 +191,7 @@ void StrategiesController::PressedSpinStrategy() {
         Save();
         panel->SetActualSpinsLeft(false);
     }
-    if (activeAutospin) {
-        if (std::exchange(activeAutospinAnalytics, false)) {
-            activeAutospinRunning = true;
-            SaveAutospinParam();
-        }
-        // A paused run that spins on by itself counts as running again.
-        if (std::exchange(pausedAutospin, false) && (!activeAutospinRunning || Record().strategyAutospinActive)) {
-            activeAutospinRunning = true;
-            SaveAutospinParam();
-        }
-        if (--autospinActualValue <= 0) {
-            activeAutospin = false;
-            afterAutospinFlag = true;
-            DeactivateBtnStopOverlay();
-        }
-        btnSpinContentAutospinValue->SetText(std::to_string(std::max(autospinActualValue, 0)));
-    }
+    controls->CountSpin();
     RestartRoutine(&StrategiesController::PlaceChips);
 }
 
@@ -295,20 +265,16 @@ Routine StrategiesController::ContinueStrategy() {
     game->strategyEndFlag = false;
     panel->SetStrategyInfoTexts(false, false);
     placingChips = false;
-    ShowOverlays(false);
-    btnSpin->face->SetAlpha(1);
-    btnStop->face->SetAlpha(1);
-    SetBtnsSpinAndStop();
-    if (!activeAutospin || autospinActualValue <= 0) {
-        if (std::exchange(afterAutospinFlag, false)) {
-            activeAutospinRunning = false;
-            SaveAutospinParam();
-        }
+    bubbles->ShowOverlays(false);
+    controls->Dim(false);
+    controls->SetBtnsSpinAndStop();
+    if (!controls->IsActive() || controls->SpinsLeft() <= 0) {
+        controls->AfterAutospin();
         co_return;
     }
     co_await EndOfFrame();
     // Stop may come between two tries: then no further round is staked.
-    while (activeAutospin && !game->startedSpin) {
+    while (controls->IsActive() && !game->startedSpin) {
         game->PressedSpinStrategy();
         if (game->startedSpin) break;
         co_await Seconds(0.1f);
@@ -322,179 +288,29 @@ void StrategiesController::EndRun(RunEnd end) {
     if (end == RunEnd::OutOfChips) {
         if (sequence) panel->SetActualSequenceLength(false);
         panel->SetActualBetCoroutine(true, false);
-        strategyBubbleEndText->SetKey("out_of_chips");
+        bubbles->SetEndText("out_of_chips");
     } else {
         if (sequence) panel->SetEmptySequenceLength(false);
-        strategyBubbleEndText->SetKey("strategy_has_ended");
+        bubbles->SetEndText("strategy_has_ended");
     }
-    if (std::exchange(afterAutospinFlag, false)) {
-        activeAutospinRunning = false;
-        SaveAutospinParam();
-    }
+    controls->AfterAutospin();
     const std::int64_t earnings = record.selectedStrategyActualBalance;
-    strategyBubbleEarningsValueWinText->Owner().Parent()->SetActive(earnings >= 0);
-    strategyBubbleEarningsValueLoseText->Owner().Parent()->SetActive(earnings < 0);
-    strategyBubbleEarningsValueWinText->SetText("0");
-    strategyBubbleEarningsValueLoseText->SetText("0");
+    bubbles->PrepareEarnings(earnings, false);
     record.strategyActive = false;
     Save();
     RestartRoutine(&StrategiesController::ActivateTempFlag);
-    if (std::exchange(activeAutospin, false)) DeactivateBtnStopOverlay();
+    controls->EndOfRun();
     RestartRoutine(&StrategiesController::EndOfStrategyCoroutine, earnings);
-}
-
-// Spin, Stop and autospin
-
-bool StrategiesController::OffersAutospin() const {
-    const RoulettePlayerData& record = Record();
-    return !IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 4;
-}
-
-void StrategiesController::InitBtnsSpinAndStop() {
-    activeAutospin = afterAutospinFlag = false;
-    btnSpin->face->SetAlpha(1);
-    btnStop->face->SetAlpha(1);
-    SetBtnsSpinAndStop();
-    autospinMenu->SetActive(false).SetAlpha(0).SetScale(0);
-    DeactivateBtnStopOverlay();
-}
-
-void StrategiesController::SetBtnsSpinAndStop() {
-    const auto show = [](Object& content, bool shown) {
-        if (shown == content.IsActiveSelf() && content.Alpha() == (shown ? 1 : 0)) return;
-        Tweens::Kill(content);
-        if (shown) content.SetActive(true);
-        TweenAlpha(content, shown ? 1 : 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP).OnComplete(content, [&content, shown] {
-            content.SetActive(shown);
-        });
-    };
-    const bool hold = OffersAutospin();
-    show(*btnSpinContentSpin, !activeAutospin && !hold);
-    show(*btnSpinContentSpinHoldForAuto, !activeAutospin && hold);
-    show(*btnSpinContentAutospin, activeAutospin);
-    show(*btnStopContentStopStrategy, !activeAutospin);
-    show(*btnStopContentStopAutospin, activeAutospin);
-}
-
-void StrategiesController::ActivateBtnStopOverlay() {
-    if (!activeAutospin) return;
-    strategyOverlay->SetActive(true);
-    btnStopContentStopAutospin->SetAlpha(1);
-}
-
-void StrategiesController::DeactivateBtnStopOverlay() {
-    strategyOverlay->SetActive(false);
-    if (btnStopContentStopAutospin->IsActiveSelf()) btnStopContentStopAutospin->SetAlpha(0.4f);
-}
-
-void StrategiesController::Update() {
-    UpdateQuickSpinBtns();
-    // Holding Spin offers autospin.
-    if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !placingChips && !game->strategyEndFlag &&
-        Record().strategyActive && !autospinMenu->IsActiveSelf()) {
-        if (autospinMenuDelayCounter <= 0) autospinMenuDelayCounter = DURATION_AUTOSPIN_MENU_DELAY + 1e-4f;
-        if ((autospinMenuDelayCounter -= Time::Delta()) <= 0) {
-            autospinMenuDelayCounter = 0;
-            m_swallowSpinClick = true;
-            ShowAutospinMenu();
-        }
-    } else if (!btnSpin->IsHeld()) {
-        autospinMenuDelayCounter = 0;
-        if (!Input::IsTouching()) m_swallowSpinClick = false;
-    }
-}
-
-void StrategiesController::UpdateQuickSpinBtns() {
-    const Object& main = *mainQuickSpin->content;
-    const bool shown = pressedSpinStrategyFlag && main.IsActiveInHierarchy();
-    if (strategyQuickSpin->IsActiveSelf() != shown) strategyQuickSpin->SetActive(shown);
-    if (!shown) return;
-    strategyQuickSpin->SetAlpha(main.Alpha());
-    const bool quick = Record().quickSpin;
-    for (const auto& [own, table] : {std::pair{strategyQuickSpinBtnNormal.Get(), mainQuickSpin->btnNormal.Get()},
-                                     std::pair{strategyQuickSpinBtnFast.Get(), mainQuickSpin->btnFast.Get()}}) {
-        const Vec2 at = table->Owner().WorldPosition();
-        if (own->Owner().WorldPosition() != at) own->Owner().SetWorldPosition(at);
-        own->SetTone((own == strategyQuickSpinBtnFast.Get()) == quick ? Tone::Gold : Tone::Violet);
-    }
-}
-
-void StrategiesController::PressedQuickSpin(bool quick) {
-    quick ? mainQuickSpin->PressedBtnFast() : mainQuickSpin->PressedBtnNormal();
-}
-
-void StrategiesController::ShowAutospinMenu() {
-    const int rounds = Record().selectedStrategyActualRoundsCount;
-    panel->strategyInfoValueLine1SpinsLeftText->SetText(std::to_string(rounds));
-    autospinValues = AutospinCounts(rounds);
-    for (std::size_t k = 0; k < autospinValues.size(); ++k)
-        autospinMenuValues[k]->SetText(std::to_string(autospinValues[k]));
-    roulette->SetMainControlsOverrideSorting(false);
-    strategyOverlayFull->SetActive(true);
-    strategyOverlayDark->SetActive(true);
-    Tweens::Kill(*autospinMenu);
-    autospinMenu->SetActive(true);
-    Sound::Play(*this, "roulette_strategies/bubble_open");
-    TweenAlpha(*autospinMenu, 1, DURATION_SHOW_AUTOSPIN_MENU);
-    TweenScale(*autospinMenu, 1, DURATION_SHOW_AUTOSPIN_MENU).SetEase(Ease::OutBack);
-}
-
-void StrategiesController::HideAutospinMenu(bool deactivateOverlay) {
-    if (!autospinMenu->IsActiveSelf()) return;
-    Sound::Play(*this, "roulette_strategies/bubble_close");
-    Tweens::Kill(*autospinMenu);
-    TweenAlpha(*autospinMenu, 0, DURATION_HIDE_AUTOSPIN_MENU);
-    Object& menuObject = *autospinMenu;
-    TweenScale(menuObject, 0, DURATION_HIDE_AUTOSPIN_MENU).SetEase(Ease::InBack).OnComplete(menuObject, [&menuObject] {
-        menuObject.SetActive(false);
-    });
-    if (deactivateOverlay) ShowOverlays(false);
-    Invoke(DURATION_HIDE_AUTOSPIN_MENU, [this] { roulette->SetMainControlsOverrideSorting(true); });
-}
-
-void StrategiesController::PressedAutospinItem(int id) {
-    if (id < 0 || id >= int(autospinValues.size()) || !autospinMenu->IsActiveSelf()) return;
-    Sound::Play(*this, "ui/click");
-    activeAutospinRunning = false;
-    activeAutospinAnalytics = true;
-    SaveAutospinParam();
-    SetAutospin(true, autospinValues[id]);
-}
-
-void StrategiesController::SetAutospin(bool active, int value) {
-    activeAutospin = active;
-    if (active) {
-        autospinActualValue = value;
-        btnSpinContentAutospinValue->SetText(std::to_string(value));
-        ActivateBtnStopOverlay();
-    } else {
-        DeactivateBtnStopOverlay();
-    }
-    HideAutospinMenu(true);
-    SetBtnsSpinAndStop();
-}
-
-void StrategiesController::StopAutospin() {
-    if (!activeAutospin) return;
-    game->TempInactivateFastEvaluation();
-    SetAutospin(false, -1);
-    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
-    activeAutospinAnalytics = false;
-}
-
-void StrategiesController::SaveAutospinParam() {
-    Record().strategyAutospinActive = activeAutospinRunning;
-    Save();
 }
 
 // Stop
 
 void StrategiesController::PressedStopStrategy() {
     if (!Record().strategyActive) return;
-    if (activeAutospin) return StopAutospin();
+    if (controls->IsActive()) return controls->StopAutospin();
     if (openedBubbleStopStrategy) return;
     openedBubbleStopStrategy = true;
-    OpenBubble(*strategyBubbleStop);
+    bubbles->Open(*bubbles->strategyBubbleStop);
 }
 
 void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
@@ -504,7 +320,7 @@ void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
 
 Routine StrategiesController::CloseBubbleStopStrategyCoroutine(bool confirm) {
     openedBubbleStopStrategy = false;
-    co_await CloseBubble(*strategyBubbleStop);
+    co_await bubbles->Close(*bubbles->strategyBubbleStop);
     if (!confirm) {
         roulette->SetMainControlsOverrideSorting(true);
         co_return;
@@ -514,13 +330,10 @@ Routine StrategiesController::CloseBubbleStopStrategyCoroutine(bool confirm) {
         co_return;
     }
     const std::int64_t earnings = Record().selectedStrategyActualBalance;
-    strategyBubbleEarningsValueWinText2->Owner().Parent()->SetActive(earnings >= 0);
-    strategyBubbleEarningsValueLoseText2->Owner().Parent()->SetActive(earnings < 0);
-    strategyBubbleEarningsValueWinText2->SetText("0");
-    strategyBubbleEarningsValueLoseText2->SetText("0");
+    bubbles->PrepareEarnings(earnings, true);
     openedBubbleInfo2 = true;
-    OpenBubble(*strategyBubbleInfo2);
-    if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
+    bubbles->Open(*bubbles->strategyBubbleInfo2);
+    if (earnings != 0) StartRoutine(bubbles->ShowEarningsCoroutine(earnings));
 }
 
 void StrategiesController::ConfirmedStopStrategy() {
@@ -544,7 +357,7 @@ Routine StrategiesController::ConfirmedStopStrategyCoroutine() {
 Routine StrategiesController::CloseBubbleInfo2Coroutine() {
     game->strategyEndFlag = true;
     if (std::exchange(openedBubbleInfo2, false)) {
-        co_await CloseBubble(*strategyBubbleInfo2);
+        co_await bubbles->Close(*bubbles->strategyBubbleInfo2);
         ConfirmedStopStrategy();
     }
     StartRoutine(DisableStrategyEndFlag());
@@ -554,31 +367,22 @@ Routine StrategiesController::CloseBubbleInfo2Coroutine() {
 
 Routine StrategiesController::EndOfStrategyCoroutine(std::int64_t earnings) {
     co_await Seconds(panel->showedSequencePreview ? 1.f : 0.5f);
-    FillBubbleTexts();
+    bubbles->FillBubbleTexts();
     tempTotalCost = RepeatCost(Record());
-    strategyBubbleBtnRepeat->SetAlpha(Total() < tempTotalCost ? 0.4f : 1);
+    StrategyResetBtnRepeat();
     openedBubbleInfo = true;
-    OpenBubble(*strategyBubbleInfo);
-    if (earnings != 0) StartRoutine(ShowEarningsCoroutine(earnings));
+    bubbles->Open(*bubbles->strategyBubbleInfo);
+    if (earnings != 0) StartRoutine(bubbles->ShowEarningsCoroutine(earnings));
     StartRoutine(DisableStrategyEndFlag());
-}
-
-Routine StrategiesController::ShowEarningsCoroutine(std::int64_t earnings) {
-    co_await Seconds(0.5f);
-    const std::string sign = earnings > 0 ? "+ " : "- ";
-    const std::int64_t amount = earnings > 0 ? earnings : -earnings;
-    const std::int64_t step = amount / 10;
-    for (int i = 1; i <= 10; ++i) {
-        const std::string text = sign + FormatRoulette::GetFormattedMoney(i == 10 ? amount : i * step);
-        (earnings > 0 ? strategyBubbleEarningsValueWinText : strategyBubbleEarningsValueLoseText)->SetText(text);
-        (earnings > 0 ? strategyBubbleEarningsValueWinText2 : strategyBubbleEarningsValueLoseText2)->SetText(text);
-        co_await Seconds(0.025f);
-    }
 }
 
 Routine StrategiesController::DisableStrategyEndFlag() {
     co_await Seconds(0.3f);
     game->strategyEndFlag = false;
+}
+
+void StrategiesController::StrategyResetBtnRepeat() {
+    bubbles->DimRepeat(Total() < tempTotalCost);
 }
 
 bool StrategiesController::IsTempFlagShown() const {
@@ -592,9 +396,15 @@ Routine StrategiesController::ActivateTempFlag() {
 }
 
 void StrategiesController::PauseStrategy() {
-    game->TempInactivateFastEvaluation();
-    if (std::exchange(activeAutospinRunning, false)) SaveAutospinParam();
-    pausedAutospin = true;
+    controls->Pause();
+}
+
+void StrategiesController::StopAutospin() {
+    controls->StopAutospin();
+}
+
+void StrategiesController::ActivateBtnStopOverlay() {
+    controls->ActivateBtnStopOverlay();
 }
 
 void StrategiesController::PressedEndStrategyOk() {
@@ -613,7 +423,7 @@ void StrategiesController::PressedBtnOk() {
 
 Routine StrategiesController::PressedBtnOkCoroutine() {
     game->strategyEndFlag = true;
-    if (std::exchange(openedBubbleInfo, false)) StartRoutine(CloseBubble(*strategyBubbleInfo));
+    if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     StartRoutine(EndOfStrategyCoroutine2());
 }
@@ -623,7 +433,7 @@ Routine StrategiesController::EndOfStrategyCoroutine2() {
         StartRoutine(DisableStrategyEndFlag());
         co_return;
     }
-    ShowOverlays(false);
+    bubbles->ShowOverlays(false);
     panel->DeactivateStrategyInfo(pressedSpinStrategyFlag);
     pressedSpinStrategyFlag = false;
     strategiesOverlayLayout->SetActive(false);
@@ -646,15 +456,7 @@ void StrategiesController::PressedEndStrategyRepeat() {
 
 Routine StrategiesController::PressedBtnRepeatCoroutine() {
     game->strategyEndFlag = true;
-    // The result leaves to the left while the question comes in from the right.
-    strategyBubbleInfoContentRepeat->SetActive(true).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
-    TweenLocalMoveX(*strategyBubbleInfoContentEnd, strategyBubbleInfoContentPos[0], DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    TweenAlpha(*strategyBubbleInfoContentEnd, 0, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    TweenLocalMoveX(*strategyBubbleInfoContentRepeat, strategyBubbleInfoContentPos[1],
-                    DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    TweenAlpha(*strategyBubbleInfoContentRepeat, 1, DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    co_await Seconds(DURATION_CHANGE_BTNS_SPIN_AND_STOP);
-    strategyBubbleInfoContentEnd->SetActive(false);
+    co_await bubbles->SwapToRepeatQuestion(DURATION_CHANGE_CONTENTS);
     game->strategyEndFlag = false;
 }
 
@@ -665,17 +467,16 @@ void StrategiesController::PressedStrategyRepeatYes() {
 
 Routine StrategiesController::RepeatStrategyCoroutine() {
     game->strategyEndFlag = true;
-    if (std::exchange(openedBubbleInfo, false)) StartRoutine(CloseBubble(*strategyBubbleInfo));
+    if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     co_await EndOfFrame();
     placingChips = pressedSpinStrategyFlag = false;
-    ShowOverlays(false);
-    btnSpin->face->SetAlpha(1);
-    btnStop->face->SetAlpha(1);
+    bubbles->ShowOverlays(false);
+    controls->Dim(false);
     RoulettePlayerData& record = Record();
     ArmRun(record, record.selectedStrategy, Total());
     Save();
-    SetBtnsSpinAndStop();
+    controls->SetBtnsSpinAndStop();
     panel->SetStrategyInfoTexts(true, true);
     if (IsSequenceStrategy(record.selectedStrategy))
         sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
@@ -690,58 +491,9 @@ void StrategiesController::PressedStrategyRepeatNo() {
 
 // Bubbles
 
-void StrategiesController::ShowOverlays(bool shown) {
-    strategyOverlayFull->SetActive(shown);
-    strategyOverlayDark->SetActive(shown);
-}
-
 void StrategiesController::InitBubbles() {
     openedBubbleInfo = openedBubbleInfo2 = openedBubbleStopStrategy = showedSequencePreviewHint = false;
-    ShowOverlays(false);
-    for (Object* bubble :
-         {strategyBubbleInfo.Get(), strategyBubbleInfo2.Get(), strategyBubbleStop.Get(), sequencePreviewBubble.Get()})
-        bubble->SetActive(false).SetScale(0);
-}
-
-void StrategiesController::FillBubbleTexts() {
-    const RoulettePlayerData& record = Record();
-    const int s = record.selectedStrategy;
-    if (!IsStrategy(s)) return;
-    strategyBubbleInfoContentEnd->SetActive(true).SetAlpha(1).SetLocalX(strategyBubbleInfoContentPos[1]);
-    strategyBubbleInfoContentRepeat->SetActive(false).SetAlpha(0).SetLocalX(strategyBubbleInfoContentPos[2]);
-    const auto caption = [](std::string_view key) { return Localize(key) + ":"; };
-    strategyBubbleBetLabel->SetText(
-        caption(IsFlatStrategy(s) ? "strategy_label_bet_per_spin" : "strategy_label_starting_bet"));
-    strategyBubbleBetValue->SetText(FormatRoulette::GetFormattedMoney(record.strategyActualBet[s]));
-    const bool sequence = IsSequenceStrategy(s);
-    strategyBubbleLengthLabel->SetText(
-        caption(sequence ? "strategy_label_sequence_length" : "strategy_label_number_of_spins"));
-    strategyBubbleLengthValue->SetText(
-        std::to_string(sequence ? SequenceLengthSetting(record, s) : record.strategyRoundsCount[s]));
-    strategyBubbleRepeatText->SetText(Localize("strategy_bubble_repeat_question_1") + Localize(NAME_KEYS[s]) +
-                                      Localize("strategy_bubble_repeat_question_2"));
-    strategyBubbleStopText->SetText(Localize("strategy_bubble_stop_question_1") + Localize(NAME_KEYS[s]) +
-                                    Localize("strategy_bubble_stop_question_2"));
-}
-
-void StrategiesController::OpenBubble(Object& bubble) {
-    FillBubbleTexts();
-    ShowOverlays(true);
-    Tweens::Kill(bubble);
-    bubble.SetActive(true).SetScale(0);
-    Sound::Play(*this, "roulette_strategies/bubble_open");
-    TweenScale(bubble, 1, DURATION_BUBBLE_OPEN).SetEase(Ease::OutBack);
-    roulette->SetMainControlsOverrideSorting(false);
-}
-
-Routine StrategiesController::CloseBubble(Object& bubble) {
-    Sound::Play(*this, "roulette_strategies/bubble_close");
-    Tweens::Kill(bubble);
-    TweenScale(bubble, 0, DURATION_BUBBLE_CLOSE);
-    co_await Seconds(DURATION_BUBBLE_CLOSE);
-    ShowOverlays(false);
-    bubble.SetActive(false);
-    roulette->SetMainControlsOverrideSorting(true);
+    bubbles->InitBubbles();
 }
 
 void StrategiesController::PressedBtnSequencePreview() {
@@ -757,18 +509,18 @@ void StrategiesController::PressedBtnSequencePreview() {
 void StrategiesController::PressedSequencePreviewHint() {
     showedSequencePreviewHint = !showedSequencePreviewHint;
     if (showedSequencePreviewHint) {
-        OpenBubble(*sequencePreviewBubble);
+        bubbles->Open(*bubbles->sequencePreviewBubble);
         // The strip that the hint explains stays in full view.
         strategyOverlayDark->SetActive(false);
     } else {
-        StartRoutine(CloseBubble(*sequencePreviewBubble));
+        StartRoutine(bubbles->Close(*bubbles->sequencePreviewBubble));
     }
 }
 
 void StrategiesController::PressedOverlayFull() {
     if (game->strategyEndFlag || placingChips) return;
     if (showedSequencePreviewHint) return PressedSequencePreviewHint();
-    if (autospinMenu->IsActiveSelf()) return HideAutospinMenu(true);
+    if (controls->IsMenuOpen()) return controls->HideAutospinMenu(true);
     if (openedBubbleInfo) return PressedBtnOk();
     if (openedBubbleInfo2) return void(RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine));
     if (openedBubbleStopStrategy) PressedConfirmationStopStrategy(false);

@@ -11,18 +11,16 @@ class Label;
 
 namespace Quorvel::Casino {
 
-class FacedButton;
 class LayoutScript;
-class QuickSpinScript;
 class MenuController;
 class RouletteController;
 class SequencePreview;
 
 namespace RouletteStrategies {
+class RunBubbles;
+class RunControls;
 class RunPanel;
 class StrategiesMenu;
-/// The spins that autospin offers for the rounds left: all of them, three quarters, a half and a quarter.
-std::array<int, 4> AutospinCounts(int rounds);
 } // namespace RouletteStrategies
 
 /// The betting strategies at the roulette table. It arms a run from a card, lays each round's chips as a finger
@@ -38,6 +36,8 @@ public:
     WIRED(MenuController, roulette);
     WIRED(RouletteStrategies::StrategiesMenu, menu);
     WIRED(RouletteStrategies::RunPanel, panel);
+    WIRED(RouletteStrategies::RunControls, controls);
+    WIRED(RouletteStrategies::RunBubbles, bubbles);
     WIRED(SequencePreview, sequencePreview);
 
     /// Over the table, not over the run's panel, from the menu's opening to the run's end.
@@ -45,46 +45,7 @@ public:
     /// Takes every press while a bubble or the autospin menu is up, or while chips are laid.
     WIRED(Object, strategyOverlayFull);
     WIRED(Object, strategyOverlayDark);
-    /// Over the table during autospin; Spin and Stop stay pressable.
-    WIRED(Object, strategyOverlay);
 
-    WIRED(FacedButton, btnSpin);
-    WIRED(FacedButton, btnStop);
-    WIRED(Object, btnSpinContentSpin);
-    WIRED(Object, btnSpinContentSpinHoldForAuto);
-    WIRED(Object, btnSpinContentAutospin);
-    WIRED(Label, btnSpinContentAutospinValue);
-    WIRED(Object, btnStopContentStopStrategy);
-    WIRED(Object, btnStopContentStopAutospin);
-    WIRED(Object, autospinMenu);
-    /// The table's quick-spin switch beside the wheel, and the run's own pair of its buttons, which stands on it
-    /// for as long as a spin of the run lasts.
-    WIRED(QuickSpinScript, mainQuickSpin);
-    WIRED(Object, strategyQuickSpin);
-    WIRED(FacedButton, strategyQuickSpinBtnNormal);
-    WIRED(FacedButton, strategyQuickSpinBtnFast);
-    std::array<Ref<Label>, 4> autospinMenuValues;
-
-    WIRED(Object, strategyBubbleStop);
-    WIRED(Label, strategyBubbleStopText);
-    WIRED(Object, strategyBubbleInfo);
-    WIRED(Object, strategyBubbleInfoContentEnd);
-    WIRED(Object, strategyBubbleInfoContentRepeat);
-    /// The local x of the left, the centre and the right place of the two contents.
-    std::array<float, 3> strategyBubbleInfoContentPos{-240, 0, 240};
-    WIRED(Label, strategyBubbleEndText);
-    WIRED(Label, strategyBubbleRepeatText);
-    WIRED(Label, strategyBubbleEarningsValueWinText);
-    WIRED(Label, strategyBubbleEarningsValueLoseText);
-    WIRED(Object, strategyBubbleBtnRepeat);
-    WIRED(Label, strategyBubbleBetLabel);
-    WIRED(Label, strategyBubbleBetValue);
-    WIRED(Label, strategyBubbleLengthLabel);
-    WIRED(Label, strategyBubbleLengthValue);
-    WIRED(Object, strategyBubbleInfo2);
-    WIRED(Label, strategyBubbleEarningsValueWinText2);
-    WIRED(Label, strategyBubbleEarningsValueLoseText2);
-    WIRED(Object, sequencePreviewBubble);
     /// Up for a second around a run's end, so that a second tap of the moment lands on nothing.
     WIRED(Object, tempFlag);
 
@@ -105,8 +66,6 @@ public:
 
     // The run's buttons and bubbles
 
-    void PressedBtnSpin();
-    void PressedAutospinItem(int id);
     void PressedConfirmationStopStrategy(bool confirm);
     void PressedEndStrategyOk();
     void PressedEndStrategyRepeat();
@@ -115,20 +74,18 @@ public:
     void PressedBtnSequencePreview();
     void PressedSequencePreviewHint();
     void PressedOverlayFull();
-    void PressedQuickSpin(bool quick);
     /// Holds the run where it is: the settlement is no longer hurried and autospin lets go.
     void PauseStrategy();
+    /// The end bubble's Repeat is dimmed while the chips do not cover the run once more.
+    void StrategyResetBtnRepeat();
 
     bool IsPlacingChips() const { return placingChips; }
-    bool IsAutospinActive() const { return activeAutospin; }
-    bool IsAutospinPaused() const { return pausedAutospin; }
+    /// A round of this run has been started since it was armed.
+    bool HasSpun() const { return pressedSpinStrategyFlag; }
     bool IsTempFlagShown() const;
-    int AutospinLeft() const { return autospinActualValue; }
-    std::array<int, 4> AutospinValues() const { return autospinValues; }
 
 private:
     void Awake() override;
-    void Update() override;
 
     // Arming, placing and judging
     Routine PlayStrategyCoroutine();
@@ -140,26 +97,10 @@ private:
     void FollowStrip(RouletteStrategies::StripChange change);
     /// Takes the chips off the table the moment no restore or flight stands in the way.
     void ClearTable();
-    void SaveAutospinParam();
-
-    // Spin, Stop and autospin
-    void InitBtnsSpinAndStop();
-    void SetBtnsSpinAndStop();
-    void DeactivateBtnStopOverlay();
-    bool OffersAutospin() const;
-    void ShowAutospinMenu();
-    void HideAutospinMenu(bool deactivateOverlay);
-    void SetAutospin(bool active, int value);
-    void UpdateQuickSpinBtns();
 
     // Bubbles
     void InitBubbles();
-    void ShowOverlays(bool shown);
-    void FillBubbleTexts();
-    void OpenBubble(Object& bubble);
-    Routine CloseBubble(Object& bubble);
     Routine EndOfStrategyCoroutine(std::int64_t earnings);
-    Routine ShowEarningsCoroutine(std::int64_t earnings);
     Routine DisableStrategyEndFlag();
     Routine ActivateTempFlag();
     Routine PressedBtnOkCoroutine();
@@ -179,16 +120,6 @@ private:
     std::int64_t m_stakeLaid = 0;
     std::int64_t tempTotalCost = 0;
 
-    bool activeAutospin = false;
-    int autospinActualValue = 0;
-    std::array<int, 4> autospinValues{};
-    float autospinMenuDelayCounter = 0;
-    bool activeAutospinRunning = false;
-    bool pausedAutospin = false;
-    bool activeAutospinAnalytics = false;
-    bool afterAutospinFlag = false;
-    /// The press that opened the autospin menu does not spin.
-    bool m_swallowSpinClick = false;
     bool m_menuShown = false;
 
     bool openedBubbleInfo = false;

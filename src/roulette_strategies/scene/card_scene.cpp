@@ -45,9 +45,9 @@ void AddPlan(VariantsController& variants, Object& parent, bool american) {
                            .Owner();
         markers[id] = mark;
     };
-    const auto cell = [&](std::string name, const std::string& text, Vec2 at, Vec2 size, Color color) {
+    const auto cell = [&](std::string name, const Caption& text, Vec2 at, Vec2 size, Color color) {
         Object& box = AddPicture(plan, std::move(name), "roulette_strategies/plan_cell", at, size, color).Owner();
-        AddLabel(box, "Text", text, {0, 0}, size - 6.f, Styles::Plain(24));
+        AddLabel(box, "Text", text, {0, 0}, size - 6.f, Caps(Styles::Plain(24)));
     };
     constexpr float C = PlanGeometry::CELL, R = PlanGeometry::ROW, L = PlanGeometry::LEFT, T = PlanGeometry::TOP;
     for (int number = 1; number <= 36; ++number) {
@@ -75,12 +75,13 @@ void AddPlan(VariantsController& variants, Object& parent, bool american) {
         cell(std::string("Dozen") + dozens[d], dozens[d], at, {C * 4 - 4, R - 4}, Color::Hex(0x0e6a45));
         marker(Plan::ID_POSITION_1ST12 + d, at, {C * 4 + 6, R + 6});
     }
-    const std::array<std::pair<int, const char*>, 6> outside{{{Plan::ID_POSITION_1TO18, "1-18"},
-                                                              {Plan::ID_POSITION_EVEN, "EVEN"},
-                                                              {Plan::ID_POSITION_RED, ""},
-                                                              {Plan::ID_POSITION_BLACK, ""},
-                                                              {Plan::ID_POSITION_ODD, "ODD"},
-                                                              {Plan::ID_POSITION_19TO36, "19-36"}}};
+    // Even and odd in the language of the table's own fields.
+    const std::array<std::pair<int, Caption>, 6> outside{{{Plan::ID_POSITION_1TO18, "1-18"},
+                                                          {Plan::ID_POSITION_EVEN, Tr("table_even")},
+                                                          {Plan::ID_POSITION_RED, ""},
+                                                          {Plan::ID_POSITION_BLACK, ""},
+                                                          {Plan::ID_POSITION_ODD, Tr("table_odd")},
+                                                          {Plan::ID_POSITION_19TO36, "19-36"}}};
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{L + C * (1 + 2 * float(i) + 1), outsideY};
         const Color color = i == 2 ? Palette::RED : i == 3 ? Color::Hex(0x1b1830) : Color::Hex(0x0e6a45);
@@ -261,6 +262,9 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     Object& instructions = AddPanel(right, "Instructions", {0, -312}, {780, 150}, "kit/well").Owner();
     AddLabel(instructions, "Text", Tr(INFO_KEYS[id]), {0, 0}, {740, 136}, Styles::Paragraph(26, Align::Left));
     card.hints = BuildHints(content, face, right, id);
+    card.contentRightItems = {card.variants->Owner(), card.outcomes->Owner(), instructions};
+    card.contentRightItemHideX = 120;
+    card.contentRightItemShowX = 0;
 
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, CARD_SIZE);
     AddPanel(*overlay.face, "Dim", {0, 0}, CARD_SIZE * StrategyItemController::ITEM_SCALE_MIN,

@@ -5,6 +5,7 @@
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/bets.h"
+#include "roulette_strategies/scene/covered_table.h"
 #include "roulette_strategies/scene/parts.h"
 #include "roulette_strategies/scene/strategies_scene.h"
 #include "roulette_strategies/statistics/btn_statistics_script.h"
@@ -169,6 +170,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     StatisticsController& statistics = root.Add<StatisticsController>();
     statistics.game = game;
     statistics.pivot = *game.sideMenus->btnStatistics;
+    statistics.tableUnderneath = CoverTable(canvas);
     AddBlocker(root, "Shade");
     Object& content = AddLayer(root, "Content");
     statistics.content = content;

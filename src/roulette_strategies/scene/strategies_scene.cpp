@@ -12,10 +12,13 @@
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/strategies_defs.h"
+#include "roulette_strategies/run/run_bubbles.h"
+#include "roulette_strategies/run/run_controls.h"
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 #include "roulette_strategies/scene/card_scene.h"
+#include "roulette_strategies/scene/covered_table.h"
 #include "roulette_strategies/scene/parts.h"
 
 namespace Quorvel::Casino::RouletteStrategies {
@@ -69,12 +72,14 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
         dot.onClick.Connect(menu, [&menu, id] { menu.PressedNavigationItem(id); });
     }
     Object& label = AddGroup(navigation, "Position", {390, 0}, {120, 56});
+    menu.labelInfo = label;
     menu.labelInfoNumberText = AddLabel(label, "Number", "1", {-26, 0}, {56, 48}, Styles::Gold(38, Align::Right));
     AddLabel(label, "Slash", "/", {4, 0}, {20, 48}, Styles::Muted(34));
     menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
 }
 
 void BuildRunPanel(StrategiesController& strategies, RouletteController& game, Object& controlsRow) {
+    RunControls& controls = *strategies.controls;
     Object& bar = *controlsRow.Parent();
     Object& panelRoot = AddLayer(bar, "Strategy");
     // On the bar, which stays active while the panel comes and goes.
@@ -113,27 +118,27 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
 
     FacedButton& stop = AddButton(panelRoot, "Stop", {.at = {SPIN_X - 300, -2}, .size = {252, 112}, .tone = Tone::Red});
     stop.onClick.Connect(game, &RouletteController::PressedStopStrategy);
-    strategies.btnStop = stop;
-    strategies.btnStopContentStopStrategy =
+    controls.btnStop = stop;
+    controls.btnStopContentStopStrategy =
         AddLabel(*stop.face, "StopStrategy", Tr("strategy_stop"), {0, 0}, {220, 70}, Styles::Heading(42)).Owner();
     Object& stopAuto = AddGroup(*stop.face, "StopAutospin", {0, 0}, {220, 90});
     AddLabel(stopAuto, "Text", Tr("strategy_stop"), {0, 14}, {220, 50}, Styles::Heading(38));
     AddLabel(stopAuto, "Auto", Tr("strategy_autospin"), {0, -26}, {220, 30}, Caps(Styles::Plain(24)));
-    strategies.btnStopContentStopAutospin = stopAuto.SetActive(false);
+    controls.btnStopContentStopAutospin = stopAuto.SetActive(false);
 
     FacedButton& spin = AddButton(panelRoot, "Spin", {.at = {SPIN_X, -2}, .size = SPIN_SIZE, .tone = Tone::Green});
-    spin.onClick.Connect(strategies, &StrategiesController::PressedBtnSpin);
-    strategies.btnSpin = spin;
-    strategies.btnSpinContentSpin =
+    spin.onClick.Connect(controls, &RunControls::PressedBtnSpin);
+    controls.btnSpin = spin;
+    controls.btnSpinContentSpin =
         AddLabel(*spin.face, "Spin", Tr("spin"), {0, 0}, {260, 80}, Styles::Heading(54)).Owner();
     Object& hold = AddGroup(*spin.face, "SpinHold", {0, 0}, {280, 110});
     AddLabel(hold, "Spin", Tr("spin"), {0, 14}, {260, 66}, Styles::Heading(50));
     AddLabel(hold, "Hold", Tr("strategy_hold_for_autospin"), {0, -34}, {270, 30}, Caps(Styles::Plain(24)));
-    strategies.btnSpinContentSpinHoldForAuto = hold.SetActive(false);
+    controls.btnSpinContentSpinHoldForAuto = hold.SetActive(false);
     Object& autospin = AddGroup(*spin.face, "Autospin", {0, 0}, {280, 110});
     AddIcon(autospin, "Icon", "icon/repeat", {-70, 0}, 60);
-    strategies.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
-    strategies.btnSpinContentAutospin = autospin.SetActive(false);
+    controls.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
+    controls.btnSpinContentAutospin = autospin.SetActive(false);
     (void)game;
 }
 
@@ -145,28 +150,29 @@ Object& AddBubblePanel(Object& root, std::string name, Vec2 size, const Caption&
 }
 
 void BuildBubbles(StrategiesController& strategies, Object& root) {
+    RunBubbles& bubbles = *strategies.bubbles;
     // The end of a run
     Object& end = AddBubblePanel(root, "BubbleEnd", {820, 600}, "");
-    strategies.strategyBubbleInfo = end;
+    bubbles.strategyBubbleInfo = end;
     Object& result = AddLayer(end, "Result");
-    strategies.strategyBubbleInfoContentEnd = result;
-    strategies.strategyBubbleEndText = AddRibbon(result, "Title", Tr("strategy_has_ended"), {0, 294}, 640);
-    strategies.strategyBubbleBetLabel =
+    bubbles.strategyBubbleInfoContentEnd = result;
+    bubbles.strategyBubbleEndText = AddRibbon(result, "Title", Tr("strategy_has_ended"), {0, 294}, 640);
+    bubbles.strategyBubbleBetLabel =
         AddLabel(result, "BetLabel", "", {-170, 170}, {380, 44}, Caps(Styles::Muted(30, Align::Left)));
-    strategies.strategyBubbleBetValue =
+    bubbles.strategyBubbleBetValue =
         AddLabel(result, "BetValue", "", {190, 170}, {300, 50}, Styles::Plain(40, Align::Right));
-    strategies.strategyBubbleLengthLabel =
+    bubbles.strategyBubbleLengthLabel =
         AddLabel(result, "LengthLabel", "", {-170, 104}, {380, 44}, Caps(Styles::Muted(30, Align::Left)));
-    strategies.strategyBubbleLengthValue =
+    bubbles.strategyBubbleLengthValue =
         AddLabel(result, "LengthValue", "", {190, 104}, {300, 50}, Styles::Plain(40, Align::Right));
     Object& earnings = AddPanel(result, "Earnings", {0, -20}, {700, 150}, "kit/well").Owner();
     AddLabel(earnings, "Caption", Tr("earnings"), {0, 44}, {600, 40}, Caps(Styles::Muted(30)));
     Object& win = AddGroup(earnings, "Win", {0, -18}, {600, 80});
-    strategies.strategyBubbleEarningsValueWinText = AddLabel(win, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
+    bubbles.strategyBubbleEarningsValueWinText = AddLabel(win, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
     Object& lose = AddGroup(earnings, "Lose", {0, -18}, {600, 80});
     TextStyle loss = Styles::Heading(70);
     loss.color = Palette::LOSS;
-    strategies.strategyBubbleEarningsValueLoseText = AddLabel(lose, "Value", "0", {0, 0}, {600, 80}, loss);
+    bubbles.strategyBubbleEarningsValueLoseText = AddLabel(lose, "Value", "0", {0, 0}, {600, 80}, loss);
     lose.SetActive(false);
     AddButton(result, "Ok", {.text = Tr("ok"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, &StrategiesController::PressedEndStrategyOk);
@@ -174,12 +180,12 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
         AddButton(result, "Repeat",
                   {.text = Tr("strategy_repeat"), .icon = "icon/repeat", .at = {-160, -200}, .size = {280, 112}});
     repeat.onClick.Connect(strategies, &StrategiesController::PressedEndStrategyRepeat);
-    strategies.strategyBubbleBtnRepeat = repeat.Owner();
+    bubbles.strategyBubbleBtnRepeat = repeat.Owner();
 
     Object& question = AddLayer(end, "RepeatQuestion");
-    strategies.strategyBubbleInfoContentRepeat = question.SetActive(false);
+    bubbles.strategyBubbleInfoContentRepeat = question.SetActive(false);
     AddIcon(question, "Icon", "icon/repeat", {0, 170}, 110, Palette::GOLD);
-    strategies.strategyBubbleRepeatText = AddLabel(question, "Text", "", {0, 20}, {720, 150}, Styles::Paragraph(40));
+    bubbles.strategyBubbleRepeatText = AddLabel(question, "Text", "", {0, 20}, {720, 150}, Styles::Paragraph(40));
     AddButton(question, "Yes", {.text = Tr("yes"), .at = {-160, -200}, .size = {280, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, &StrategiesController::PressedStrategyRepeatYes);
     AddButton(question, "No", {.text = Tr("no"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Red})
@@ -187,8 +193,8 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 
     // Stop
     Object& stop = AddBubblePanel(root, "BubbleStop", {780, 440}, Tr("strategy_stop"));
-    strategies.strategyBubbleStop = stop;
-    strategies.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
+    bubbles.strategyBubbleStop = stop;
+    bubbles.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
     AddButton(stop, "Yes", {.text = Tr("yes"), .at = {-160, -130}, .size = {280, 112}, .tone = Tone::Red})
         .onClick.Connect(strategies, [&strategies] { strategies.PressedConfirmationStopStrategy(true); });
     AddButton(stop, "No", {.text = Tr("no"), .at = {160, -130}, .size = {280, 112}, .tone = Tone::Green})
@@ -196,13 +202,13 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 
     // The earnings of a run that was stopped
     Object& stopped = AddBubblePanel(root, "BubbleEarnings", {760, 460}, Tr("strategy_has_ended"));
-    strategies.strategyBubbleInfo2 = stopped;
+    bubbles.strategyBubbleInfo2 = stopped;
     Object& earnings2 = AddPanel(stopped, "Earnings", {0, 50}, {660, 170}, "kit/well").Owner();
     AddLabel(earnings2, "Caption", Tr("earnings"), {0, 52}, {600, 40}, Caps(Styles::Muted(30)));
     Object& win2 = AddGroup(earnings2, "Win", {0, -18}, {600, 80});
-    strategies.strategyBubbleEarningsValueWinText2 = AddLabel(win2, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
+    bubbles.strategyBubbleEarningsValueWinText2 = AddLabel(win2, "Value", "0", {0, 0}, {600, 80}, Styles::Gold(70));
     Object& lose2 = AddGroup(earnings2, "Lose", {0, -18}, {600, 80});
-    strategies.strategyBubbleEarningsValueLoseText2 = AddLabel(lose2, "Value", "0", {0, 0}, {600, 80}, loss);
+    bubbles.strategyBubbleEarningsValueLoseText2 = AddLabel(lose2, "Value", "0", {0, 0}, {600, 80}, loss);
     lose2.SetActive(false);
     AddButton(stopped, "Ok", {.text = Tr("ok"), .at = {0, -140}, .size = {300, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, &StrategiesController::PressedEndStrategyOk);
@@ -239,34 +245,37 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     holder.SetScale(0);
 
     Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-560, -90}, {720, 170}, Edge::BOTTOM);
-    strategies.sequencePreviewBubble = hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
+    strategies.bubbles->sequencePreviewBubble =
+        hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
 }
 
 void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
+    RunControls& controls = *strategies.controls;
     Object& menu = AddPanel(root, "AutospinMenu", {0, 0}, {300, 520}, "kit/panel").Owner();
     menu.Anchor(Edge::BOTTOM_RIGHT, {-176, BOTTOM_BAR_HEIGHT + 290});
-    strategies.autospinMenu = menu;
+    controls.autospinMenu = menu;
     AddLabel(menu, "Caption", Tr("strategy_autospin"), {0, 214}, {260, 44}, Caps(Styles::Muted(30)));
     for (int id = 0; id < 4; ++id) {
         FacedButton& item =
             AddButton(menu, "Count" + std::to_string(id),
                       {.text = "0", .at = {0, 124 - 104 * float(id)}, .size = {240, 92}, .tone = Tone::Blue});
-        item.onClick.Connect(strategies, [&strategies, id] { strategies.PressedAutospinItem(id); });
-        strategies.autospinMenuValues[id] = item.label;
+        item.onClick.Connect(controls, [&controls, id] { controls.PressedAutospinItem(id); });
+        controls.autospinMenuValues[id] = item.label;
     }
 }
 
 /// The run's own pair of quick-spin buttons, in the look of the table's.
 void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteController& game) {
-    strategies.mainQuickSpin = game.view->quickSpin;
+    RunControls& controls = *strategies.controls;
+    controls.mainQuickSpin = game.view->quickSpin;
     Object& pair = AddGroup(root, "QuickSpin", {0, 0}, {288, 120});
-    strategies.strategyQuickSpin = pair.SetActive(false);
+    controls.strategyQuickSpin = pair.SetActive(false);
     FacedButton& normal = AddButton(pair, "Normal", {.icon = "icon/play", .at = {-60, 0}, .size = {116, 100}});
-    normal.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(false); });
-    strategies.strategyQuickSpinBtnNormal = normal;
+    normal.onClick.Connect(controls, [&controls] { controls.PressedQuickSpin(false); });
+    controls.strategyQuickSpinBtnNormal = normal;
     FacedButton& fast = AddButton(pair, "Fast", {.icon = "icon/fast", .at = {60, 0}, .size = {116, 100}});
-    fast.onClick.Connect(strategies, [&strategies] { strategies.PressedQuickSpin(true); });
-    strategies.strategyQuickSpinBtnFast = fast;
+    fast.onClick.Connect(controls, [&controls] { controls.PressedQuickSpin(true); });
+    controls.strategyQuickSpinBtnFast = fast;
 }
 
 } // namespace
@@ -278,6 +287,14 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     strategies.game = game;
     strategies.table = game.table;
     strategies.roulette = roulette;
+    RunControls& controls = root.Add<RunControls>();
+    strategies.controls = controls;
+    controls.game = game;
+    controls.roulette = roulette;
+    controls.strategies = strategies;
+    RunBubbles& bubbles = root.Add<RunBubbles>();
+    strategies.bubbles = bubbles;
+    bubbles.roulette = roulette;
 
     Image& tableCover = AddBlocker(root, "TableOverlay", CLEAR);
     tableCover.Owner()
@@ -289,19 +306,23 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     autospinCover.Stretch({0, 0})
         .SetSizeDelta({0, -(TOP_BAR_HEIGHT + BOTTOM_BAR_HEIGHT)})
         .SetAnchoredY((BOTTOM_BAR_HEIGHT - TOP_BAR_HEIGHT) / 2);
-    strategies.strategyOverlay = autospinCover;
+    controls.strategyOverlay = autospinCover;
 
     BuildRunPanel(strategies, game, controlsRow);
+    controls.panel = strategies.panel;
     BuildSequenceStrip(strategies, root);
     BuildMenu(strategies, root, game);
+    strategies.menu->tableUnderneath = CoverTable(canvas);
     strategies.strategyOverlayDark = AddBlocker(root, "OverlayDark", Palette::SHADE).Owner();
     Image& full = AddBlocker(root, "OverlayFull", CLEAR);
     full.Owner().Add<Button>().onClick.Connect(strategies, &StrategiesController::PressedOverlayFull);
-    strategies.strategyOverlayFull = full.Owner();
+    strategies.strategyOverlayFull = controls.strategyOverlayFull = full.Owner();
+    controls.strategyOverlayDark = bubbles.strategyOverlayDark = strategies.strategyOverlayDark;
+    bubbles.strategyOverlayFull = full.Owner();
     BuildAutospinMenu(strategies, root);
     BuildBubbles(strategies, root);
     // The sequence hint lies over the overlays.
-    strategies.sequencePreviewBubble->SetAsLastSibling();
+    strategies.bubbles->sequencePreviewBubble->SetAsLastSibling();
     BuildQuickSpin(strategies, root, game);
     strategies.tempFlag = AddBlocker(root, "TempFlag", CLEAR).Owner();
 

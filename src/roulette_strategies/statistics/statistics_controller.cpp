@@ -101,6 +101,9 @@ Routine StatisticsController::OpenStatisticsCoroutine() {
     SetLeftPanelBtns();
     Fill(true);
     co_await Seconds(DURATION_OPEN);
+    tableUnderneath.Hide();
+    // The back key waits until the dialog has settled.
+    co_await Seconds(DURATION_OPEN);
     endFlag = false;
 }
 
@@ -111,6 +114,8 @@ void StatisticsController::PressedBtnX() {
 }
 
 Routine StatisticsController::EndCoroutine() {
+    tableUnderneath.Show();
+    co_await EndOfFrame();
     Sound::Play(*this, "ui/close");
     Tweens::Kill(*content);
     TweenScale(*content, 0, DURATION_CLOSE).SetEase(Ease::InBack);

@@ -3,6 +3,7 @@
 #include "engine/base/color.h"
 #include "roulette/side_menu_interfaces.h"
 #include "roulette_strategies/rules/statistics_figures.h"
+#include "roulette_strategies/scene/covered_table.h"
 
 #include <array>
 
@@ -42,6 +43,8 @@ public:
     WIRED(RouletteController, game);
     WIRED(Object, content);
     WIRED(Object, pivot);
+    /// The table's parts that the open dialog covers whole.
+    RouletteStrategies::CoveredTable tableUnderneath;
     /// What a wide screen brings closer together: the panels and the wheel, under the title's ribbon.
     WIRED(Object, contentStatistics);
     WIRED(Object, labelBg);

@@ -35,7 +35,6 @@ public:
 
     int CurrentIndex() const { return m_currentIndex; }
     float SpeedMultiplier() const { return m_speedMultiplier; }
-    void SetSpeedMultiplier(float speed) { m_speedMultiplier = speed; }
     bool IsSpinning() const { return m_isSpinning; }
     /// The cell of a row in view, 0 at the top.
     ReelElement& Row(int row) const { return *m_cells[row + 1]; }

@@ -1,3 +1,4 @@
+#include "engine/base/console.h"
 #include "poker/table/table_player.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,13 @@ TEST_F(PokerBetting, OnlyTheSeatThatIsAskedMayActAndOnlyOnce) {
 }
 
 TEST_F(PokerBetting, NoSeatPutsInMoreThanItHas) {
+    std::vector<std::string> lines;
+    const Console::Sink before =
+        Console::SetSink([&lines](Console::Level, const std::string& text) { lines.push_back(text); });
     Begin({30, 400, 250, -1, -1}, 1);
     const Action raise = Act(Raise, 1050);
+    Console::SetSink(before);
+    EXPECT_EQ(std::ranges::count(lines, "playerId: 0 > ALL IN"), 1);
     EXPECT_EQ(table.actualBet[0], 30); // Of the big blind.
     EXPECT_TRUE(table.allInFlag[0]);
     EXPECT_TRUE(raise.allIn);

@@ -12,7 +12,7 @@ class SoundsScript;
 /// while it is at rest.
 class AmountList : public Component {
 public:
-    static constexpr float ROW_PITCH = 80;
+    static constexpr float ROW_PITCH = 60;
 
     /// Behind the dialog, over the whole screen: a press on it closes the list.
     WIRED(Object, overlay);

@@ -1,6 +1,7 @@
 #include "poker/seats/controls/game_controls.h"
 
 #include "core/util/format.h"
+#include "engine/base/console.h"
 #include "engine/tween/tween.h"
 #include "poker/seats/controls/bet_list_script.h"
 #include "poker/seats/fades.h"
@@ -38,7 +39,10 @@ void SlideOut(Object& row, float seconds, bool instant) {
 
 void GameControls::Awake() {
     betList->onConfirmBet.Connect(*this, &GameControls::BetOrRaise);
-    betList->onMakeActionAllIn.Connect(*this, [this] { BetOrRaise(m_limits.stack); });
+    betList->onMakeActionAllIn.Connect(*this, [this] {
+        Console::Line("MakeActionAllIn()");
+        BetOrRaise(m_limits.stack);
+    });
     betList->onOpenChanged.Connect(*this, &GameControls::SetGameControlsBetRaiseText);
 }
 

@@ -57,7 +57,6 @@ public:
     void PressedGameControlIndirect(int btnId);
 
     Object& DirectButton(int btnId) const { return gameControlDirectBtn[btnId]->Owner(); }
-    Object& IndirectRow() const { return *gameControlsIndirect; }
 
 private:
     void Awake() override;

@@ -43,7 +43,11 @@ void EmojiListScript::Build() {
     gridView->SetAnchoredPosition({gridX, viewTop - layout.viewHeight / 2})
         .SetSize({layout.frameWidth - 60, layout.viewHeight});
     grid->SetSize({layout.frameWidth - 60, layout.contentHeight}).SetAnchoredPosition({0, 0});
-    gridView->Get<ScrollView>().StopMovement();
+    // A grid longer than its band scrolls with a spring at its ends; one that fits stands still.
+    ScrollView& scroll = gridView->Get<ScrollView>();
+    scroll.StopMovement();
+    scroll.vertical = layout.scrolls;
+    scroll.movement = layout.scrolls ? ScrollView::Movement::Elastic : ScrollView::Movement::Unrestricted;
     scrollbar->SetActive(layout.scrolls);
     scrollbar->SetAnchoredPosition({gridX + layout.frameWidth / 2 - 22, viewTop - layout.viewHeight / 2})
         .SetSize({scrollbar->Size().x, layout.viewHeight - 40});
@@ -81,7 +85,26 @@ void EmojiListScript::Build() {
 void EmojiListScript::Offer(Object& item, std::function<void()> choose) {
     item.Get<FacedButton>().onClick.Connect(*this, choose);
     // A drag that is let go over the item chooses it as a tap does.
-    item.Add<EventTrigger>().onDrop.Connect(*this, [choose](const PointerEvent&) { choose(); });
+    EventTrigger& trigger = item.Add<EventTrigger>();
+    trigger.onDrop.Connect(*this, [choose](const PointerEvent&) { choose(); });
+    // The pointer over an item marks it, until a choice is being carried out.
+    Ref<Object> held(item);
+    trigger.onEnter.Connect(*this, [this, held](const PointerEvent&) {
+        if (held && !m_chosen) MarkItem(*held, true);
+    });
+    trigger.onExit.Connect(*this, [this, held](const PointerEvent&) {
+        if (held && !m_chosen) MarkItem(*held, false);
+    });
+}
+
+void EmojiListScript::MarkItem(Object& item, bool marked) {
+    if (Object* selector = item.Find(std::string("Face/") + SELECTOR); selector && selector->IsActiveSelf() != marked)
+        selector->SetActive(marked);
+}
+
+bool EmojiListScript::IsItemMarked(const Object& item) {
+    const Object* selector = item.Find(std::string("Face/") + SELECTOR);
+    return selector && selector->IsActiveSelf();
 }
 
 Object& EmojiListScript::AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at) {
@@ -123,6 +146,9 @@ void EmojiListScript::Choose(Object& cell, Emoji emoji, bool picture, int place)
     const bool fromGrid = place >= 0;
     if (m_chosen || !overlay->IsActiveSelf() || (fromGrid && m_scrollGuard > 0)) return;
     m_chosen = true;
+    // Only the chosen item keeps its mark while the choice is carried out.
+    for (Object* row : {frequent.Get(), grid.Get(), texts.Get()})
+        for (Object* item : row->Children()) MarkItem(*item, item == &cell);
     StopRoutine(&EmojiListScript::AutoCloseCoroutine);
     StartRoutine(&EmojiListScript::ChooseCoroutine, Ref(cell), emoji, picture, place);
 }

@@ -21,6 +21,8 @@ public:
     static constexpr float CELL_SIZE = 184;
     static constexpr float FREQUENT_ROW = 210;
     static constexpr float TEXT_COLUMN = 340;
+    /// The glow round an item that the pointer is over, or that has been chosen.
+    static constexpr const char* SELECTOR = "Selector";
 
     WIRED(Object, overlay);
     WIRED(Object, content);
@@ -42,6 +44,8 @@ public:
 
     void ShowEmojiList();
     void PressedOverlay();
+    /// Whether an item of the grid, the frequent row or the texts shows its mark.
+    static bool IsItemMarked(const Object& item);
     /// From the opening until the emoji that was chosen has been played.
     bool IsShown() const { return Owner().IsActiveSelf(); }
 
@@ -52,6 +56,7 @@ private:
     void Offer(Object& item, std::function<void()> choose);
     /// `place` is the emoji's place in the grid, or -1 for the frequent row and the texts.
     void Choose(Object& cell, Emoji emoji, bool picture, int place = -1);
+    static void MarkItem(Object& item, bool marked);
     void Shrink(bool chosen);
 
     Routine OpenCoroutine();

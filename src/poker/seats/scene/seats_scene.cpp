@@ -299,7 +299,22 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     return controls;
 }
 
-/// The wheel of amounts of a picker, in a panel on the right, with an all-in button on top for the bet picker.
+constexpr Vec2 PICKER_SIZE{280, 352};
+/// Three rows in full and the edges of the next ones, as on a wheel.
+constexpr float WHEEL_ROWS = 3.4f;
+
+/// The pickers lie beside the raise button where the screen is wide enough to leave the seats on the right clear, and
+/// otherwise in the free corner left of the player's seat, under the blinds and clear of seat 1.
+void PlacePicker(Object& panel) {
+    const float halfWidth = std::max(960.f, 540 * Screen::Aspect());
+    constexpr float RIGHT_SEATS_EDGE = 840;
+    if (halfWidth - RIGHT_SEATS_EDGE >= PICKER_SIZE.x + 30)
+        panel.Anchor(Edge::RIGHT, {-PICKER_SIZE.x / 2 - 24, 60});
+    else
+        panel.At({-292, -356});
+}
+
+/// The wheel of amounts of a picker, with an all-in button on top for the bet picker.
 template <class List>
 List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
     constexpr bool BET = std::is_same_v<List, BetListScript>;
@@ -314,35 +329,39 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
         overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &ReBuyListScript::PressedReBuyOverlay);
     list.overlay = overlay.Owner();
 
-    Object& panel = AddPanel(layer, "Panel", {0, 0}, {330, 640}).Owner();
-    panel.Anchor(Edge::RIGHT, {-230, 0});
+    Object& panel = AddPanel(layer, "Panel", {0, 0}, PICKER_SIZE).Owner();
+    PlacePicker(panel);
     list.dialog = panel;
+    constexpr float TOP = PICKER_SIZE.y / 2;
     if constexpr (BET) {
         FacedButton& allIn = AddButton(
-            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, 250}, .size = {270, 88}, .tone = Tone::Red});
+            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, TOP - 46}, .size = {236, 64}, .tone = Tone::Red});
         allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
         list.btnAllIn = allIn.Owner();
     } else {
-        AddLabel(panel, "Title", Tr("poker_chips"), {0, 250}, {270, 60}, Styles::Heading(36));
+        AddLabel(panel, "Title", Tr("poker_chips"), {0, TOP - 46}, {236, 56}, Styles::Heading(34));
     }
 
-    AddPicture(panel, "Selector", "kit/button_gold", {0, 0}, {290, 72}).Owner().SetAlpha(0.9f);
-    Object& view = AddGroup(panel, "Wheel", {0, 0}, {300, AmountList::ROW_PITCH * 5});
+    constexpr float WHEEL = TOP - 94 - AmountList::ROW_PITCH * WHEEL_ROWS / 2;
+    AddPicture(panel, "Selector", "kit/button_gold", {0, WHEEL}, {250, AmountList::ROW_PITCH - 2})
+        .Owner()
+        .SetAlpha(0.9f);
+    Object& view = AddGroup(panel, "Wheel", {0, WHEEL}, {260, AmountList::ROW_PITCH * WHEEL_ROWS});
     view.Add<Mask>();
     auto& scroll = view.Add<ScrollView>(Axis::Vertical);
     scroll.movement = ScrollView::Movement::Clamped;
-    Object& content = AddGroup(view, "Rows", {0, 0}, {300, 0});
+    Object& content = AddGroup(view, "Rows", {0, 0}, {260, 0});
     content.SetAnchors(Edge::TOP, Edge::TOP).SetPivot(Edge::TOP).SetAnchoredPosition({0, 0});
     scroll.content = content;
     list.scrollRect = scroll;
     list.content = content;
     list.rowTemplate = [](Object& parent) -> Object& {
-        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {280, AmountList::ROW_PITCH - 4});
+        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {244, AmountList::ROW_PITCH - 4});
         row.Owner().SetAnchors(Edge::TOP, Edge::TOP);
-        AddLabel(*row.face, "Amount", "", {0, 0}, {260, 60}, Styles::Gold(40));
+        AddLabel(*row.face, "Amount", "", {0, 0}, {230, AmountList::ROW_PITCH - 10}, Styles::Gold(36));
         return row.Owner();
     };
-    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -262}, {280, 40}, Styles::Muted(26));
+    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -TOP + 24}, {250, 32}, Styles::Muted(22));
     return list;
 }
 
@@ -406,6 +425,22 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     return rankings;
 }
 
+constexpr Vec2 WIN_BANNER_SIZE{620, 104};
+
+struct BannerPlace {
+    Vec2 at;
+    Vec2 size;
+};
+
+/// The win banner takes the blinds' place under the board. On the widest screens the player's seat sits higher and
+/// their raised winning cards would reach it, so it is announced above the pot instead, a little smaller, between the
+/// dealer's hands.
+BannerPlace WinBannerPlace() {
+    const float cardsTop = PlayerCardsTop() + Layout::CARD_LIFT;
+    if (cardsTop <= Layout::TABLE_INFO.y - WIN_BANNER_SIZE.y / 2) return {Layout::TABLE_INFO, WIN_BANNER_SIZE};
+    return {{0, 294}, {540, 90}};
+}
+
 DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     DialogsScript& dialogs = layer.Add<DialogsScript>();
     dialogs.sounds = sounds;
@@ -419,10 +454,14 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     dialogs.dialogInitialDrawWinName = AddLabel(winner, "Name", "", {0, -22}, {560, 70}, Styles::Heading(48));
     dialogs.dialogInitialDrawWin = winner;
 
-    Object& win = AddPanel(layer, "Win", Layout::TABLE_INFO, {620, 104}).Owner();
-    AddRays(win, "Rays", {0, 0}, 420, Palette::GOLD).Owner().SetAlpha(0.35f).SetAsFirstSibling();
-    dialogs.dialogWinCardCombination = AddLabel(win, "Combination", "", {0, 14}, {560, 56}, Styles::Gold(46));
-    dialogs.dialogWinKicker = AddLabel(win, "Kicker", "", {0, -30}, {560, 34}, Styles::Muted(28));
+    const BannerPlace place = WinBannerPlace();
+    const float scale = place.size.y / WIN_BANNER_SIZE.y;
+    Object& win = AddPanel(layer, "Win", place.at, place.size).Owner();
+    AddRays(win, "Rays", {0, 0}, 420 * scale, Palette::GOLD).Owner().SetAlpha(0.35f).SetAsFirstSibling();
+    dialogs.dialogWinCardCombination =
+        AddLabel(win, "Combination", "", {0, 14 * scale}, {place.size.x - 60, 56 * scale}, Styles::Gold(46 * scale));
+    dialogs.dialogWinKicker =
+        AddLabel(win, "Kicker", "", {0, -30 * scale}, {place.size.x - 60, 34 * scale}, Styles::Muted(28 * scale));
     dialogs.dialogWinCombination = win;
 
     Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);
@@ -436,8 +475,10 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     return dialogs;
 }
 
+/// What the player says plays over their seat, and over the ranking chip beside it: it lies beside the seats, after
+/// the chips.
 EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
-    Object& object = AddGroup(seat, "Said", {36, 40}, {220, 220}).SetActive(false);
+    Object& object = AddGroup(*seat.Parent(), "Said", seat.LocalPosition() + Vec2{44, 46}, {220, 220}).SetActive(false);
     EmojiScript& view = object.Add<EmojiScript>();
     view.sounds = sounds;
     Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
@@ -485,11 +526,20 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
         constexpr float SIDE = EmojiListScript::CELL_SIZE;
         FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {SIDE, SIDE});
         AddPicture(*cell.face, "Well", "kit/well", {0, 0}, {SIDE, SIDE}).Owner().SetAlpha(0.6f);
+        AddPicture(*cell.face, EmojiListScript::SELECTOR, "kit/frame_glow", {0, 0}, {SIDE + 22, SIDE + 22},
+                   Palette::GOLD_LIGHT)
+            .Owner()
+            .SetActive(false);
         AddIcon(*cell.face, "Icon", "emoji/0_0", {0, 0}, SIDE - 28);
         return cell.Owner();
     };
     list.textTemplate = [](Object& parent) -> Object& {
-        return AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 120}}).Owner();
+        FacedButton& text = AddButton(parent, "Text", {.text = "", .at = {0, 0}, .size = {290, 120}});
+        AddPicture(*text.face, EmojiListScript::SELECTOR, "kit/frame_glow", {0, 0}, {326, 150}, Palette::GOLD_LIGHT)
+            .Owner()
+            .SetActive(false)
+            .SetAsFirstSibling();
+        return text.Owner();
     };
     layer.SetActive(false);
     return list;
@@ -512,6 +562,10 @@ Hint& AddHint(Object& popups) {
 
 } // namespace
 
+float PlayerCardsTop() {
+    return PlayerSeatHeight() + SEAT0_LIFT + PlacesOf(PLAYER_ID).shownCards[0].position.y + Layout::CARD_SIZE.y / 2;
+}
+
 SeatsViews BuildSeats(const SeatsParts& parts) {
     AddBackdrop(parts.background, "Venue", fmt::format("venue/backdrop_{}", parts.casinoId));
     AddPicture(parts.felt, "Table", "poker/seats/table", {0, -10});
@@ -526,7 +580,9 @@ SeatsViews BuildSeats(const SeatsParts& parts) {
     constexpr std::array SKINS{CroupierScript::CardsSkin::MonteCarlo, CroupierScript::CardsSkin::Dubai,
                                CroupierScript::CardsSkin::London, CroupierScript::CardsSkin::Vegas,
                                CroupierScript::CardsSkin::Basic};
-    croupier.SetHandsAnimationSkin(SKINS[std::clamp(parts.casinoId, 0, int(SKINS.size()) - 1)]);
+    // A venue of no known kind keeps the skin the hands have.
+    if (parts.casinoId >= 0 && parts.casinoId < int(SKINS.size()))
+        croupier.SetHandsAnimationSkin(SKINS[size_t(parts.casinoId)]);
 
     PlayersControllerScript& players = AddSeats(parts.seats);
     DialogsScript& dialogs = AddDialogs(parts.dialogs, parts.popups, sounds);

@@ -40,6 +40,9 @@ struct SeatsViews {
     Hint& hint;
 };
 
+/// Where the top edge of the player's own cards lies on the table before they rise: higher on the widest screens.
+float PlayerCardsTop();
+
 /// All that surrounds the cards and the pot: the venue, the table, the dealer, the seats and the player's controls.
 SeatsViews BuildSeats(const SeatsParts& parts);
 

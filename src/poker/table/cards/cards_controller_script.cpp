@@ -52,6 +52,14 @@ void CardsControllerScript::InitCards() {
     }
     for (int card : TakenCards(table))
         if (Card(card).placement != Placement::CardsStack) Card(card).Owner().SetAsLastSibling();
+    for (int seat = 0; seat < MAX_PLAYERS; ++seat) KeepCornersInView(seat, false);
+}
+
+void CardsControllerScript::KeepCornersInView(int seat, bool shown) {
+    if (Seat(seat).IsBetOnRightSide()) return;
+    const Table& table = Record();
+    for (int card : GetSeatCards(table, seat))
+        if ((shown || table.cardsShown[card]) && table.cardsOrderId[card] == 0) Card(card).Owner().SetAsLastSibling();
 }
 
 void CardsControllerScript::SetStackShown(bool shown) {
@@ -98,6 +106,7 @@ Routine CardsControllerScript::ShowSeatCardsCoroutine(int seat) {
         Card(card).SetPosition(Seat(seat).GetShownCardPose(Record().cardsOrderId[card]), 1, DURATION_MOVE_CARD_SHORT);
         co_await Seconds(DELAY_SHOWDOWN / 3);
     }
+    KeepCornersInView(seat, true);
 }
 
 void CardsControllerScript::MoveCardsToStack() {

@@ -46,6 +46,9 @@ public:
     void HideWinnersCardsCombination();
 
 private:
+    /// Face up at a seat on the right of the table the first card lies over the second, which would cover its corner.
+    /// With `shown`, as if they were face up already.
+    void KeepCornersInView(int seat, bool shown);
     void SetStackShown(bool shown);
     /// Sends after them the cards that the record has discarded.
     void MoveCardsToDiscards(float duration);

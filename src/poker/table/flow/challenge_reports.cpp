@@ -15,8 +15,10 @@ void ReportBlind(const Table& table) {
     if (table.gameChipPlayerId[ID_GAME_CHIP_BB] == PLAYER_ID) ChallengeHooks::BeBlindInPoker(1);
 }
 
-void ReportAction(const Action& action) {
+void ReportAction(const Table& table, const Action& action) {
     if (action.seat != PLAYER_ID) return;
+    if (action.action == DirectAction::Fold && table.totalBet[PLAYER_ID] >= 1)
+        The::PlayerManager().AddChipsToPiggyBank(table.totalBet[PLAYER_ID]);
     if (action.allIn) ChallengeHooks::PlayAllIn(ID_GAME_POKER);
     switch (action.action) {
     case DirectAction::Fold: return ChallengeHooks::UseFunctionInPoker(0);

@@ -7,7 +7,8 @@ namespace Quorvel::Casino::Poker {
 
 /// The blinds have just moved.
 void ReportBlind(const Table& table);
-void ReportAction(const Action& action);
+/// Also what a fold leaves in the pot goes to the piggy bank.
+void ReportAction(const Table& table, const Action& action);
 /// The last pot has just been paid.
 void ReportHand(const Table& table);
 

@@ -80,7 +80,7 @@ void TurnScript::RefreshControls() {
 void TurnScript::Act(int seat, Decision decision) {
     const std::optional<Action> action = MakeAction(Record(), seat, decision);
     if (!action) return;
-    ReportAction(*action);
+    ReportAction(Record(), *action);
     ShowAction(*action);
 }
 

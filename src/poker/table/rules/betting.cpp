@@ -1,6 +1,7 @@
 #include "poker/table/rules/betting.h"
 
 #include "core/util/money.h"
+#include "engine/base/console.h"
 #include "poker/table/rules/deck.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ Action Commit(Table& table, int seat, DirectAction action, std::int64_t amount) 
     table.totalBet[seat] = Money::Add(table.totalBet[seat], amount);
     table.highestPlayersBet = std::max(table.highestPlayersBet, table.actualBet[seat]);
     table.allInFlag[seat] = table.playersTotal[seat] == 0;
+    if (table.allInFlag[seat] && amount > 0) Console::Line("playerId: {} > ALL IN", seat);
     return {seat, action, amount, table.allInFlag[seat]};
 }
 

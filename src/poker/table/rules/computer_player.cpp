@@ -1,5 +1,7 @@
 #include "poker/table/rules/computer_player.h"
 
+#include "engine/base/console.h"
+
 #include "poker/table/rules/player_defs.h"
 #include "poker/table/rules/tutorial_script.h"
 
@@ -19,6 +21,13 @@ constexpr std::array BEFORE_FLOP{PLAYER_TYPE_1_PROBABILITY_PREFLOP, PLAYER_TYPE_
 /// True to keep the fold. A call that is cheap for what is already in, or takes the last chips, gets a second chance.
 bool ReconsiderActionFold(const BetLimits& limits, std::int64_t totalBet, Random& random) {
     return (limits.Owed() > totalBet / 3 && limits.Owed() < limits.stack) || random.Range(0, 2) == 0;
+}
+
+/// No size fits between the smallest raise and the limit: the action falls back to a call or a check.
+std::int64_t SizeBetRaise(int seat, const BetLimits& limits, Random& random) {
+    const std::int64_t value = GetRandomBetRaiseValue(limits, random);
+    if (value <= 0) Console::Line("ERROR> GetRandomBetRaiseValue> playerId: {}", seat);
+    return value;
 }
 
 } // namespace
@@ -41,7 +50,7 @@ Decision Decide(const Table& table, Random& random) {
 
     if (!limits.Owes()) {
         if (roll < odds[ID_CHECK] || limits.maxBetRaiseValue <= 0) return {DirectAction::Check};
-        return {DirectAction::Bet, GetRandomBetRaiseValue(limits, random)};
+        return {DirectAction::Bet, SizeBetRaise(seat, limits, random)};
     }
     if (roll < odds[ID_FOLD]) {
         const bool folds =
@@ -50,7 +59,7 @@ Decision Decide(const Table& table, Random& random) {
     }
     if (roll < odds[ID_FOLD] + odds[ID_CALL] || limits.highestBet >= limits.maxBetRaiseValue)
         return {DirectAction::Call};
-    const std::int64_t value = GetRandomBetRaiseValue(limits, random);
+    const std::int64_t value = SizeBetRaise(seat, limits, random);
     return {value > 0 ? DirectAction::Raise : DirectAction::Call, value};
 }
 

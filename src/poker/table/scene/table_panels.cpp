@@ -10,6 +10,7 @@
 #include "poker/seats/dialogs/dialogs_script.h"
 #include "poker/seats/dialogs/hint.h"
 #include "poker/seats/rankings/hand_rankings_script.h"
+#include "poker/seats/scene/seats_scene.h"
 
 #include <fmt/core.h>
 
@@ -64,12 +65,15 @@ void BuildGameChips(Object& layer, GameChipsScript& chips) {
 }
 
 TableInfoScript& BuildTableInfo(Object& layer) {
-    Object& panel = AddGroup(layer, "Blinds", Layout::TABLE_INFO).SetAlpha(0);
-    const auto addBlind = [&panel](const char* name, const char* key, float x) -> Label& {
+    // Where the player's cards reach up to the blinds, they sit a little higher and tighter, clear of them.
+    const bool tight = PlayerCardsTop() > Layout::TABLE_INFO.y - 42;
+    Object& panel = AddGroup(layer, "Blinds", Layout::TABLE_INFO + Vec2{0, tight ? 13.f : 0.f}).SetAlpha(0);
+    const auto addBlind = [&panel, tight](const char* name, const char* key, float x) -> Label& {
         Object& blind = AddGroup(panel, name, {x, 0});
         AddLabel(blind, "Caption", Tr(key), {0, 12}, {250, 30}, {.size = 24, .upperCase = true, .letterSpacing = 0.04f})
             .SetAlpha(0.6f);
-        return AddLabel(blind, "Value", "", {0, -19}, {250, 38}, Styles::Gold(32));
+        return AddLabel(blind, "Value", "", {0, tight ? -16.f : -19.f}, {250, tight ? 32.f : 38.f},
+                        Styles::Gold(tight ? 28 : 32));
     };
     AddPicture(panel, "Divider", {}, {0, -3}, {2, 54}, Color::Hex(0xe6b94f, 0.45f));
     TableInfoScript& info = panel.Add<TableInfoScript>();

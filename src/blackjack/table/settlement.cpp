@@ -1,0 +1,108 @@
+#include "blackjack/table/settlement.h"
+
+#include "blackjack/rules/seat_rules.h"
+#include "blackjack/table/blackjack_controller.h"
+#include "core/defs/games_defs.h"
+#include "core/services/challenge_hooks.h"
+#include "core/services/the.h"
+#include "core/util/money.h"
+#include "engine/base/console.h"
+
+namespace Quorvel::Casino::Blackjack {
+
+bool SettlementBlackjack::IsHumanPlayed(const PlayerBlackjack& seat) {
+    return seat.IsHuman() && seat.id >= 0 && seat.id < SEATS && Record().playerYouActive[std::size_t(seat.id)];
+}
+
+void SettlementBlackjack::BeginRound(std::int64_t chipsAtDeal) {
+    roundStart = chipsAtDeal;
+    dealerNet = 0;
+}
+
+bool SettlementBlackjack::EndRound(std::int64_t chipsNow) {
+    const bool added = chipsNow == Casino::Money::Add(roundStart, dealerNet);
+    balanced = balanced && added;
+    if (!added)
+        Console::Line("BLACKJACK> the round does not add up: {} at the deal, {} from the dealer, {} now", roundStart,
+                      dealerNet, chipsNow);
+    return added;
+}
+
+Routine SettlementBlackjack::ShowResult(HandBlackjack& hand) {
+    game.topBar->timer->Stop();
+    if (hand.ResultShown) co_return;
+    hand.ResultShown = true;
+    if (hand.result == Results::Bust) {
+        co_await ClearHand(hand);
+        co_return;
+    }
+    const Results result = Settle(hand.CardSum(), game.DealerSum(), hand.result);
+    if (result == Results::None) {
+        co_await ClearHand(hand);
+        co_return;
+    }
+    co_await hand.AnimateResultText(result);
+    hand.player->BetChanged();
+    ReportResult(hand, result);
+    co_await ClearHand(hand);
+}
+
+void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result) {
+    if (!IsHumanPlayed(*hand.player)) return;
+    const std::int64_t bet = hand.betField->Bet();
+    if (result == Results::Loss && bet > 0) ChallengeHooks::LoseInGame(GamesDefs::ID_GAME_BLACKJACK, bet);
+    if (result == Results::Win) {
+        if (const std::int64_t win = hand.GetWinValue(true); win > 0)
+            ChallengeHooks::WinInGame(GamesDefs::ID_GAME_BLACKJACK, win);
+        ChallengeHooks::WinInBlackjack(hand.CardSum());
+        if (hand.DoubleDownDone) ChallengeHooks::WinInBlackjackWithDoubleDown();
+    }
+}
+
+Routine SettlementBlackjack::ClearHand(HandBlackjack& hand) {
+    PlayerBlackjack& seat = *hand.player;
+    const std::int64_t pay = hand.GetWinValue(false);
+    const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
+    if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
+    if (!seat.Insured) {
+        co_await hand.betField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
+        co_await ClearField(*hand.betField, lost);
+    } else {
+        co_await ClearField(*hand.betField, true);
+        co_await hand.AnimateResultText(Results::Win);
+        co_await seat.insuranceBetField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
+        co_await ClearField(*seat.insuranceBetField, false);
+    }
+    co_await RemoveUsedCards(hand);
+    hand.ResetHand();
+    if (seat.HasSplit && seat.LeftHand->cards.empty() && seat.RightHand->cards.empty()) co_await seat.SlideSlots(false);
+    seat.BetChanged();
+}
+
+Routine SettlementBlackjack::ClearField(BetFieldBlackjack& field, bool toDealer) {
+    // An empty field is settled at once.
+    if (field.Chips().empty()) co_return;
+    PlayerBlackjack& seat = *field.player;
+    co_await Seconds(TIMES.actionDelay);
+    if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
+    if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
+    co_await field.HandOver(toDealer ? game.dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
+    if (!toDealer) seat.AddMoney(field.handedOver);
+}
+
+Routine SettlementBlackjack::RemoveUsedCards(HandBlackjack& hand) {
+    CardHandlerBlackjack& cardHandler = *game.cardHandler;
+    while (hand.cards.size() > 1) {
+        CardBlackjack& card = *hand.cards.back();
+        hand.cards.pop_back();
+        cardHandler.StartRoutine(cardHandler.DiscardCardToTray(card));
+        co_await Seconds(TIMES.cardClearSpeed);
+    }
+    if (!hand.cards.empty()) {
+        CardBlackjack& card = *hand.cards.back();
+        hand.cards.pop_back();
+        co_await cardHandler.DiscardCardToTray(card);
+    }
+}
+
+} // namespace Quorvel::Casino::Blackjack

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "blackjack/table/pieces.h"
+
+#include <cstdint>
+
+namespace Quorvel::Casino::Blackjack {
+
+class BlackjackController;
+class PlayerBlackjack;
+
+/// The end of a hand: its result and the challenges' reports, the dealer's payout onto the field, the chips to their
+/// winner and the cards to the tray. It also keeps the books of a round: the human's chips at the deal, and what the
+/// dealer has paid and taken since, which must add up when the round is over.
+class SettlementBlackjack {
+public:
+    explicit SettlementBlackjack(BlackjackController& table) : game(table) {}
+
+    /// Shows the hand's result against the dealer and settles it, once a game.
+    Routine ShowResult(HandBlackjack& hand);
+    /// Flies the field's chips to the dealer or to the seat's money; an empty field is settled at once.
+    Routine ClearField(BetFieldBlackjack& field, bool toDealer);
+    Routine RemoveUsedCards(HandBlackjack& hand);
+
+    /// A human seat, played by the human.
+    static bool IsHumanPlayed(const PlayerBlackjack& seat);
+    void BeginRound(std::int64_t chipsAtDeal);
+    /// False when the chips now are not those of the deal plus the dealer's payments; once false, it stays so.
+    bool EndRound(std::int64_t chipsNow);
+    bool Balanced() const { return balanced; }
+
+private:
+    Routine ClearHand(HandBlackjack& hand);
+    void ReportResult(HandBlackjack& hand, Results result);
+
+    BlackjackController& game;
+    std::int64_t roundStart = 0;
+    std::int64_t dealerNet = 0;
+    bool balanced = true;
+};
+
+} // namespace Quorvel::Casino::Blackjack

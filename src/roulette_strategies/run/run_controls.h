@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <array>
+
+namespace Quorvel {
+class Label;
+}
+
+namespace Quorvel::Casino {
+
+class FacedButton;
+class MenuController;
+class QuickSpinScript;
+class RouletteController;
+class StrategiesController;
+
+namespace RouletteStrategies {
+
+class RunPanel;
+
+/// The spins that autospin offers for the rounds left: all of them, three quarters, a half and a quarter.
+std::array<int, 4> AutospinCounts(int rounds);
+
+/// The run's Spin and Stop on its panel, and strategy autospin: held, Spin offers a number of spins that the run then
+/// makes by itself, Spin showing how many are left and Stop stopping the autospin instead of the run. It also keeps
+/// the panel's quick-spin pair on the table's switch while a spin of the run lasts.
+class RunControls : public Component {
+public:
+    WIRED(RouletteController, game);
+    WIRED(MenuController, roulette);
+    WIRED(StrategiesController, strategies);
+    WIRED(RunPanel, panel);
+    /// The overlays that a bubble or the autospin menu puts up.
+    WIRED(Object, strategyOverlayFull);
+    WIRED(Object, strategyOverlayDark);
+    /// Over the table during autospin; Spin and Stop stay pressable.
+    WIRED(Object, strategyOverlay);
+
+    WIRED(FacedButton, btnSpin);
+    WIRED(FacedButton, btnStop);
+    WIRED(Object, btnSpinContentSpin);
+    WIRED(Object, btnSpinContentSpinHoldForAuto);
+    WIRED(Object, btnSpinContentAutospin);
+    WIRED(Label, btnSpinContentAutospinValue);
+    WIRED(Object, btnStopContentStopStrategy);
+    WIRED(Object, btnStopContentStopAutospin);
+    WIRED(Object, autospinMenu);
+    std::array<Ref<Label>, 4> autospinMenuValues;
+    /// The table's quick-spin switch beside the wheel, and the run's own pair of its buttons, which stands on it
+    /// for as long as a spin of the run lasts.
+    WIRED(QuickSpinScript, mainQuickSpin);
+    WIRED(Object, strategyQuickSpin);
+    WIRED(FacedButton, strategyQuickSpinBtnNormal);
+    WIRED(FacedButton, strategyQuickSpinBtnFast);
+
+    void PressedBtnSpin();
+    void PressedAutospinItem(int id);
+    void PressedQuickSpin(bool quick);
+
+    /// Both buttons as a run is armed or taken up again: autospin off.
+    void InitBtnsSpinAndStop();
+    /// The contents of both buttons slide to the autospin or the plain layout.
+    void SetBtnsSpinAndStop();
+    void ActivateBtnStopOverlay();
+    void DeactivateBtnStopOverlay();
+    void HideAutospinMenu(bool deactivateOverlay);
+    void StopAutospin();
+    void SaveAutospinParam();
+    /// Spin and Stop are dimmed while a round is laid and spun.
+    void Dim(bool dimmed);
+    /// A round of the run starts: autospin counts it, and ends once it has made its last spin.
+    void CountSpin();
+    /// Autospin that ran out in the round just judged no longer counts as running.
+    void AfterAutospin();
+    /// The run has ended: so has its autospin.
+    void EndOfRun();
+    /// The menu of cards opens: nothing runs by itself, and a pause is over.
+    void ResetForMenu();
+    /// Holds the run where it is: the settlement is no longer hurried and autospin lets go.
+    void Pause();
+
+    bool IsActive() const { return activeAutospin; }
+    bool IsPaused() const { return pausedAutospin; }
+    bool IsMenuOpen() const;
+    int SpinsLeft() const { return autospinActualValue; }
+
+private:
+    void Awake() override;
+    void Update() override;
+    bool OffersAutospin() const;
+    void ShowAutospinMenu();
+    void SetAutospin(bool active, int value);
+    void UpdateQuickSpinBtns();
+    void ShowOverlays(bool shown);
+
+    bool activeAutospin = false;
+    int autospinActualValue = 0;
+    std::array<int, 4> autospinValues{};
+    float autospinMenuDelayCounter = 0;
+    bool activeAutospinRunning = false;
+    bool pausedAutospin = false;
+    bool activeAutospinAnalytics = false;
+    bool afterAutospinFlag = false;
+    /// The press that opened the autospin menu does not spin.
+    bool m_swallowSpinClick = false;
+};
+
+} // namespace RouletteStrategies
+} // namespace Quorvel::Casino
