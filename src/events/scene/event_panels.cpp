@@ -63,6 +63,7 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     for (int option = 0; option < 2; ++option) {
         const float x = option == 0 ? -325.f : 325.f;
         Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {490, 420}, "kit/well").Owner();
+        AddGlow(side, "Glow", {0, 30}, {460, 360}, FESTIVAL.WithAlpha(0.5f));
         FacedButton& button =
             AddButton(dialog, option == 0 ? "TakePrizes" : "TakeChips",
                       {.text = Tr("festival_take"), .at = {x, -250}, .size = {380, 110}, .tone = Tone::Green});
