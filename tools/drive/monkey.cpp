@@ -100,13 +100,17 @@ double ClockJump(Random& random) {
     }
 }
 
+// What is below an inactive object is inactive too, and is passed over whole.
+void CheckInvariants(const Object& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    for (const Invariant* invariant : object.FindAll<Invariant>())
+        if (!invariant->Holds()) throw Failure("it is no longer true that " + invariant->Statement());
+    for (int i = 0; i < object.ChildCount(); ++i) CheckInvariants(object.Child(i));
+}
+
 void CheckInvariants() {
     for (Scene* scene : Scenes::Loaded())
-        scene->Top().Visit([](const Object& object) {
-            if (!object.IsActiveInHierarchy()) return;
-            for (const Invariant* invariant : object.FindAll<Invariant>())
-                if (!invariant->Holds()) throw Failure("it is no longer true that " + invariant->Statement());
-        });
+        for (int i = 0; i < scene->Top().ChildCount(); ++i) CheckInvariants(scene->Top().Child(i));
 }
 
 /// Walks down the tree by even chances, so that a grid of fields does not crowd out the buttons beside it.
