@@ -163,6 +163,27 @@ TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {
     EXPECT_FALSE(strategies.controls->IsPaused());
 }
 
+TEST_F(StrategyRunTest, AResultUnderAutospinDimsTheRunsSpinButLeavesItsStopBright) {
+    The::Data().total = 100'000'000;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 10);
+    const Vec2 at = strategies.controls->btnSpin->Owner().WorldRect().Center();
+    Input::PostPointerDown(at);
+    ASSERT_TRUE(RunUntil([&] { return strategies.controls->autospinMenu->IsActiveSelf(); }, 3));
+    Input::PostPointerUp(at);
+    Run(0.4f);
+    strategies.controls->PressedAutospinItem(3);
+    m_game->PressedSpinStrategy();
+
+    const Object& spin = strategies.controls->btnSpin->Owner();
+    const Object& stop = strategies.controls->btnStop->Owner();
+    ASSERT_TRUE(RunUntil([&] { return spin.Alpha() < 0.8f; }, 30));
+    EXPECT_FALSE(m_game->IsIdle());
+    EXPECT_EQ(stop.Alpha(), 1);
+    EXPECT_TRUE(RunUntil([&] { return spin.Alpha() == 1; }, 10));
+}
+
 TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
     The::Data().total = 100'000'000;
     Open();

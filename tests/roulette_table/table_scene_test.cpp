@@ -1,20 +1,26 @@
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "kit/chips.h"
+#include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "roulette_table/chips/bet_tags.h"
 #include "roulette_table/chips/chip_item.h"
 #include "roulette_table/chips/chip_piles.h"
 #include "roulette_table/rules/saved_table.h"
+#include "roulette_table/rules/table_grid.h"
 #include "roulette_table/scene/chips_list.h"
 #include "roulette_table/selector/chip_row.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/settlement/settlement.h"
 #include "roulette_table/settlement/win_panel.h"
+#include "roulette_table/settlement/winning_number_marker.h"
+#include "roulette_table/table/balance_warning.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
 #include "roulette_table/table/table_highlights.h"
@@ -147,6 +153,36 @@ TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
     EXPECT_EQ(m_table->piles->ShownOn(RED), std::vector{Chips::CHIP_ALLIN_ID});
 }
 
+TEST_F(TableScene, TheLastChipsFlashTheBalanceRedButAreStillPlaced) {
+    Total() = 5;
+    Open();
+    const Graphic& balance = *m_table->warning->totalValue;
+    const Color shown = balance.GetColor();
+    Bet(17, 0);
+    EXPECT_EQ(balance.GetColor(), Color::Hex(0xbd301b));
+    EXPECT_EQ(Record().bet, 5);
+    Run(0.2f);
+    EXPECT_EQ(balance.GetColor(), shown);
+}
+
+TEST_F(TableScene, AnUndoSilencesTheRestackingOfPilesForASecond) {
+    Open();
+    const auto merged = [&] {
+        AudioSource::Heard().clear();
+        Bet(17, 25);
+        Run(0.6f);
+        return std::ranges::count(AudioSource::Heard(), "roulette_table/more_chips") > 0;
+    };
+    Bet(17, 25);
+    EXPECT_TRUE(merged());
+    m_table->RemoveLastStep();
+    EXPECT_FALSE(merged());
+    m_table->RemoveLastStep();
+    Run(1.1f);
+    EXPECT_TRUE(merged());
+    EXPECT_EQ(Pile(17), Values{50});
+}
+
 TEST_F(TableScene, AWinIsShownAndPaidAndLeavesAnEmptyTable) {
     Open();
     Bet(17, 100);
@@ -173,6 +209,23 @@ TEST_F(TableScene, AWinIsShownAndPaidAndLeavesAnEmptyTable) {
     EXPECT_FALSE(panel.dialogWin->IsActiveSelf());
 }
 
+TEST_F(TableScene, TheResultDialogTellsTheLastRoundAfterItsChipsAreGone) {
+    Open();
+    const DialogAnimationScript& dialogs = *m_table->settlement->dialogs;
+    const auto announce = [&](int number) {
+        Bet(RED, 100);
+        SpinTo(number);
+        FinishRound();
+        m_table->settlement->OpenResolveDialog();
+        Run(2.5f);
+        const bool won = dialogs.shadow->IsActiveSelf();
+        Run(3);
+        return won;
+    };
+    EXPECT_TRUE(announce(1));
+    EXPECT_FALSE(announce(2));
+}
+
 TEST_F(TableScene, AZeroTakesTheOutsideBetsWithoutAGlow) {
     Open();
     Bet(RED, 100);
@@ -184,6 +237,26 @@ TEST_F(TableScene, AZeroTakesTheOutsideBetsWithoutAGlow) {
     }));
     EXPECT_EQ(Total(), 249'800);
     EXPECT_EQ(Record().statsLostAllTimeEU, 200);
+}
+
+TEST_F(TableScene, TheDoubleZeroIsMarkedGreenAndGlowsAlone) {
+    Record().americanRoulette = true;
+    Open();
+    Bet(Bets::ID_ONE_NUMBER_00, 100);
+    Bet(0, 100);
+    SpinTo(37);
+    const WinningNumberMarker& marker = *m_table->settlement->marker;
+    ASSERT_TRUE(RunUntil([&] { return marker.layoutWinningNumber->Owner().IsActiveSelf(); }));
+    EXPECT_EQ(marker.value->Text(), "00");
+    EXPECT_EQ(marker.layoutWinningNumber->GetSprite(), Sprite("roulette_table/marker_green"));
+    EXPECT_EQ(marker.layoutWinningNumber->Owner().AnchoredPosition(), Grid::NumberCell(37, true).Center());
+
+    std::vector<int> glowing;
+    for (const auto& [position, glow] : m_table->highlights->american.glows)
+        if (glow->IsActiveSelf()) glowing.push_back(position);
+    EXPECT_EQ(glowing, std::vector{Bets::ID_ONE_NUMBER_00});
+    FinishRound();
+    EXPECT_EQ(Total(), 250'000 + 3500 - 100);
 }
 
 TEST_F(TableScene, AHurriedOrSlowRoundPaysTheSame) {

@@ -20,6 +20,9 @@
 #include "roulette_strategies/scene/card_scene.h"
 #include "roulette_strategies/scene/covered_table.h"
 #include "roulette_strategies/scene/parts.h"
+#include "roulette_table/settlement/lower_controls.h"
+#include "roulette_table/settlement/settlement.h"
+#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino::RouletteStrategies {
 
@@ -56,6 +59,23 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
     menu.moreComingSoonInfo = more;
 
+    // The cards beside the middle ones fade into the screen's edges; an open detail view widens the fades.
+    for (int side = 0; side < 2; ++side) {
+        // Taller than any screen, so that no edge of them shows.
+        constexpr float HEIGHT = 3000;
+        Object& fade = AddGroup(content, side == 0 ? "FadeLeft" : "FadeRight", {0, 0},
+                                {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT});
+        fade.Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
+        Object& shade =
+            AddPicture(fade, "Shade", "kit/fade", {0, 0}, {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT},
+                       Palette::NIGHT_DEEP.WithAlpha(0.9f))
+                .Owner()
+                .Stretch();
+        if (side == 1) shade.SetScale({-1, 1});
+        menu.contentFade[std::size_t(side)] = fade;
+    }
+    // The title, the chips and the close button stay clear of the fades.
+    for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
     FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-372, -24}, 104);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();
@@ -139,7 +159,12 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     AddIcon(autospin, "Icon", "icon/repeat", {-70, 0}, 60);
     controls.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
     controls.btnSpinContentAutospin = autospin.SetActive(false);
-    (void)game;
+
+    // A result under autospin dims the bar's Spin, and leaves its Stop bright.
+    RouletteTable::LowerControls& lowerControls = *game.table->settlement->lowerControls;
+    lowerControls.controlsDownStrategyContentStopAutospin = controls.btnStopContentStopAutospin;
+    lowerControls.controlsDownStrategyBtnSpin = spin.Owner();
+    lowerControls.controlsDownStrategyBtnStop = stop.Owner();
 }
 
 /// A panel on a shade, that pops up from nothing.

@@ -160,10 +160,8 @@ Routine ChipPiles::DropCoroutine(int positionId, std::vector<int> valueIds, floa
         --pile.incoming;
     }
     if (pile.incoming > 0 && int(pile.chips.size()) < MOST_UNMERGED) co_return;
-    if (Restack(positionId) && !pile.chips.empty()) {
-        const bool allIn = pile.chips.back()->GetChipValueId() == Chips::CHIP_ALLIN_ID;
-        allIn ? sounds->PlaySoundChipAllIn() : sounds->PlaySoundMoreChips();
-    }
+    if (Restack(positionId) && !pile.chips.empty())
+        sounds->PlaySoundPileChanged(pile.chips.back()->GetChipValueId() == Chips::CHIP_ALLIN_ID);
     ShowTag(positionId);
 }
 

@@ -37,6 +37,8 @@ TableParts BuildTable(Object& game, Object& parent) {
     auto& dimmer = game.Add<TableDimmer>();
     auto& sounds = game.Add<TableSounds>();
     auto& settlement = game.Add<Settlement>();
+    // Built here, so that the strategies can hand in their bar before the table is connected.
+    settlement.lowerControls = game.Add<LowerControls>();
 
     table.piles = piles;
     table.highlights = highlights;
@@ -77,14 +79,11 @@ void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     table.warning->totalValue = surroundings.totalValue;
     table.warning->totalChipIcon = surroundings.totalChipIcon;
 
-    auto& lowerControls = game.Add<LowerControls>();
-    lowerControls.controlsDown = surroundings.controlsDown;
-    lowerControls.selector = table.selector;
-
     Settlement& settlement = *table.settlement;
+    settlement.lowerControls->controlsDown = surroundings.controlsDown;
+    settlement.lowerControls->selector = table.selector;
     settlement.controller = table.controller;
     settlement.dialogs = game.Get<DialogAnimationScript>();
-    settlement.lowerControls = lowerControls;
     settlement.winPanel = BuildWinPanel(game, surroundings.overlay);
     settlement.objWonChips = surroundings.totalChipIcon.Owner();
     settlement.objLostChips = surroundings.overlay.AddChild("Bank").Anchor(Edge::TOP, {200, 60});

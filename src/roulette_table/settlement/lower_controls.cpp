@@ -9,20 +9,27 @@ namespace {
 
 constexpr float DURATION_FADE_CONTROLS_DOWN = 0.5f;
 constexpr float ALPHA_CONTROLS_DOWN_1 = 0.5f, ALPHA_CONTROLS_DOWN_2 = 0.75f;
+constexpr float ALPHA_CONTROLS_DOWN_DEFAULT = 1, ALPHA_BTN_STOP_AUTOSPIN = 1;
 
 } // namespace
 
 void LowerControls::Dim(bool won) {
     const float alpha = won ? ALPHA_CONTROLS_DOWN_1 : ALPHA_CONTROLS_DOWN_2;
-    if (ShowsStopAutospin()) return FadeStrategyButtons(alpha);
+    if (ShowsStopAutospin()) {
+        FadeStrategyButtons(alpha);
+        // So that the player can still end the autospin while the result is shown.
+        if (controlsDownStrategyBtnStop)
+            TweenAlpha(*controlsDownStrategyBtnStop, ALPHA_BTN_STOP_AUTOSPIN, DURATION_FADE_CONTROLS_DOWN);
+        return;
+    }
     TweenAlpha(*controlsDown, alpha, DURATION_FADE_CONTROLS_DOWN);
     selector->HideChipBehindAllInChip();
 }
 
 /// Restores both kinds, since autospin may have been switched while the result was shown.
 void LowerControls::Restore() {
-    FadeStrategyButtons(1);
-    TweenAlpha(*controlsDown, 1, DURATION_FADE_CONTROLS_DOWN);
+    FadeStrategyButtons(ALPHA_CONTROLS_DOWN_DEFAULT);
+    TweenAlpha(*controlsDown, ALPHA_CONTROLS_DOWN_DEFAULT, DURATION_FADE_CONTROLS_DOWN);
     selector->ShowChipBehindAllInChip();
 }
 

@@ -13,9 +13,10 @@ class LowerControls : public Component {
 public:
     WIRED(Object, controlsDown);
     WIRED(ChipsScrollViewScript, selector);
-    /// The strategy bar's parts, which the strategies hand in.
+    /// The strategy bar's parts, which the strategies hand in when they build it.
     Ref<Object> controlsDownStrategyContentStopAutospin;
     Ref<Object> controlsDownStrategyBtnSpin;
+    Ref<Object> controlsDownStrategyBtnStop;
     Ref<Object> controlsDownStrategyBtnTable;
 
     void Dim(bool won);

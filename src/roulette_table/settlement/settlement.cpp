@@ -48,6 +48,7 @@ void Settlement::TempResolve(int winningNumber) {
 void Settlement::SetWinningPositions(int winningNumber) {
     m_winningNumber = winningNumber;
     m_result = Settle(table->Table(), winningNumber, The::RouletteData().americanRoulette);
+    m_lastWinValue = m_result.winValue;
     highlights->BlinkNumber(winningNumber);
 }
 
@@ -66,7 +67,7 @@ void Settlement::MoveLostChips() {
 }
 
 void Settlement::OpenResolveDialog() {
-    m_result.winValue > 0 ? dialogs->SetDialogWin() : dialogs->SetDialogLose();
+    m_lastWinValue > 0 ? dialogs->SetDialogWin() : dialogs->SetDialogLose();
 }
 
 void Settlement::StopAll() {

@@ -40,7 +40,7 @@ public:
     void Resolve();
     void MoveWonChips();
     void MoveLostChips();
-    /// Announces the result in a dialog of its own instead of the win panel.
+    /// Announces the last round's result in a dialog of its own instead of the win panel.
     void OpenResolveDialog();
     /// Breaks off and takes down whatever is shown.
     void StopAll();
@@ -61,6 +61,8 @@ private:
     Routine WinWait(float duration);
 
     RoundResult m_result;
+    /// The last settled round's win, kept after its chips are gone.
+    int64_t m_lastWinValue = 0;
     int m_winningNumber = -1;
     RoutineHandle m_wonFlight, m_lostFlight;
     /// The win panel was opened at the normal pace, so a tap closes it early.

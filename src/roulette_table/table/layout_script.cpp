@@ -137,6 +137,7 @@ void LayoutScript::RemoveLastStep() {
     const std::vector<PlacedChip> removed = m_table.Undo();
     if (removed.empty()) return;
     sounds->PlaySoundUndoClear(removed.size() > 1);
+    sounds->MuteChangedPiles();
     for (const auto& [positionId, valueIds] : MergeByPosition(removed)) piles->Lift(positionId, valueIds);
     ReportBet();
     ReopenRebet();

@@ -9,6 +9,7 @@ namespace Quorvel::Casino::RouletteTable {
 namespace {
 
 constexpr float DELAY_BETWEEN_SOUNDS = 0.05f, DELAY_BETWEEN_MORE_CHIPS = 0.5f;
+constexpr float DURATION_MUTE_CHANGED_PILES = 1;
 constexpr int CHIP_ON_CHIP_SOUNDS = 5;
 
 bool PassGate(double& opensAt, float delay) {
@@ -37,6 +38,15 @@ void TableSounds::PlaySoundChipAllIn() {
 
 void TableSounds::PlaySoundMoreChips() {
     if (PassGate(m_nextMoreChips, DELAY_BETWEEN_MORE_CHIPS)) Sound::Play(*this, "roulette_table/more_chips");
+}
+
+void TableSounds::PlaySoundPileChanged(bool allIn) {
+    if (Time::SinceStart() < m_changedPilesMutedUntil) return;
+    allIn ? PlaySoundChipAllIn() : PlaySoundMoreChips();
+}
+
+void TableSounds::MuteChangedPiles() {
+    m_changedPilesMutedUntil = Time::SinceStart() + DURATION_MUTE_CHANGED_PILES;
 }
 
 void TableSounds::PlaySoundUndoClear(bool moreChips) {

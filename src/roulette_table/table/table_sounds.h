@@ -11,6 +11,9 @@ public:
     void PlaySoundChipOnChip();
     void PlaySoundChipAllIn();
     void PlaySoundMoreChips();
+    /// A pile that the table has just restacked; silent for a second after an undo, which restacks piles itself.
+    void PlaySoundPileChanged(bool allIn);
+    void MuteChangedPiles();
     void PlaySoundUndoClear(bool moreChips);
     void PlaySoundChipToPiggyBank();
     void PlaySoundWin();
@@ -21,6 +24,7 @@ private:
     double m_nextChipOnChip = 0;
     double m_nextChipToPiggyBank = 0;
     double m_nextMoreChips = 0;
+    double m_changedPilesMutedUntil = 0;
 };
 
 } // namespace Quorvel::Casino::RouletteTable
