@@ -4,6 +4,7 @@
 # size. It also lists the texts and buttons that the driver finds too small.
 #   bench/shots.sh OUTPUT_FOLDER [BUILD_FOLDER] [JOURNEY...]
 set -euo pipefail
+[ $# -ge 1 ] || { sed -n 's/^#   //p' "$0"; exit 2; }
 here="$(dirname "$(readlink -f "$0")")"
 out="$(mkdir -p "$1" && readlink -f "$1")"
 build="$(readlink -f "${2:-$here/../build}")"

@@ -136,6 +136,22 @@ TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsE
     Run(0.8f);
     EXPECT_EQ(menu.CenteredStrategyId(), 5);
     EXPECT_NEAR(CardX(menu, 5), 0, 0.5f);
+    // The centred card drags the strip too, from anywhere but its controls; a tap on it steps nowhere.
+    const auto drag = [&](Vec2 start, float dx) {
+        const Vec2 a = menu.strategiesContent->ToWorld(start), b = menu.strategiesContent->ToWorld(start + Vec2{dx, 0});
+        Input::PostPointerDown(a);
+        for (int i = 1; i <= 10; ++i) {
+            Run(0.02f);
+            Input::PostPointerMove(a + (b - a) * (float(i) / 10));
+        }
+        Input::PostPointerUp(b);
+        Run(0.8f);
+    };
+    drag({-200, 290}, 0);
+    EXPECT_EQ(menu.CenteredStrategyId(), 5);
+    drag({-200, 290}, 400);
+    EXPECT_EQ(menu.CenteredStrategyId(), 4);
+    EXPECT_NEAR(CardX(menu, 4), 0, 0.5f);
     strategies.PressedBtnX();
     Run(0.5f);
     EXPECT_FALSE(strategies.IsMenuShown());

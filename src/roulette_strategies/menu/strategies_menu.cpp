@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
@@ -33,6 +34,12 @@ constexpr float ARROW_X_DETAIL = 800;
 
 void Click(const Component& at) {
     Sound::Play(at, "ui/click");
+}
+
+bool IsBelow(const Object& object, const Object& ancestor) {
+    for (const Object* at = object.Parent(); at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
 }
 
 } // namespace
@@ -395,7 +402,9 @@ void StrategiesMenu::UpdateScrollingClicks() {
 void StrategiesMenu::UpdateDrag() {
     if (Input::TouchBegan()) {
         const Object* at = Input::ObjectAt(Input::TouchPosition());
-        m_dragging = at == dragArea.Get() && openDetailStrategyItemId < 0 && !disabledNextStrategy;
+        // The backdrop drags the strip, and so does a card anywhere but on its buttons and sliders.
+        m_dragOnCard = at && at != dragArea.Get() && !at->FindInParents<Control>() && IsBelow(*at, *scrollRectContent);
+        m_dragging = (at == dragArea.Get() || m_dragOnCard) && openDetailStrategyItemId < 0 && !disabledNextStrategy;
         m_dragStartX = scrollRectContent->Parent()->ToLocal(Input::TouchPosition()).x;
         m_stripStartX = scrollRectContent->LocalPosition().x;
     }
@@ -411,7 +420,7 @@ void StrategiesMenu::UpdateDrag() {
     int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
     // A tap beside the centred card is a step to that side.
     const float half = m_carouselScale * CONTENT_WIDTH_SIMPLE / 2;
-    if (step == 0) step = m_dragStartX < -half ? -1 : m_dragStartX > half ? 1 : 0;
+    if (step == 0 && !m_dragOnCard) step = m_dragStartX < -half ? -1 : m_dragStartX > half ? 1 : 0;
     const int target = std::clamp(centeredStrategyId + step, 0, int(cards.size()) - 1);
     if (target == centeredStrategyId) {
         TweenLocalMoveX(*scrollRectContent, -CenterOf(target), 0.3f).SetEase(Ease::OutBack);

@@ -130,6 +130,7 @@ private:
     float m_scrollingClicksLeft = 0;
     int lastPlaySoundClickStrategieId = -1;
     bool m_dragging = false;
+    bool m_dragOnCard = false;
     float m_dragStartX = 0;
     float m_stripStartX = 0;
     float m_carouselScale = 1;

@@ -219,6 +219,8 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
         seat.emoticonBtn = emoji.Owner();
         for (SeatCountdown* countdown : {seat.outOfChips.Get(), &away})
             countdown->onEnded.Connect(seat, [&seat] { seat.onCountdownEnded.Raise(); });
+        // The name stays readable over the countdowns' rings, as it does over the turn's.
+        seat.playersName->Owner().Parent()->SetAsLastSibling();
     }
     return seat;
 }
