@@ -74,7 +74,11 @@ Routine StrategiesMenu::OpenCoroutine() {
     openDetailStrategyItemId = -1;
     disabledNextStrategy = pressedArrowLeft = longpressClosingDetail = false;
     m_longPressLeft.End(), m_longPressRight.End();
-    for (const Ref<StrategyItemController>& card : cards) card->Init(strategyFirstOpenInSession);
+    // Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
+    for (const Ref<StrategyItemController>& card : cards) {
+        card->Init(strategyFirstOpenInSession);
+        card->SetControllersInteractable(true);
+    }
     strategyFirstOpenInSession = false;
     ShowTotal();
 
@@ -85,6 +89,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     centeredStrategyId = start;
     ShiftCards(0, false);
     scrollRectContent->SetLocalX(firstOpening ? 2 * SPACING * m_carouselScale : -CenterOf(start));
+    SetContentFade(false, 0);
     SetCardsAtOnce();
     SetAllStrategyItems(true);
     if (firstOpening) labelInfo->SetAlpha(0);
@@ -162,6 +167,14 @@ void StrategiesMenu::CenterDetailedStrategy(bool detail, float seconds) {
     TweenLocalMoveX(*scrollRectContent, x, seconds).SetEase(detail ? Ease::OutBack : Ease::OutCubic);
 }
 
+void StrategiesMenu::SetContentFade(bool detail, float seconds) {
+    const float width = detail ? CONTENT_FADE_WIDTH_DETAIL : CONTENT_FADE_WIDTH_SIMPLE;
+    for (const Ref<Object>& fade : contentFade) {
+        Tweens::Kill(*fade);
+        seconds > 0 ? void(TweenWidth(*fade, width, seconds)) : void(fade->SetWidth(width));
+    }
+}
+
 void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     openDetailStrategyItemId = id;
     lastCenteredStrategyDetail = true;
@@ -170,6 +183,7 @@ void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     const float seconds = instant ? 0.01f : DURATION_SHIFT_STRATEGY_ITEMS_OUT;
     ShiftCards(seconds, true);
     CenterDetailedStrategy(true, seconds);
+    SetContentFade(true, instant ? 0.01f : 0.35f);
     SetAllStrategyItems(instant);
 }
 
@@ -184,6 +198,7 @@ void StrategiesMenu::SetNotShowedDetail(int id, bool shiftBack) {
         ShiftCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK, false);
         CenterDetailedStrategy(false, DURATION_SHIFT_STRATEGY_ITEMS_BACK);
     }
+    SetContentFade(false, 0.35f);
     SetAllStrategyItems(false);
 }
 
@@ -393,7 +408,10 @@ void StrategiesMenu::UpdateDrag() {
     }
     m_dragging = false;
     // However far the finger went, a drag takes at most one step.
-    const int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    // A tap beside the centred card is a step to that side.
+    const float half = m_carouselScale * CONTENT_WIDTH_SIMPLE / 2;
+    if (step == 0) step = m_dragStartX < -half ? -1 : m_dragStartX > half ? 1 : 0;
     const int target = std::clamp(centeredStrategyId + step, 0, int(cards.size()) - 1);
     if (target == centeredStrategyId) {
         TweenLocalMoveX(*scrollRectContent, -CenterOf(target), 0.3f).SetEase(Ease::OutBack);
