@@ -111,6 +111,15 @@ int LobbyController::SelectedScreen() const {
 void LobbyController::PressedBtnContent(int id) {
     if (disabledScrollAndPress || id == tabs->TargetScreen()) return;
     PlaySoundClick();
+    ShowTab(id);
+}
+
+void LobbyController::OpenPlace(const std::string& place) {
+    if (place != "Shop") return OpenLocking(place);
+    if (!disabledScrollAndPress && tabs->TargetScreen() != ID_SHOP) ShowTab(ID_SHOP);
+}
+
+void LobbyController::ShowTab(int id) {
     if (HIDE_CARD_INFO) rows->HideCardInfo(tabs->TargetScreen());
     CheckTotalForEntryToCasinos();
     tabs->SlideTo(id);

@@ -88,6 +88,7 @@ public:
 
     int SelectedScreen() const;
     void PressedBtnContent(int id);
+    void OpenPlace(const std::string& place) override;
     /// The shop's tab sums four counters, chosen by `idShop`. A `type` of 0 sets the count; one above or below 0 adds
     /// or takes away.
     void SetNotificationCount(int id, int idShop, int type, int value);
@@ -129,6 +130,7 @@ private:
     void Start() override;
 
     void OnSlideEnded(int tab);
+    void ShowTab(int id);
     void ClickOnGameItem(int gameId, int id);
     void PlaceBars(float shown);
     void Present(float shown);

@@ -23,6 +23,7 @@ struct TestLobby : LobbyBase {
     void SetCasinoSettings() override {}
     Routine ShowLobbyCoroutine() override { return Reveal(m_canvas, true); }
     Routine HideLobbyCoroutine() override { return Reveal(m_canvas, false); }
+    void OpenPlace(const std::string& place) override { calls.push_back("open " + place); }
 };
 
 struct TestMenu : RouletteMenuBase {
@@ -167,6 +168,11 @@ TEST_F(FlowTest, RouletteIsSuspendedAndResumedWithWhatTheLobbyHandsOver) {
     EXPECT_EQ(Shown(), "SceneRoulette");
     EXPECT_FALSE(manager.Game);
     EXPECT_EQ(The::Data().total, 250'000);
+
+    // A place asked for is shown once the lobby is in front, and only then.
+    manager.OpenLobbyFromRoulette("Shop");
+    manager.OpenLobbyFromRoulette("Wheels");
+    EXPECT_EQ(Settle(), (Calls{"suspend", "back in lobby", "open Shop"}));
 }
 
 TEST_F(FlowTest, AGameThatCannotBeOpenedLeavesThePlayerInTheLobby) {

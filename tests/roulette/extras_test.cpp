@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/services/settings.h"
 #include "engine/device/device.h"
 #include "engine/text/texts.h"
@@ -74,7 +76,29 @@ TEST_F(RouletteExtras, HintsIgnoreAPressWhileTheyMoveButCanBeForcedAway) {
     EXPECT_EQ(hints->environment[0]->Alpha(), 1);
 }
 
-TEST_F(RouletteExtras, TheShinePassesOverInactiveIconsAndAnEmptyPiggyBank) {
+// The shines of the top bar as runs of a letter (S, T, P, W) or of darkness (a dash for a short gap, a space for a
+// pause of a second), over the given time.
+std::string ShinesOfTheTopBar(const ControlsUpIconsAnimationScript& icons, float seconds,
+                              const std::function<void(float)>& step) {
+    std::string runs;
+    char last = '-';
+    float darkSince = 0;
+    for (const double start = Time::SinceStart(); Time::SinceStart() < start + seconds;) {
+        const auto time = float(Time::SinceStart() - start);
+        step(time);
+        const auto lit =
+            std::ranges::find_if(icons.items, [](auto& i) { return i.reflection.overlay->IsActiveSelf(); });
+        const char now = "STPW-"[lit - icons.items.begin()];
+        if (now == last) continue;
+        if (now == '-') darkSince = time;
+        if (now != '-' && !runs.empty()) runs += time - darkSince > 0.5f ? ' ' : '-';
+        if (now != '-') runs += now;
+        last = now;
+    }
+    return runs;
+}
+
+TEST_F(RouletteExtras, TheTopBarShinesFromTheShopOnOverTheIconsThatTakePart) {
     Ref<ControlsUpIconsAnimationScript> icons;
     Build([&icons](Object& bar) {
         icons = bar.Add<ControlsUpIconsAnimationScript>();
@@ -82,18 +106,34 @@ TEST_F(RouletteExtras, TheShinePassesOverInactiveIconsAndAnEmptyPiggyBank) {
             item.button = AddGroup(bar, "Button", {0, 0}, {96, 96});
             item.reflection = Roulette::AddShine(*item.button, {0, 0});
         }
-        icons->items[1].button->SetActive(false);
     });
+    const auto frames = [this](float) { Step(); };
 
-    std::string shining;
-    Run(0.5f);
-    for (int second = 0; second < 6; ++second, Run(1)) {
-        if (second == 3) The::Data().piggyBankBalance = 1;
-        const auto lit =
-            std::ranges::find_if(icons->items, [](auto& i) { return i.reflection.overlay->IsActiveSelf(); });
-        shining += "STPW-"[lit - icons->items.begin()];
-    }
-    EXPECT_EQ(shining, "SW-SPW");
+    // All four with something in the piggy bank: one after the other, then a pause before the next round.
+    The::Data().piggyBankBalance = 1;
+    EXPECT_EQ(ShinesOfTheTopBar(*icons, 8.5f, frames), "S-T-P-W S-T-P-W");
+
+    // An empty piggy bank is passed over, and so is a hidden button; after a reset the hidden shop still shines first.
+    The::Data().piggyBankBalance = 0;
+    icons->items[0].button->SetActive(false);
+    icons->items[1].button->SetActive(false);
+    icons->Owner().SetActive(false);
+    Step();
+    icons->Owner().SetActive(true);
+    EXPECT_EQ(icons->CurrentItemType(), ControlsUpIconsAnimationScript::ItemType::None);
+    EXPECT_EQ(ShinesOfTheTopBar(*icons, 5.5f, frames), "S-W W W");
+
+    // With only the shop shown, its shine comes back after each pause; a filled piggy bank joins in.
+    icons->items[0].button->SetActive(true);
+    icons->items[3].button->SetActive(false);
+    icons->Owner().SetActive(false);
+    Step();
+    icons->Owner().SetActive(true);
+    const auto fillTheBank = [&](float time) {
+        if (time > 4.5f) The::Data().piggyBankBalance = 1;
+        Step();
+    };
+    EXPECT_EQ(ShinesOfTheTopBar(*icons, 9, fillTheBank), "S S S-P S-P");
 }
 
 TEST_F(RouletteExtras, TheBottomBarStartsOverEachTimeItComesBackIntoView) {

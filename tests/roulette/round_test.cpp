@@ -1,6 +1,9 @@
 #include "core/flow/loading_parameters.h"
 #include "core/services/challenge_hooks.h"
+#include "engine/animation/particles.h"
+#include "engine/ui/label.h"
 #include "roulette/menu/menu_controller.h"
+#include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette/rules/pockets.h"
 #include "roulette/wheel/roulette_animation_script.h"
@@ -83,6 +86,32 @@ TEST_F(RouletteTest, TheShownNumberIsTheOneUnderTheBallAndTheNextSpinTurnsTheOth
         EXPECT_EQ(Part("WinningNumber/Value").Get<Label>().Text(), number);
         EXPECT_EQ(Part("LastNumbers/Numbers/Slot0/Value").Get<Label>().Text(), number);
     }
+}
+
+TEST_F(RouletteTest, TheNumberFliesToItsBadgeWithoutItsSparksAndFadesAsTheBadgeTakesOver) {
+    Open();
+    SpinUntilNumber();
+    Object& dialog = Part("WinningNumber");
+    Object& badge = Part("NumberBadge");
+    Object& sparks = m_game->Owner().Get<DialogAnimationScript>().particlesWinningNumber->Owner();
+    ASSERT_TRUE(RunUntil([&] { return dialog.IsActiveSelf(); }, 6));
+    EXPECT_TRUE(sparks.IsActiveSelf());
+    EXPECT_FALSE(badge.IsActiveSelf());
+
+    // The flight begins, and the wheel stops waiting for the number at once.
+    ASSERT_TRUE(RunUntil([&] { return !sparks.IsActiveSelf(); }, 1.5f));
+    Step(2);
+    EXPECT_FALSE(m_game->IsRouletteSpins());
+    EXPECT_EQ(dialog.Alpha(), 1);
+
+    // On landing the number goes out of sight and the badge grows from half size; then the number is put away.
+    ASSERT_TRUE(RunUntil([&] { return badge.IsActiveSelf(); }, 1));
+    EXPECT_EQ(dialog.Alpha(), 0);
+    EXPECT_TRUE(dialog.IsActiveSelf());
+    EXPECT_NEAR(badge.Scale().x, 0.5f, 0.01f);
+    Run(0.25f);
+    EXPECT_FALSE(dialog.IsActiveSelf());
+    EXPECT_NEAR(badge.Scale().x, 0.75f, 0.01f);
 }
 
 TEST_F(RouletteTest, ComingBackFromTheLobbyTakesItsTotalAndItsTable) {

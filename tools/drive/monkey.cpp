@@ -178,6 +178,7 @@ Outcome RunMonkey(Session& session, double seconds, bool rough) {
             if (session.GetOptions().verbose) fmt::print("monkey {:.2f} {}\n", start, control.Path());
             Act(session, control, random);
         } else if (start - lastReachable > DEAD_SCREEN_SECONDS) {
+            ListScreen(); // What the player was left looking at.
             throw Failure("nothing could be touched for two minutes, in " + scene);
         }
         // Mostly in a hurry, so as to land in the middle of animations.

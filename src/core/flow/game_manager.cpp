@@ -1,5 +1,7 @@
 #include "core/flow/game_manager.h"
 
+#include <utility>
+
 #include "core/flow/loading_parameters.h"
 #include "core/flow/resource_manager.h"
 #include "core/services/the.h"
@@ -51,8 +53,10 @@ void GameManager::OpenLobby() {
     if (Game && Lobby) Switch(OpenLobbyCoroutine());
 }
 
-void GameManager::OpenLobbyFromRoulette() {
-    if (Menu && Lobby) Switch(LeaveRouletteCoroutine());
+void GameManager::OpenLobbyFromRoulette(std::string place) {
+    if (!Menu || !Lobby || m_switching) return;
+    m_placeOnArrival = std::move(place);
+    Switch(LeaveRouletteCoroutine());
 }
 
 void GameManager::Switch(Routine steps) {
@@ -63,6 +67,7 @@ Routine GameManager::SwitchCoroutine(Routine steps) {
     SetSwitching(true);
     co_await steps;
     SetSwitching(false);
+    if (!m_placeOnArrival.empty() && Lobby) Lobby->OpenPlace(std::exchange(m_placeOnArrival, {}));
 }
 
 void GameManager::SetSwitching(bool switching) {

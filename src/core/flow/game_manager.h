@@ -35,8 +35,9 @@ public:
     void OpenGame(GameController& controller);
     /// Leaves the loaded game.
     void OpenLobby();
-    /// Leaves roulette, which has cleared its table and put its balance into the record. Needs a lobby.
-    void OpenLobbyFromRoulette();
+    /// Leaves roulette, which has cleared its table and put its balance into the record. Needs a lobby. With a
+    /// place, the lobby shows it once the switch has ended (`LobbyBase::OpenPlace`).
+    void OpenLobbyFromRoulette(std::string place = {});
 
     bool IsSwitching() const { return m_switching; }
 
@@ -57,6 +58,7 @@ private:
     void BringLobbyBack();
 
     bool m_switching = false;
+    std::string m_placeOnArrival;
     int m_rouletteFrameRate = k_targetFrameRate;
 };
 

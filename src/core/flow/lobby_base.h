@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 
@@ -19,6 +21,8 @@ public:
     virtual Routine ShowLobbyCoroutine() = 0;
     /// Ends by disabling it.
     virtual Routine HideLobbyCoroutine() = 0;
+    /// Once the player has arrived: "Shop" slides to the shop, any other name opens that screen of the lobby.
+    virtual void OpenPlace(const std::string& place) = 0;
 };
 
 } // namespace Quorvel::Casino

@@ -1,6 +1,7 @@
 #include "roulette/effects/controls_animation_script.h"
 
 #include "core/services/the.h"
+#include "engine/base/console.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "roulette/roulette_controller.h"
@@ -54,31 +55,55 @@ Routine ControlsAnimationScript::BobCoroutine() {
 }
 
 void ControlsUpIconsAnimationScript::Start() {
+    ResetAnimation();
     WatchVisibility(Owner(), *this, &ControlsUpIconsAnimationScript::ResetAnimation);
 }
 
-void ControlsUpIconsAnimationScript::OnEnable() {
-    ResetAnimation();
-}
-
-void ControlsUpIconsAnimationScript::ResetAnimation() {
-    for (const Item& item : items) item.reflection.Reset();
+void ControlsUpIconsAnimationScript::Update() {
+    if (m_animate) return;
+    m_animate = true;
+    Console::Line("StartAnimation");
     RestartRoutine(&ControlsUpIconsAnimationScript::StartAnimation);
 }
 
+void ControlsUpIconsAnimationScript::ResetAnimation() {
+    StopRoutine(&ControlsUpIconsAnimationScript::StartAnimation);
+    for (const Item& item : items) item.reflection.Reset();
+    m_currentItemType = ItemType::None;
+    m_animate = false;
+}
+
 bool ControlsUpIconsAnimationScript::TakesPart(std::size_t item) const {
-    const bool emptyBank = ItemType(item) == ItemType::PiggyBank && The::Data().piggyBankBalance < 1;
+    const bool emptyBank = ItemType(item + 1) == ItemType::PiggyBank && The::Data().piggyBankBalance < 1;
     return items[item].button->IsActiveSelf() && !emptyBank;
+}
+
+float ControlsUpIconsAnimationScript::ChooseNextItem() {
+    const std::size_t current = std::size_t(m_currentItemType) - 1;
+    for (std::size_t item = current + 1; item < items.size(); ++item) {
+        if (!TakesPart(item)) continue;
+        m_currentItemType = ItemType(item + 1);
+        return DURATION_PAUSE_BETWEEN_ITEMS;
+    }
+    for (std::size_t item = 0; item < current; ++item) {
+        if (!TakesPart(item)) continue;
+        m_currentItemType = ItemType(item + 1);
+        break;
+    }
+    return DURATION_PAUSE;
 }
 
 Routine ControlsUpIconsAnimationScript::StartAnimation() {
     for (;;) {
-        for (std::size_t item = 0; item < items.size(); ++item) {
-            if (!TakesPart(item)) continue;
-            items[item].reflection.Sweep(DURATION_REFLECTION);
-            co_await Seconds(DURATION_REFLECTION + DURATION_PAUSE_BETWEEN_ITEMS);
-        }
-        co_await Seconds(DURATION_PAUSE);
+        if (m_currentItemType == ItemType::None) m_currentItemType = ItemType::Shop;
+        const Roulette::Shine& shine = items[std::size_t(m_currentItemType) - 1].reflection;
+        shine.Reset();
+        shine.overlay->SetActive(true);
+        co_await Seconds(0.01f);
+        TweenLocalMove(*shine.image, shine.end, DURATION_REFLECTION);
+        co_await Seconds(DURATION_REFLECTION);
+        shine.Reset();
+        co_await Seconds(ChooseNextItem());
     }
 }
 

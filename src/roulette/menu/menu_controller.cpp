@@ -141,6 +141,17 @@ void MenuController::OnClickBtnLobby() {
     The::GameManager().OpenLobbyFromRoulette();
 }
 
+void MenuController::OpenLobbyAt(std::string place) {
+    // As the menu's Lobby button, from the table.
+    if (!CanOpenMenu() || Record().strategyActive || !m_scriptGame->CanRestart() || IsShownDialogMenu() ||
+        !The::GameManager().Lobby || The::GameManager().IsSwitching())
+        return Sound::Play(*this, "ui/denied");
+    Sound::Play(*this, "ui/click");
+    m_scriptGame->AbandonBets();
+    m_scriptGame->balance->Jump();
+    The::GameManager().OpenLobbyFromRoulette(std::move(place));
+}
+
 void MenuController::OnClickBtnClose() {
     if (!IsShownDialogMenu() || OutOfChips()) return;
     const bool restarts = m_scriptGame->needToRestart && m_scriptGame->CanRestart();

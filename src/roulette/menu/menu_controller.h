@@ -55,6 +55,10 @@ public:
     void OnClickBtnQuit();
     void OnClickBtnQuitYes();
     void OnClickBtnQuitNo();
+    /// The icons of the top bar, which lead to the lobby and open its shop or one of its screens there.
+    void OnClickBtnShop() { OpenLobbyAt("Shop"); }
+    void OnClickBtnTickets() { OpenLobbyAt("Tickets"); }
+    void OnClickBtnLuckyWheel() { OpenLobbyAt("Wheels"); }
 
 private:
     using DialogMenuType = Roulette::MenuDialog::DialogMenuType;
@@ -62,6 +66,7 @@ private:
     void Start() override;
 
     bool CanOpenMenu() const;
+    void OpenLobbyAt(std::string place);
     void OpenMenu();
     void Open(DialogMenuType type);
     void ShowDialogMenu(DialogMenuType type);

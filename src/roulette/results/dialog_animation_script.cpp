@@ -19,6 +19,7 @@ constexpr float DURATION_DIALOG = 3;
 constexpr float SCALE_AFTER_FLIGHT = 0.1f;
 constexpr float SCALE_WINNING_NUMBER_1 = 0.75f;
 constexpr float SCALE_WINNING_NUMBER_2 = 0.5f;
+constexpr float DURATION_BADGE_GROWTH = 0.175f;
 
 } // namespace
 
@@ -42,8 +43,9 @@ void DialogAnimationScript::SetDialogWinningNumber(int number) {
 
 Routine DialogAnimationScript::WinningNumberCoroutine(int number) {
     Object& dialog = dialogWinningNumber->Owner();
-    dialog.SetWorldPosition(rouletteCenter->WorldPosition()).SetScale(0).SetActive(true);
+    dialog.SetWorldPosition(rouletteCenter->WorldPosition()).SetScale(0).SetAlpha(1).SetActive(true);
     TweenScale(dialog, 1, durationOpen).SetEase(easeOpen);
+    particlesWinningNumber->Owner().SetActive(true);
     particlesWinningNumber->Play();
     Sound::Play(*this, "roulette/number_pop");
     Invoke(durationOpen / 4, [this] { Sound::Play(*this, "roulette/number_chime"); });
@@ -51,21 +53,27 @@ Routine DialogAnimationScript::WinningNumberCoroutine(int number) {
 
     lastNumbers->AddLastNumber(number);
     co_await Seconds(0.1f);
-    game->wheel->SetDialogWinningNumberAnimationEnded();
     co_await FlyToBadgeCoroutine();
 }
 
 Routine DialogAnimationScript::FlyToBadgeCoroutine() {
     Object& dialog = dialogWinningNumber->Owner();
     Object& badge = statisticsWinningNumber->Owner();
+    particlesWinningNumber->Owner().SetActive(false);
     Sound::Play(*this, "roulette/number_flight");
     TweenWorldMove(dialog, badge.WorldPosition(), DURATION_FLIGHT).SetEase(Ease::OutExpo);
-    co_await TweenScale(dialog, SCALE_AFTER_FLIGHT, DURATION_FLIGHT).SetEase(Ease::OutExpo);
+    TweenScale(dialog, SCALE_AFTER_FLIGHT, DURATION_FLIGHT).SetEase(Ease::OutExpo);
+    game->wheel->SetDialogWinningNumberAnimationEnded();
+    co_await Seconds(DURATION_FLIGHT);
 
-    dialog.SetActive(false);
+    // The badge takes over where the number has landed; the number is gone from sight before it is put away.
+    dialog.SetAlpha(0);
     badge.SetScale(SCALE_WINNING_NUMBER_2).SetActive(true);
+    co_await Seconds(0.01f);
     Sound::Play(*this, "roulette/number_arrive");
-    TweenScale(badge, SCALE_WINNING_NUMBER_1, 0.175f).SetEase(Ease::OutBack);
+    TweenScale(badge, SCALE_WINNING_NUMBER_1, DURATION_BADGE_GROWTH).SetEase(Ease::OutBack);
+    co_await Seconds(DURATION_BADGE_GROWTH);
+    dialog.SetActive(false);
 }
 
 void DialogAnimationScript::PunchStatisticsWinningNumberItem() {

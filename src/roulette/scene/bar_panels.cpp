@@ -17,6 +17,7 @@ namespace Quorvel::Casino::Roulette {
 namespace {
 
 constexpr Vec2 ICON_BUTTON_SIZE{104, 92};
+constexpr Vec2 ICON_ICON_SIZE{76, 76};
 constexpr float SELECTOR_X = -140;
 
 void BuildMainControls(const Stage& stage, Object& side) {
@@ -34,15 +35,15 @@ void BuildMainControls(const Stage& stage, Object& side) {
 }
 
 void BuildAmounts(Balance& balance, Object& side) {
-    balance.totalValue = AddCounter(side, "Total", {462, 0}, {380, 68});
+    balance.totalValue = AddCounter(side, "Total", {422, 0}, {340, 68});
     balance.iconChipTotal = balance.totalValue->Owner().Parent()->Child("Icon");
 
-    Object& bet = AddGroup(side, "Bet", {730, 0});
+    Object& bet = AddGroup(side, "Bet", {640, 0});
     balance.iconChipBet = AddIcon(bet, "Icon", "item/chips_1", {0, 0}, 84).Owner();
     TextStyle caption = Styles::Muted(24, Align::Left);
     caption.upperCase = true;
-    AddLabel(bet, "Caption", Tr("bet"), {190, 23}, {280, 30}, caption);
-    balance.betValue = AddLabel(bet, "Value", "0", {190, -13}, {280, 50}, Styles::Plain(42, Align::Left));
+    AddLabel(bet, "Caption", Tr("bet"), {140, 23}, {180, 30}, caption);
+    balance.betValue = AddLabel(bet, "Value", "0", {140, -13}, {180, 50}, Styles::Plain(42, Align::Left));
 }
 
 NotificationIcon& AddNotification(FacedButton& button, float delay) {
@@ -75,12 +76,35 @@ void BuildSideMenuButtons(RouletteController& game, Object& side) {
 }
 
 NextReward::Display BuildSmallCountdown(Object& side) {
-    Object& root = AddGroup(side, "NextReward", {-740, 0});
+    Object& root = AddGroup(side, "NextReward", {-1014, 0});
     TextStyle caption = Styles::Muted(24, Align::Left);
     caption.upperCase = true;
-    AddLabel(root, "Caption", Tr("roulette_free_chips"), {168, 23}, {248, 30}, caption);
-    return {root, AddLabel(root, "Value", "", {168, -13}, {248, 50}, Styles::Plain(42, Align::Left)),
+    AddLabel(root, "Caption", Tr("roulette_free_chips"), {147, 23}, {214, 30}, caption);
+    return {root, AddLabel(root, "Value", "", {147, -13}, {214, 50}, Styles::Plain(42, Align::Left)),
             AddDial(root, {0, 0}, 64)};
+}
+
+/// Shop, tickets, piggy bank and lucky wheel: each leads to its place in the lobby, and a shine runs along them.
+void BuildIcons(Object& bar, Object& side, MenuController& menu) {
+    struct Icon {
+        const char* name;
+        const char* picture;
+        void (MenuController::*pressed)();
+    };
+    static constexpr std::array<Icon, 4> ICONS{
+        {{"Shop", "icon/cart", &MenuController::OnClickBtnShop},
+         {"Tickets", "item/lucky_ticket", &MenuController::OnClickBtnTickets},
+         {"PiggyBank", "item/piggy_bank", &MenuController::OnClickBtnShop},
+         {"LuckyWheel", "item/lucky_wheel", &MenuController::OnClickBtnLuckyWheel}}};
+    ControlsUpIconsAnimationScript& shines = bar.Add<ControlsUpIconsAnimationScript>();
+    for (std::size_t item = 0; item < ICONS.size(); ++item) {
+        const Icon& icon = ICONS[item];
+        FacedButton& button = AddButton(
+            side, icon.name, {.icon = icon.picture, .at = {-711 + 80 * float(item), 0}, .size = ICON_ICON_SIZE});
+        button.icon->Owner().SetSize({58, 58});
+        button.onClick.Connect(menu, icon.pressed);
+        shines.items[item] = {button.Owner(), AddShine(*button.face, {8, 8})};
+    }
 }
 
 } // namespace
@@ -109,6 +133,7 @@ void BuildTopBar(const Stage& stage) {
     BuildMainControls(stage, left);
     BuildAmounts(*stage.game.balance, left);
     stage.nextReward.small = BuildSmallCountdown(right);
+    BuildIcons(bar, right, stage.menu);
     BuildSideMenuButtons(stage.game, right);
     stage.game.view->controlsUp = bar;
 }
