@@ -165,7 +165,7 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
         Object& plate = AddGroup(gameplay, side < 0 ? "PaylinesLeft" : "PaylinesRight",
                                  {float(side) * (CABINET.x / 2 + 66), CABINET_Y}, {112, 112});
         Image& disc = plate.Add<Image>("kit/circle");
-        AddPicture(plate, "Ring", "kit/ring", {0, 0}, {120, 120});
+        AddPicture(plate, "Ring", "slots/lines_rim", {0, 0}, {120, 120});
         AddLabel(plate, "Number", "", {0, 6}, {84, 60}, Styles::Outlined(54));
         AddLabel(plate, "Caption", Tr("slots_lines"), {0, -32}, {92, 30}, Styles::Outlined(26));
         (side < 0 ? game.m_paylineNumberLabelLeft : game.m_paylineNumberLabelRight) = disc;
