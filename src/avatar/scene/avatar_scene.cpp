@@ -192,25 +192,26 @@ void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItem
 
 void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& collision) {
     collision.m_controller = editor;
-    Object& warning = AddGroup(page, "Warning", {1280, 600}, {0, 0});
+    // A low panel in the top right corner, above the heads of the mannequins beside the avatar: the heading on top,
+    // the worn items and the button that takes them off in one row under it.
+    Object& warning = AddGroup(page, "Warning", {1270, 780}, {0, 0});
     warning.SetActive(false);
     collision.m_warning = warning;
-    collision.bgMinWidth = 640;
-    collision.bgItemWidth = 260;
-    Image& bg = AddPanel(warning, "Panel", {0, 0}, {900, 560});
+    collision.bgMinWidth = 660;
+    collision.bgItemWidth = 190;
+    Image& bg = AddPanel(warning, "Panel", {0, 0}, {850, 350});
     collision.bg = bg.Owner();
-    Object& info = AddGroup(warning, "Info", {0, 170}, {800, 130});
-    AddIcon(info, "Icon", "icon/warning", {-330, 0}, 110, Palette::GOLD);
-    AddLabel(info, "Text", Tr("avatar_clash"), {60, 0}, {640, 120}, Styles::Heading(50));
+    Object& info = AddGroup(warning, "Info", {0, 88}, {800, 110});
+    AddIcon(info, "Icon", "icon/warning", {-330, 0}, 100, Palette::GOLD);
+    AddLabel(info, "Text", Tr("avatar_clash"), {60, 0}, {640, 100}, Styles::Heading(50));
     collision.info = info;
-    // The worn items sit between the heading and the button, clear of both.
-    Object& rows = AddGroup(warning, "Rows", {0, 0}, {1800, 210});
+    Object& rows = AddGroup(warning, "Rows", {0, -75}, {1800, 180});
     for (int row = 0; row < CharCustomAssetsCollision::ROWS; ++row) {
-        Object& holder = AddPicture(rows, fmt::format("Row{}", row + 1), "kit/well", {0, 0}, {200, 200}).Owner();
+        Object& holder = AddPicture(rows, fmt::format("Row{}", row + 1), "kit/well", {0, 0}, {170, 170}).Owner();
         holder.SetActive(false);
         CollidingAssetScript& script = holder.Add<CollidingAssetScript>();
         for (int content = 0; content < 6; ++content) {
-            AvatarView& view = AvatarView::AddTo(holder, std::string(MENU_CATEGORIES_NAME[content + 1]), {0, 0}, 184);
+            AvatarView& view = AvatarView::AddTo(holder, std::string(MENU_CATEGORIES_NAME[content + 1]), {0, 0}, 156);
             view.Owner().SetActive(false);
             script.contents[content] = view;
         }
@@ -221,11 +222,12 @@ void BuildWarning(Object& page, Controller& editor, CharCustomAssetsCollision& c
     FacedButton& remove = AddButton(warning, "Remove",
                                     {.text = Tr("avatar_remove"),
                                      .icon = "icon/trash",
-                                     .at = {0, -190},
-                                     .size = {460, 150},
+                                     .at = {0, -75},
+                                     .size = {440, 150},
                                      .tone = Tone::Red,
                                      .textSize = 50});
     remove.onClick.Connect(collision, &CharCustomAssetsCollision::PressedBtnRemove);
+    collision.removeButton = remove.Owner();
 }
 
 void BuildTabs(Object& page, Controller& editor, CharacterCustomizationItemNavigation& navigation) {

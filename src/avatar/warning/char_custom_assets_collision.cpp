@@ -83,11 +83,17 @@ void CharCustomAssetsCollision::ForgetRows() {
 
 void CharCustomAssetsCollision::SetCount(int rows) {
     count = rows;
+    // The items and the button, when there is one, are centred together in the panel, the button last.
+    constexpr float GAP = 30;
+    const float button = removeButton ? GAP + removeButton->Size().x : 0;
+    const float left = -(float(rows) * bgItemWidth + button) / 2;
     for (int row = 0; row < ROWS; ++row) {
         if (!items[row]) continue;
         if (items[row]->IsActiveSelf() != (row < rows)) items[row]->SetActive(row < rows);
-        items[row]->SetAnchoredX((float(row) - float(rows - 1) / 2) * bgItemWidth);
+        items[row]->SetAnchoredX(left + (float(row) + 0.5f) * bgItemWidth);
     }
+    if (removeButton)
+        removeButton->SetAnchoredX(left + float(rows) * bgItemWidth + button - removeButton->Size().x / 2);
     bg->SetWidth(bgMinWidth + float(rows) * bgItemWidth);
 }
 

@@ -46,6 +46,8 @@ public:
     WIRED(Object, info);
     std::array<Ref<Object>, ROWS> items;
     WIRED(Object, bg);
+    /// Stands to the right of the items, in their row.
+    Ref<Object> removeButton;
     float bgMinWidth = 0;
     float bgItemWidth = 0;
     float DURATION_SHOW_WARNING = 0.1f;

@@ -101,9 +101,11 @@ void HelperBlackjack::CreateDialog(const std::string& titleKey, const std::strin
     AddCard(*dialog.panel, "Ace", CardSprite(KitCard(0)), {-40, 110}, 110).Owner().SetRotation(10);
     AddCard(*dialog.panel, "King", CardSprite(KitCard(12)), {40, 105}, 110).Owner().SetRotation(-8);
     AddLabel(*dialog.panel, "Text", Tr(textKey), {0, -45}, {760, 130}, Styles::Paragraph(40));
-    AddButton(*dialog.panel, "No", {.text = Tr("no"), .at = {-190, -170}, .tone = Tone::Red})
+    // The dialog is drawn smaller than the table's art: its answers are made taller to stay a finger high.
+    constexpr Vec2 ANSWER{300, 104};
+    AddButton(*dialog.panel, "No", {.text = Tr("no"), .at = {-190, -170}, .size = ANSWER, .tone = Tone::Red})
         .onClick.Connect(*this, [this] { AnswerDialog(false); });
-    AddButton(*dialog.panel, "Yes", {.text = Tr("yes"), .at = {190, -170}, .tone = Tone::Green})
+    AddButton(*dialog.panel, "Yes", {.text = Tr("yes"), .at = {190, -170}, .size = ANSWER, .tone = Tone::Green})
         .onClick.Connect(*this, [this] { AnswerDialog(true); });
     dialog.Show();
     activeDialog = dialog.Owner();

@@ -41,7 +41,8 @@ ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
         symbol.symbolSizes[kind] = Vec2(kind == 4 ? 150 : 136);
     }
     symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 26}, symbol.symbolSizes[0]);
-    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 10, 74}, Styles::Ink(70));
+    // A little wider than the cell, so that a long word for the jackpot keeps a readable size; amounts are narrower.
+    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 40, 74}, Styles::Ink(70));
     symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     return symbol;

@@ -198,10 +198,14 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
 
     Object& face = AddGroup(content, "Face", {0, 0}, CARD_SIZE).Anchor(Edge::LEFT, {CARD_SIZE.x / 2, 0});
     AddIcon(face, "Category", CATEGORY_ICONS[category], {-226, 340}, 96);
-    AddLabel(face, "Name", Tr(NAME_KEYS[id]), {-10, 340}, {330, 90}, Styles::Heading(38));
-    Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {226, 340}, {112, 112}).Owner();
-    card.winChanceValueText = AddLabel(chance, "Value", "", {0, 6}, {88, 44}, Styles::Gold(38));
-    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -32}, {124, 40}, Caps(Styles::Plain(28)));
+    // A long name takes two lines at full size rather than one squeezed line.
+    TextStyle nameStyle = Styles::Heading(38);
+    nameStyle.wrap = true;
+    AddLabel(face, "Name", Tr(NAME_KEYS[id]), {-18, 340}, {320, 100}, nameStyle);
+    // The badge is wide enough for the longer words for a win inside its rim.
+    Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {222, 332}, {132, 132}).Owner();
+    card.winChanceValueText = AddLabel(chance, "Value", "", {0, 12}, {100, 44}, Styles::Gold(38));
+    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -28}, {110, 34}, Caps(Styles::Plain(28)));
 
     const bool flat = STRATEGY_INFO_TEXT_SLIDER_1[id] != 0, sequence = STRATEGY_INFO_TEXT_SLIDER_2[id] != 0;
     card.slider1LabelText =

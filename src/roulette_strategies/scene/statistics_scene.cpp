@@ -24,7 +24,9 @@ constexpr std::array<int, 37> EUROPEAN_WHEEL{0, 32, 15, 19, 4, 21, 2,  25, 17, 3
 constexpr std::array<int, 38> AMERICAN_WHEEL{0,  28, 9,  26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1,
                                              37, 27, 10, 25, 29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2};
 constexpr float WHEEL_RADIUS = 252;
-constexpr float DISC = 50;
+constexpr float DISC = 52;
+/// The wheel's numbers and figures stay readable where the screen is narrower than 16:9 and the dialog shrinks.
+constexpr float WHEEL_TEXT = 32;
 
 StatisticsController::Badge AddBadge(Object& parent, std::string name, Vec2 at, float side) {
     Object& root = AddGroup(parent, std::move(name), at, {side, side});
@@ -56,10 +58,10 @@ void BuildWheel(StatisticsController& statistics, Object& parent, bool american)
                                 Palette::LAVENDER.WithAlpha(0.5f))
                             .Owner();
         Image& disc = AddIcon(face, "Disc" + Bets::NumberText(number), "kit/circle", direction * WHEEL_RADIUS, DISC);
-        AddLabel(disc.Owner(), "Number", Bets::NumberText(number), {0, 0}, {DISC - 6, DISC - 12}, Styles::Plain(24));
+        AddLabel(disc.Owner(), "Number", Bets::NumberText(number), {0, 0}, {DISC, DISC - 6}, Styles::Plain(WHEEL_TEXT));
         const float reach = WHEEL_RADIUS + DISC / 2 + 6 + 330 * StatisticsController::WHEEL_BAR_SCALE + 40;
-        Label& value =
-            AddLabel(face, "Value" + Bets::NumberText(number), "", direction * reach, {80, 30}, Styles::Plain(24));
+        Label& value = AddLabel(face, "Value" + Bets::NumberText(number), "", direction * reach, {100, 40},
+                                Styles::Plain(WHEEL_TEXT));
         statistics.wheelNumbers[american][number] = {bar, bar.Get<Image>(), value, empty};
         statistics.wheelNumbersImage[american][number] = disc;
     }

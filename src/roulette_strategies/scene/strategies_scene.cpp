@@ -83,15 +83,17 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
     menu.arrowRight = right.Owner();
 
-    Object& navigation = AddPanel(content, "Navigation", {0, -486}, {960, 84}, "kit/pill").Owner();
+    // Each dot is a finger's width apart, wide enough to be tapped on its own.
+    constexpr float DOT_PITCH = 72;
+    Object& navigation = AddPanel(content, "Navigation", {0, -486}, {1120, 84}, "kit/pill").Owner();
     for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id) {
-        const Vec2 at{-420 + 60 * float(id), 0};
-        FacedButton& dot = AddPressable(navigation, "Dot" + std::to_string(id), at, {60, 72});
+        const Vec2 at{-504 + DOT_PITCH * float(id), 0};
+        FacedButton& dot = AddPressable(navigation, "Dot" + std::to_string(id), at, {DOT_PITCH, 72});
         AddIcon(*dot.face, "Plain", "kit/circle", {0, 0}, 20, Palette::LAVENDER.WithAlpha(0.6f));
         menu.labelNavigationItemsActive.push_back(AddIcon(*dot.face, "Lit", "kit/round_gold", {0, 0}, 28).Owner());
         dot.onClick.Connect(menu, [&menu, id] { menu.PressedNavigationItem(id); });
     }
-    Object& label = AddGroup(navigation, "Position", {390, 0}, {120, 56});
+    Object& label = AddGroup(navigation, "Position", {456, 0}, {120, 56});
     menu.labelInfo = label;
     menu.labelInfoNumberText = AddLabel(label, "Number", "1", {-26, 0}, {56, 48}, Styles::Gold(38, Align::Right));
     AddLabel(label, "Slash", "/", {4, 0}, {20, 48}, Styles::Muted(34));

@@ -199,18 +199,21 @@ Object& AddTopBar(Object& canvas, SlotsController& game) {
         AddLabel(tournament, "PlayerCount", "1", {-104, -36}, {46, 36}, Styles::Plain(32, Align::Left));
     AddLabel(tournament, "Caption", Tr("slots_stars"), {40, 36}, {220, 36}, Styles::Muted(30));
     game.m_tournamentPointsSlider = AddProgressBar(tournament, "Stars", {40, 0}, {220, 26}, "kit/track_fill");
-    Particles& sparks = tournament.AddChild("Sparks").Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
-                                                                                      .colors = {Palette::GOLD_LIGHT},
-                                                                                      .additive = true,
-                                                                                      .rate = 6,
-                                                                                      .playOnEnable = true,
-                                                                                      .shapeSize = {200, 20},
-                                                                                      .lifetime = {1},
-                                                                                      .speed = {20, 60},
-                                                                                      .direction = {60, 120},
-                                                                                      .size = {18, 30},
-                                                                                      .endScale = 0.2f});
-    sparks.Owner().At({40, 0});
+    // The sparks play along the bar and are clipped to its band, so that they never cover the caption or the clock.
+    Object& band = AddGroup(tournament, "SparkBand", {40, 0}, {236, 34});
+    band.Add<Mask>();
+    Particles& sparks = band.AddChild("Sparks").Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
+                                                                                .colors = {Palette::GOLD_LIGHT},
+                                                                                .additive = true,
+                                                                                .rate = 6,
+                                                                                .playOnEnable = true,
+                                                                                .shapeSize = {200, 20},
+                                                                                .lifetime = {1},
+                                                                                .speed = {20, 60},
+                                                                                .direction = {60, 120},
+                                                                                .size = {18, 30},
+                                                                                .endScale = 0.2f});
+    sparks.Owner().At({0, -10});
     game.m_tournamentParticles = sparks;
     AddIcon(tournament, "Clock", "icon/clock", {-10, -36}, 34, Palette::LAVENDER);
     game.m_tournamentTimeMinutesValue =

@@ -130,15 +130,16 @@ SeatWarnings& AddWarnings(Object& seat, BetPile& pile, bool right) {
     warnings.betInfo = pile.betValue->Owner();
     const float side = right ? 1 : -1;
     const auto addWarning = [&](const char* name, Sprite frame, const Caption& caption) -> Label& {
-        Object& warning = AddGroup(content, name, {side * 40, 0}, {170, 64}).SetActive(false);
-        auto& pulse = AddPicture(warning, "Pulse", "poker/seats/frame_pulse", {0, 0}, {196, 90}, Palette::GOLD)
+        // Wide and tall enough for a caption at the smallest readable size over the amount, and clear of the chips.
+        Object& warning = AddGroup(content, name, {side * 52, 0}, {184, 76}).SetActive(false);
+        auto& pulse = AddPicture(warning, "Pulse", "poker/seats/frame_pulse", {0, 0}, {212, 104}, Palette::GOLD)
                           .Owner()
                           .Add<EndlessFadeScript>();
         pulse.minAlpha = 0.2f;
         pulse.steps = 30;
-        AddPicture(warning, "Plate", frame, {0, 0}, {170, 64});
-        AddLabel(warning, "Caption", caption, {0, 18}, {140, 24}, Styles::Heading(20)).Owner();
-        return AddLabel(warning, "Value", "", {0, -8}, {150, 34}, Styles::Gold(28));
+        AddPicture(warning, "Plate", frame, {0, 0}, {184, 76});
+        AddLabel(warning, "Caption", caption, {0, 19}, {156, 28}, Styles::Heading(24)).Owner();
+        return AddLabel(warning, "Value", "", {0, -11}, {164, 36}, Styles::Gold(28));
     };
     warnings.raiseWarningValue = addWarning("RaiseWarning", "poker/seats/warning", Tr("poker_raise"));
     warnings.raiseWarning = warnings.raiseWarningValue->Owner().Parent();
@@ -215,7 +216,8 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
                       {.text = Tr("poker_back"), .at = {230, -10}, .size = {230, 80}, .tone = Tone::Green});
         back.onClick.Connect(seat, &PlayerScript::PressedBtnReturnToKeyboard);
         backButton = &back;
-        FacedButton& emoji = AddRoundButton(object, "Emoji", "icon/smile", {-104, -28}, 76, Tone::Gold);
+        // Low on the left, clear of the turn's ring, the name, the bet in front of the seat and the bet picker.
+        FacedButton& emoji = AddRoundButton(object, "Emoji", "icon/smile", {-126, -42}, 76, Tone::Gold);
         seat.emoticonBtn = emoji.Owner();
         for (SeatCountdown* countdown : {seat.outOfChips.Get(), &away})
             countdown->onEnded.Connect(seat, [&seat] { seat.onCountdownEnded.Raise(); });
@@ -314,7 +316,7 @@ void PlacePicker(Object& panel) {
     if (halfWidth - RIGHT_SEATS_EDGE >= PICKER_SIZE.x + 30)
         panel.Anchor(Edge::RIGHT, {-PICKER_SIZE.x / 2 - 24, 60});
     else
-        panel.At({-292, -356});
+        panel.At({-306, -356});
 }
 
 /// The wheel of amounts of a picker, with an all-in button on top for the bet picker.
@@ -364,7 +366,7 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
         AddLabel(*row.face, "Amount", "", {0, 0}, {230, AmountList::ROW_PITCH - 10}, Styles::Gold(36));
         return row.Owner();
     };
-    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -TOP + 24}, {250, 32}, Styles::Muted(22));
+    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -TOP + 24}, {256, 32}, Styles::Muted(24));
     return list;
 }
 
