@@ -11,7 +11,7 @@ trap 'rm -rf "$folder"' EXIT
 for ((i = 0; i < count; ++i)); do
     : >"$folder/log"
     # The clock is read by the shell itself, so that nothing starts between it and the exec.
-    (echo "$EPOCHREALTIME" >"$folder/start" && XDG_DATA_HOME="$folder/data" exec "$game" --timings >"$folder/log" 2>&1) &
+    (echo "$EPOCHREALTIME" >"$folder/start" && XDG_DATA_HOME="$folder/data" QUORVEL_TIMINGS=1 exec "$game" >"$folder/log" 2>&1) &
     pid=$!
     for ((wait = 0; wait < 400; ++wait)); do
         grep -q '^LAUNCH>' "$folder/log" && break

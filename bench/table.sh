@@ -39,6 +39,8 @@ shown() {
 }
 
 echo
+echo "Load: $(cut -d' ' -f1-3 /proc/loadavg)."
+echo
 echo "| Launch, exec to first presented frame | ms (400) |"
 echo "|---|---|"
 launches="$(shown "$here/launch.sh" "$build/bin/quorvel-casino" 6)"
@@ -83,21 +85,33 @@ done | awk '
     }'
 
 echo
-echo "| Driver, not drawing: a monkey of 300 game-seconds on each screen | Seconds | Times real time (100) |"
-echo "|---|---|---|"
+echo "Load: $(cut -d' ' -f1-3 /proc/loadavg)."
+echo
+echo "| Driver, not drawing: a monkey of 300 game-seconds from each screen | Seconds | Times real time (100) | Times CPU time |"
+echo "|---|---|---|---|"
 source "$here/../tests/monkey/destinations.sh"
 scripts="$(mktemp -d)"
 for name in "${DESTINATIONS[@]}"; do
     RANDOM=7
     { opening; destination "$name"; echo "monkey 300"; } >"$scripts/$name.journey"
-    start=$EPOCHREALTIME
-    "$build/bin/casino-drive" --seed 11 "$scripts/$name.journey" >/dev/null || echo "| $name failed | | |"
-    awk -v name="$name" -v start="$start" -v end="$EPOCHREALTIME" -v played="$(awk '
-            /^wait/ { s += $2 } /^monkey/ { s += $2 } END { print s }' "$scripts/$name.journey")" 'BEGIN {
-        speed = played / (end - start)
-        printf "| %s | %.2f | %.0f%s |\n", name, end - start, speed, speed < 100 ? " MISS" : "" }'
+    /usr/bin/time -f "%e %U %S" -o "$scripts/time" "$build/bin/casino-drive" --seed 11 "$scripts/$name.journey" \
+        >/dev/null || echo "| $name failed | | | |"
+    awk -v name="$name" -v played="$(awk '/^(wait|monkey) / { s += $2 } END { print s }' "$scripts/$name.journey")" '{
+        speed = played / $1
+        printf "| %s | %.2f | %.0f%s | %.0f |\n", name, $1, speed, speed < 100 ? " MISS" : "", played / ($2 + $3) }' \
+        "$scripts/time"
 done
 rm -rf "$scripts"
+# The long monkey's walk over every screen, with restarts and kills, three seeds at once: the start of each life counts.
+logs="$(mktemp -d)"
+"$here/../tests/monkey/long_monkey.sh" --drive "$build/bin/casino-drive" --jobs 3 --plain 900 --stretch 120-240 \
+    --logs "$logs" 1 2 3 >"$logs/outcomes"
+played="$(cat "$logs"/*.journey | awk '/^(wait|monkey) / { s += $2 } END { print s }')"
+awk -v played="$played" '/passed in/ { seconds += $(NF - 1) } /FAILED/ { failed = 1 } END {
+    speed = played / seconds
+    printf "| every screen, rough, seeds 1 to 3 at once (long_monkey.sh) | %d | %.0f%s%s | |\n", seconds, speed,
+        speed < 100 ? " MISS" : "", failed ? ", a seed FAILED" : "" }' "$logs/outcomes"
+rm -rf "$logs"
 
 echo
 echo "| Rebuild after touching one source, -j3, compiler cache off | Seconds (10) | Compiling s | Programs linked | Linking s (some at once) | Longest link |"

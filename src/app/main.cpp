@@ -6,18 +6,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 using namespace Quorvel;
 
 namespace {
 
-/// With `--timings`, the game tells when its first frame was presented, in microseconds since 1970, for a caller that
-/// knows when it started the program, and how long each scene took to load.
-bool AsksForTimings(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--timings") return true;
-    return false;
+/// With QUORVEL_TIMINGS=1 in its environment, the game tells when its first frame was presented, in microseconds
+/// since 1970, for a caller that knows when it started the program, and how long each scene took to load. The game
+/// reads no arguments: this is for the benchmarks alone.
+bool AsksForTimings() {
+    const char* value = std::getenv("QUORVEL_TIMINGS");
+    return value && std::string_view(value) == "1";
 }
 
 void TellFirstFrame() {
@@ -29,8 +30,8 @@ void TellFirstFrame() {
 
 } // namespace
 
-int main(int argc, char** argv) try {
-    const bool timings = AsksForTimings(argc, argv);
+int main() try {
+    const bool timings = AsksForTimings();
     if (timings) std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Vec2 screen{1920, 1080};
     if (!Device::ReadShipped("art/index.txt"))

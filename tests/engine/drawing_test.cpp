@@ -340,19 +340,21 @@ TEST_F(EngineTest, APictureMadeAtTwoSizesIsLetGoWithItsSprite) {
 }
 
 // Pictures that wait untaken make room for newer ones, oldest first, or the ones a sprite holds without drawing would
-// fill the budget and stall decoding ahead for good.
+// fill the budget and stall decoding ahead for good; so does one that was wanted at once and then not drawn.
 TEST_F(EngineTest, OldPicturesWaitingMakeRoomForNewerOnes) {
-    PictureDecoder decoder(1);
-    const Sprite first{"kit/panel"}, second{"item/coin"};
-    SpriteData::TakeNewlyHeld();
-    decoder.Ask(first.Data()->shared_from_this(), 0);
-    ASSERT_TRUE(Soon([&] { return decoder.HeldBytes() > 0; }));
-    decoder.Ask(second.Data()->shared_from_this(), 0);
-    std::optional<Bitmap> made;
-    ASSERT_TRUE(Soon([&] { return (made = decoder.Take(*second.Data(), 0, false)).has_value(); }));
-    EXPECT_EQ(made->bytes, second.Data()->Load().bytes);
-    EXPECT_FALSE(decoder.Take(*first.Data(), 0, false));
-    EXPECT_EQ(decoder.HeldBytes(), 0u);
+    for (const bool urgent : {false, true}) {
+        PictureDecoder decoder(1);
+        const Sprite first{"kit/panel"}, second{"item/coin"};
+        SpriteData::TakeNewlyHeld();
+        decoder.Ask(first.Data()->shared_from_this(), 0, urgent);
+        ASSERT_TRUE(Soon([&] { return decoder.HeldBytes() > 0; }));
+        decoder.Ask(second.Data()->shared_from_this(), 0);
+        std::optional<Bitmap> made;
+        ASSERT_TRUE(Soon([&] { return (made = decoder.Take(*second.Data(), 0, false)).has_value(); })) << urgent;
+        EXPECT_EQ(made->bytes, second.Data()->Load().bytes);
+        EXPECT_FALSE(decoder.Take(*first.Data(), 0, false));
+        EXPECT_EQ(decoder.HeldBytes(), 0u);
+    }
 }
 
 // A picture forgotten while the thread decodes it is not kept, even when another is forgotten before it is done: the

@@ -118,11 +118,11 @@ bool PictureDecoder::MayStart() {
     if (m_asked.empty()) return false;
     if (m_asked.front().urgent) return true;
     while (m_held >= m_budget) {
-        const auto oldest = std::ranges::min_element(m_done, {}, [](const Done& done) {
-            // A size is taken soon, or let go by the next tidying.
-            return std::pair(done.job.level > 0 || done.job.urgent, done.made);
-        });
-        if (oldest == m_done.end() || oldest->job.level > 0 || oldest->job.urgent) return false;
+        // A size is taken soon, or let go by the next tidying. A picture once wanted at once but no longer drawn
+        // makes room like any other.
+        const auto oldest = std::ranges::min_element(
+            m_done, {}, [](const Done& done) { return std::pair(done.job.level > 0, done.made); });
+        if (oldest == m_done.end() || oldest->job.level > 0) return false;
         m_held -= oldest->pixels.bytes.size();
         m_done.erase(oldest);
     }

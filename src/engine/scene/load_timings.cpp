@@ -46,6 +46,7 @@ void LoadTimings::FrameEnded() {
     const Clock::time_point now = Clock::now();
     m_inFrame = false;
     for (Pending& load : m_pending) {
+        if (!load.scene) continue; // Unloaded before it was ready or shown.
         load.busyMilliseconds += MillisecondsBetween<Clock>(load.busySince, now);
         load.busySince = now;
         if (!load.ready && ++load.framesEnded == 2) {
