@@ -23,6 +23,7 @@
 #include "roulette_table/table/balance_warning.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
+#include "roulette_table/table/table_dimmer.h"
 #include "roulette_table/table/table_highlights.h"
 #include "roulette_table/table_builder.h"
 #include "support/game_fixture.h"
@@ -392,6 +393,27 @@ TEST_F(TableScene, TheChipListOffersWhatTheBalanceCovers) {
     Run(0.3f);
     EXPECT_EQ(Record().selectedChipId, Chip(500));
     EXPECT_FALSE(list->objChipsTable->IsActiveSelf());
+}
+
+TEST_F(TableScene, TheChipListWarmsUpUnseenAndItsChoiceRepaintsThePaleChip) {
+    Record().selectedChipId = Chip(10);
+    Open(0.15f);
+    ChipsListScript& list = *Scenes::FindComponent<ChipsListScript>();
+    Object& panel = *list.objChipsTable;
+    EXPECT_TRUE(panel.IsActiveSelf());
+    EXPECT_GT(panel.Scale().x, 0);
+    EXPECT_LE(panel.Scale().x, 0.12f);
+    EXPECT_EQ(panel.Alpha(), 0);
+    Run(0.3f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_EQ(panel.Scale().x, 0);
+
+    list.OpenChipsList();
+    Run(0.3f);
+    EXPECT_EQ(panel.Alpha(), 1);
+    Tap(list.objChips[Chip(500)]->Owner());
+    EXPECT_EQ(Record().selectedChipId, Chip(500));
+    EXPECT_EQ(m_table->dimmer->tempChip->GetSprite(), ChipSprite(Chip(500)));
 }
 
 } // namespace

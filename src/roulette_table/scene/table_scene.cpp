@@ -5,6 +5,7 @@
 #include "roulette/roulette_controller.h"
 #include "roulette_table/chips/bet_tags.h"
 #include "roulette_table/chips/chip_piles.h"
+#include "roulette_table/scene/chips_list.h"
 #include "roulette_table/scene/cloth.h"
 #include "roulette_table/scene/invariants.h"
 #include "roulette_table/scene/result_panels.h"
@@ -88,6 +89,10 @@ void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     settlement.objWonChips = surroundings.totalChipIcon.Owner();
     settlement.objLostChips = surroundings.overlay.AddChild("Bank").Anchor(Edge::TOP, {200, 60});
     table.piles->overlay = AddLayer(surroundings.overlay, "FlyingChips");
+
+    // Nothing opens the chip list yet; it stands closed, ready for a button.
+    ChipsListScript& list = BuildChipsList(surroundings.overlay);
+    list.onChipSelected.Connect(*table.dimmer, [&dimmer = *table.dimmer] { dimmer.SetTempChipSprite(); });
 
     AddRouletteInvariants(game);
 }

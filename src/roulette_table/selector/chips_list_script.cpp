@@ -12,10 +12,31 @@ namespace {
 constexpr float DURATION_OPEN = 0.2f, DURATION_CLOSE = 0.2f, DURATION_HIGHLIGHT = 0.1f;
 constexpr float LOCK_AFTER_OPEN = 0.05f, LOCK_AFTER_CLOSE = 0.5f;
 constexpr float SCALE_HIGHLIGHT = 1.05f;
+constexpr float SCALE_WARM_UP = 0.1f, DURATION_WARM_UP = 0.1f, DURATION_WARM_UP_HOLD = 0.2f;
 
 } // namespace
 
+void ChipsListScript::Start() {
+    if (objChipsTable->IsActiveSelf()) return; // opened before its first frame: no need to warm up
+    objChipsTable->SetScale(0).SetAlpha(0).SetActive(false);
+    for (const auto& light : objChipsLight) light->SetActive(false);
+    for (const auto& light : objChipsLight2) light->SetActive(false);
+    SetActiveChips(Layout::Classic);
+    StartRoutine(&ChipsListScript::TestDialog);
+}
+
+Routine ChipsListScript::TestDialog() {
+    // The alpha stays 0 throughout.
+    TweenScale(objChipsTable->SetActive(true), SCALE_WARM_UP, DURATION_WARM_UP).SetEase(Ease::OutBack);
+    co_await Seconds(DURATION_WARM_UP_HOLD);
+    TweenScale(*objChipsTable, 0, DURATION_WARM_UP).SetEase(Ease::Flash).OnComplete(*this, [this] {
+        objChipsTable->SetActive(false);
+    });
+    co_await NextFrame();
+}
+
 void ChipsListScript::OpenChipsList(Layout layout) {
+    StopRoutine(&ChipsListScript::TestDialog);
     SetActiveChips(layout);
     m_lockedUntil = Time::SinceStart() + LOCK_AFTER_OPEN;
     Sound::Play(*this, "ui/open");

@@ -20,6 +20,7 @@ public:
     /// By chip id: the chips, their lights under the finger, and their lights when selected.
     std::vector<Ref<Image>> objChips;
     std::vector<Ref<Object>> objChipsLight, objChipsLight2;
+    /// Raised once a chip is chosen, for the table to repaint its pale chip.
     Signal<> onChipSelected;
 
     void OpenChipsList(Layout layout = Layout::Classic);
@@ -29,6 +30,10 @@ public:
     void StopHighlightChipInList(int id);
 
 private:
+    void Start() override;
+    /// Opens the closed panel a little and shuts it, out of sight, so that the first real opening has nothing to set
+    /// up.
+    Routine TestDialog();
     bool Accepts(int id) const;
     void SetActiveChips(Layout layout);
     void Light(int id, bool on);
