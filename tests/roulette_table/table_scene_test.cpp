@@ -210,6 +210,17 @@ TEST_F(TableScene, AWinIsShownAndPaidAndLeavesAnEmptyTable) {
     EXPECT_FALSE(panel.dialogWin->IsActiveSelf());
 }
 
+TEST(WinPanelPlace, OnlyScreensNarrowerThanNineteenToTenLowerIt) {
+    for (const auto& [aspect, drop] :
+         {std::pair{4.f / 3, 20.f}, {16.f / 9, 20.f}, {1.89f, 20.f}, {1.9f, 0.f}, {2.4f, 0.f}})
+        EXPECT_EQ(WinPanel::Drop(aspect), drop) << aspect;
+}
+
+TEST_F(TableScene, TheWinPanelSitsLowerOnASixteenByNineScreen) {
+    Open(0.1f);
+    EXPECT_EQ(m_table->settlement->winPanel->dialogWin->AnchoredPosition().y, 128 - 20);
+}
+
 TEST_F(TableScene, TheResultDialogTellsTheLastRoundAfterItsChipsAreGone) {
     Open();
     const DialogAnimationScript& dialogs = *m_table->settlement->dialogs;

@@ -18,11 +18,15 @@ public:
     WIRED(Object, chipIcon);
     WIRED(Label, textDialogWinValue);
 
+    /// How far the panel sits lower on a screen of that width to height: narrower screens leave room below the table.
+    static float Drop(float aspect);
+
     void Show(std::int64_t winValue, float duration, float glowDuration);
     void HideGlow(float duration);
     void Hide(float duration);
 
 private:
+    void Start() override;
     void SetAmount(std::int64_t winValue);
 };
 
