@@ -4,12 +4,14 @@
 #include "kit/buttons.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
+#include "roulette/format_roulette.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/run/run_bubbles.h"
 #include "roulette_strategies/run/run_controls.h"
+#include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 
@@ -263,6 +265,21 @@ TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts
     ASSERT_TRUE(RunUntil([this] { return m_game->IsIdle() && !m_game->startedSpin; }, 30));
     Run(1);
     EXPECT_FALSE(strategies.controls->strategyQuickSpin->IsActiveSelf());
+}
+
+TEST_F(StrategyRunTest, TheFilledPanelShowsTheBetATenthOfASecondLater) {
+    The::Data().total = 100'000'000;
+    Open();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    RunPanel& panel = *Strategies().panel;
+    const std::string before = panel.strategyInfoValueLine2->Text();
+    The::RouletteData().selectedStrategyActualBet *= 4;
+    panel.SetStrategyInfoTexts(true, false);
+    Run(0.05f);
+    EXPECT_EQ(panel.strategyInfoValueLine2->Text(), before);
+    Run(0.1f);
+    EXPECT_EQ(panel.strategyInfoValueLine2->Text(),
+              FormatRoulette::GetFormattedMoney(The::RouletteData().selectedStrategyActualBet));
 }
 
 TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {

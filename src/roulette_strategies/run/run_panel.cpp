@@ -62,7 +62,7 @@ void RunPanel::SetStrategyInfoTexts(bool all, bool repeat) {
             strategyInfoValueLine1TotalSpinsText->SetText("/" +
                                                           std::to_string(record.selectedStrategyTotalRoundsCount));
         }
-        SetActualBetInstant();
+        SetActualBetInstant(true);
     }
 }
 
@@ -139,6 +139,7 @@ Routine RunPanel::ChangeValue(Label& text, std::string value, bool repeat) {
 }
 
 void RunPanel::SetActualBetCoroutine(bool delay, bool repeat) {
+    StopRoutine(&RunPanel::ShowBet);
     RestartRoutine(&RunPanel::CountBet, delay, repeat);
 }
 
@@ -162,8 +163,13 @@ Routine RunPanel::CountBet(bool delay, bool repeat) {
     }
 }
 
-void RunPanel::SetActualBetInstant() {
+void RunPanel::SetActualBetInstant(bool delay) {
     StopRoutine(&RunPanel::CountBet);
+    RestartRoutine(&RunPanel::ShowBet, delay);
+}
+
+Routine RunPanel::ShowBet(bool delay) {
+    if (delay) co_await Seconds(0.1f);
     tempOldBet = Record().selectedStrategyActualBet;
     strategyInfoValueLine2->SetText(FormatRoulette::GetFormattedMoney(tempOldBet));
 }

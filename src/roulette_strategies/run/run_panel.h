@@ -57,7 +57,8 @@ public:
     void SetActualSequenceLength(bool repeat);
     void SetEmptySequenceLength(bool repeat);
     void SetActualBetCoroutine(bool delay, bool repeat);
-    void SetActualBetInstant();
+    /// Shows the current bet without counting; `delay`: a tenth of a second from now.
+    void SetActualBetInstant(bool delay);
 
     /// Returns whether it is now open.
     bool ToggleSequencePreview();
@@ -66,6 +67,7 @@ private:
     Routine ActivateStrategyInfoCoroutine();
     Routine DeactivateStrategyInfoCoroutine(bool afterSpin);
     Routine CountBet(bool delay, bool repeat);
+    Routine ShowBet(bool delay);
     Routine ChangeValue(Label& text, std::string value, bool repeat);
     Routine ShowSequencePreview();
     Routine HideSequencePreview();
