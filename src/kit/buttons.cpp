@@ -50,7 +50,7 @@ void FacedButton::LateUpdate() {
 }
 
 void FacedButton::Show(float share) {
-    if (Approach(m_sunk, IsHeld(), share)) face->SetScale(1 - 0.06f * m_sunk);
+    if (Approach(m_sunk, IsHeld() || keepsPressedLook, share)) face->SetScale(1 - 0.06f * m_sunk);
     if (Approach(m_dimmed, dimsWhenDisabled && !IsInteractable(), share)) face->SetAlpha(1 - 0.58f * m_dimmed);
 }
 

@@ -19,6 +19,8 @@ public:
     Ref<Image> icon;
     /// Off for a button that is only locked for moments, or that has a disabled look of its own.
     bool dimsWhenDisabled = true;
+    /// Keeps the face sunk after the finger has left, for a press that something else goes on with.
+    bool keepsPressedLook = false;
 
     void SetTone(Tone tone);
 

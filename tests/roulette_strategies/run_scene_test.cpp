@@ -267,6 +267,28 @@ TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts
     EXPECT_FALSE(strategies.controls->strategyQuickSpin->IsActiveSelf());
 }
 
+TEST_F(StrategyRunTest, AQuickReleaseOfTheHoldKeepsSpinPressedUntilTheMenuGoes) {
+    The::Data().total = 100'000'000;
+    Open();
+    StrategiesController& strategies = Strategies();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 10);
+    RunControls& controls = *strategies.controls;
+    const Object& face = *controls.btnSpin->face;
+    const Vec2 at = controls.btnSpin->Owner().WorldRect().Center();
+    for (const float heldAfterOpening : {0.1f, 0.5f}) {
+        Input::PostPointerDown(at);
+        ASSERT_TRUE(RunUntil([&] { return controls.autospinMenu->IsActiveSelf(); }, 3));
+        Run(heldAfterOpening);
+        Input::PostPointerUp(at);
+        Run(0.3f);
+        const bool quick = heldAfterOpening < 0.3f;
+        EXPECT_EQ(face.Scale().x < 1, quick) << heldAfterOpening;
+        controls.HideAutospinMenu(true);
+        Run(0.3f);
+        EXPECT_EQ(face.Scale().x, 1) << heldAfterOpening;
+    }
+}
+
 TEST_F(StrategyRunTest, TheFilledPanelShowsTheBetATenthOfASecondLater) {
     The::Data().total = 100'000'000;
     Open();

@@ -16,7 +16,9 @@
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/strategies_controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvel::Casino::RouletteStrategies {
 
@@ -26,6 +28,7 @@ using Roulette::Record;
 namespace {
 
 constexpr float DURATION_AUTOSPIN_MENU_DELAY = 0.1f;
+constexpr float DURATION_RELEASED_BTN_SPIN = 0.3f;
 constexpr float DURATION_SHOW_AUTOSPIN_MENU = 0.25f;
 constexpr float DURATION_HIDE_AUTOSPIN_MENU = 0.1f;
 constexpr float DURATION_CHANGE_BTNS_SPIN_AND_STOP = 0.15f;
@@ -129,6 +132,8 @@ void RunControls::InitBtnsSpinAndStop() {
     btnStopContentStopStrategy->SetActive(true).SetAlpha(1).SetLocalX(CONTENT_SLOT_X[1]);
     btnStopContentStopAutospin->SetActive(false).SetAlpha(0).SetLocalX(CONTENT_SLOT_X[0]);
     autospinMenu->SetActive(false).SetAlpha(0).SetScale(0);
+    autospinReleasedBtnSpinCounter = 0;
+    btnSpin->keepsPressedLook = false;
     DeactivateBtnStopOverlay();
 }
 
@@ -170,12 +175,19 @@ void RunControls::DeactivateBtnStopOverlay() {
 
 void RunControls::Update() {
     UpdateQuickSpinBtns();
+    if (autospinReleasedBtnSpinCounter > 0)
+        autospinReleasedBtnSpinCounter = std::max(0.f, autospinReleasedBtnSpinCounter - Time::Delta());
+    // The overlay that comes with the menu takes the finger off the button: the hold ends when the finger lifts.
+    const bool held = btnSpin->IsHeld() || (m_spinHeld && Input::IsTouching());
+    if (std::exchange(m_spinHeld, held) && !held) SetBtnSpinBgPressedInactive();
     // Holding Spin offers autospin.
     if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !strategies->IsPlacingChips() &&
         !game->strategyEndFlag && Record().strategyActive && !autospinMenu->IsActiveSelf()) {
         if (autospinMenuDelayCounter <= 0) autospinMenuDelayCounter = DURATION_AUTOSPIN_MENU_DELAY + 1e-4f;
         if ((autospinMenuDelayCounter -= Time::Delta()) <= 0) {
             autospinMenuDelayCounter = 0;
+            autospinReleasedBtnSpinCounter = DURATION_RELEASED_BTN_SPIN;
+            btnSpin->keepsPressedLook = true;
             m_swallowSpinClick = true;
             ShowAutospinMenu();
         }
@@ -183,6 +195,10 @@ void RunControls::Update() {
         autospinMenuDelayCounter = 0;
         if (!Input::IsTouching()) m_swallowSpinClick = false;
     }
+}
+
+void RunControls::SetBtnSpinBgPressedInactive() {
+    if (autospinReleasedBtnSpinCounter <= 0) btnSpin->keepsPressedLook = false;
 }
 
 void RunControls::UpdateQuickSpinBtns() {
@@ -222,6 +238,7 @@ void RunControls::ShowAutospinMenu() {
 
 void RunControls::HideAutospinMenu(bool deactivateOverlay) {
     if (!autospinMenu->IsActiveSelf()) return;
+    btnSpin->keepsPressedLook = false;
     Sound::Play(*this, "roulette_strategies/bubble_close");
     Tweens::Kill(*autospinMenu);
     TweenAlpha(*autospinMenu, 0, DURATION_HIDE_AUTOSPIN_MENU);

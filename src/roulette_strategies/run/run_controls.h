@@ -94,11 +94,15 @@ private:
     void SetAutospin(bool active, int value);
     void UpdateQuickSpinBtns();
     void ShowOverlays(bool shown);
+    void SetBtnSpinBgPressedInactive();
 
     bool activeAutospin = false;
     int autospinActualValue = 0;
     std::array<int, 4> autospinValues{};
     float autospinMenuDelayCounter = 0;
+    /// After a hold has opened the menu: a release within this time leaves Spin looking pressed while the menu stays.
+    float autospinReleasedBtnSpinCounter = 0;
+    bool m_spinHeld = false;
     bool activeAutospinRunning = false;
     bool pausedAutospin = false;
     bool activeAutospinAnalytics = false;
