@@ -218,18 +218,38 @@ TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
     EXPECT_TRUE(strip.items[0].lit->IsActiveSelf());
     EXPECT_TRUE(strip.items[3].lit->IsActiveSelf());
 
-    // First and last of seven go: the new middle bubbles grow out of the centre one after the other.
+    // The new bubbles that grow out of the centre, by their values.
+    const auto growth = [&strip](std::initializer_list<std::string> shown) {
+        std::vector<float> scales;
+        for (const std::string& value : shown)
+            for (const SequencePreview::Item& it : strip.items)
+                if (it.root->IsActiveSelf() && it.value->Text() == value) scales.push_back(it.root->Scale().x);
+        return scales;
+    };
+
+    // Last two of eight go: the new last bubble grows first, the one before it a beat later.
+    strip.Init({1, 2, 3, 4, 5, 6, 7, 8});
+    Run(0.5f);
+    strip.RemoveLastTwoNumbers();
+    Run(0.85f + 0.08f);
+    std::vector<float> growing = growth({"5", "6"});
+    ASSERT_EQ(growing.size(), 2u);
+    EXPECT_EQ(growing[0], 0);
+    EXPECT_GT(growing[1], 0);
+    Run(0.6f);
+    EXPECT_EQ((std::vector<std::string>{text(0), text(1), text(2), text(3)}),
+              (std::vector<std::string>{"1", "2", "5", "6"}));
+
+    // First and last of seven go: the new middle bubbles grow out of the centre together.
     strip.Init({1, 2, 3, 4, 5, 6, 7});
     Run(0.5f);
     strip.RemoveFirstAndLastNumber();
     Run(0.85f + 0.08f);
-    std::vector<float> growing;
-    for (const SequencePreview::Item& it : strip.items)
-        if (it.root->IsActiveSelf() && (it.value->Text() == "3" || it.value->Text() == "5"))
-            growing.push_back(it.root->Scale().x);
+    growing = growth({"3", "5"});
     ASSERT_EQ(growing.size(), 2u);
-    EXPECT_GT(std::max(growing[0], growing[1]), std::min(growing[0], growing[1]));
-    EXPECT_LT(std::max(growing[0], growing[1]), 1);
+    EXPECT_GT(growing[0], 0);
+    EXPECT_LT(growing[0], 1);
+    EXPECT_FLOAT_EQ(growing[0], growing[1]);
     Run(0.6f);
     EXPECT_EQ((std::vector<std::string>{text(0), text(1), text(2), text(3)}),
               (std::vector<std::string>{"2", "3", "5", "6"}));

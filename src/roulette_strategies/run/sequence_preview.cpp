@@ -13,7 +13,7 @@ namespace Quorvel::Casino {
 namespace {
 
 constexpr float DURATION = 0.25f;
-/// New bubbles grow out of the centre one after another, this far apart.
+/// New bubbles wait this long, or twice as long, before they grow out of the centre.
 constexpr float DURATION_STAGGER = 0.05f;
 
 int Same(int index, int) {
@@ -110,7 +110,7 @@ void SequencePreview::Init(const std::vector<std::int64_t>& sequence) {
     TweenAlpha(*content, 1, DURATION);
 }
 
-Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn) {
+Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger stagger) {
     const Places places = PlacesOf(int(values.size()));
     const auto placeOf = [&places](int index) {
         return int(std::ranges::find(places.indexes, index) - places.indexes.begin());
@@ -140,6 +140,12 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn) {
             Leave(*arrows[k], DURATION);
     }
 
+    // The places whose bubble grows anew, and so how long each waits.
+    int toGrow = 0;
+    for (int place = 0; place < int(places.indexes.size()); ++place)
+        toGrow += itemAt[place] < 0 && places.indexes[place] != popIn;
+    float longestDelay = 0;
+
     Tweens::Kill(*content);
     TweenWidth(*content, std::max(places.width, 1.f), DURATION);
     if (places.indexes.empty()) TweenAlpha(*content, 0, DURATION);
@@ -167,7 +173,9 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn) {
                 TweenAlpha(*item.root, 1, DURATION).SetDelay(DURATION);
                 startX[place] = places.items[place];
             } else {
-                delay = DURATION_STAGGER * float(++grown);
+                delay = DURATION_STAGGER * float(stagger == Stagger::Together ? 1 : toGrow - grown);
+                ++grown;
+                longestDelay = std::max(longestDelay, delay);
                 item.root->SetActive(true).SetLocalX(0).SetScale(0).SetAlpha(0);
                 Grow(*item.root, places.items[place], DURATION, delay);
                 startX[place] = 0;
@@ -188,7 +196,8 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn) {
         if (arrow < 0) continue;
         m_arrowIndex[arrow] = -2; // Taken for this change.
         arrows[arrow]->SetActive(true).SetLocalX(startX[place] + (itemWidth + arrowWidth) / 2).SetScale(0).SetAlpha(0);
-        Grow(*arrows[arrow], places.arrows[place], DURATION, delay);
+        // Arrows come out at once, ahead of their bubbles.
+        Grow(*arrows[arrow], places.arrows[place], DURATION, 0);
     }
     const bool hadDots = dots->IsActiveSelf();
     if (places.dots && !hadDots) {
@@ -199,7 +208,7 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn) {
     }
     if (!places.indexes.empty()) Sound::Play(*this, "ui/tick");
 
-    co_await Seconds(DURATION + DURATION_STAGGER * float(grown));
+    co_await Seconds(DURATION + longestDelay);
     if (popIn >= 0) {
         Sound::Play(*this, "roulette_strategies/bubble_open");
         co_await Seconds(DURATION);
@@ -218,7 +227,7 @@ void SequencePreview::AddNumber(std::int64_t value) {
 
 Routine SequencePreview::AddNumberCoroutine() {
     co_await EndOfFrame();
-    co_await Reflow(int(values.size()) - 1, &Same, int(values.size()) - 1);
+    co_await Reflow(int(values.size()) - 1, &Same, int(values.size()) - 1, Stagger::Together);
 }
 
 void SequencePreview::RemoveLastTwoNumbers() {
@@ -226,7 +235,7 @@ void SequencePreview::RemoveLastTwoNumbers() {
     Settle();
     const int oldCount = int(values.size());
     values.resize(values.size() >= 2 ? values.size() - 2 : 0);
-    RestartRoutine(&SequencePreview::RemoveCoroutine, oldCount, Remap(&WithoutLastTwo));
+    RestartRoutine(&SequencePreview::RemoveCoroutine, oldCount, Remap(&WithoutLastTwo), Stagger::FromTheEnd);
 }
 
 void SequencePreview::RemoveFirstAndLastNumber() {
@@ -237,10 +246,10 @@ void SequencePreview::RemoveFirstAndLastNumber() {
         values = std::vector<std::int64_t>(values.begin() + 1, values.end() - 1);
     else
         values.clear();
-    RestartRoutine(&SequencePreview::RemoveCoroutine, oldCount, Remap(&WithoutFirstAndLast));
+    RestartRoutine(&SequencePreview::RemoveCoroutine, oldCount, Remap(&WithoutFirstAndLast), Stagger::Together);
 }
 
-Routine SequencePreview::RemoveCoroutine(int oldCount, Remap remap) {
+Routine SequencePreview::RemoveCoroutine(int oldCount, Remap remap, Stagger stagger) {
     // The bubbles that go pulse and vanish first, with one sound for them all.
     bool first = true;
     for (int k = 0; k < POOL; ++k) {
@@ -253,7 +262,7 @@ Routine SequencePreview::RemoveCoroutine(int oldCount, Remap remap) {
         if (std::exchange(first, false)) Sound::Play(*this, "roulette_strategies/bubble_close");
     }
     co_await Seconds(0.85f);
-    co_await Reflow(oldCount, remap, -1);
+    co_await Reflow(oldCount, remap, -1, stagger);
 }
 
 } // namespace Quorvel::Casino

@@ -65,11 +65,14 @@ private:
         float width = 0;
     };
     Places PlacesOf(int count) const;
-    /// Moves the bubbles that stay, slides the ones that go under the centre, and grows the new ones out of it one
-    /// after another; `popIn` is the index of a value that pops in at its own place once the others have moved.
-    Routine Reflow(int oldCount, Remap remap, int popIn);
+    /// How new bubbles follow one another out of the centre: the last one first, the one before it a beat later
+    /// (the end of the strip was cut); or all together (both ends were cut).
+    enum class Stagger { FromTheEnd, Together };
+    /// Moves the bubbles that stay, slides the ones that go under the centre, and grows the new ones out of it;
+    /// `popIn` is the index of a value that pops in at its own place once the others have moved.
+    Routine Reflow(int oldCount, Remap remap, int popIn, Stagger stagger);
     Routine AddNumberCoroutine();
-    Routine RemoveCoroutine(int oldCount, Remap remap);
+    Routine RemoveCoroutine(int oldCount, Remap remap, Stagger stagger);
 
     int strategyId = 0;
     std::vector<std::int64_t> values;
