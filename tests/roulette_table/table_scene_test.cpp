@@ -427,5 +427,17 @@ TEST_F(TableScene, TheChipListWarmsUpUnseenAndItsChoiceRepaintsThePaleChip) {
     EXPECT_EQ(m_table->dimmer->tempChip->GetSprite(), ChipSprite(Chip(500)));
 }
 
+TEST_F(TableScene, APaidRoundsStakesStandUntilTheirChipsAreGone) {
+    Open();
+    Bet(17, 100);
+    Bet(RED, 500);
+    SpinTo(17);
+    // The record's bet is cleared as the round is paid; the chips lie a while longer, and so do their stakes.
+    ASSERT_TRUE(RunUntil([] { return Record().bet == 0; }));
+    ASSERT_GT(ChipObjects(), 0);
+    EXPECT_EQ(m_table->GetBetValueOnPosition(RED), 500);
+    EXPECT_EQ(m_table->GetBetValueOnPosition(17), 100);
+}
+
 } // namespace
 } // namespace Quorvel::Casino::RouletteTable

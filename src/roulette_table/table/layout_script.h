@@ -44,6 +44,7 @@ public:
     /// Chips as they are shown: a merged stack counts for the chips it is drawn with.
     int GetCurrentChipsCount() const;
     int GetCurrentChipsCountOnPosition(int positionId) const;
+    /// Not held under the record's bet: that is cleared as a round is paid, while its chips still lie.
     int64_t GetBetValueOnPosition(int positionId) const { return m_table.StakeOn(positionId); }
     /// A restore or a rebet has yet to lay its chips. No spin may start meanwhile.
     bool IsLayingChips() const;
