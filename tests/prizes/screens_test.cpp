@@ -209,6 +209,26 @@ TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond)
     EXPECT_EQ(WheelController::currentState, WheelController::BeforeSpin);
 }
 
+TEST_F(PrizeScreenTest, TheLuckyCountdownPopsInAMomentAfterTheWheelIsBackAtRest) {
+    WheelController& wheels = Open<WheelController>("Wheels");
+    Object& countdown = *wheels.objNextFreeSpinBasic;
+    wheels.PressedBtnSpinBasic();
+    ASSERT_TRUE(RunUntil([&] { return wheels.dialog->CurrentStep() == ResultDialog::DialogStep::Win; }, 12));
+    Run(0.7f);
+    Tap(*wheels.shadow);
+    // The watch-ad layout comes back at rest at once; the countdown beside it waits for the buttons to settle.
+    ASSERT_TRUE(RunUntil([&] { return wheels.objViewAdToGetFreeSpinBasic->IsActiveSelf(); }, 12));
+    ASSERT_FALSE(The::Data().wheelReady[0]);
+    EXPECT_FALSE(countdown.IsActiveSelf());
+    Run(0.75f);
+    EXPECT_FALSE(countdown.IsActiveSelf());
+    Run(0.15f);
+    EXPECT_TRUE(countdown.IsActiveSelf());
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(countdown.Scale().x, 1);
+    EXPECT_FALSE(wheels.objTextNextFreeSpinTimeBasic->Text().empty());
+}
+
 TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanwhile) {
     TicketController& screen = Open<TicketController>("Tickets");
     Ticket& ticket = *screen.tickets[0];
