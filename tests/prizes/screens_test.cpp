@@ -4,6 +4,7 @@
 #include "core/util/format.h"
 #include "engine/animation/particles.h"
 #include "engine/base/random.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scratch_image.h"
 #include "lobby/lobby_controller.h"
@@ -268,6 +269,29 @@ TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanw
     EXPECT_FALSE(The::Data().ticketReady[0]);
     EXPECT_EQ(foil.ClearedShare(whole), 0);
     EXPECT_FALSE(ticket.IsResultPending());
+}
+
+TEST_F(PrizeScreenTest, TheWatchAdTextAndThenTheCountdownFollowTheLuckyTicketsButtonsAfterAPause) {
+    PlayerData& data = The::Data();
+    data.ticketReady[0] = false;
+    data.ticketState[0] = 1;
+    data.ticketLastDate[0] = NetworkTools::nowTicks - 60 * Ticks::PER_MINUTE;
+    Open<TicketController>("Tickets");
+    TicketController& screen = dynamic_cast<TicketController&>(*lobby->CurrentLobbyScreen);
+    ASSERT_TRUE(screen.watchAdText->IsActiveSelf() && screen.nextFreeScratch->IsActiveSelf());
+    // A bought ticket takes both away; the stock used up again brings them back, one after the other.
+    screen.OnPurchaseCompletedTicket(IAPurchaser::productIdTicket[0]);
+    ASSERT_TRUE(
+        RunUntil([&] { return !screen.watchAdText->IsActiveSelf() && !screen.nextFreeScratch->IsActiveSelf(); }, 2));
+    data.ticketReady[0] = false;
+    const double asked = Time::SinceStart();
+    screen.UpdateButtons(true);
+    ASSERT_TRUE(RunUntil([&] { return screen.watchAdText->IsActiveSelf(); }, 2));
+    const double text = Time::SinceStart();
+    ASSERT_TRUE(RunUntil([&] { return screen.nextFreeScratch->IsActiveSelf(); }, 2));
+    const double panel = Time::SinceStart();
+    EXPECT_NEAR(text - asked, 0.5, 0.05);
+    EXPECT_NEAR(panel - text, 0.35, 0.05);
 }
 
 TEST_F(PrizeScreenTest, TheFreeTicketComesBackAloneWhileTheScreenIsOpen) {
