@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "kit/buttons.h"
 #include "roulette/controls/balance.h"
+#include "roulette/controls/side_menus.h"
 #include "roulette/menu/next_reward.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
@@ -62,7 +63,9 @@ void MenuController::Resume() {
 }
 
 bool MenuController::CanOpenMenu() const {
-    return !Record().tutorial && m_scriptGame->IsIdle();
+    // A panel that covers the table hides the table's bars once it has opened: the menu waits for it to close, or
+    // the way to the lobby would leave the table hidden behind it.
+    return !Record().tutorial && m_scriptGame->IsIdle() && !m_scriptGame->sideMenus->CoversTable();
 }
 
 void MenuController::SetMainControls() {
