@@ -63,9 +63,11 @@ void MenuController::Resume() {
 }
 
 bool MenuController::CanOpenMenu() const {
-    // A panel that covers the table hides the table's bars once it has opened: the menu waits for it to close, or
-    // the way to the lobby would leave the table hidden behind it.
-    return !Record().tutorial && m_scriptGame->IsIdle() && !m_scriptGame->sideMenus->CoversTable();
+    // A panel that covers the table hides the table's bars once it has opened, and the end of a strategy run opens
+    // the strategies menu a moment later: the menu waits for both, or the way to the lobby would leave the table
+    // hidden behind it.
+    return !Record().tutorial && m_scriptGame->IsIdle() && !m_scriptGame->sideMenus->CoversTable() &&
+           !m_scriptGame->strategyEndFlag;
 }
 
 void MenuController::SetMainControls() {
@@ -77,7 +79,7 @@ void MenuController::SetMainControlsOverrideSorting(bool active) {
 }
 
 void MenuController::OpenMenuWithDelay() {
-    if (!CanOpenMenu() || m_scriptGame->strategyEndFlag) return;
+    if (!CanOpenMenu()) return;
     m_dialogMenu->BlockTable();
     Invoke(0.5f, &MenuController::OpenMenu);
 }
@@ -112,7 +114,7 @@ void MenuController::HideShadow() {
 }
 
 void MenuController::OnClickBtnMenu() {
-    if (CanOpenMenu() && !m_scriptGame->strategyEndFlag) Open(DialogMenuType::Main);
+    if (CanOpenMenu()) Open(DialogMenuType::Main);
 }
 
 void MenuController::OnClickBtnSettings() {
