@@ -3,6 +3,8 @@
 #include "engine/render/painter.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 
 namespace Quorvel {
 namespace {
@@ -24,7 +26,11 @@ void ReferenceFrame(benchmark::State& state) {
         display.EndFrame();
         display.Present();
     };
-    drawFrame();
+    // Pictures that are first drawn are decoded on another thread, and stay out of a frame or two.
+    for (int tries = 0; tries < 200 && (tries == 0 || display.DrewStandIns()); ++tries) {
+        drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     for ([[maybe_unused]] auto frame : state) drawFrame();
     state.counters["draw_calls"] = display.DrawCalls();
 }

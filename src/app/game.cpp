@@ -7,7 +7,8 @@
 
 namespace Quorvel::Casino {
 
-Game::Game(Vec2 screenPixels) : m_engine(screenPixels) {
+Game::Game(Vec2 screenPixels, bool timeLoads) : m_engine(screenPixels) {
+    if (timeLoads) m_engine.TimeSceneLoads();
     RegisterScenes();
     Scenes::Load(FIRST_SCENE);
 }

@@ -8,7 +8,8 @@ namespace Quorvel::Casino {
 /// The engine with the game's first scene loaded.
 class Game {
 public:
-    explicit Game(Vec2 screenPixels);
+    /// With `timeLoads`, from the first scene on (see `Engine::TimeSceneLoads`).
+    explicit Game(Vec2 screenPixels, bool timeLoads = false);
 
     Engine& GetEngine() { return m_engine; }
     bool IsMinimised() const { return m_minimised; }

@@ -4,16 +4,43 @@
 #include "engine/render/frame_pacer.h"
 #include "engine/scene/application.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
 using namespace Quorvel;
 
+namespace {
+
+/// With QUORVEL_TIMINGS=1 in its environment, the game tells when its first frame was presented, in microseconds
+/// since 1970, for a caller that knows when it started the program, and how long each scene took to load. The game
+/// reads no arguments: this is for the benchmarks alone.
+bool AsksForTimings() {
+    const char* value = std::getenv("QUORVEL_TIMINGS");
+    return value && std::string_view(value) == "1";
+}
+
+void TellFirstFrame() {
+    using namespace std::chrono;
+    const auto now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    Console::Line("LAUNCH> first frame presented at {} us", now);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 int main() try {
+    const bool timings = AsksForTimings();
+    if (timings) std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Vec2 screen{1920, 1080};
     if (!Device::ReadShipped("art/index.txt"))
         throw std::runtime_error("the game's files are missing from " + Device::ShippedPath("").string());
 
     Display display(screen, Display::Mode::Window);
-    Casino::Game game(screen);
+    Casino::Game game(screen, timings);
     FramePacer pacer;
+    bool presented = false;
     for (game.TakeEvents(display); !Application::IsQuitRequested(); game.TakeEvents(display)) {
         if (game.IsMinimised()) {
             display.WaitForEvent(0.5f);
@@ -22,6 +49,8 @@ int main() try {
         game.GetEngine().Step(pacer.Wait(Application::TargetFrameRate()));
         game.Draw(display);
         display.Present();
+        game.GetEngine().EndFrame();
+        if (timings && !std::exchange(presented, true)) TellFirstFrame();
     }
     game.GetEngine().NotifyQuit();
     return 0;

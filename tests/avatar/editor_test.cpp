@@ -100,6 +100,19 @@ TEST_F(AvatarEditorTest, AColourAloneCanBeSavedAndReachesThePortrait) {
     EXPECT_EQ(portrait.Child("Layers/Clothes").Get<Image>().GetColor(), Color::Hex(0xb8191b));
 }
 
+TEST_F(AvatarEditorTest, AnUnsavedEditStaysOffThePortraitUntilSaved) {
+    Open();
+    OpenTab(Category::Hats);
+    StepRight();
+    Run(0.5f);
+    ASSERT_EQ(Worn(Category::Hats)[0], 1);
+    const Object& hat = m_lobby->Avatar().Owner().Child("Layers/Hats");
+    EXPECT_FALSE(hat.IsActiveSelf() && hat.Get<Image>().GetSprite());
+    Tap(Page("Controls/Presets/Save"));
+    Run(0.3f);
+    EXPECT_TRUE(hat.IsActiveSelf() && hat.Get<Image>().GetSprite());
+}
+
 TEST_F(AvatarEditorTest, ControlsWaitForAMoveAndSwipesForATabSwitch) {
     Open();
     OpenTab(Category::Hairstyle);
@@ -253,6 +266,24 @@ TEST_F(AvatarEditorTest, AFingerStepsOnceItMovesMoreThanTenPixelsSideways) {
     Drag(Page("Stage"), {300, 0}, 3);
     Run(0.4f);
     EXPECT_EQ(Counter(), "1 / 20");
+
+    // Behind the open preset list the finger is on the shade: the carousel stays put.
+    StepRight(2);
+    Tap(Page("Controls/Presets/Preset"));
+    Run(0.4f);
+    Drag(Page("Stage"), {-300, 0}, 3);
+    Run(0.4f);
+    EXPECT_EQ(Counter(), "3 / 20");
+    EXPECT_EQ(Worn(Category::Beard)[0], 2);
+    // Lifting the finger off the shade closes the list, as a tap there does.
+    Run(0.2f);
+    EXPECT_FALSE(m_editor->m_presets->activeDropdownMenu);
+    Tap(Page("Controls/Presets/Preset"));
+    Run(0.4f);
+    Tap(Page("PresetList/Preset2"));
+    Run(1);
+    EXPECT_EQ(Counter(), "1 / 20");
+    EXPECT_EQ(Worn(Category::Beard)[0], 0);
 }
 
 } // namespace

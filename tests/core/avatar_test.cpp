@@ -83,7 +83,7 @@ TEST_F(AvatarTest, WithoutTheFileTheBuiltInRulesAreReady) {
     EXPECT_FALSE(ReadCSV::Conditions().NOT_COMPATIBLE[ID_CONDITIONS_HAT_VEIL].empty());
 }
 
-TEST_F(AvatarTest, ThePortraitFollowsTheRecordWhateverItHolds) {
+TEST_F(AvatarTest, ThePortraitShowsTheRecordWhenToldWhateverItHolds) {
     AvatarView& view = AvatarView::AddTo(Build(), "Portrait", {0, 0}, 200);
     view.Owner().Add<LobbyAvatar>();
     const auto picture = [&view](int category) {
@@ -99,6 +99,9 @@ TEST_F(AvatarTest, ThePortraitFollowsTheRecordWhateverItHolds) {
     The::Data().Clothes = {ID_CLOTHES_TSHIRT, 2};
     The::Data().Hairstyle = {1, 7};
     Step();
+    // Until the look is put on or saved, the portrait keeps the one it showed.
+    EXPECT_EQ(picture(CLOTHES), "");
+    view.Owner().Get<LobbyAvatar>().OnAvatarSetupChanged();
     EXPECT_EQ(picture(FACE), "avatar/face_10");
     EXPECT_EQ(picture(HAT), "");
     EXPECT_EQ(view.Layer(CLOTHES).Get<Image>().GetColor(), Color::Hex(0x1882bb));

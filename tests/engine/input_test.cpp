@@ -1,3 +1,4 @@
+#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/visibility_watcher.h"
 #include "support/engine_fixture.h"
+
+#include <set>
 
 namespace Quorvel {
 namespace {
@@ -118,6 +121,53 @@ TEST_F(Touch, AWatcherHearsOfItsObjectComingIntoViewAndLeavingIt) {
     Step();
     EXPECT_EQ(log, "vivi");
     EXPECT_FALSE(watcher.IsVisible());
+}
+
+// The map that a search of the screen uses must find at every point what a touch would.
+TEST_F(Touch, AMapOfTheScreenFindsWhatATouchWould) {
+    Object& panel = canvas.AddChild("Panel").SetSize({900, 700}).At({-300, 0}).SetRotation(20);
+    panel.Add<Image>();
+    for (int i = 0; i < 3; ++i) AddCounted(panel).At({-250 + 250.f * i, 200});
+    AddCounted(panel).At({0, -100}).SetScale({0, 1}); // Flat: never hit.
+
+    // A masked view with content beyond its edges, and a masked view inside it.
+    Object& view = canvas.AddChild("View").SetSize({600, 400}).At({500, -150});
+    view.Add<Mask>();
+    Object& content = view.AddChild("Content").SetSize({1400, 300});
+    for (int i = 0; i < 6; ++i) AddCounted(content).At({-600 + 240.f * i, 0});
+    Object& inner = content.AddChild("Inner").SetSize({150, 150}).At({0, 120});
+    inner.Add<Mask>();
+    AddCounted(inner).SetSize({400, 80}).Rotate(-35);
+    content.AddChild("Nothing").Add<Mask>(); // Of no size, so all below it is out of reach.
+    AddCounted(content.Child("Nothing")).SetSize({300, 300});
+
+    // What lets the touch through, and a layer that is switched off or drawn over the rest.
+    Object& through = canvas.AddChild("Through").SetSize({500, 500}).At({500, 300}).SetBlocksInput(false);
+    AddCounted(through);
+    Object& off = canvas.AddChild("Off").SetSize({300, 300}).At({-700, -350});
+    off.Add<Canvas>(5, true).SetEnabled(false);
+    AddCounted(off);
+    Object& top = canvas.AddChild("Top").SetSize({500, 200}).At({150, -300});
+    top.Add<Canvas>(3, true);
+    AddCounted(top).SetSize({500, 200});
+    Step();
+
+    const HitMap map = Input::MapHits();
+    const Vec2 size = Screen::WorldSize() * 1.1f;
+    std::set<const Object*> found;
+    for (float x = -0.5f; x <= 0.5f; x += 1.f / 160)
+        for (float y = -0.5f; y <= 0.5f; y += 1.f / 90) {
+            const Vec2 point = size * Vec2{x, y};
+            ASSERT_EQ(map.ObjectAt(point), Input::ObjectAt(point)) << point.x << ", " << point.y;
+            found.insert(Input::ObjectAt(point));
+        }
+    // Nothing, the panel and its three buttons, the four buttons seen in the view, the one in the inner view and the
+    // top layer's; none of those that are switched off, let the touch through or lie in a mask of no size.
+    EXPECT_EQ(found.size(), 11U);
+    EXPECT_TRUE(found.contains(&inner.Child(0)) && found.contains(&top.Child(0)));
+    EXPECT_FALSE(found.contains(&through.Child(0)));
+    EXPECT_FALSE(found.contains(&off.Child(0)));
+    EXPECT_FALSE(found.contains(&content.Child("Nothing").Child(0)));
 }
 
 } // namespace

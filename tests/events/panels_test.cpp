@@ -99,6 +99,20 @@ TEST_F(EventsTest, WithoutItsButtonNoFestivalStartsNorTheFunThatComesWithIt) {
     EXPECT_FALSE(The::Data().neverendingFunActive);
 }
 
+TEST_F(EventsTest, AGroupWithoutCyclesHidesTheFunAndSaysSoOnce) {
+    // Past the first regular date, with short sessions and a recent payment.
+    The::Data().neverendingFunFirstStartDate = Ticks::FromDate({2026, 6, 1});
+    The::Data().sessionTimeAverage = 200;
+    The::Data().payer = true;
+    The::Data().lastPaymentDate = Ticks::FromDate({2026, 7, 4});
+    Open();
+    Run(130); // the check comes back every minute between cycles
+    EXPECT_FALSE(m_lobby->topBar->IsNeverendingFunActive());
+    EXPECT_EQ(The::Data().neverendingFunPlayerGroup, 0);
+    EXPECT_EQ(std::ranges::count(m_lines, std::string("group: 0 > X (hide button Neverending Fun)")), 1);
+    EXPECT_EQ(std::ranges::count(m_lines, std::string("new payer")), 1);
+}
+
 TEST_F(EventsTest, AChainOfClaimsThatOutlastsTheFestivalLetsThePanelClose) {
     The::Data().millionairesFestivalCollectedPoints = 5'000'000;
     The::Data().millionairesFestivalStartDate =

@@ -73,6 +73,35 @@ TEST(CardBet, RangesOfTheSecondSlider) {
     EXPECT_TRUE(SequenceRange(STRATEGY_LABOUCHERE, 10, 100).interactable);
 }
 
+TEST(CardBet, HowTheSecondSliderReachesItsNewPlace) {
+    const SliderRange spins{1, 5, true};
+    struct Case {
+        float current, oldMin, oldMax;
+        bool interactable;
+        SliderRange range;
+        int value;
+        bool atOnce;
+        float seconds;
+    } const cases[] = {
+        {10, 1, 10, true, spins, 5, true, 0}, // at the top, and at the top again
+        {1, 1, 10, true, spins, 1, true, 0},  // at the bottom likewise
+        {4, 1, 10, true, spins, 3, true, 0},  // between the ends, and still between them
+        {10, 1, 10, true, SliderRange{1, 20, true}, 5, false, 5.f / 19 * 0.15f}, // off the top: the nearer, the quicker
+        {3, 1, 10, true, spins, 5, false, 0.075f},       // to an end: half the range in half the longest slide
+        {10, 1, 10, true, spins, 3, false, 0.15f},       // never longer than the longest
+        {0, 0, 0, false, spins, 5, false, 0.15f},        // an idle slider comes to life
+        {5, 1, 5, true, SliderRange{}, 0, false, 0.15f}, // and goes idle
+        {1, 1, 1, false, SliderRange{1, 1, false}, 1, false, 0.01f},
+        {5, 1, 5, false, spins, 5, false, 0.01f}, // an idle one keeps its end, yet not at once
+        {1, 1, 10, true, SliderRange{1, 100, true}, 100, false, 0.15f},
+    };
+    for (const Case& c : cases) {
+        const SliderMove move = SecondSliderMove(c.current, c.oldMin, c.oldMax, c.interactable, c.range, c.value);
+        EXPECT_EQ(move.atOnce, c.atOnce) << c.current << " to " << c.value;
+        if (!c.atOnce) EXPECT_NEAR(move.seconds, c.seconds, 1e-4f) << c.current << " to " << c.value;
+    }
+}
+
 TEST(CardBet, WhereTheSecondSliderStarts) {
     const SliderRange spins{1, 5, true};
     const SliderRange lengths{2, 20, true};

@@ -1,6 +1,8 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/slider.h"
+#include "kit/buttons.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
@@ -112,6 +114,44 @@ TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsE
     Run(0.8f);
     EXPECT_EQ(menu.CenteredStrategyId(), 4);
     EXPECT_NEAR(CardX(menu, 4), 0, 0.5f);
+    // A tap on the backdrop beside the centred card steps to that side; a drag steps once, however far it goes.
+    const auto tap = [&](Vec2 at) {
+        const Vec2 world = menu.strategiesContent->ToWorld(at);
+        Input::PostPointerDown(world);
+        Run(0.05f);
+        Input::PostPointerUp(world);
+        Run(0.8f);
+    };
+    tap({-600, 420});
+    EXPECT_EQ(menu.CenteredStrategyId(), 3);
+    tap({600, 420});
+    EXPECT_EQ(menu.CenteredStrategyId(), 4);
+    const Vec2 from = menu.strategiesContent->ToWorld({300, 420}), to = menu.strategiesContent->ToWorld({-900, 420});
+    Input::PostPointerDown(from);
+    for (int i = 1; i <= 10; ++i) {
+        Run(0.02f);
+        Input::PostPointerMove(from + (to - from) * (float(i) / 10));
+    }
+    Input::PostPointerUp(to);
+    Run(0.8f);
+    EXPECT_EQ(menu.CenteredStrategyId(), 5);
+    EXPECT_NEAR(CardX(menu, 5), 0, 0.5f);
+    // The centred card drags the strip too, from anywhere but its controls; a tap on it steps nowhere.
+    const auto drag = [&](Vec2 start, float dx) {
+        const Vec2 a = menu.strategiesContent->ToWorld(start), b = menu.strategiesContent->ToWorld(start + Vec2{dx, 0});
+        Input::PostPointerDown(a);
+        for (int i = 1; i <= 10; ++i) {
+            Run(0.02f);
+            Input::PostPointerMove(a + (b - a) * (float(i) / 10));
+        }
+        Input::PostPointerUp(b);
+        Run(0.8f);
+    };
+    drag({-200, 290}, 0);
+    EXPECT_EQ(menu.CenteredStrategyId(), 5);
+    drag({-200, 290}, 400);
+    EXPECT_EQ(menu.CenteredStrategyId(), 4);
+    EXPECT_NEAR(CardX(menu, 4), 0, 0.5f);
     strategies.PressedBtnX();
     Run(0.5f);
     EXPECT_FALSE(strategies.IsMenuShown());
@@ -130,6 +170,8 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
                 StrategiesMenu::SPACING + StrategiesMenu::SHIFT_STRATEGY_ITEMS_X, 0.5f);
     EXPECT_NEAR(CardX(menu, 0), -StrategiesMenu::SHIFT_STRATEGY_ITEMS_X / 2, 0.5f);
     EXPECT_TRUE(StrategiesMenu::lastCenteredStrategyDetail);
+    for (const Ref<Object>& fade : menu.contentFade)
+        EXPECT_FLOAT_EQ(fade->LocalRect().Size().x, StrategiesMenu::CONTENT_FADE_WIDTH_DETAIL);
 
     menu.PressedArrow(true);
     EXPECT_TRUE(menu.IsNavigationLocked());
@@ -144,10 +186,33 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
     EXPECT_EQ(menu.CenteredStrategyId(), 1);
     EXPECT_NEAR(menu.cards[1]->Owner().LocalPosition().x, StrategiesMenu::SPACING, 0.5f);
     EXPECT_NEAR(CardX(menu, 1), 0, 0.5f);
+    for (const Ref<Object>& fade : menu.contentFade)
+        EXPECT_FLOAT_EQ(fade->LocalRect().Size().x, StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE);
     // The knobs of the card left behind grey; the centred card's are bright.
     const auto knob = [&menu](int card) { return menu.cards[card]->slider2->handle->Get<Image>().GetColor(); };
     EXPECT_LT(knob(0).r, 0.7f);
     EXPECT_FLOAT_EQ(knob(1).r, 1);
+}
+
+TEST_F(CarouselSceneTest, CardsStilledByAnOpenDetailViewAnswerAgainWhenTheMenuReopens) {
+    The::Data().total = 250'000;
+    StrategiesMenu& menu = OpenMenu();
+    Run(1.5f);
+    menu.cards[0]->PressedBtnDetail();
+    Run(1);
+    ASSERT_FALSE(menu.cards[1]->btnDetail->IsInteractable());
+    Strategies().PressedBtnX();
+    Run(0.6f);
+    // Too few chips for the card's detail view to open by itself again.
+    The::Data().total = 5;
+    Strategies().Owner().SetActive(true);
+    Strategies().OpenStrategiesMenu();
+    Run(1);
+    EXPECT_EQ(menu.OpenDetailStrategyId(), -1);
+    for (int id = 0; id < int(menu.cards.size()); ++id) {
+        EXPECT_TRUE(menu.cards[id]->btnDetail->IsInteractable()) << id;
+        EXPECT_TRUE(menu.cards[id]->btnSpin->IsInteractable()) << id;
+    }
 }
 
 TEST_F(CarouselSceneTest, TheFirstCardsNoticeWaitsLongerTheFirstTimeAndGoesWithTheFirstDetailView) {

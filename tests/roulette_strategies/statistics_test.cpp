@@ -128,4 +128,46 @@ TEST(StatisticsFigures, ScopesReadTheirOwnFields) {
 }
 
 } // namespace
+TEST(StatisticsFigures, ACountGoesInTenthsAndAFewSpinsOneByOne) {
+    Summary from, to;
+    from.totalSpins = 10, to.totalSpins = 5;
+    from.earned = 1'000, to.earned = 0;
+    from.lost = 0, to.lost = 250;
+    from.winRate = 45.5f, to.winRate = 0;
+    const std::array<Summary, 10> steps = CountSteps(from, to);
+    const std::int64_t spins[] = {9, 8, 7, 6, 5, 5, 5, 5, 5, 5};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(steps[i].totalSpins, spins[i]) << i;
+        EXPECT_EQ(steps[i].earned, 1'000 - 100 * (i + 1)) << i;
+        EXPECT_EQ(steps[i].balance, steps[i].earned - steps[i].lost) << i;
+    }
+    EXPECT_EQ(steps[2].lost, 75);
+    EXPECT_EQ(steps[9].lost, 250);
+    // Down to no spins the rate counts in whole numbers; up to a rate with a decimal it shows one.
+    ASSERT_FALSE(WinRateCountsWithDecimals(45.5f, 0));
+    EXPECT_EQ(WinRateCountText(steps[0].winRate, false), "41");
+    EXPECT_EQ(WinRateCountText(steps[1].winRate, false), "36");
+    EXPECT_FLOAT_EQ(steps[9].winRate, 0);
+    EXPECT_TRUE(WinRateCountsWithDecimals(0, 45.5f));
+    EXPECT_FALSE(WinRateCountsWithDecimals(0, 50));
+    EXPECT_FALSE(WinRateCountsWithDecimals(45.5f, 45.5f));
+    EXPECT_EQ(WinRateCountText(22.75f, true), "22.8");
+}
+
+TEST(StatisticsFigures, HitsAndSharesCountWithTheTotals) {
+    struct Case {
+        std::int64_t from, to;
+        std::int64_t at[3]; // steps 1, 5 and 10
+    } const cases[] = {
+        {0, 50, {5, 25, 50}}, {0, 3, {1, 3, 3}}, {8, 2, {7, 3, 2}}, {4, 0, {4, 4, 0}}, {6, 6, {6, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HitsAtStep(c.from, c.to, 1), c.at[0]) << c.from << " to " << c.to;
+        EXPECT_EQ(HitsAtStep(c.from, c.to, 5), c.at[1]) << c.from << " to " << c.to;
+        EXPECT_EQ(HitsAtStep(c.from, c.to, 10), c.at[2]) << c.from << " to " << c.to;
+    }
+    EXPECT_FLOAT_EQ(ShareAtStep(0, 48.6f, 5), 24.3f);
+    EXPECT_FLOAT_EQ(ShareAtStep(33.3f, 0, 10), 0);
+}
+
 } // namespace Quorvel::Casino::RouletteStrategies

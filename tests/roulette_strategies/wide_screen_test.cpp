@@ -1,5 +1,6 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
@@ -178,6 +179,42 @@ TEST_F(StatisticsSceneTest, TheTableComesBackWhenTheMenuOpenedOverTheDialogAndBo
         for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
             EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
     }
+}
+
+TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOtherMode) {
+    The::RouletteData().statsNumbersAllTimeEU[2] = 5;
+    The::RouletteData().statsNumbersOrderAllTimeEU[2] = 0;
+    Open();
+    Tap(*m_game->sideMenus->btnStatistics);
+    StatisticsController& statistics = Statistics();
+    Label& two = *statistics.wheelNumbers[0][2].value;
+    // The values count up with the totals, half a second after the first opening.
+    Run(0.62f);
+    EXPECT_NE(two.Text(), "");
+    EXPECT_NE(two.Text(), "100%");
+    EXPECT_NE(statistics.pairTexts[1]->Text(), "100.0%"); // black
+    Run(0.9f);
+    ASSERT_EQ(two.Text(), "100%");
+    EXPECT_EQ(statistics.pairTexts[1]->Text(), "100.0%");
+    // The bar of a number that came up loses its empty mark; one that never did keeps it.
+    EXPECT_FALSE(statistics.wheelNumbers[0][2].empty->IsActiveSelf());
+    EXPECT_TRUE(statistics.wheelNumbers[0][20].empty->IsActiveSelf());
+    EXPECT_FLOAT_EQ(statistics.wheelNumbers[0][20].empty->Alpha(), 1);
+    statistics.PressedWheel();
+    Run(0.08f);
+    EXPECT_EQ(two.Text(), "100%");
+    EXPECT_LT(two.Owner().Alpha(), 0.6f);
+    EXPECT_GT(two.Owner().Alpha(), 0.2f);
+    Run(0.3f);
+    EXPECT_EQ(two.Text(), "5x");
+    EXPECT_FLOAT_EQ(two.Owner().Alpha(), 1);
+    // A change of scope shows every value whole again, also one that the wheel's mode had hidden.
+    statistics.PressedBtnType(1);
+    Run(1);
+    statistics.PressedBtnType(0);
+    Run(1);
+    EXPECT_EQ(two.Text(), "5x");
+    EXPECT_FLOAT_EQ(two.Owner().Alpha(), 1);
 }
 
 TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {

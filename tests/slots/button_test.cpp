@@ -1,3 +1,4 @@
+#include "engine/text/texts.h"
 #include "engine/ui/input.h"
 #include "slots/buttons/ui_button.h"
 #include "support/engine_fixture.h"
@@ -64,6 +65,25 @@ TEST_F(SlotButtonTest, TheLabelsFollowTheStateOnlyWhenItChanges) {
     m_button->SetState(SpinButtonState::Ready);
     EXPECT_EQ(m_button->m_topLabel->Text(), "SPIN");
     EXPECT_EQ(m_button->m_bottomLabel->Text(), "HOLD FOR AUTOSPIN");
+}
+
+TEST_F(SlotButtonTest, TheLinesAreTheNamedOnesInEnglishAndFollowTheLanguage) {
+    using B = UISlotSpinButton;
+    const std::array<std::tuple<SpinButtonState, const char*, const char*>, 4> states{{
+        {SpinButtonState::Spinning, B::k_topLabelSpinning, B::k_bottomLabelSpinning},
+        {SpinButtonState::AutoSpinReady, B::k_topLabelAutoSpinReady, B::k_bottomLabelAutoSpinReady},
+        {SpinButtonState::AutoSpinSpinning, B::k_topLabelAutoSpinSpinning, B::k_bottomLabelAutoSpinSpinning},
+        {SpinButtonState::Ready, B::k_topLabelReady, B::k_bottomLabelReady},
+    }};
+    for (const auto& [state, top, bottom] : states) {
+        m_button->SetState(state);
+        EXPECT_EQ(m_button->m_topLabel->Text(), top);
+        EXPECT_EQ(m_button->m_bottomLabel->Text(), bottom);
+    }
+    Texts::SetLanguage("ru");
+    EXPECT_EQ(m_button->m_topLabel->Text(), "КРУТИТЬ");
+    Texts::SetLanguage("en");
+    EXPECT_EQ(m_button->m_topLabel->Text(), B::k_topLabelReady);
 }
 
 } // namespace

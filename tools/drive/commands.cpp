@@ -9,12 +9,10 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/input.h"
 
-#include <chrono>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 namespace Quorvel::Drive {
 namespace {
@@ -126,11 +124,7 @@ void ExpectLog(Session& session, const Step& step) {
 void Shot(Session& session, const Step& step) {
     ListSmallThings();
     // A picture shows its own size, not one that stands in while that size is being made.
-    for (int tries = 0; tries < 200; ++tries) {
-        session.GetGame().Draw(session.GetDisplay());
-        if (!session.GetDisplay().DrewStandIns()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    DrawSettled(session);
     // A journey may keep its pictures in a folder of its own, which a fresh machine lacks.
     const std::filesystem::path file = step.At(1).text;
     std::error_code ignored;

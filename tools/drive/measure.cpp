@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fmt/core.h>
 #include <fstream>
+#include <thread>
 
 namespace Quorvel::Drive {
 namespace {
@@ -30,11 +31,20 @@ long ResidentMegabytes() {
 
 } // namespace
 
+void DrawSettled(Session& session) {
+    for (int tries = 0; tries < 200; ++tries) {
+        session.GetGame().Draw(session.GetDisplay());
+        if (!session.GetDisplay().DrewStandIns()) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 void Measure(Session& session, const std::string& name, double seconds) {
     Casino::Game& game = session.GetGame();
     Display& display = session.GetDisplay();
-    // The first picture of a screen reads its art; in play that is spread over the frames that led here.
-    game.Draw(display);
+    // The driver draws only when asked, so the first picture of a screen reads its art; in play that is spread over
+    // the frames that led here.
+    DrawSettled(session);
     display.Present();
 
     std::vector<double> logic, whole;

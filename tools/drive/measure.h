@@ -6,6 +6,10 @@ namespace Quorvel::Drive {
 
 class Session;
 
+/// Draws the screen as it stands until every picture on it is drawn at its own size, as the frames that led to it
+/// would have in play.
+void DrawSettled(Session& session);
+
 /// Plays and draws for that long, and prints a table row: the median and 99th percentile of logic with batching, the
 /// median whole frame, the most draw calls, and resident memory.
 void Measure(Session& session, const std::string& name, double seconds);

@@ -100,13 +100,17 @@ double ClockJump(Random& random) {
     }
 }
 
+// What is below an inactive object is inactive too, and is passed over whole.
+void CheckInvariants(const Object& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    for (const Invariant* invariant : object.FindAll<Invariant>())
+        if (!invariant->Holds()) throw Failure("it is no longer true that " + invariant->Statement());
+    for (int i = 0; i < object.ChildCount(); ++i) CheckInvariants(object.Child(i));
+}
+
 void CheckInvariants() {
     for (Scene* scene : Scenes::Loaded())
-        scene->Top().Visit([](const Object& object) {
-            if (!object.IsActiveInHierarchy()) return;
-            for (const Invariant* invariant : object.FindAll<Invariant>())
-                if (!invariant->Holds()) throw Failure("it is no longer true that " + invariant->Statement());
-        });
+        for (int i = 0; i < scene->Top().ChildCount(); ++i) CheckInvariants(scene->Top().Child(i));
 }
 
 /// Walks down the tree by even chances, so that a grid of fields does not crowd out the buttons beside it.
@@ -174,6 +178,7 @@ Outcome RunMonkey(Session& session, double seconds, bool rough) {
             if (session.GetOptions().verbose) fmt::print("monkey {:.2f} {}\n", start, control.Path());
             Act(session, control, random);
         } else if (start - lastReachable > DEAD_SCREEN_SECONDS) {
+            ListScreen(); // What the player was left looking at.
             throw Failure("nothing could be touched for two minutes, in " + scene);
         }
         // Mostly in a hurry, so as to land in the middle of animations.

@@ -16,6 +16,7 @@ struct Options {
     std::string timeUrl;
     bool window = false;
     bool verbose = false;
+    bool timings = false; // Prints the time that each scene took to load.
 
     /// The name is the command line's, without its dashes.
     void Set(const std::string& name, const std::string& value);

@@ -22,7 +22,8 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
         if (m_lines.size() == 2 * KEPT_LINES) m_lines.erase(m_lines.begin(), m_lines.begin() + KEPT_LINES);
         m_lines.push_back(text);
         if (level == Console::Level::Error && m_firstError.empty()) m_firstError = text;
-        if (level == Console::Level::Line && m_options.verbose) fmt::print("{}\n", text);
+        if (level == Console::Level::Line && (m_options.verbose || (m_options.timings && text.starts_with("LOAD>"))))
+            fmt::print("{}\n", text);
         if (level != Console::Level::Line)
             fmt::print("{}: {}\n", level == Console::Level::Error ? "error" : "warning", text);
     });
@@ -57,7 +58,9 @@ Casino::Game& Session::GetGame() {
     if (m_game) return *m_game;
     Random::Reseed(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
     if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
-    m_game.emplace(m_options.size);
+    // As the game's own window is, before the game.
+    if (m_options.window) GetDisplay();
+    m_game.emplace(m_options.size, m_options.timings);
     if (m_progress.kill.happened) {
         Step();
         CheckAfterKill(*this);
@@ -79,6 +82,9 @@ void Session::Step() {
     if (m_options.window) {
         game.Draw(GetDisplay());
         m_display->Present();
+    }
+    game.GetEngine().EndFrame();
+    if (m_options.window) {
         m_pacer.Wait(rate);
         game.TakeEvents(*m_display);
     }

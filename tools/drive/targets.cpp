@@ -72,13 +72,13 @@ std::vector<std::string> TextsOf(const Object& object) {
     return texts;
 }
 
-std::optional<Vec2> ReachablePoint(const Object& object) {
+std::optional<Vec2> ReachablePoint(const Object& object, const HitMap* hits) {
     const Control* control = object.FindInParents<Control>();
     const Object& whole = control ? control->Owner() : object;
     const Rect rect = Input::ShownRect(object);
     for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}}) {
         const Vec2 point = rect.min + rect.Size() * share;
-        const Object* hit = Input::ObjectAt(point);
+        const Object* hit = hits ? hits->ObjectAt(point) : Input::ObjectAt(point);
         if (hit && (IsWithin(hit, whole) || (!control && IsWithin(&object, *hit)))) return point;
     }
     return std::nullopt;
@@ -100,9 +100,11 @@ Vec2 PointOf(const Word& target) {
 
 std::vector<Object*> ReachableControls() {
     std::vector<Object*> controls;
+    const HitMap hits = Input::MapHits();
     ForEachActive([&](Object& object) {
         const Control* control = object.Find<Control>();
-        if (control && control->IsEnabled() && control->IsInteractable() && IsShown(object) && ReachablePoint(object))
+        if (control && control->IsEnabled() && control->IsInteractable() && IsShown(object) &&
+            ReachablePoint(object, &hits))
             controls.push_back(&object);
     });
     return controls;

@@ -2,6 +2,7 @@
 
 #include "drive/script.h"
 #include "engine/scene/object.h"
+#include "engine/ui/hit_map.h"
 
 #include <optional>
 
@@ -16,8 +17,9 @@ std::vector<Object*> FindShown(const Word& target);
 /// The texts of the shown labels on and below an object.
 std::vector<std::string> TextsOf(const Object& object);
 
-/// A point at which a touch would reach the object, or the control that it is part of.
-std::optional<Vec2> ReachablePoint(const Object& object);
+/// A point at which a touch would reach the object, or the control that it is part of. A map of the screen, if given,
+/// spares a walk of the trees for each point tried.
+std::optional<Vec2> ReachablePoint(const Object& object, const HitMap* hits = nullptr);
 /// The same for a target, which may also be a pixel. Fails with the reason if there is none.
 Vec2 PointOf(const Word& target);
 /// The controls that are interactable and can be touched now.

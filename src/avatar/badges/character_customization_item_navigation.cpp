@@ -116,8 +116,8 @@ Routine CharacterCustomizationItemNavigation::ShowMenuCategoryItemNotificationCo
 Routine CharacterCustomizationItemNavigation::HideMenuCategoryItemNotificationCoroutine(int id) {
     Object& badge = *m_categoryItemsNotification[id];
     if (!badge.IsActiveSelf()) co_return;
-    TweenAlpha(badge, 0, DURATION_HIDE_NOTIFICATION).SetEase(Ease::InOutSine);
-    co_await TweenScale(badge, 0, DURATION_HIDE_NOTIFICATION).SetEase(Ease::InOutSine);
+    TweenAlpha(badge, 0, DURATION_HIDE_NOTIFICATION).SetEase(Ease::Flash);
+    co_await TweenScale(badge, 0, DURATION_HIDE_NOTIFICATION).SetEase(Ease::Flash);
     badge.SetActive(false);
     m_controller->RetransformTab(id);
 }

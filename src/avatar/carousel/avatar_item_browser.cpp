@@ -147,8 +147,9 @@ void AvatarItemBrowser::Update() {
     if (!last || !Controller().ContentRect().WorldRect().Contains(touch)) return;
     const Vec2 moved = (touch - *last) * (Screen::Size().y / Screen::WORLD_HEIGHT);
     if (Length(moved) <= SWIPE_PIXELS || std::abs(moved.x) <= std::abs(moved.y)) return;
-    // A swipe during a tab switch would land on the other tab's list.
-    if (Controller().switchTabDisabled) return;
+    // A swipe during a tab switch would land on the other tab's list; behind the open preset list the finger is on
+    // the shade, and a move begun there would end on its own item after the chosen preset is put on.
+    if (Controller().switchTabDisabled || m_presets->activeDropdownMenu) return;
     if (!m_isSwipping) Sound::Play(*this, "avatar/step");
     Swipe(moved.x < 0 ? Direction::Left : Direction::Right, 1);
 }
@@ -295,7 +296,7 @@ Routine AvatarItemBrowser::ColorVariantPickerCoroutine(int index) {
     for (int variant = 0; variant < count; ++variant) {
         Object& swatch = Instantiate(*m_colorVariantSelector, m_colorVariantPrefab);
         swatch.SetName(fmt::format("Swatch{}", variant + 1));
-        swatch.SetAnchoredX((float(variant) - float(count - 1) / 2) * swatch.Size().x * 1.15f);
+        swatch.SetAnchoredX((float(variant) - float(count - 1) / 2) * swatch.Size().x * 1.07f);
         swatch.Child("Face/Colour").Get<Image>().SetColor(m_items[index].m_colorVariants[variant]);
         swatch.Get<Button>().onClick.Connect(*this, [this, variant] { PressedSwatch(variant); });
     }

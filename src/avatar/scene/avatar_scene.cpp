@@ -79,13 +79,14 @@ void BuildStage(Object& page, Controller& editor, CharacterCustomizationAvatarLa
 }
 
 void BuildSwatches(Object& controls, AvatarItemBrowser& browser, Controller& editor) {
-    Object& swatches = AddGroup(controls, "Swatches", {880, 0}, {900, 200});
+    // Five swatches, the most that an item has, fit between the step buttons and the randomize button.
+    Object& swatches = AddGroup(controls, "Swatches", {940, 0}, {840, 200});
     browser.m_colorVariantSelector = swatches;
     editor.m_masks[1] = swatches;
     browser.m_colorVariantPrefab = [](Object& parent) -> Object& {
         FacedButton& swatch = AddPressable(parent, "Swatch", {0, 0}, {150, 150});
         Object& selected =
-            AddPicture(swatch.Owner(), "Selected", "kit/ring", {0, 0}, {196, 196}, Palette::GOLD).Owner();
+            AddPicture(swatch.Owner(), "Selected", "kit/ring", {0, 0}, {176, 176}, Palette::GOLD).Owner();
         selected.SetAsFirstSibling();
         AddPicture(selected, "White", "kit/ring", {0, 0}, {112, 112}, Color::Hex(0x8e84c0));
         AddPicture(*swatch.face, "Rim", "kit/round_gold", {0, 0}, {150, 150});
@@ -296,7 +297,7 @@ void BuildCharacterCustomizationScene(Scene& scene) {
     BuildSteps(controls, *browser);
     FacedButton& randomize = AddButton(
         controls, "Randomize",
-        {.text = Tr("avatar_randomize"), .icon = "icon/dice", .at = {1530, 0}, .size = {430, 150}, .textSize = 50});
+        {.text = Tr("avatar_randomize"), .icon = "icon/dice", .at = {1575, 0}, .size = {430, 150}, .textSize = 50});
     editor.m_buttonRandomize = randomize;
     BuildNavigation(*editor.m_contentRect, navigation, *browser);
     BuildTabs(page, editor, navigation);

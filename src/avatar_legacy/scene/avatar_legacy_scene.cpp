@@ -158,7 +158,8 @@ void BuildGender(Object& controls, CharacterCustomizationAvatar& avatar, Control
 }
 
 void BuildPresets(Object& canvas, Object& side, Controller& editor) {
-    FacedButton& button = AddButton(side, "Preset", {.at = {0, -470}, .size = {520, 150}});
+    // The preset and save buttons stand clear of the controls' bar below them at every aspect.
+    FacedButton& button = AddButton(side, "Preset", {.at = {0, -440}, .size = {520, 150}});
     button.onClick.Connect(editor, &Controller::PressedBtnPreset);
     Object& pressed = AddPicture(*button.face, "Pressed", "kit/button_gold", {0, 0}, {520, 150}).Owner();
     pressed.SetAsFirstSibling();
@@ -173,12 +174,12 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor) {
     FacedButton& save = AddButton(side, "Save",
                                   {.text = Tr("legacy_save"),
                                    .icon = "icon/save",
-                                   .at = {0, -650},
+                                   .at = {0, -612},
                                    .size = {520, 150},
                                    .tone = Tone::Green,
                                    .textSize = 54});
     save.onClick.Connect(editor, &Controller::PressedBtnSavePreset);
-    Object& cover = AddGroup(side, "SaveCover", {0, -650}, {520, 150});
+    Object& cover = AddGroup(side, "SaveCover", {0, -612}, {520, 150});
     AddPicture(cover, "Plate", "kit/button_grey", {0, 0}, {520, 150});
     TextStyle muted = Styles::Heading(54);
     muted.color = Palette::LAVENDER;
@@ -190,7 +191,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor) {
     overlay.Stretch({-400, -400});
     overlay.Add<Button>().onClick.Connect(editor, &Controller::PressedOverlay);
     editor.presetDropdownMenuOverlay = overlay;
-    Object& list = AddPanel(canvas, "PresetList", {-1480, -80}, {620, 900}).Owner();
+    Object& list = AddPanel(canvas, "PresetList", {-1480, -50}, {620, 900}).Owner();
     list.SetPivot({0.5f, 1});
     editor.presetDropdownMenu = list;
     // A second cover keeps the editor's own controls from being pressed through the list's frame.

@@ -128,11 +128,12 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
     button.onClick.Connect(game, [&game, id] { game.PressedSeatButton(id); });
     seat.seatButton = button;
     seat.animatedBtn = AddMorph(*button.face, 110);
-    Image& bubble = AddPanel(tag, "SeatBubble", {0, 250}, {560, 150}, "kit/panel_ivory");
+    // Low enough to clear the shoe over the right seat, high enough to clear the seat's own button.
+    Image& bubble = AddPanel(tag, "SeatBubble", {0, 230}, {560, 128}, "kit/panel_ivory");
     AddButton(bubble.Owner(), "You",
-              {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 96}, .tone = Tone::Gold})
+              {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 90}, .tone = Tone::Gold})
         .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, true); });
-    AddButton(bubble.Owner(), "Bot", {.text = Tr("bj_seat_bot"), .at = {135, 0}, .size = {250, 96}, .tone = Tone::Blue})
+    AddButton(bubble.Owner(), "Bot", {.text = Tr("bj_seat_bot"), .at = {135, 0}, .size = {250, 90}, .tone = Tone::Blue})
         .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, false); });
     seat.seatBubble = bubble.Owner();
     return seat;

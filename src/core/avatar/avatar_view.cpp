@@ -71,12 +71,11 @@ void AvatarView::SetLayers(std::span<const int> order) {
 }
 
 void LobbyAvatar::OnAvatarSetupChanged() {
-    m_shown = AvatarLook::FromRecord(The::Data());
-    Owner().Get<AvatarView>().Show(*m_shown);
+    Owner().Get<AvatarView>().Show(AvatarLook::FromRecord(The::Data()));
 }
 
-void LobbyAvatar::Update() {
-    if (m_shown != AvatarLook::FromRecord(The::Data())) OnAvatarSetupChanged();
+void LobbyAvatar::Start() {
+    OnAvatarSetupChanged();
 }
 
 } // namespace Quorvel::Casino

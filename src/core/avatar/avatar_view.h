@@ -28,15 +28,14 @@ private:
     Ref<Object> m_stack;
 };
 
-/// Keeps the `AvatarView` of its object showing what the player wears.
+/// Shows on the `AvatarView` of its object what the player wears: when it starts, and when told that the look has
+/// been put on or saved. Edits that are neither stay off the portrait.
 class LobbyAvatar : public Component {
 public:
     void OnAvatarSetupChanged();
 
 private:
-    void Update() override;
-
-    std::optional<AvatarLook> m_shown;
+    void Start() override;
 };
 
 } // namespace Quorvel::Casino

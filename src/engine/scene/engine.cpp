@@ -22,8 +22,19 @@ void Engine::Run(float seconds) {
 }
 
 void Engine::Draw(Painter& painter) {
-    m_world->drawList.Draw(painter);
+    if (!m_world->loadTimings || !m_world->loadTimings->Waits()) return m_world->drawList.Draw(painter);
+    std::vector<const Scene*> shown;
+    m_world->drawList.Draw(painter, &shown);
+    for (const Scene* scene : shown) m_world->loadTimings->Drawn(*scene);
 }
+
+void Engine::TimeSceneLoads() {
+    if (!m_world->loadTimings) m_world->loadTimings = std::make_unique<LoadTimings>();
+}
+void Engine::EndFrame() {
+    if (m_world->loadTimings) m_world->loadTimings->FrameEnded();
+}
+
 void Engine::SetPaused(bool paused) {
     m_world->SetPaused(paused);
     if (paused) Application::AfterPauseOrQuit().Raise();

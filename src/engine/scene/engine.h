@@ -25,6 +25,11 @@ public:
     void Run(float seconds);
     void Draw(Painter& painter);
 
+    /// From now on, writes a line on each scene that is loaded, with the time it took (see `LoadTimings`).
+    void TimeSceneLoads();
+    /// Call it once the frame's picture is presented, or after `Step` when nothing is drawn.
+    void EndFrame();
+
     void SetPaused(bool paused);
     /// Tells every component that the game is closing: the last moment to save.
     void NotifyQuit();

@@ -32,7 +32,9 @@ Scene* Load(std::string_view name, LoadSceneMode mode) {
 
     Scene& scene = *world.scenes.emplace_back(std::make_unique<Scene>(std::string(name)));
     if (!world.activeScene || mode == LoadSceneMode::Single) world.activeScene = scene;
+    if (world.loadTimings) world.loadTimings->Requested(scene);
     world.Build([&] { builder->second(scene); });
+    if (world.loadTimings) world.loadTimings->Built(scene);
     return &scene;
 }
 

@@ -40,6 +40,7 @@ std::int64_t Time::FrameCount() {
 }
 
 void World::Step(float seconds) {
+    if (loadTimings) loadTimings->FrameBegun();
     deltaTime = seconds;
     time += seconds;
     ++frameCount;

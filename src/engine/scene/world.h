@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/scheduler.h"
+#include "engine/scene/load_timings.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/draw_list.h"
@@ -46,6 +47,7 @@ public:
     TweenRunner tweens;
     DrawList drawList;
     Pointer pointer;
+    std::unique_ptr<LoadTimings> loadTimings; // Only when asked for.
 
 private:
     using Components = std::vector<Ref<Component>>;

@@ -56,9 +56,12 @@ std::vector<Object*> DrawList::Layers() {
     return layers;
 }
 
-void DrawList::Draw(Painter& painter) {
-    for (const Object* layer : Layers())
-        DrawTree(*layer, painter, layer->m_parent->WorldTransform(), AlphaAbove(*layer), layer->ArtScale());
+void DrawList::Draw(Painter& painter, std::vector<const Scene*>* shown) {
+    for (const Object* layer : Layers()) {
+        const float alpha = AlphaAbove(*layer);
+        DrawTree(*layer, painter, layer->m_parent->WorldTransform(), alpha, layer->ArtScale());
+        if (shown && alpha * layer->Alpha() >= INVISIBLE) shown->push_back(&layer->GetScene());
+    }
 }
 
 void DrawList::DrawTree(const Object& object, Painter& painter, const Affine& parent, float alpha, float artScale) {
@@ -118,6 +121,35 @@ Object* DrawList::HitTree(Object& object, const Affine& parent, Vec2 world) {
     if (object.m_graphic && object.m_graphic->IsEnabled() && object.m_graphic->BlocksInput()) return &object;
     const Control* control = object.Find<Control>();
     return control && control->IsEnabled() ? &object : nullptr;
+}
+
+HitMap DrawList::MapHits() {
+    HitMap map;
+    map.m_screen = {Screen::WorldSize() * -0.5f, Screen::WorldSize() * 0.5f};
+    const std::vector<Object*> layers = Layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+        if (ParentsLetInputIn(**layer)) MapTree(**layer, (*layer)->m_parent->WorldTransform(), -1, map);
+    return map;
+}
+
+// Walks as `HitTree` does, keeping what it would test in the order it would test it.
+void DrawList::MapTree(Object& object, const Affine& parent, int mask, HitMap& map) {
+    if (!object.m_blocksInput || (object.m_canvas && !object.m_canvas->IsEnabled())) return;
+    const Affine toWorld = parent * object.LocalTransform();
+    if (toWorld.IsFlat()) return;
+    const Rect rect = object.LocalRect();
+
+    int inner = mask;
+    if (MaskOf(object)) {
+        map.Add(map.m_masks, object, toWorld, rect, mask);
+        inner = int(map.m_masks.size()) - 1;
+    }
+    for (auto child = object.m_children.rbegin(); child != object.m_children.rend(); ++child)
+        if ((*child)->m_activeSelf && !IsLayer(**child)) MapTree(**child, toWorld, inner, map);
+    const Control* control = object.Find<Control>();
+    if ((object.m_graphic && object.m_graphic->IsEnabled() && object.m_graphic->BlocksInput()) ||
+        (control && control->IsEnabled()))
+        map.Add(map.m_targets, object, toWorld, rect, mask);
 }
 
 Rect DrawList::ShownRect(const Object& object) {

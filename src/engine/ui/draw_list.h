@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit_map.h"
 
 namespace Quorvel {
 
@@ -12,9 +13,12 @@ class DrawList {
 public:
     void Add(Canvas& canvas) { m_canvases.push_back(canvas); }
 
-    void Draw(Painter& painter);
+    /// Adds to `shown`, if given, the scene of each canvas that was drawn and not wholly transparent.
+    void Draw(Painter& painter, std::vector<const Scene*>* shown = nullptr);
     /// The topmost object that stops the pointer at that point.
     Object* ObjectAt(Vec2 world);
+    /// The same for many points, while nothing changes.
+    HitMap MapHits();
     /// The part of an object's rectangle that is on the screen and inside its masks, unless it is not drawn at all.
     static Rect ShownRect(const Object& object);
 
@@ -26,6 +30,7 @@ private:
     static const Mask* MaskOf(const Object& object);
     static void DrawTree(const Object& object, Painter& painter, const Affine& parent, float alpha, float artScale);
     static Object* HitTree(Object& object, const Affine& parent, Vec2 world);
+    static void MapTree(Object& object, const Affine& parent, int mask, HitMap& map);
 
     std::vector<Ref<Canvas>> m_canvases;
 };

@@ -17,6 +17,9 @@ Vec2 TouchPosition() {
 Object* ObjectAt(Vec2 world) {
     return World::Current().drawList.ObjectAt(world);
 }
+HitMap MapHits() {
+    return World::Current().drawList.MapHits();
+}
 Rect ShownRect(const Object& object) {
     return DrawList::ShownRect(object);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "engine/ui/hit_map.h"
 
 /// The one finger, and the keys. Positions are in world units.
 namespace Quorvel::Input {
@@ -12,6 +13,8 @@ Vec2 TouchPosition();
 
 /// The topmost object that stops the pointer at that point.
 Object* ObjectAt(Vec2 world);
+/// For many points in a row, between two frames.
+HitMap MapHits();
 /// The part of an object's rectangle that the player can see, if nothing covers it; empty if it is not drawn.
 Rect ShownRect(const Object& object);
 

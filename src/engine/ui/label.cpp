@@ -15,12 +15,18 @@ struct Label::Cache {
     std::optional<ShapedText> shaped;
     std::optional<TextLayout> layout;
     Vec2 room{0, 0}; // The size that `layout` was made for.
+    std::optional<Vec2> preferred;
+    float preferredWidth = 0; // The width that `preferred` was worked out in.
 
     void Show(std::string shown) {
         if (shown == text) return;
         text = std::move(shown);
         shaped.reset();
+        Relayout();
+    }
+    void Relayout() {
         layout.reset();
+        preferred.reset();
     }
 };
 
@@ -63,11 +69,11 @@ void Label::SetStyle(const TextStyle& style) {
     m_style = style;
     SetColor(style.color);
     m_cache->shaped.reset();
-    m_cache->layout.reset();
+    m_cache->Relayout();
 }
 
 void Label::SetFontSize(float size) {
-    if (size != m_style.size) m_cache->layout.reset();
+    if (size != m_style.size) m_cache->Relayout();
     m_style.size = size;
 }
 
@@ -85,7 +91,12 @@ const TextLayout& Label::Layout(Vec2 room) const {
 }
 
 Vec2 Label::PreferredSize() const {
-    return LayOutText(Shaped(), m_style, m_style.size, Owner().Size().x).extent;
+    const ShapedText& shaped = Shaped();
+    const float width = Owner().Size().x;
+    if (!m_cache->preferred || width != m_cache->preferredWidth)
+        m_cache->preferred = LayOutText(shaped, m_style, m_style.size, width).extent;
+    m_cache->preferredWidth = width;
+    return *m_cache->preferred;
 }
 
 float Label::FittedSize() const {

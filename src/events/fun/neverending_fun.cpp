@@ -56,7 +56,10 @@ void NeverendingFun::CheckNeverendingFun() {
     const FunState state = CheckFun(data, now, m_topBar->IsMillionairesFestivalActive());
     m_recheckCounter = 60;
     m_group = state.group;
-    if (state.started) {
+    // The group is told once as it is set up, and once when it has no cycle at all.
+    const bool hidden = state.button == FunState::Button::Hide;
+    if (state.started || (hidden && !m_toldHidden)) {
+        m_toldHidden = hidden;
         std::vector<std::string> lines;
         GetNextPlayerGroup(data, now, &lines);
         for (const std::string& line : lines) Console::Line("{}", line);

@@ -40,6 +40,8 @@ private:
     /// Between cycles the check runs again now and then, so that the next one starts on time.
     float m_recheckCounter = 0;
     int m_group = 6;
+    /// The console has been told that the player's group gets no cycle.
+    bool m_toldHidden = false;
     bool m_claimed = true;
     double m_nextClaimCountdown = 0;
     bool m_disabledNextClaimCountdown = false;

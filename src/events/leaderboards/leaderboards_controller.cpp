@@ -139,6 +139,7 @@ void LeaderboardsController::UpdateSeasonEndTime(bool intro) {
         if (updateSeasonCounter < 0.25f) return;
         updateSeasonCounter = 0;
     }
+    if (endOfSeasonFlag) return;
     PlayerData& data = The::Data();
     const std::int64_t now = Now();
     if (data.nextSeasonDate <= 0) {
@@ -153,6 +154,7 @@ void LeaderboardsController::UpdateSeasonEndTime(bool intro) {
 }
 
 void LeaderboardsController::EndSeason(std::int64_t now) {
+    endOfSeasonFlag = true;
     int step = 0;
     const std::int64_t reward = SeasonReward(players, filterSelectedId, step);
     Console::Line("LEADERBOARDS> season reward: {}", reward);
@@ -161,7 +163,13 @@ void LeaderboardsController::EndSeason(std::int64_t now) {
     Owner().Send("SetChipsStartPosition", seasonRewardsIconChip[step]->WorldPosition());
     Owner().Send("ReceiveChips", reward);
     Sound::Play(*this, "events/season");
-    seasonNumberValue->SetText(SeasonName(now));
+    StartRoutine(&LeaderboardsController::SetNextSeason);
+}
+
+Routine LeaderboardsController::SetNextSeason() {
+    co_await Seconds(3);
+    seasonNumberValue->SetText(SeasonName(Now()));
+    endOfSeasonFlag = false;
 }
 
 Routine LeaderboardsController::SetRewardsCoroutine() {

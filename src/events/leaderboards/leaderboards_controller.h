@@ -89,6 +89,8 @@ private:
     void SetPlayers();
     void UpdateSeasonEndTime(bool intro);
     void EndSeason(std::int64_t now);
+    /// The ended season's zeros stay while its reward flies; then the new season is shown.
+    Routine SetNextSeason();
     void SetRewards() { StartRoutine(&LeaderboardsController::SetRewardsCoroutine); }
     Routine SetRewardsCoroutine();
     void ShowFilter();
@@ -103,6 +105,7 @@ private:
     int filterSelectedId = 0;
     bool filterDropdownMenuActive = false;
     float updateSeasonCounter = 0;
+    bool endOfSeasonFlag = false;
     bool firstTimeOpen = true;
     bool readyForRewardsAnimation = false;
 };

@@ -63,6 +63,7 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     for (int option = 0; option < 2; ++option) {
         const float x = option == 0 ? -325.f : 325.f;
         Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {490, 420}, "kit/well").Owner();
+        AddGlow(side, "Glow", {0, 30}, {460, 360}, FESTIVAL.WithAlpha(0.5f));
         FacedButton& button =
             AddButton(dialog, option == 0 ? "TakePrizes" : "TakeChips",
                       {.text = Tr("festival_take"), .at = {x, -250}, .size = {380, 110}, .tone = Tone::Green});
@@ -114,7 +115,7 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
         Object& gift = AddGroup(bar, "Gift" + std::to_string(i + 1), {0, 150}, {210, 210});
         festival.m_giftEffects[i] = AddGlow(gift, "Glow", {0, 0}, {300, 300}, FESTIVAL).Owner();
         AddIcon(gift, "Shut", "item/gift_" + std::to_string(i + 1), {0, 0}, 190);
-        AddIcon(gift, "Open", "events/gift_open", {0, -6}, 190).Owner().SetActive(false);
+        AddIcon(gift, "Open", "events/gift_open_" + std::to_string(i + 1), {0, -6}, 190).Owner().SetActive(false);
         AddPicture(gift, "Marker", "events/marker", {0, -150}, {36, 60});
         festival.m_limit[i] = AddLabel(gift, "Limit", "", {0, -238}, {220, 64}, Styles::Gold(50));
         festival.m_gift[i] = gift;

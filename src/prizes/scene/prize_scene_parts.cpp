@@ -149,8 +149,9 @@ void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
         stampRef = AddPicture(*panel, "Stamp", std::move(stamp), {0, 0}, {900, 900}).Owner();
         TextStyle style = Title(170);
         style.outline = 0.06f;
-        label1 = AddLabel(*panel, "Caption1", Tr(first), {0, 90}, {1300, 200}, style).Owner();
-        label2 = AddLabel(*panel, "Caption2", Tr(second), {0, -110}, {1300, 200}, style).Owner();
+        // No wider than the stamp, so that a long word shrinks rather than spilling past its rim.
+        label1 = AddLabel(*panel, "Caption1", Tr(first), {0, 90}, {800, 200}, style).Owner();
+        label2 = AddLabel(*panel, "Caption2", Tr(second), {0, -110}, {800, 200}, style).Owner();
     };
     addPanel("Small", "prizes/win_stamp", "prizes_win_1", "prizes_win_2", dialog.dialogWinSmall,
              dialog.dialogWinSmallStamp, dialog.dialogWinSmallLabel1, dialog.dialogWinSmallLabel2);

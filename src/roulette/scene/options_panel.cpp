@@ -40,12 +40,16 @@ void FillRules(Object& page) {
 
 void FillPrivacy(Object& page, OptionsScript& options) {
     constexpr Vec2 SIZE{820, 120};
+    // Small enough for the longest name of the policy to stay on one line.
+    constexpr float TEXT = 40;
     Object& seal = AddIcon(page, "Seal", "kit/round_gold", {0, 150}, 200).Owner();
     AddIcon(seal, "Lock", "icon/lock", {0, 0}, 100);
-    AddButton(page, "Policy",
-              {.text = Tr("roulette_privacy_policy"), .icon = "icon/lock", .at = {0, -50}, .size = SIZE})
+    AddButton(
+        page, "Policy",
+        {.text = Tr("roulette_privacy_policy"), .icon = "icon/lock", .at = {0, -50}, .size = SIZE, .textSize = TEXT})
         .onClick.Connect(options, &OptionsScript::PressedBtnPrivacy);
-    AddButton(page, "Terms", {.text = Tr("roulette_terms"), .icon = "icon/list", .at = {0, -210}, .size = SIZE})
+    AddButton(page, "Terms",
+              {.text = Tr("roulette_terms"), .icon = "icon/list", .at = {0, -210}, .size = SIZE, .textSize = TEXT})
         .onClick.Connect(options, &OptionsScript::PressedBtnTermsOfService);
 }
 

@@ -178,13 +178,37 @@ void StrategyItemController::InitSecondSliderLimits(bool keepPosition) {
     const int stored = sequence ? SequenceLengthSetting(record, strategyId) : record.strategyRoundsCount[strategyId];
     const int value = SecondSliderStart(range, stored, keepPosition, sequence);
     limitMinValueSlider2 = range.min, limitMaxValueSlider2 = range.max;
-    slider2->SetRange(float(range.min), float(range.max));
-    slider2->SetValueWithoutNotify(float(value));
-    slider2->SetInteractable(range.interactable);
+    const SliderMove move =
+        SecondSliderMove(slider2->Value(), slider2->Min(), slider2->Max(), slider2->IsInteractable(), range, value);
+    MoveSecondSlider(range, value, move);
     slider2LabelValueText->SetText(std::to_string(value));
     (sequence ? SequenceLengthSetting(record, strategyId) : record.strategyRoundsCount[strategyId]) = value;
     PlayerControllerRoulette::SaveData();
     SetCostAndWin();
+}
+
+void StrategyItemController::MoveSecondSlider(const SliderRange& range, int value, const SliderMove& move) {
+    Slider& slider = *slider2;
+    Tweens::Kill(slider);
+    if (move.atOnce || move.seconds <= 0) {
+        slider.SetRange(float(range.min), float(range.max));
+        slider.SetValueWithoutNotify(float(value));
+        slider.SetInteractable(range.interactable);
+        return;
+    }
+    // A slider that stays in use takes its new range first; one that goes idle keeps the old one until it is there.
+    if (range.interactable) {
+        slider.SetInteractable(true);
+        slider.SetRange(float(range.min), float(range.max));
+    }
+    TweenValue(slider, slider.Value(), float(value), move.seconds,
+               [&slider](float at) { slider.SetValueWithoutNotify(at); })
+        .SetEase(Ease::Linear)
+        .OnComplete(slider, [&slider, range, value] {
+            slider.SetRange(float(range.min), float(range.max));
+            slider.SetValueWithoutNotify(float(value));
+            slider.SetInteractable(range.interactable);
+        });
 }
 
 void StrategyItemController::SetRoundsCount() {

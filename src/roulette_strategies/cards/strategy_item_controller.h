@@ -23,7 +23,9 @@ class VariantsController;
 
 namespace RouletteStrategies {
 class StrategiesMenu;
-}
+struct SliderMove;
+struct SliderRange;
+} // namespace RouletteStrategies
 
 /// One strategy's card in the menu. Its two sliders set the bet (a share of the balance on the strategy's unit) and
 /// the spins or the sequence length; it shows what that costs and could win, and starts the run with its Spin. Its
@@ -123,6 +125,8 @@ private:
     void InitBetLimits(bool setDefaultParams);
     void SetActualBet();
     void InitSecondSliderLimits(bool keepPosition);
+    void MoveSecondSlider(const RouletteStrategies::SliderRange& range, int value,
+                          const RouletteStrategies::SliderMove& move);
     void SetRoundsCount();
     void SetSequenceLength();
     void SetCostAndWin();

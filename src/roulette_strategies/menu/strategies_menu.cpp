@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
@@ -33,6 +34,12 @@ constexpr float ARROW_X_DETAIL = 800;
 
 void Click(const Component& at) {
     Sound::Play(at, "ui/click");
+}
+
+bool IsBelow(const Object& object, const Object& ancestor) {
+    for (const Object* at = object.Parent(); at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
 }
 
 } // namespace
@@ -74,7 +81,11 @@ Routine StrategiesMenu::OpenCoroutine() {
     openDetailStrategyItemId = -1;
     disabledNextStrategy = pressedArrowLeft = longpressClosingDetail = false;
     m_longPressLeft.End(), m_longPressRight.End();
-    for (const Ref<StrategyItemController>& card : cards) card->Init(strategyFirstOpenInSession);
+    // Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
+    for (const Ref<StrategyItemController>& card : cards) {
+        card->Init(strategyFirstOpenInSession);
+        card->SetControllersInteractable(true);
+    }
     strategyFirstOpenInSession = false;
     ShowTotal();
 
@@ -85,6 +96,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     centeredStrategyId = start;
     ShiftCards(0, false);
     scrollRectContent->SetLocalX(firstOpening ? 2 * SPACING * m_carouselScale : -CenterOf(start));
+    SetContentFade(false, 0);
     SetCardsAtOnce();
     SetAllStrategyItems(true);
     if (firstOpening) labelInfo->SetAlpha(0);
@@ -162,6 +174,14 @@ void StrategiesMenu::CenterDetailedStrategy(bool detail, float seconds) {
     TweenLocalMoveX(*scrollRectContent, x, seconds).SetEase(detail ? Ease::OutBack : Ease::OutCubic);
 }
 
+void StrategiesMenu::SetContentFade(bool detail, float seconds) {
+    const float width = detail ? CONTENT_FADE_WIDTH_DETAIL : CONTENT_FADE_WIDTH_SIMPLE;
+    for (const Ref<Object>& fade : contentFade) {
+        Tweens::Kill(*fade);
+        seconds > 0 ? void(TweenWidth(*fade, width, seconds)) : void(fade->SetWidth(width));
+    }
+}
+
 void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     openDetailStrategyItemId = id;
     lastCenteredStrategyDetail = true;
@@ -170,6 +190,7 @@ void StrategiesMenu::SetShowedDetail(int id, bool instant) {
     const float seconds = instant ? 0.01f : DURATION_SHIFT_STRATEGY_ITEMS_OUT;
     ShiftCards(seconds, true);
     CenterDetailedStrategy(true, seconds);
+    SetContentFade(true, instant ? 0.01f : 0.35f);
     SetAllStrategyItems(instant);
 }
 
@@ -184,6 +205,7 @@ void StrategiesMenu::SetNotShowedDetail(int id, bool shiftBack) {
         ShiftCards(DURATION_SHIFT_STRATEGY_ITEMS_BACK, false);
         CenterDetailedStrategy(false, DURATION_SHIFT_STRATEGY_ITEMS_BACK);
     }
+    SetContentFade(false, 0.35f);
     SetAllStrategyItems(false);
 }
 
@@ -380,7 +402,9 @@ void StrategiesMenu::UpdateScrollingClicks() {
 void StrategiesMenu::UpdateDrag() {
     if (Input::TouchBegan()) {
         const Object* at = Input::ObjectAt(Input::TouchPosition());
-        m_dragging = at == dragArea.Get() && openDetailStrategyItemId < 0 && !disabledNextStrategy;
+        // The backdrop drags the strip, and so does a card anywhere but on its buttons and sliders.
+        m_dragOnCard = at && at != dragArea.Get() && !at->FindInParents<Control>() && IsBelow(*at, *scrollRectContent);
+        m_dragging = (at == dragArea.Get() || m_dragOnCard) && openDetailStrategyItemId < 0 && !disabledNextStrategy;
         m_dragStartX = scrollRectContent->Parent()->ToLocal(Input::TouchPosition()).x;
         m_stripStartX = scrollRectContent->LocalPosition().x;
     }
@@ -393,7 +417,10 @@ void StrategiesMenu::UpdateDrag() {
     }
     m_dragging = false;
     // However far the finger went, a drag takes at most one step.
-    const int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
+    // A tap beside the centred card is a step to that side.
+    const float half = m_carouselScale * CONTENT_WIDTH_SIMPLE / 2;
+    if (step == 0 && !m_dragOnCard) step = m_dragStartX < -half ? -1 : m_dragStartX > half ? 1 : 0;
     const int target = std::clamp(centeredStrategyId + step, 0, int(cards.size()) - 1);
     if (target == centeredStrategyId) {
         TweenLocalMoveX(*scrollRectContent, -CenterOf(target), 0.3f).SetEase(Ease::OutBack);

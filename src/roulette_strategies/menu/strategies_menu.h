@@ -29,6 +29,9 @@ public:
     static constexpr float LABEL_NAVIGATION_SCALE_MIN_X = 0.7f, LABEL_NAVIGATION_SCALE_MIN_Y = 0.73f;
     /// The alpha of a card beside the centred one.
     static constexpr float ALPHA_CARD_ASIDE = 0.6f;
+    /// The width of the fades at the screen's edges, with the detail view closed and open.
+    static constexpr float CONTENT_FADE_WIDTH_SIMPLE = 260;
+    static constexpr float CONTENT_FADE_WIDTH_DETAIL = 420;
 
     /// The menu's content, zoomed from the Strategies button and back to it.
     WIRED(Object, strategiesContent);
@@ -48,6 +51,7 @@ public:
     WIRED(Label, labelInfoTotalText);
     WIRED(Label, totalValueText);
     WIRED(Object, moreComingSoonInfo);
+    std::array<Ref<Object>, 2> contentFade;
     /// The table's parts that the open menu covers whole.
     CoveredTable tableUnderneath;
 
@@ -101,6 +105,8 @@ private:
     float CenterOf(int id) const;
     void ShiftCards(float seconds, bool out);
     void CenterDetailedStrategy(bool detail, float seconds);
+    /// Widens the edge fades for an open detail view, or narrows them back.
+    void SetContentFade(bool detail, float seconds);
     /// Navigation items, position label and arrows; `instant` sets them at once.
     void SetAllStrategyItems(bool instant);
     /// Focus, cover and alpha of every card around the centred one, at once.
@@ -124,6 +130,7 @@ private:
     float m_scrollingClicksLeft = 0;
     int lastPlaySoundClickStrategieId = -1;
     bool m_dragging = false;
+    bool m_dragOnCard = false;
     float m_dragStartX = 0;
     float m_stripStartX = 0;
     float m_carouselScale = 1;

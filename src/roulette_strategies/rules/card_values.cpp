@@ -217,6 +217,19 @@ int SecondSliderStart(const SliderRange& range, int stored, bool keepPosition, b
     return sequence ? std::min(stored, range.max) : std::clamp(stored, range.min, range.max);
 }
 
+SliderMove SecondSliderMove(float current, float oldMin, float oldMax, bool interactable, const SliderRange& range,
+                            int value) {
+    const float min = float(range.min), max = float(range.max), target = float(value);
+    const bool atOldMin = current == oldMin, atOldMax = current == oldMax;
+    const bool keepsEnd = (atOldMax && !atOldMin && target == max) || (atOldMin && !atOldMax && target == min);
+    const bool between = !atOldMin && !atOldMax && target != min && target != max;
+    if (range.interactable && interactable && (keepsEnd || between)) return {true, 0};
+    constexpr float LONGEST = 0.15f, SHORTEST = 0.01f;
+    if ((oldMin == oldMax) != (min == max)) return {false, LONGEST};
+    if (keepsEnd || min == max || current == target) return {false, SHORTEST};
+    return {false, std::clamp(std::abs(current - target) / (max - min) * LONGEST, SHORTEST, LONGEST)};
+}
+
 std::optional<CostAndWin> ComputeCostAndWin(int strategyId, std::int64_t bet, std::int64_t baseBet, int rounds,
                                             int sequenceLength, std::int64_t total) {
     if (!IsStrategy(strategyId) || bet < 1) return std::nullopt;

@@ -64,6 +64,15 @@ SliderRange SequenceRange(int strategyId, std::int64_t base, std::int64_t total)
 /// within the new range (a sequence length only under the top).
 int SecondSliderStart(const SliderRange& range, int stored, bool keepPosition, bool sequence);
 
+struct SliderMove {
+    bool atOnce = false;
+    float seconds = 0;
+};
+/// How the second slider goes from `current` in its old range to `value` in the new one: at once where it keeps its
+/// place at an end, or stays between the ends; otherwise in a slide of at most 0.15 s, shorter the nearer it is.
+SliderMove SecondSliderMove(float current, float oldMin, float oldMax, bool interactable, const SliderRange& range,
+                            int value);
+
 struct CostAndWin {
     std::int64_t cost = 0;
     std::int64_t win = 0;

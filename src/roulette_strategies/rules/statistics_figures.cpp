@@ -212,6 +212,58 @@ std::string BalanceText(std::int64_t balance) {
     return balance >= 1 ? "+" + Format::GetMoney(balance) : Format::GetMoney(balance);
 }
 
+std::array<Summary, 10> CountSteps(const Summary& from, const Summary& to) {
+    constexpr int STEPS = 10;
+    const auto tenth = [](std::int64_t a, std::int64_t b) { return (b - a) / STEPS; };
+    std::int64_t spinsStep = tenth(from.totalSpins, to.totalSpins);
+    if (spinsStep == 0 && to.totalSpins != from.totalSpins) spinsStep = to.totalSpins > from.totalSpins ? 1 : -1;
+    std::array<Summary, STEPS> steps{};
+    for (int i = 1; i <= STEPS; ++i) {
+        Summary& shown = steps[std::size_t(i - 1)];
+        if (i == STEPS) {
+            shown = to;
+            shown.balance = to.earned - to.lost;
+            break;
+        }
+        shown.earned = from.earned + tenth(from.earned, to.earned) * i;
+        shown.lost = from.lost + tenth(from.lost, to.lost) * i;
+        shown.balance = shown.earned - shown.lost;
+        shown.highestWin = from.highestWin + tenth(from.highestWin, to.highestWin) * i;
+        shown.highestTotal = from.highestTotal + tenth(from.highestTotal, to.highestTotal) * i;
+        const std::int64_t spins = from.totalSpins + spinsStep * i;
+        shown.totalSpins = spinsStep > 0 ? std::min(spins, to.totalSpins) : std::max(spins, to.totalSpins);
+        shown.winRate = from.winRate + (to.winRate - from.winRate) / STEPS * float(i);
+        shown.wins = to.wins, shown.losses = to.losses;
+    }
+    return steps;
+}
+
+std::int64_t HitsAtStep(std::int64_t from, std::int64_t to, int step) {
+    if (step >= 10 || to == 0) return step >= 10 ? to : from;
+    std::int64_t each = (to - from) / 10;
+    if (each == 0 && to != from) each = to > from ? 1 : -1;
+    const std::int64_t shown = from + each * step;
+    return each > 0 ? std::min(shown, to) : std::max(shown, to);
+}
+
+float ShareAtStep(float from, float to, int step) {
+    return step >= 10 ? to : from + (to - from) / 10 * float(step);
+}
+
+bool WinRateCountsWithDecimals(float start, float target) {
+    const bool whole = RoundWhole(target) == target;
+    return !whole && target != start && !(start != 0 && target == 0);
+}
+
+std::string WinRateCountText(float shown, bool decimals) {
+    char text[32];
+    if (decimals)
+        std::snprintf(text, sizeof text, "%.1f", double(shown));
+    else
+        std::snprintf(text, sizeof text, "%d", int(RoundWhole(shown)));
+    return text;
+}
+
 std::string ShortDecimalText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", double(RoundOneDecimal(value)));

@@ -56,6 +56,18 @@ struct Summary {
 
 Summary Summarize(const ScopeData& scope);
 
+/// The figures shown at each of the ten steps by which the dialog counts from what it shows to a new scope's: tenths
+/// of each difference (a few spins go one a step and then stay), the last step exact, the balance always the
+/// earnings less the losses.
+std::array<Summary, 10> CountSteps(const Summary& from, const Summary& to);
+/// Whether the win rate counts with one decimal, or in whole numbers.
+bool WinRateCountsWithDecimals(float start, float target);
+std::string WinRateCountText(float shown, bool decimals);
+/// A number's hits at `step` of the ten: tenths of the difference, at least one a step, never past the target.
+std::int64_t HitsAtStep(std::int64_t from, std::int64_t to, int step);
+/// A share at `step` of the ten, the last exact.
+float ShareAtStep(float from, float to, int step);
+
 /// Rounded to one decimal, ties to even, as the dialog shows shares.
 float RoundOneDecimal(float value);
 float RoundWhole(float value);

@@ -78,11 +78,13 @@ void RunPanel::DeactivateStrategyInfo(bool afterSpin) {
 
 Routine RunPanel::ActivateStrategyInfoCoroutine() {
     co_await EndOfFrame();
-    Sound::Play(*this, "ui/whoosh");
+    // The table's controls go down with one sound, the panel comes up with another.
+    Sound::Play(*this, "ui/open");
     TweenLocalMoveY(*contentMain, posOut, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::Flash);
     contentStrategy->SetLocalY(posOut).SetActive(true);
     co_await Seconds(DURATION_STRATEGY_INFO_ANIMATION);
     contentMain->SetActive(false);
+    Sound::Play(*this, "ui/close");
     // On a wide screen the panel is a little flatter and rests a little lower.
     const WideScreen::InfoPanelFit fit = WideScreen::InfoPanel(Screen::Aspect());
     contentStrategy->SetScale({1, fit.heightScale});
@@ -93,12 +95,13 @@ Routine RunPanel::ActivateStrategyInfoCoroutine() {
 }
 
 Routine RunPanel::DeactivateStrategyInfoCoroutine(bool afterSpin) {
-    Sound::Play(*this, "ui/whoosh");
+    Sound::Play(*this, "ui/open");
     TweenLocalMoveY(*contentStrategy, posOut, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::Flash);
     contentMain->SetLocalY(posOut).SetActive(true);
     co_await Seconds(DURATION_STRATEGY_INFO_ANIMATION);
     contentStrategy->SetActive(false);
     game->ActivateBtnsAfterStrategy();
+    Sound::Play(*this, "ui/close");
     TweenLocalMoveY(*contentMain, posIn, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::OutCirc);
     co_await Seconds(DURATION_STRATEGY_INFO_ANIMATION);
     if (!afterSpin) co_return;

@@ -1,21 +1,13 @@
 #include "roulette_strategies/run/strategies_controller.h"
 
-#include "core/audio/sound.h"
 #include "core/defs/chips.h"
 #include "core/records/roulette_player_data.h"
 #include "engine/base/random.h"
-#include "engine/scene/time.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/input.h"
-#include "engine/ui/label.h"
-#include "kit/buttons.h"
-#include "roulette/format_roulette.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
-#include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
@@ -26,8 +18,6 @@
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
-
-#include <cmath>
 
 namespace Quorvel::Casino {
 

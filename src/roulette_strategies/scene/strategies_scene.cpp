@@ -59,6 +59,23 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
     menu.moreComingSoonInfo = more;
 
+    // The cards beside the middle ones fade into the screen's edges; an open detail view widens the fades.
+    for (int side = 0; side < 2; ++side) {
+        // Taller than any screen, so that no edge of them shows.
+        constexpr float HEIGHT = 3000;
+        Object& fade = AddGroup(content, side == 0 ? "FadeLeft" : "FadeRight", {0, 0},
+                                {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT});
+        fade.Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
+        Object& shade =
+            AddPicture(fade, "Shade", "kit/fade", {0, 0}, {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT},
+                       Palette::NIGHT_DEEP.WithAlpha(0.9f))
+                .Owner()
+                .Stretch();
+        if (side == 1) shade.SetScale({-1, 1});
+        menu.contentFade[std::size_t(side)] = fade;
+    }
+    // The title, the chips and the close button stay clear of the fades.
+    for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
     FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-372, -24}, 104);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();

@@ -13,6 +13,7 @@
 #include "roulette/rules/bets.h"
 #include "roulette_strategies/rules/wide_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvel::Casino {
@@ -32,10 +33,6 @@ std::string BadgeSprite(int number) {
     case Bets::NumberColor::Green: return "roulette/number_green";
     default: return "roulette/number_black";
     }
-}
-
-std::int64_t Between(std::int64_t from, std::int64_t to, int step) {
-    return step >= COUNT_STEPS ? to : from + (to - from) / COUNT_STEPS * step;
 }
 
 } // namespace
@@ -85,7 +82,11 @@ void StatisticsController::InitBeforeShow() {
     firstShowNumbers = true;
     btnsLine->SetLocalX(btnsLinePos[IsSession(statsType) ? 1 : 0]);
     m_shown = {};
-    ShowSummary(m_shown, false);
+    m_shownPairs = {};
+    m_shownShares.assign(std::size_t(NumberCount()), 0);
+    m_shownHits.assign(std::size_t(NumberCount()), 0);
+    ShowSummary(m_shown);
+    winRateText->SetText(ShortDecimalText(0));
 }
 
 Routine StatisticsController::OpenStatisticsCoroutine() {
@@ -150,14 +151,34 @@ void StatisticsController::PressedWheel() {
     if (endFlag) return;
     Sound::Play(*this, "ui/toggle");
     showNumbersCount = !showNumbersCount;
-    ShowWheelValues(false);
+    RestartRoutine(&StatisticsController::ChangeWheelNumbersText);
+}
+
+Routine StatisticsController::ChangeWheelNumbersText() {
+    // The values dim, or go where the new mode has none, change, and come back.
+    constexpr float FADE = 0.1f;
+    const int w = Wheel();
+    const int count = std::min({NumberCount(), int(wheelNumbersPercentage.size()), int(wheelNumbersCount.size())});
+    for (int number = 0; number < count; ++number) {
+        Object& text = wheelNumbers[w][number].value->Owner();
+        const bool shown =
+            !WheelValueText(wheelNumbersPercentage[number], wheelNumbersCount[number], showNumbersCount).empty();
+        Tweens::Kill(text);
+        TweenAlpha(text, shown ? 0.25f : 0, FADE);
+    }
+    co_await Seconds(FADE);
+    for (int number = 0; number < count; ++number) {
+        Label& value = *wheelNumbers[w][number].value;
+        value.SetText(WheelValueText(wheelNumbersPercentage[number], wheelNumbersCount[number], showNumbersCount));
+        if (!value.Text().empty()) TweenAlpha(value.Owner(), 1, FADE);
+    }
 }
 
 void StatisticsController::SetMainBtns(bool animate) {
     const int selected = IsSession(statsType) ? 1 : 0;
-    for (int i = 0; i < 2; ++i) btns[i]->SetAlpha(i == selected ? 1 : 0.6f);
+    for (int i = 0; i < 2; ++i) btns[i]->SetAlpha(i == selected ? 1 : 0.5f);
     Tweens::Kill(*btnsLine);
-    animate ? void(TweenLocalMoveX(*btnsLine, btnsLinePos[selected], 0.2f).SetEase(Ease::OutCubic))
+    animate ? void(TweenLocalMoveX(*btnsLine, btnsLinePos[selected], 0.5f).SetEase(Ease::OutCubic))
             : void(btnsLine->SetLocalX(btnsLinePos[selected]));
 }
 
@@ -166,7 +187,7 @@ void StatisticsController::SetLeftPanelBtns() {
         const bool active = i == int(statsVariant);
         leftPanelBgActive[i]->SetActive(active);
         Tweens::Kill(*leftPanelBtns[i]);
-        TweenScale(*leftPanelBtns[i], active ? 1 : LEFT_PANEL_SCALE_INACTIVE, 0.15f);
+        TweenScale(*leftPanelBtns[i], active ? 1 : LEFT_PANEL_SCALE_INACTIVE, 0.1f);
         leftPanelContent[i]->SetActive(active);
     }
     for (std::size_t id = 0; id < m_lists.hot.size() && id < hotNumbers.size(); ++id)
@@ -189,7 +210,14 @@ void StatisticsController::Fill(bool animate) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         Tweens::Kill(*pairBars[i]);
         TweenWidth(*pairBars[i], widths[i], animate ? DURATION_ANIMATION_STEP * COUNT_STEPS : 0.01f);
-        pairTexts[i]->SetText(PairText(pairs[i]));
+        if (!animate) pairTexts[i]->SetText(PairText(pairs[i]));
+    }
+    m_targetPairs = pairs;
+    // Until the count starts, the values stand where they were.
+    if (animate) {
+        ShowCountedValues(0);
+    } else {
+        m_shownPairs = pairs, m_shownShares = wheelNumbersPercentage, m_shownHits = wheelNumbersCount;
     }
     const Summary target = Summarize(scope);
     StopRoutine(&StatisticsController::CountUp);
@@ -199,27 +227,44 @@ void StatisticsController::Fill(bool animate) {
 
 Routine StatisticsController::CountUp(Summary from, Summary to, bool delay) {
     if (delay) co_await Seconds(0.5f);
+    const std::array<Summary, COUNT_STEPS> steps = CountSteps(from, to);
+    const bool decimals = WinRateCountsWithDecimals(from.winRate, to.winRate);
     for (int step = 1; step <= COUNT_STEPS; ++step) {
-        Summary shown;
-        shown.earned = Between(from.earned, to.earned, step);
-        shown.lost = Between(from.lost, to.lost, step);
-        shown.balance = Between(from.balance, to.balance, step);
-        shown.totalSpins = Between(from.totalSpins, to.totalSpins, step);
-        shown.highestWin = Between(from.highestWin, to.highestWin, step);
-        shown.highestTotal = Between(from.highestTotal, to.highestTotal, step);
-        shown.winRate =
-            step >= COUNT_STEPS ? to.winRate : from.winRate + (to.winRate - from.winRate) * float(step) / COUNT_STEPS;
-        m_shown = shown;
-        ShowSummary(shown, step < COUNT_STEPS);
+        m_shown = steps[std::size_t(step - 1)];
+        const bool last = step == COUNT_STEPS;
+        ShowSummary(m_shown);
+        ShowCountedValues(step);
+        // A rate that does not change is left as it stands; the last step shows it in its shortest form.
+        if (last)
+            winRateText->SetText(ShortDecimalText(m_shown.winRate));
+        else if (to.winRate != from.winRate)
+            winRateText->SetText(WinRateCountText(m_shown.winRate, decimals));
         co_await Seconds(DURATION_ANIMATION_STEP);
     }
 }
 
-void StatisticsController::ShowSummary(const Summary& summary, bool counting) {
+void StatisticsController::ShowCountedValues(int step) {
+    // The pair panels and the wheel's values count with the totals; each starts from what it showed.
+    if (step <= 1) m_countFromPairs = m_shownPairs, m_countFromShares = m_shownShares, m_countFromHits = m_shownHits;
+    for (std::size_t i = 0; i < m_shownPairs.size(); ++i) {
+        m_shownPairs[i] = ShareAtStep(m_countFromPairs[i], m_targetPairs[i], step);
+        pairTexts[i]->SetText(PairText(m_shownPairs[i]));
+    }
+    const int w = Wheel();
+    const std::size_t count = std::min({std::size_t(NumberCount()), wheelNumbersPercentage.size(),
+                                        wheelNumbersCount.size(), m_countFromShares.size(), m_countFromHits.size()});
+    m_shownShares.resize(count), m_shownHits.resize(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        m_shownShares[n] = ShareAtStep(m_countFromShares[n], wheelNumbersPercentage[n], step);
+        m_shownHits[n] = HitsAtStep(m_countFromHits[n], wheelNumbersCount[n], step);
+        wheelNumbers[w][n].value->SetText(WheelValueText(m_shownShares[n], m_shownHits[n], showNumbersCount));
+    }
+}
+
+void StatisticsController::ShowSummary(const Summary& summary) {
     earnedText->SetText(EarnedText(summary.earned));
     lostText->SetText(LostText(summary.lost));
     balanceText->SetText(BalanceText(summary.balance));
-    winRateText->SetText(counting ? std::to_string(int(summary.winRate)) : ShortDecimalText(summary.winRate));
     totalSpinsText->SetText(FormatRoulette::GetFormattedMoney(summary.totalSpins));
     highestWinText->SetText(FormatRoulette::GetFormattedMoney(summary.highestWin));
     highestTotalText->SetText(FormatRoulette::GetFormattedMoney(summary.highestTotal));
@@ -245,6 +290,7 @@ Color StatisticsController::WheelNumberColor(int number) const {
 }
 
 void StatisticsController::ShowWheelValues(bool recolor) {
+    StopRoutine(&StatisticsController::ChangeWheelNumbersText);
     const float colorSeconds = changeColorSlowly ? DURATION_COLOR_SLOW : DURATION_COLOR_FAST;
     changeColorSlowly = false;
     std::vector<float> shares = wheelNumbersPercentage;
@@ -254,8 +300,28 @@ void StatisticsController::ShowWheelValues(bool recolor) {
         WheelNumber& item = wheelNumbers[w][number];
         Tweens::Kill(*item.bar);
         TweenWidth(*item.bar, widths[number] * WHEEL_BAR_SCALE, DURATION_ANIMATION_STEP * COUNT_STEPS);
-        item.value->SetText(WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount));
-        item.empty->SetActive(widths[number] <= 0);
+        const std::string text = WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount);
+        item.value->SetText(text);
+        // A value comes in over a quarter of the count and one with nothing to show goes; the mark of an empty
+        // bar fades with the bars.
+        Object& value = item.value->Owner();
+        Object& empty = *item.empty;
+        Tweens::Kill(value), Tweens::Kill(empty);
+        const float seconds = DURATION_ANIMATION_STEP * COUNT_STEPS;
+        if (!recolor) {
+            value.SetAlpha(1);
+            empty.SetActive(widths[number] <= 0).SetAlpha(1);
+        } else {
+            TweenAlpha(value, text.empty() ? 0 : 1, seconds / 4);
+            if (widths[number] <= 0) {
+                if (!empty.IsActiveSelf()) empty.SetActive(true).SetAlpha(0);
+                TweenAlpha(empty, 1, seconds);
+            } else if (empty.IsActiveSelf()) {
+                TweenAlpha(empty, 0, seconds).OnComplete(empty, [&empty] { empty.SetActive(false); });
+            } else {
+                empty.SetAlpha(0);
+            }
+        }
         const Color color = WheelNumberColor(number);
         for (Image* image : {wheelNumbersImage[w][number].Get(), item.barImage.Get()}) {
             Tweens::Kill(*image);

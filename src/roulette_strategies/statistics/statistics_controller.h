@@ -109,8 +109,10 @@ private:
 
     Routine OpenStatisticsCoroutine();
     Routine EndCoroutine();
+    Routine ChangeWheelNumbersText();
     Routine CountUp(RouletteStrategies::Summary from, RouletteStrategies::Summary to, bool delay);
-    void ShowSummary(const RouletteStrategies::Summary& summary, bool counting);
+    void ShowSummary(const RouletteStrategies::Summary& summary);
+    void ShowCountedValues(int step);
 
     RouletteStrategies::StatsType statsType = RouletteStrategies::StatsType::TypeAllTimeEU;
     RouletteStrategies::StatsVariant statsVariant = RouletteStrategies::StatsVariant::VariantRedVsBlack;
@@ -121,6 +123,13 @@ private:
     bool changeColorSlowly = false;
     bool endFlag = false;
     RouletteStrategies::Summary m_shown;
+    /// What the pair panels and the wheel show now, and what they count to.
+    std::array<float, 6> m_shownPairs{}, m_targetPairs{};
+    std::vector<float> m_shownShares;
+    std::vector<std::int64_t> m_shownHits;
+    std::array<float, 6> m_countFromPairs{};
+    std::vector<float> m_countFromShares;
+    std::vector<std::int64_t> m_countFromHits;
     std::vector<float> wheelNumbersPercentage;
     std::vector<std::int64_t> wheelNumbersCount;
     RouletteStrategies::HotAndCold m_lists;

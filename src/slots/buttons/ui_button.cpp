@@ -35,14 +35,8 @@ void UIButton::Update() {
 
 void UISlotSpinButton::SetState(SpinButtonState state) {
     if (state == m_state) return;
-    static constexpr std::array<std::pair<const char*, const char*>, 4> TEXTS{{
-        {k_topLabelReady, k_bottomLabelReady},
-        {k_topLabelSpinning, k_bottomLabelSpinning},
-        {k_topLabelAutoSpinReady, k_bottomLabelAutoSpinReady},
-        {k_topLabelAutoSpinSpinning, k_bottomLabelAutoSpinSpinning},
-    }};
-    m_topLabel->SetText(TEXTS[int(state)].first);
-    m_bottomLabel->SetText(TEXTS[int(state)].second);
+    m_topLabel->SetKey(k_labelKeys[std::size_t(state)].first);
+    m_bottomLabel->SetKey(k_labelKeys[std::size_t(state)].second);
     m_state = state;
 }
 

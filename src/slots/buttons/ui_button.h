@@ -2,6 +2,9 @@
 
 #include "kit/buttons.h"
 
+#include <array>
+#include <utility>
+
 namespace Quorvel::Casino {
 
 /// A button of the slot machine that code disables and enables, and that reports being held: once, or on every frame
@@ -41,6 +44,13 @@ public:
     static constexpr const char* k_bottomLabelAutoSpinReady = "CHOOSE MODE";
     static constexpr const char* k_topLabelAutoSpinSpinning = "CANCEL";
     static constexpr const char* k_bottomLabelAutoSpinSpinning = "TAP TO CANCEL AUTOSPIN";
+    /// The texts of the two lines in each state, whose English are the lines above.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> k_labelKeys{{
+        {"slots_button_spin", "slots_button_hold"},
+        {"slots_button_spinning", "slots_button_wait"},
+        {"slots_button_autospin", "slots_button_choose"},
+        {"slots_button_cancel", "slots_button_tap_cancel"},
+    }};
 
     WIRED(Label, m_topLabel);
     WIRED(Label, m_bottomLabel);

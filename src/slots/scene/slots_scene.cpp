@@ -165,7 +165,7 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
         Object& plate = AddGroup(gameplay, side < 0 ? "PaylinesLeft" : "PaylinesRight",
                                  {float(side) * (CABINET.x / 2 + 66), CABINET_Y}, {112, 112});
         Image& disc = plate.Add<Image>("kit/circle");
-        AddPicture(plate, "Ring", "kit/ring", {0, 0}, {120, 120});
+        AddPicture(plate, "Ring", "slots/lines_rim", {0, 0}, {120, 120});
         AddLabel(plate, "Number", "", {0, 6}, {84, 60}, Styles::Outlined(54));
         AddLabel(plate, "Caption", Tr("slots_lines"), {0, -32}, {92, 30}, Styles::Outlined(26));
         (side < 0 ? game.m_paylineNumberLabelLeft : game.m_paylineNumberLabelRight) = disc;
@@ -283,9 +283,10 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     spin.m_enableHold = true;
     spin.m_holdThreshold = 0.8f;
     Object& face = *spin.face;
-    spin.m_topLabel = AddLabel(face, "Top", UISlotSpinButton::k_topLabelReady, {0, 20}, {360, 86}, Styles::Heading(76));
-    spin.m_bottomLabel =
-        AddLabel(face, "Bottom", UISlotSpinButton::k_bottomLabelReady, {0, -46}, {360, 34}, Styles::Outlined(28));
+    spin.m_topLabel =
+        AddLabel(face, "Top", Tr(UISlotSpinButton::k_labelKeys[0].first), {0, 20}, {360, 86}, Styles::Heading(76));
+    spin.m_bottomLabel = AddLabel(face, "Bottom", Tr(UISlotSpinButton::k_labelKeys[0].second), {0, -46}, {360, 34},
+                                  Styles::Outlined(28));
     Object& clip = AddGroup(face, "SweepClip", {0, 0}, {400, 150});
     clip.Add<Mask>();
     Image& sweep = AddPicture(clip, "Sweep", "kit/shine", {-345, 0}, {130, 260}, WHITE.WithAlpha(0.55f));

@@ -1,6 +1,7 @@
 #include "art/family.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The chat emoji of the poker table: a face, its eyes and mouth, and what it holds or wears, by set and id.
@@ -221,17 +222,13 @@ void DrawMouth(Svg& svg, Mouth mouth) {
 /// What the face holds, wears or has beside it.
 const char* PropMarkup(Prop prop) {
     switch (prop) {
-    case Prop::None: return "";
+    case Prop::None:
     case Prop::Wave:
-        return R"svg(<g transform="translate(88 74)"><path d="M0 34c-10 0-16-8-16-18V0c0-4 6-4 6 0v8V-10c0-4 6-4 6 0v16-20c0-4 6-4 6 0v20-16c0-4 6-4 6 0v20-8c0-4 6-4 6 0v12c0 16-8 26-20 26Z" fill="url(#skin)" stroke="#b9772b" stroke-width="2" stroke-linejoin="round"/></g><path d="M112 64q8 6 6 16M118 58q10 10 6 22" fill="none" stroke="#fff" stroke-width="3" stroke-linecap="round"/>)svg";
     case Prop::Palm:
-        return R"svg(<g transform="translate(88 74)"><path d="M0 34c-10 0-16-8-16-18V0c0-4 6-4 6 0v8V-10c0-4 6-4 6 0v16-20c0-4 6-4 6 0v20-16c0-4 6-4 6 0v20-8c0-4 6-4 6 0v12c0 16-8 26-20 26Z" fill="url(#skin)" stroke="#b9772b" stroke-width="2" stroke-linejoin="round"/></g>)svg";
     case Prop::Peace:
-        return R"svg(<g transform="translate(88 74)"><path d="M0 34c-10 0-16-8-16-18V0c0-4 6-4 6 0v8V-10c0-4 6-4 6 0v16-20c0-4 6-4 6 0v20-16c0-4 6-4 6 0v20-8c0-4 6-4 6 0v12c0 16-8 26-20 26Z" fill="url(#skin)" stroke="#b9772b" stroke-width="2" stroke-linejoin="round"/></g><circle cx="26" cy="24" r="14" fill="none" stroke="#fff" stroke-width="4"/><path d="M26 10v28M26 24l-10 10M26 24l10 10" stroke="#fff" stroke-width="4"/>)svg";
     case Prop::ThumbDown:
-        return R"svg(<g transform="translate(88 74)"><path d="M0 34c-10 0-16-8-16-18V0c0-4 6-4 6 0v8V-10c0-4 6-4 6 0v16-20c0-4 6-4 6 0v20-16c0-4 6-4 6 0v20-8c0-4 6-4 6 0v12c0 16-8 26-20 26Z" fill="url(#skin)" stroke="#b9772b" stroke-width="2" stroke-linejoin="round"/></g><path d="M90 110l8 10 8-10" fill="#e0533d"/>)svg";
     case Prop::Finger:
-        return R"svg(<g transform="translate(88 74)"><path d="M0 34c-10 0-16-8-16-18V0c0-4 6-4 6 0v8V-10c0-4 6-4 6 0v16-20c0-4 6-4 6 0v20-16c0-4 6-4 6 0v20-8c0-4 6-4 6 0v12c0 16-8 26-20 26Z" fill="url(#skin)" stroke="#b9772b" stroke-width="2" stroke-linejoin="round"/></g><path d="M64 70v26" stroke="#e7b18d" stroke-width="8"/>)svg";
+    case Prop::Horns: return "";
     case Prop::Drop:
         return R"svg(<path d="M92 66q-8 14 0 20q8-6 0-20Z" fill="#6fc6ff" stroke="#2f8fd6" stroke-width="1.5"/>)svg";
     case Prop::Tears:
@@ -254,8 +251,6 @@ const char* PropMarkup(Prop prop) {
         return R"svg(<path d="M90 70h28l-4 40h-20Z" fill="#ffd34a" fill-opacity=".85" stroke="#fff" stroke-width="3"/><path d="M90 70h28v-6q-14-8-28 0Z" fill="#fff"/>)svg";
     case Prop::Cards:
         return R"svg(<g transform="translate(96 92)"><rect x="-14" y="-20" width="24" height="34" rx="3" fill="#fff" stroke="#262040" stroke-width="2" transform="rotate(-14)"/><rect x="-6" y="-20" width="24" height="34" rx="3" fill="#fff" stroke="#262040" stroke-width="2" transform="rotate(10)"/><path d="M6-8l4 6-4 6-4-6Z" fill="#c2222e"/></g>)svg";
-    case Prop::Horns:
-        return R"svg(<g transform="translate(100 88)" fill="url(#skin)" stroke="#b9772b" stroke-width="2"><path d="M-12 24V0q0-6 5-6t5 6v8h6V-2q0-6 5-6t5 6v26Z"/></g>)svg";
     case Prop::Trophy:
         return R"svg(<g transform="translate(102 92)"><path d="M-14-18h28v8q0 16-14 16t-14-16Z" fill="url(#gold)" stroke="#a8741f" stroke-width="2"/><rect x="-8" y="8" width="16" height="8" rx="2" fill="url(#gold)"/></g>)svg";
     case Prop::Talk:
@@ -292,6 +287,61 @@ const char* PropMarkup(Prop prop) {
     return "";
 }
 
+/// A hand of the face, in its own frame: the wrist at the origin and the fingers up. The palm and the knuckles are
+/// shapes, the fingers round-ended strokes; all are outlined once, so that they read as one hand.
+struct Hand {
+    const char* palm;
+    const char* fingers;
+    const char* details;
+    int fingerWidth = 8;
+};
+
+constexpr const char* HAND_INK = "#b9772b";
+
+std::string HandShape(const Hand& hand, std::string_view place) {
+    return fmt::format(
+        R"svg(<g transform="{0}" stroke-linecap="round" stroke-linejoin="round">
+        <path d="{1}" fill="{3}" stroke="{3}" stroke-width="4"/><path d="{2}" fill="none" stroke="{3}" stroke-width="{5}"/>
+        <path d="{1}" fill="url(#own_hand)"/><path d="{2}" fill="none" stroke="url(#own_hand)" stroke-width="{6}"/>
+        <path d="{2}" fill="none" stroke="#fff" stroke-opacity=".28" stroke-width="2.5" transform="translate(-1.5 -1)"/>
+        {4}</g>)svg",
+        place, hand.palm, hand.fingers, HAND_INK, hand.details, hand.fingerWidth + 4, hand.fingerWidth);
+}
+
+// An open hand, its palm to the onlooker.
+constexpr Hand OPEN_HAND{
+    "M-16-28H18Q21-28 21-24V-10Q21 4 6 4H-4Q-18 4-18-10V-24Q-18-28-16-28Z",
+    "M-11-26V-50M-2-26V-55M7-26V-51M15-24V-43M-14-10L-27-28",
+    R"svg(<path d="M-8-6Q2 0 12-8" fill="none" stroke="#b9772b" stroke-opacity=".45" stroke-width="1.6"/>
+    <path d="M-12-22V-10" stroke="#fff" stroke-opacity=".45" stroke-width="3"/>)svg"};
+// A fist, its fingers curled across the front; what it points with is added to its strokes.
+constexpr const char* FIST = "M-15-26H16Q20-26 20-22V-6Q20 4 8 4H-4Q-17 4-17-8V-22Q-17-26-15-26Z";
+constexpr const char* KNUCKLES = R"svg(<path d="M-6-19H16M-6-11H16M-6-3H14" fill="none" stroke="#b9772b"
+    stroke-opacity=".55" stroke-width="1.6"/><path d="M-12-20V-6" stroke="#fff" stroke-opacity=".4" stroke-width="3"/>)svg";
+constexpr Hand PEACE_HAND{FIST, "M-9-24L-16-54M1-24L8-56M-14-8L2-16", R"svg(<path d="M-2-11H16M-2-3H14" fill="none"
+    stroke="#b9772b" stroke-opacity=".55" stroke-width="1.6"/>)svg"};
+constexpr Hand HORNS_HAND{FIST, "M-10-24L-13-52M13-22L16-46M-14-8L6-14", KNUCKLES};
+constexpr Hand POINTING_HAND{FIST, "M-10-24V-56", R"svg(<path d="M-6-19H16M-6-11H16M-6-3H14" fill="none"
+    stroke="#b9772b" stroke-opacity=".55" stroke-width="1.6"/><path d="M-13-52Q-10-56-7-52" fill="none" stroke="#fff"
+    stroke-opacity=".7" stroke-width="2"/>)svg"};
+constexpr Hand THUMB_HAND{FIST, "M-13-18V-44", KNUCKLES, 11};
+
+/// The hand a prop shows, if it is one, placed beside the face.
+std::string HandMarkup(Prop prop) {
+    switch (prop) {
+    case Prop::Palm: return HandShape(OPEN_HAND, "translate(100 112)");
+    case Prop::Wave:
+        return HandShape(OPEN_HAND, "translate(98 114) rotate(14)") +
+               R"svg(<path d="M112 56q9 6 7 17M119 49q12 11 7 25" fill="none" stroke="#fff" stroke-width="3"
+               stroke-linecap="round"/>)svg";
+    case Prop::Peace: return HandShape(PEACE_HAND, "translate(102 116) rotate(8)");
+    case Prop::Horns: return HandShape(HORNS_HAND, "translate(102 118)");
+    case Prop::Finger: return HandShape(POINTING_HAND, "translate(74 134)");
+    case Prop::ThumbDown: return HandShape(THUMB_HAND, "translate(100 72) rotate(180) scale(1.08)");
+    default: return "";
+    }
+}
+
 template <size_t N>
 void DrawSet(Gallery& gallery, int set, const std::array<Face, N>& faces) {
     for (size_t id = 0; id < N; ++id) {
@@ -299,8 +349,9 @@ void DrawSet(Gallery& gallery, int set, const std::array<Face, N>& faces) {
         Svg svg(SIDE, SIDE);
         svg.Add(R"svg(<defs><radialGradient id="own_face" cx=".4" cy=".32" r=".75"><stop stop-color="{}"/>
                 <stop offset="1" stop-color="{}"/></radialGradient>
-                <linearGradient id="skin" x2="0" y2="1"><stop stop-color="#ffd9b0"/><stop offset="1" stop-color="#e7a86a"/>
-                </linearGradient></defs>)svg",
+                <linearGradient id="own_hand" gradientUnits="userSpaceOnUse" x1="-20" y1="-56" x2="18"
+                y2="6"><stop stop-color="#ffe2c2"/><stop offset=".55" stop-color="#f2bf8c"/><stop offset="1"
+                stop-color="#d9955a"/></linearGradient></defs>)svg",
                 face.light, face.dark);
         svg.Raw(R"svg(<circle cx="64" cy="70" r="52" opacity=".35" filter="url(#blur6)"/>
                 <circle cx="64" cy="64" r="52" fill="url(#own_face)" stroke="#c77a0f" stroke-width="2"/>
@@ -308,6 +359,7 @@ void DrawSet(Gallery& gallery, int set, const std::array<Face, N>& faces) {
         DrawEyes(svg, face.eyes);
         DrawMouth(svg, face.mouth);
         svg.Raw(PropMarkup(face.prop));
+        svg.Raw(HandMarkup(face.prop));
         gallery.Add(fmt::format("emoji/{}_{}", set, id), svg);
     }
 }

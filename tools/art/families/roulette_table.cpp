@@ -55,8 +55,13 @@ void DrawOutsideBet(Svg& svg, int position) {
     const NumberSet numbers = CoveredNumbers(position);
     AddCell(svg, cell);
     if (position == ID_DOWN_BET_RED || position == ID_DOWN_BET_BLACK)
-        svg.Add(R"(<path d="M{} {}l88-39 88 39-88 39z" fill="{}" stroke="{}" stroke-width="2.5"/>)", at.x - 88, at.y,
-                PaintOf(GetNumberColor(std::countr_zero(numbers))), LINE);
+        // A lacquered diamond: a soft shadow under it, its colour, the lit upper facets and a gold edge.
+        svg.Add(R"svg(<path d="M{0} {2}l88-39 88 39-88 39z" fill="#000" opacity=".35" filter="url(#blur2)"/>
+            <path d="M{0} {1}l88-39 88 39-88 39z" fill="{3}"/>
+            <path d="M{0} {1}l88-39 88 39-88 8z" fill="#fff" fill-opacity=".2"/>
+            <path d="M{4} {1}l70-31 70 31" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="2" stroke-linecap="round"/>
+            <path d="M{0} {1}l88-39 88 39-88 39z" fill="none" stroke="{5}" stroke-width="2.5" stroke-linejoin="round"/>)svg",
+                at.x - 88, at.y, at.y + 4, PaintOf(GetNumberColor(std::countr_zero(numbers))), at.x - 70, LINE);
     else if (position >= ID_RIGHT_BET_2_TO_1_BOTTOM)
         AddText(svg, at, 44, fmt::format("{}:1", GetMultiplier(position) - 1));
     else if (position != ID_DOWN_BET_EVEN && position != ID_DOWN_BET_ODD)

@@ -17,6 +17,30 @@ namespace Quorvel::Casino {
 
 using namespace RoyalPassDefs;
 
+namespace {
+
+/// The texts of `REWARDS_CATEGORY_NAME`, whose English they are.
+constexpr std::array<const char*, REWARDS_CATEGORY_NAME.size()> CATEGORY_KEYS{"royal_pass_face",
+                                                                              "royal_pass_face",
+                                                                              "royal_pass_hairstyle",
+                                                                              "royal_pass_beard",
+                                                                              "royal_pass_clothes",
+                                                                              "royal_pass_headwear",
+                                                                              "royal_pass_eyewear",
+                                                                              "royal_pass_accessories",
+                                                                              "royal_pass_emoji",
+                                                                              nullptr,
+                                                                              nullptr,
+                                                                              nullptr};
+
+std::string CategoryName(int category) {
+    const auto index = std::size_t(category);
+    if (index >= CATEGORY_KEYS.size() || !CATEGORY_KEYS[index]) return {};
+    return Localize(CATEGORY_KEYS[index]);
+}
+
+} // namespace
+
 void RoyalPassItem::Awake() {
     free.btnClaim->onClick.Connect(*this, &RoyalPassItem::ClaimFreePassReward);
     premium.btnClaim->onClick.Connect(*this, &RoyalPassItem::ClaimRoyalPassReward);
@@ -105,9 +129,7 @@ void RoyalPassItem::SetReward(bool isPremium) {
         track.descriptionText->SetText(std::to_string(reward.amount) + "x " + Localize("lucky_ticket"));
         break;
     case Emoji:
-    case AvatarItem:
-        track.descriptionText->SetText(std::string(REWARDS_CATEGORY_NAME[std::size_t(reward.category)]));
-        break;
+    case AvatarItem: track.descriptionText->SetText(CategoryName(reward.category)); break;
     }
 }
 

@@ -209,15 +209,18 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
         for (int letter = 0; letter < 3; ++letter)
             AddIcon(zzz, "Z", "poker/seats/zzz", {float(letter) * 22, float(letter) * 24}, 26.f + 8 * float(letter));
         seat.awayFromKeyboardZzz = zzz.Add<ZzzScript>();
+        // Beside the seat, where the cards of a hand would lie, so that the name and the stack stay in view.
         FacedButton& back =
             AddButton(away.Owner(), "Return",
-                      {.text = Tr("poker_back"), .at = {0, -150}, .size = {230, 80}, .tone = Tone::Green});
+                      {.text = Tr("poker_back"), .at = {230, -10}, .size = {230, 80}, .tone = Tone::Green});
         back.onClick.Connect(seat, &PlayerScript::PressedBtnReturnToKeyboard);
         backButton = &back;
         FacedButton& emoji = AddRoundButton(object, "Emoji", "icon/smile", {-104, -28}, 76, Tone::Gold);
         seat.emoticonBtn = emoji.Owner();
         for (SeatCountdown* countdown : {seat.outOfChips.Get(), &away})
             countdown->onEnded.Connect(seat, [&seat] { seat.onCountdownEnded.Raise(); });
+        // The name stays readable over the countdowns' rings, as it does over the turn's.
+        seat.playersName->Owner().Parent()->SetAsLastSibling();
     }
     return seat;
 }
