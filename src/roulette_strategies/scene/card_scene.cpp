@@ -25,9 +25,10 @@ constexpr float CAPTION_TEXT = 34;
 constexpr std::array<Color, 4> CATEGORY_ACCENT{Color::Hex(0x8d6bff), Color::Hex(0x3fb6ff), Color::Hex(0xff5a7a),
                                                Color::Hex(0xffc44d)};
 
-/// The table plan: 12 columns of 3 numbers, the zeros at the left, dozens and even-money bets below.
+/// The table plan: 12 columns of 3 numbers, the zeros at the left, dozens and even-money bets below. The columns are
+/// wide enough for the longer words for odd and even, and the five rows sit inside the felt's rim.
 struct PlanGeometry {
-    static constexpr float CELL = 50, ROW = 46, LEFT = -330, TOP = 92;
+    static constexpr float CELL = 56, ROW = 46, LEFT = -364, TOP = 112;
 
     static Vec2 Number(int number) {
         const int column = (number - 1) / 3, row = 2 - (number - 1) % 3;
@@ -37,7 +38,7 @@ struct PlanGeometry {
 
 void AddPlan(VariantsController& variants, Object& parent, bool american) {
     Object& plan = AddPicture(parent, american ? "PlanAmerican" : "PlanEuropean", "roulette_strategies/plan_felt",
-                              {0, 0}, {720, 250})
+                              {0, 0}, {770, 250})
                        .Owner();
     variants.plans[american] = plan;
     auto& markers = variants.positions[american];
@@ -49,7 +50,7 @@ void AddPlan(VariantsController& variants, Object& parent, bool american) {
     };
     const auto cell = [&](std::string name, const Caption& text, Vec2 at, Vec2 size, Color color) {
         Object& box = AddPicture(plan, std::move(name), "roulette_strategies/plan_cell", at, size, color).Owner();
-        AddLabel(box, "Text", text, {0, 0}, size - 4.f, Caps(Styles::Plain(30)));
+        AddLabel(box, "Text", text, {0, 0}, size - Vec2{0, 4}, Caps(Styles::Plain(30)));
     };
     constexpr float C = PlanGeometry::CELL, R = PlanGeometry::ROW, L = PlanGeometry::LEFT, T = PlanGeometry::TOP;
     for (int number = 1; number <= 36; ++number) {
@@ -123,7 +124,7 @@ VariantsController& BuildVariants(Object& right, int id) {
     randomize.onClick.Connect(variants, &VariantsController::PressedBtnRandomize);
     variants.btnRandomize = randomize.Owner();
     variants.btnRandomizeIcon = randomize.icon->Owner();
-    Object& plans = AddGroup(root, "Plans", {0, -70}, {720, 250});
+    Object& plans = AddGroup(root, "Plans", {0, -70}, {770, 250});
     AddPlan(variants, plans, false);
     AddPlan(variants, plans, true);
     return variants;
