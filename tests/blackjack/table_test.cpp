@@ -111,12 +111,26 @@ TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThr
     AudioSource::Heard().clear();
 
     // The cut card comes out in the middle of the deal, and its fourth card comes from the refilled shoe.
-    int mostInPiles = 0;
+    // The piles give back their top card, one a frame each and both at once.
+    int mostInPiles = 0, framesBothGave = 0;
+    std::array<std::vector<Object*>, 2> before;
     for (int frame = 0; frame < 60 * 20 && game->GameState() != BlackjackController::GameStates::Playing; ++frame) {
         Step();
         mostInPiles = std::max(mostInPiles, cards.cardsLeft->ChildCount() + cards.cardsRight->ChildCount());
         ASSERT_TRUE(cards.EveryCardInOnePlace());
+        int gave = 0;
+        for (int side = 0; side < 2; ++side) {
+            std::vector<Object*> now = (side == 0 ? cards.cardsLeft : cards.cardsRight)->Children();
+            if (now.size() < before[side].size()) {
+                ++gave;
+                ASSERT_EQ(before[side].size() - now.size(), 1u);
+                ASSERT_TRUE(std::equal(now.begin(), now.end(), before[side].begin()));
+            }
+            before[side] = std::move(now);
+        }
+        framesBothGave += gave == 2;
     }
+    EXPECT_GT(framesBothGave, 50);
     ASSERT_EQ(game->GameState(), BlackjackController::GameStates::Playing);
     EXPECT_EQ(cards.Refills(), 1);
     EXPECT_GT(mostInPiles, 100);

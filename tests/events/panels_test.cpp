@@ -177,6 +177,13 @@ TEST_F(EventsTest, ARaisedVolumeRewritesTheLimits) {
     EXPECT_EQ(Get<MillionairesFestival>().m_vol->Text(), "Vol. II");
     EXPECT_EQ(Get<MillionairesFestival>().m_limit[3]->Text(), "50M");
     EXPECT_TRUE(Get<MillionairesFestival>().m_gift[3]->IsActiveSelf());
+    // A check that finds the player grown into another volume asks for the save that keeps it.
+    Run(2);
+    ASSERT_FALSE(The::PlayerManager().SavePending());
+    The::Data().highestTotal.fill(60'000'000);
+    Get<MillionairesFestival>().CheckMillionairesFestival();
+    EXPECT_EQ(The::Data().millionairesFestivalVol, 2);
+    EXPECT_TRUE(The::PlayerManager().SavePending());
 }
 
 TEST_F(EventsTest, TheGrandPrizeShowsItsPointsAfterARestart) {

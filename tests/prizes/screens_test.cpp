@@ -4,6 +4,7 @@
 #include "core/util/format.h"
 #include "engine/animation/particles.h"
 #include "engine/base/random.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scratch_image.h"
 #include "lobby/lobby_controller.h"
@@ -209,6 +210,26 @@ TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond)
     EXPECT_EQ(WheelController::currentState, WheelController::BeforeSpin);
 }
 
+TEST_F(PrizeScreenTest, TheLuckyCountdownPopsInAMomentAfterTheWheelIsBackAtRest) {
+    WheelController& wheels = Open<WheelController>("Wheels");
+    Object& countdown = *wheels.objNextFreeSpinBasic;
+    wheels.PressedBtnSpinBasic();
+    ASSERT_TRUE(RunUntil([&] { return wheels.dialog->CurrentStep() == ResultDialog::DialogStep::Win; }, 12));
+    Run(0.7f);
+    Tap(*wheels.shadow);
+    // The watch-ad layout comes back at rest at once; the countdown beside it waits for the buttons to settle.
+    ASSERT_TRUE(RunUntil([&] { return wheels.objViewAdToGetFreeSpinBasic->IsActiveSelf(); }, 12));
+    ASSERT_FALSE(The::Data().wheelReady[0]);
+    EXPECT_FALSE(countdown.IsActiveSelf());
+    Run(0.75f);
+    EXPECT_FALSE(countdown.IsActiveSelf());
+    Run(0.15f);
+    EXPECT_TRUE(countdown.IsActiveSelf());
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(countdown.Scale().x, 1);
+    EXPECT_FALSE(wheels.objTextNextFreeSpinTimeBasic->Text().empty());
+}
+
 TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanwhile) {
     TicketController& screen = Open<TicketController>("Tickets");
     Ticket& ticket = *screen.tickets[0];
@@ -248,6 +269,29 @@ TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanw
     EXPECT_FALSE(The::Data().ticketReady[0]);
     EXPECT_EQ(foil.ClearedShare(whole), 0);
     EXPECT_FALSE(ticket.IsResultPending());
+}
+
+TEST_F(PrizeScreenTest, TheWatchAdTextAndThenTheCountdownFollowTheLuckyTicketsButtonsAfterAPause) {
+    PlayerData& data = The::Data();
+    data.ticketReady[0] = false;
+    data.ticketState[0] = 1;
+    data.ticketLastDate[0] = NetworkTools::nowTicks - 60 * Ticks::PER_MINUTE;
+    Open<TicketController>("Tickets");
+    TicketController& screen = dynamic_cast<TicketController&>(*lobby->CurrentLobbyScreen);
+    ASSERT_TRUE(screen.watchAdText->IsActiveSelf() && screen.nextFreeScratch->IsActiveSelf());
+    // A bought ticket takes both away; the stock used up again brings them back, one after the other.
+    screen.OnPurchaseCompletedTicket(IAPurchaser::productIdTicket[0]);
+    ASSERT_TRUE(
+        RunUntil([&] { return !screen.watchAdText->IsActiveSelf() && !screen.nextFreeScratch->IsActiveSelf(); }, 2));
+    data.ticketReady[0] = false;
+    const double asked = Time::SinceStart();
+    screen.UpdateButtons(true);
+    ASSERT_TRUE(RunUntil([&] { return screen.watchAdText->IsActiveSelf(); }, 2));
+    const double text = Time::SinceStart();
+    ASSERT_TRUE(RunUntil([&] { return screen.nextFreeScratch->IsActiveSelf(); }, 2));
+    const double panel = Time::SinceStart();
+    EXPECT_NEAR(text - asked, 0.5, 0.05);
+    EXPECT_NEAR(panel - text, 0.35, 0.05);
 }
 
 TEST_F(PrizeScreenTest, TheFreeTicketComesBackAloneWhileTheScreenIsOpen) {

@@ -1,4 +1,5 @@
 #include "engine/text/texts.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "slots/buttons/ui_button.h"
 #include "support/engine_fixture.h"
@@ -54,6 +55,41 @@ TEST_F(SlotButtonTest, DisablingAHeldButtonEndsThePressWithoutAClick) {
     m_button->Enable();
     Tap(m_button->Owner());
     EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(SlotButtonTest, ThePlateShowsItsPressedPictureWhileHeldAndAsChosenWhileDisabled) {
+    UISlotSpinButton& button = *m_button;
+    button.plate = button.face->Add<Image>("kit/button_green");
+    button.m_imageUp = Sprite("kit/button_green");
+    button.m_imageDown = Sprite("slots/button_green_down");
+    Object& top = button.m_topLabel->Owner();
+    const float restY = top.AnchoredPosition().y;
+    const auto look = [&] { return std::pair(button.plate->GetSprite().Name(), top.AnchoredPosition().y - restY); };
+    const std::pair up{std::string("kit/button_green"), 0.0f};
+    const std::pair down{std::string("slots/button_green_down"), -5.0f};
+
+    const Vec2 at = button.Owner().WorldRect().Center();
+    Input::PostPointerDown(at);
+    Step(2);
+    EXPECT_EQ(look(), down);
+    Input::PostPointerUp(at);
+    Step(2);
+    EXPECT_EQ(look(), up);
+
+    // Disabled it springs back up, unless it is to stay down; enabled again it is up.
+    button.Disable();
+    EXPECT_EQ(look(), up);
+    EXPECT_EQ(top.Alpha(), 1);
+    button.Enable();
+    button.m_stayDownWhenDisabled = button.m_grayIconOnDisabled = true;
+    button.Disable();
+    Step(2);
+    EXPECT_EQ(look(), down);
+    EXPECT_EQ(top.Alpha(), 0.25f);
+    EXPECT_EQ(button.m_bottomLabel->Owner().Alpha(), 0.25f);
+    button.Enable();
+    EXPECT_EQ(look(), up);
+    EXPECT_EQ(top.Alpha(), 1);
 }
 
 TEST_F(SlotButtonTest, TheLabelsFollowTheStateOnlyWhenItChanges) {

@@ -4,6 +4,7 @@
 #include "drive/script.h"
 #include "drive/session.h"
 #include "engine/device/device.h"
+#include "engine/scene/time.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -57,7 +58,8 @@ void NoteKill(Session& session) {
     Progress& progress = session.GetProgress();
     const nlohmann::json player = ReadSaved("playerKWT.dat");
     progress.kill = {.happened = true, .savedTotal = player.value("total", std::int64_t(-1))};
-    if (!session.HasStarted() || Casino::The::PlayerManager().SavePending()) return;
+    // Before its first frame a life has not read its records yet, so a kill can lose nothing of them.
+    if (!session.HasStarted() || Time::FrameCount() == 0 || Casino::The::PlayerManager().SavePending()) return;
 
     std::vector<std::string> unsaved = Unsaved(SerializeGameData(Casino::The::Data()), player);
     for (const std::string& member :

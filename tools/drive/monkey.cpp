@@ -191,6 +191,8 @@ Outcome RunMonkey(Session& session, double seconds, bool rough) {
         AddSceneTime(progress, scene, spent);
         WatchMemory(progress, lifeSecondsBefore);
 
+        // A stretch that is done ends here, rather than in a life that would have nothing left to play.
+        if (progress.monkeySecondsDone >= seconds) break;
         switch (mishaps ? DrawMishap(*mishaps) : Mishap::None) {
         case Mishap::None: break;
         case Mishap::ClockJump: session.AdvanceClock(ClockJump(*mishaps)); break;

@@ -208,20 +208,25 @@ Routine CardHandlerBlackjack::ShuffleAnimation(const std::vector<int>& stack) {
     TweenAnchoredMove(left, {cardsShufflePositions[0], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
     co_await TweenAnchoredMove(right, {cardsShufflePositions[1], 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
     Sound::Play(*shuffleSoundPlayer);
-    index = 0;
-    for (const int id : stack) {
-        Object& card = views[std::size_t(id)]->Owner();
-        card.SetParent(stage);
-        card.SetSiblingIndex(index);
-        TweenAnchoredMove(card, {0, 0}, TIMES.cardAnimationTime)
-            .SetEase(Ease::OutCubic)
-            .SetDelay(float(index) * 0.003f);
-        TweenRotation(card, 0, TIMES.cardAnimationTime).SetDelay(float(index) * 0.003f);
-        ++index;
-    }
-    co_await Seconds(TIMES.cardAnimationTime + float(index) * 0.003f + 0.1f);
+    // The fuller pile, the right one when they are level, is the one whose end goes on with the shuffle.
+    Object& leader = left.ChildCount() > right.ChildCount() ? left : right;
+    const RoutineHandle other = StartRoutine(ReturnPile(&leader == &left ? right : left, stage));
+    co_await StartRoutine(ReturnPile(leader, stage));
+    co_await Seconds(TIMES.actionDelay);
+    co_await other;
     left.At({-PILE_X, 0});
     right.At({PILE_X, 0});
+}
+
+Routine CardHandlerBlackjack::ReturnPile(Object& pile, Object& stage) {
+    // Top card first, each laid straight onto the stack as the next one leaves.
+    while (pile.ChildCount() > 0) {
+        Object& card = *pile.Children().back();
+        card.SetParent(stage);
+        TweenAnchoredMove(card, {0, 0}, TIMES.cardAnimationTime).SetEase(Ease::OutCubic);
+        TweenRotation(card, 0, TIMES.cardAnimationTime);
+        co_await Seconds(TIMES.cardCollectingDelay);
+    }
 }
 
 Routine CardHandlerBlackjack::RefillFromTray(int drawnCard) {

@@ -68,6 +68,8 @@ private:
     void UpdateShadow();
     /// Gathers the cards into the two piles and riffles them back into one stack on the stage.
     Routine ShuffleAnimation(const std::vector<int>& stack);
+    /// Moves a pile's cards, one a step, onto the stack in the middle of the table.
+    Routine ReturnPile(Object& pile, Object& stage);
     Routine RefillFromTray(int drawnCard);
     Routine CutCoroutine(std::vector<int> stack);
     Routine CutHintCoroutine();

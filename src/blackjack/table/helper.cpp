@@ -146,7 +146,8 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
     holder.At({std::clamp(local.x, -560.f, 560.f), std::clamp(local.y + 40, -160.f, 300.f)});
     Object& body = panel.Owner();
     AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
-    Label& info = AddLabel(body, "Info", Tr(infoKey), {-60, -20}, {320, 80}, Styles::Ink(26));
+    // The wide bubble leaves the explanation three lines beside the yes and no buttons, so it keeps its size.
+    Label& info = AddLabel(body, "Info", Tr(infoKey), {-60, -35}, {400, 130}, Styles::Ink(26));
     info.Owner().SetAlpha(0);
     AddRoundButton(body, "Yes", "icon/check", {150, 40}, 84, Tone::Green).onClick.Connect(*this, [this] {
         AnswerBubble(true);

@@ -15,6 +15,8 @@ inline constexpr float BAR_CHIP_SIDE = 112;
 struct TableTimes {
     float actionDelay = 0.5f;
     float cardAnimationTime = 0.35f;
+    /// Between two cards leaving a pile of the shuffle: a frame's time, so each pile gives a card a frame.
+    float cardCollectingDelay = 0.008f;
     float cardRotationTime = 0.3f;
     float cardAngleRange = 4;
     float cardCheckAngle = 18;

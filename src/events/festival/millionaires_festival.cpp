@@ -68,12 +68,16 @@ void MillionairesFestival::CheckMillionairesFestival() {
     PlayerData& data = The::Data();
     const bool wasActive = data.millionairesFestivalActive;
     const std::int64_t start = data.millionairesFestivalStartDate;
+    const int volume = data.millionairesFestivalVol;
     const FestivalState state = CheckFestival(data, NetworkTools::nowTicks);
     SetVolume();
     m_active = state.active;
     m_countdown = state.countdown;
     m_time->SetText(CountdownTexts::GetTimeString(m_countdown));
-    if (wasActive != data.millionairesFestivalActive || start != data.millionairesFestivalStartDate) The::SaveData();
+    // The check may have moved the player to another volume: that is saved with the rest.
+    if (wasActive != data.millionairesFestivalActive || start != data.millionairesFestivalStartDate ||
+        volume != data.millionairesFestivalVol)
+        The::SaveData();
     Set(false);
     SetBtnClaim();
 }

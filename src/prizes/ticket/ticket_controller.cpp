@@ -400,10 +400,25 @@ Routine TicketController::OfflineDisplay() {
 }
 
 void TicketController::ShowTicketInfoTexts() {
+    RestartRoutine(&TicketController::TicketInfoTexts);
+}
+
+Routine TicketController::TicketInfoTexts() {
     const bool ad = IsShown(buttonWatchAd), buy = IsShown(buttonsPurchase[0]);
-    ShowInfo(*watchAdText, ad && !m_showNoInternetConnection);
+    if (ad || buy) {
+        // The labels under the lucky ticket follow its buttons once they have settled.
+        co_await Seconds(0.5f);
+        if (ad && !m_showNoInternetConnection) {
+            ShowInfo(*watchAdText, true);
+            co_await Seconds(0.35f);
+        } else {
+            ShowInfo(*watchAdText, false);
+        }
+    } else {
+        ShowInfo(*watchAdText, false);
+    }
     // Offline the countdown panel stays as the connection's display left it.
-    if (m_showNoInternetConnection && !NetworkTools::IsOnline()) return;
+    if (m_showNoInternetConnection && !NetworkTools::IsOnline()) co_return;
     const bool countdown =
         (ad || buy) && !m_showNoInternetConnection &&
         FreeTurns::IsCountdownActive(FreeTurns::Of(The::Data(), GetFeature()), GetFeature(), 0, NetworkTools::nowTicks);

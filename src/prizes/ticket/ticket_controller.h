@@ -84,6 +84,8 @@ private:
     void SetButtonContents(float alpha);
     void ShowInfo(Object& object, bool shown);
     void ShowTicketInfoTexts();
+    /// The watch-ad text, then the countdown panel, each a moment after the lucky ticket's buttons change.
+    Routine TicketInfoTexts();
     void SetNextFreeTicketLuckyTime();
     void CountdownStep();
     void ConnectionStep();

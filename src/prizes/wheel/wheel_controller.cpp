@@ -556,14 +556,27 @@ void WheelController::TickCountdown() {
 void WheelController::ShowNextFreeSpinBasicCountdown() {
     const PlayerData& data = The::Data();
     const FreeTurns::Turns turns = FreeTurns::Of(const_cast<PlayerData&>(data), GetFeature());
+    // A label put up less than 30 frames ago is not put up again.
     if (data.wheelReady[0] || data.wheelCount[0] > 0 || m_showNoInternetConnection ||
+        m_afterNextFreeSpinBasicCounter > 0 ||
         !FreeTurns::IsCountdownActive(turns, GetFeature(), 0, NetworkTools::nowTicks))
         return;
     m_showNextFreeSpinBasic = true;
     m_afterNextFreeSpinBasicCounter = 30;
     m_timeBasicCounter = 0;
     objTextNextFreeSpinTimeBasic->SetText(CountdownText());
-    ShowInfo(*objNextFreeSpinBasic, true);
+    RestartRoutine(&WheelController::NextFreeSpinBasicAnimation);
+}
+
+Routine WheelController::NextFreeSpinBasicAnimation() {
+    // The label waits for a time to read, then pops in once the buttons have settled.
+    for (;;) {
+        co_await Seconds(0.3f);
+        if (!objTextNextFreeSpinTimeBasic->Text().empty()) break;
+        co_await Seconds(0.5f);
+    }
+    co_await Seconds(0.55f);
+    if (m_showNextFreeSpinBasic) ShowInfo(*objNextFreeSpinBasic, true);
 }
 
 std::string WheelController::CountdownText() const {
@@ -575,6 +588,7 @@ std::string WheelController::CountdownText() const {
 
 void WheelController::HideNextFreeSpinBasicCountdown() {
     m_showNextFreeSpinBasic = false;
+    StopRoutine(&WheelController::NextFreeSpinBasicAnimation);
     ShowInfo(*objNextFreeSpinBasic, false);
 }
 

@@ -123,6 +123,8 @@ private:
     void TickCountdown();
     void ShowNextFreeSpinBasicCountdown();
     void HideNextFreeSpinBasicCountdown();
+    /// The countdown label's pop-in, a moment after the countdown is put up.
+    Routine NextFreeSpinBasicAnimation();
     /// The time left until the free lucky turn, as its label reads it.
     std::string CountdownText() const;
     void ShowInfo(Object& label, bool shown);

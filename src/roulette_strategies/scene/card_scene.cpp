@@ -20,12 +20,15 @@ namespace {
 
 constexpr Vec2 CARD_SIZE{CONTENT_WIDTH_SIMPLE, 800};
 constexpr float DETAIL_WIDTH = CONTENT_WIDTH_DETAIL - CONTENT_WIDTH_SIMPLE;
+/// Captions are sized for the widest screens, where the cards are drawn at four fifths.
+constexpr float CAPTION_TEXT = 34;
 constexpr std::array<Color, 4> CATEGORY_ACCENT{Color::Hex(0x8d6bff), Color::Hex(0x3fb6ff), Color::Hex(0xff5a7a),
                                                Color::Hex(0xffc44d)};
 
-/// The table plan: 12 columns of 3 numbers, the zeros at the left, dozens and even-money bets below.
+/// The table plan: 12 columns of 3 numbers, the zeros at the left, dozens and even-money bets below. The columns are
+/// wide enough for the longer words for odd and even, and the five rows sit inside the felt's rim.
 struct PlanGeometry {
-    static constexpr float CELL = 50, ROW = 46, LEFT = -330, TOP = 92;
+    static constexpr float CELL = 56, ROW = 46, LEFT = -364, TOP = 112;
 
     static Vec2 Number(int number) {
         const int column = (number - 1) / 3, row = 2 - (number - 1) % 3;
@@ -35,7 +38,7 @@ struct PlanGeometry {
 
 void AddPlan(VariantsController& variants, Object& parent, bool american) {
     Object& plan = AddPicture(parent, american ? "PlanAmerican" : "PlanEuropean", "roulette_strategies/plan_felt",
-                              {0, 0}, {720, 250})
+                              {0, 0}, {770, 250})
                        .Owner();
     variants.plans[american] = plan;
     auto& markers = variants.positions[american];
@@ -47,7 +50,7 @@ void AddPlan(VariantsController& variants, Object& parent, bool american) {
     };
     const auto cell = [&](std::string name, const Caption& text, Vec2 at, Vec2 size, Color color) {
         Object& box = AddPicture(plan, std::move(name), "roulette_strategies/plan_cell", at, size, color).Owner();
-        AddLabel(box, "Text", text, {0, 0}, size - 6.f, Caps(Styles::Plain(24)));
+        AddLabel(box, "Text", text, {0, 0}, size - Vec2{0, 4}, Caps(Styles::Plain(30)));
     };
     constexpr float C = PlanGeometry::CELL, R = PlanGeometry::ROW, L = PlanGeometry::LEFT, T = PlanGeometry::TOP;
     for (int number = 1; number <= 36; ++number) {
@@ -104,24 +107,24 @@ VariantsController& BuildVariants(Object& right, int id) {
     variants.strategyId = id;
     AddLabel(root, "Caption",
              Tr(STRATEGY_VARIANTS_COUNT[id] < 2 ? "one_variant_only_first_upper" : "choose_variant_first_upper"),
-             {-150, 160}, {460, 40}, Caps(Styles::Muted(28, Align::Left)));
+             {-150, 160}, {460, 44}, Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     for (int i = 0; i < 6; ++i) {
         FacedButton& button = AddButton(root, std::string("Variant") + VariantsController::BTN_NAMES[i],
                                         {.text = VariantsController::BTN_NAMES[i],
-                                         .at = {-330 + 84 * float(i), 104},
-                                         .size = {76, 76},
+                                         .at = {-318 + 96 * float(i), 104},
+                                         .size = {92, 92},
                                          .tone = Tone::Grey});
         button.onClick.Connect(variants, [&variants, i] { variants.SetVariant(i); });
         variants.btns[i] = button;
         Object& active =
-            AddPicture(*button.face, "Chosen", "kit/frame_glow", {0, 0}, {104, 104}, Palette::GOLD).Owner();
+            AddPicture(*button.face, "Chosen", "kit/frame_glow", {0, 0}, {120, 120}, Palette::GOLD).Owner();
         variants.btnsActive[i] = active;
     }
-    FacedButton& randomize = AddRoundButton(root, "Randomize", "icon/shuffle", {340, 104}, 80, Tone::Gold);
+    FacedButton& randomize = AddRoundButton(root, "Randomize", "icon/shuffle", {334, 104}, 92, Tone::Gold);
     randomize.onClick.Connect(variants, &VariantsController::PressedBtnRandomize);
     variants.btnRandomize = randomize.Owner();
     variants.btnRandomizeIcon = randomize.icon->Owner();
-    Object& plans = AddGroup(root, "Plans", {0, -70}, {720, 250});
+    Object& plans = AddGroup(root, "Plans", {0, -70}, {770, 250});
     AddPlan(variants, plans, false);
     AddPlan(variants, plans, true);
     return variants;
@@ -131,14 +134,14 @@ PotencialOutcomesController& BuildOutcomes(Object& right, int id) {
     Object& root = AddGroup(right, "Outcomes", {0, -110}, {780, 170});
     PotencialOutcomesController& outcomes = root.Add<PotencialOutcomesController>();
     outcomes.strategyId = id;
-    outcomes.textExampleOfOutcomes = AddLabel(root, "Caption", Tr("strategy_example_of_outcomes"), {-150, 64},
-                                              {460, 40}, Caps(Styles::Muted(28, Align::Left)))
+    outcomes.textExampleOfOutcomes = AddLabel(root, "Caption", Tr("strategy_example_of_outcomes"), {-150, 56},
+                                              {460, 44}, Caps(Styles::Muted(CAPTION_TEXT, Align::Left)))
                                          .Owner();
     for (int i = 0; i < MAX_POTENCIAL_OUTCOMES; ++i) {
         Object& spin = AddGroup(root, "Spin" + std::to_string(i), {-330 + 110 * float(i), -20}, {112, 104});
         Image& bg = AddPicture(spin, "Bg", "roulette_strategies/out_win", {0, 0}, {112, 104});
         Label& value = AddLabel(spin, "Value", "", {-4, 14}, {86, 40}, Styles::Plain(30));
-        Label& info = AddLabel(spin, "Info", "", {-4, -24}, {86, 30}, Styles::Plain(24));
+        Label& info = AddLabel(spin, "Info", "", {-4, -26}, {90, 38}, Styles::Plain(30));
         outcomes.potencialOutcomes[i] = {spin, bg, value, info};
     }
     outcomes.infoTexts[0] =
@@ -150,17 +153,17 @@ PotencialOutcomesController& BuildOutcomes(Object& right, int id) {
 }
 
 HintsController& BuildHints(Object& content, Object& face, Object& right, int id) {
-    Object& root = AddGroup(right, "Help", {330, 340}, {130, 64});
+    Object& root = AddGroup(right, "Help", {318, 340}, {160, 92});
     HintsController& hints = root.Add<HintsController>();
     hints.strategyId = id;
-    FacedButton& button = AddPressable(root, "Switch", {0, 0}, {130, 64});
+    FacedButton& button = AddPressable(root, "Switch", {0, 0}, {160, 92});
     button.onClick.Connect(hints, &HintsController::PressedHelpSwitch);
-    hints.bgOff = AddPicture(*button.face, "Off", "kit/track", {0, 0}, {120, 52}).Owner();
-    hints.bgOn = AddPicture(*button.face, "On", "kit/track_fill", {0, 0}, {120, 52}).Owner();
-    hints.btn = AddIcon(*button.face, "Knob", "kit/knob", {-32, 0}, 56).Owner();
-    hints.btnPositionOff = -32, hints.btnPositionOn = 32;
-    hints.btnOff = AddIcon(*hints.btn, "Help", "icon/help", {0, 0}, 30, Palette::NIGHT).Owner();
-    hints.btnOn = AddIcon(*hints.btn, "Check", "icon/check", {0, 0}, 30, Palette::NIGHT).Owner();
+    hints.bgOff = AddPicture(*button.face, "Off", "kit/track", {0, 0}, {144, 62}).Owner();
+    hints.bgOn = AddPicture(*button.face, "On", "kit/track_fill", {0, 0}, {144, 62}).Owner();
+    hints.btn = AddIcon(*button.face, "Knob", "kit/knob", {-40, 0}, 68).Owner();
+    hints.btnPositionOff = -40, hints.btnPositionOn = 40;
+    hints.btnOff = AddIcon(*hints.btn, "Help", "icon/help", {0, 0}, 36, Palette::NIGHT).Owner();
+    hints.btnOn = AddIcon(*hints.btn, "Check", "icon/check", {0, 0}, 36, Palette::NIGHT).Owner();
 
     Object& bubbles = AddLayer(content, "Hints");
     hints.hints = bubbles;
@@ -205,19 +208,19 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     // The badge is wide enough for the longer words for a win inside its rim.
     Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {222, 332}, {132, 132}).Owner();
     card.winChanceValueText = AddLabel(chance, "Value", "", {0, 12}, {100, 44}, Styles::Gold(38));
-    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -28}, {110, 34}, Caps(Styles::Plain(28)));
+    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -28}, {114, 38}, Caps(Styles::Plain(CAPTION_TEXT)));
 
     const bool flat = STRATEGY_INFO_TEXT_SLIDER_1[id] != 0, sequence = STRATEGY_INFO_TEXT_SLIDER_2[id] != 0;
     card.slider1LabelText =
         AddLabel(face, "BetCaption", Tr(flat ? "strategy_label_bet_per_spin" : "strategy_label_starting_bet"),
-                 {-120, 226}, {320, 40}, Caps(Styles::Muted(28, Align::Left)));
+                 {-120, 226}, {320, 44}, Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     card.slider1LabelValueText = AddLabel(face, "BetValue", "0", {150, 226}, {220, 48}, Styles::Gold(40, Align::Right));
     card.slider1 = AddSlider(face, "BetSlider", {0, 168}, 540, 10, 100);
     Object& lengthMain = AddGroup(face, "LengthCaption", {0, 96}, {540, 48});
     card.slider2LabelMain = lengthMain;
     card.slider2LabelText = AddLabel(lengthMain, "Caption",
                                      Tr(sequence ? "strategy_label_sequence_length" : "strategy_label_number_of_spins"),
-                                     {-120, 0}, {320, 40}, Caps(Styles::Muted(28, Align::Left)));
+                                     {-120, 0}, {320, 44}, Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     card.slider2LabelValueText =
         AddLabel(lengthMain, "Value", "0", {150, 0}, {220, 48}, Styles::Gold(40, Align::Right));
     Object& lengthSequence = AddGroup(face, "SequenceCaption", {0, 96}, {540, 48});
@@ -229,9 +232,9 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     card.infoTexts = info;
     TextStyle costStyle = Styles::Plain(38);
     costStyle.color = Palette::LOSS;
-    card.strategyTotalCostValueText = AddRow(info, "Cost", Tr("strategy_total_cost"), {0, 36}, 480, costStyle);
+    card.strategyTotalCostValueText = AddRow(info, "Cost", Tr("strategy_total_cost"), {0, 36}, 520, costStyle);
     card.strategyEstimatedWinValueText =
-        AddRow(info, "Win", Tr("strategy_estimated_win"), {0, -36}, 480, Styles::Gold(38));
+        AddRow(info, "Win", Tr("strategy_estimated_win"), {0, -36}, 520, Styles::Gold(38));
     Object& warnings = AddPanel(face, "Warnings", {0, -116}, {540, 170}, "kit/well").Owner();
     card.warnings = warnings.SetActive(false);
     AddIcon(warnings, "Icon", "icon/warning", {-220, 0}, 64, Palette::GOLD);
@@ -263,8 +266,8 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     AddPicture(right, "Divider", "kit/divider", {-DETAIL_WIDTH / 2 + 4, 0}, {4, CARD_SIZE.y - 80}).Owner();
     card.variants = BuildVariants(right, id);
     card.outcomes = BuildOutcomes(right, id);
-    Object& instructions = AddPanel(right, "Instructions", {0, -312}, {780, 150}, "kit/well").Owner();
-    AddLabel(instructions, "Text", Tr(INFO_KEYS[id]), {0, 0}, {740, 136}, Styles::Paragraph(26, Align::Left));
+    Object& instructions = AddPanel(right, "Instructions", {0, -296}, {780, 190}, "kit/well").Owner();
+    AddLabel(instructions, "Text", Tr(INFO_KEYS[id]), {0, 0}, {750, 178}, Styles::Paragraph(30, Align::Left));
     card.hints = BuildHints(content, face, right, id);
     card.contentRightItems = {card.variants->Owner(), card.outcomes->Owner(), instructions};
     card.contentRightItemHideX = 120;

@@ -16,7 +16,7 @@ inline TextStyle Caps(TextStyle style) {
 inline Label& AddRow(Object& parent, std::string name, const Caption& caption, Vec2 at, float width,
                      const TextStyle& value) {
     Object& row = AddGroup(parent, std::move(name), at, {width, 48});
-    AddLabel(row, "Caption", caption, {-width * 0.2f, 0}, {width * 0.6f, 44}, Caps(Styles::Muted(28, Align::Left)));
+    AddLabel(row, "Caption", caption, {-width * 0.2f, 0}, {width * 0.6f, 44}, Caps(Styles::Muted(34, Align::Left)));
     return AddLabel(row, "Value", "", {width * 0.3f, 0}, {width * 0.4f, 48}, [&] {
         TextStyle style = value;
         style.align = Align::Right;

@@ -27,12 +27,14 @@ constexpr float WHEEL_RADIUS = 252;
 constexpr float DISC = 52;
 /// The wheel's numbers and figures stay readable where the screen is narrower than 16:9 and the dialog shrinks.
 constexpr float WHEEL_TEXT = 32;
+/// Captions are sized for the widest screens, where the figures are drawn at four fifths.
+constexpr float CAPTION_TEXT = 30;
 
 StatisticsController::Badge AddBadge(Object& parent, std::string name, Vec2 at, float side) {
     Object& root = AddGroup(parent, std::move(name), at, {side, side});
     Image& bg = AddIcon(root, "Bg", "roulette/number_black", {0, 0}, side);
     Object& outline = AddIcon(root, "Outline", "kit/ring", {0, 0}, side + 6, Palette::GOLD_LIGHT).Owner();
-    Label& value = AddLabel(root, "Value", "", {0, 0}, {side * 0.8f, side * 0.6f}, Styles::Plain(side * 0.5f));
+    Label& value = AddLabel(root, "Value", "", {0, 0}, {side * 0.8f, side * 0.62f}, Styles::Plain(side * 0.54f));
     return {root, bg, outline, value};
 }
 
@@ -42,7 +44,7 @@ void BuildWheel(StatisticsController& statistics, Object& parent, bool american)
     statistics.wheels[american] = wheel.Owner();
     Object& face = *wheel.face;
     AddIcon(face, "Rim", "roulette_strategies/stats_wheel", {0, 0}, 2 * WHEEL_RADIUS + 70);
-    AddLabel(face, "Tap", Tr("statistics_tap_wheel"), {0, 0}, {230, 90}, Styles::Paragraph(26));
+    AddLabel(face, "Tap", Tr("statistics_tap_wheel"), {0, 0}, {270, 110}, Styles::Paragraph(CAPTION_TEXT));
     const std::span<const int> order =
         american ? std::span<const int>(AMERICAN_WHEEL) : std::span<const int>(EUROPEAN_WHEEL);
     const float slots = float(order.size());
@@ -79,11 +81,11 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
     for (int i = 0; i < 4; ++i) {
         FacedButton& button =
             AddButton(panel, std::string("Panel") + std::to_string(i),
-                      {.text = Tr(titles[i]), .at = {0, 320 - 92 * float(i)}, .size = {440, 84}, .textSize = 30});
+                      {.text = Tr(titles[i]), .at = {0, 316 - 100 * float(i)}, .size = {440, 96}, .textSize = 32});
         button.onClick.Connect(statistics, [&statistics, i] { statistics.PressedBtnVariant(i); });
         statistics.leftPanelBtns[i] = button.Owner();
         statistics.leftPanelBgActive[i] =
-            AddPicture(*button.face, "Active", "kit/frame_glow", {0, 0}, {476, 116}, Palette::GOLD).Owner();
+            AddPicture(*button.face, "Active", "kit/frame_glow", {0, 0}, {476, 128}, Palette::GOLD).Owner();
     }
     const std::array<std::array<const char*, 2>, 3> names{
         {{"statistics_red", "statistics_black"}, {"statistics_even", "statistics_odd"}, {"1-18", "19-36"}}};
@@ -97,7 +99,7 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
             const float y = 70 - 130 * float(side);
             const bool literal = pair == 2;
             AddLabel(box, "Name" + std::to_string(side), literal ? Caption(names[pair][side]) : Tr(names[pair][side]),
-                     {-100, y + 34}, {240, 40}, Caps(Styles::Muted(28, Align::Left)));
+                     {-100, y + 34}, {240, 42}, Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
             Label& text = AddLabel(box, "Share" + std::to_string(side), "0%", {150, y + 34}, {140, 44},
                                    Styles::Gold(36, Align::Right));
             AddPicture(box, "Track" + std::to_string(side), "kit/track", {0, y - 18}, {PAIR_BAR_LENGTH + 24, 34});
@@ -114,14 +116,15 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
     for (int list = 0; list < 2; ++list) {
         const float y = 84 - 160 * float(list);
         AddLabel(hotCold, list == 0 ? "HotCaption" : "ColdCaption",
-                 Tr(list == 0 ? "statistics_hot" : "statistics_cold"), {0, y + 46}, {440, 40}, Caps(Styles::Muted(28)));
+                 Tr(list == 0 ? "statistics_hot" : "statistics_cold"), {0, y + 46}, {440, 42},
+                 Caps(Styles::Muted(CAPTION_TEXT)));
         auto& badges = list == 0 ? statistics.hotNumbers : statistics.coldNumbers;
         for (int i = 0; i < TOTAL_HOT_AND_COLD_NUMBERS; ++i)
             badges[i] =
                 AddBadge(hotCold, (list == 0 ? "Hot" : "Cold") + std::to_string(i), {-180 + 72 * float(i), y - 10}, 62);
         Object& info = AddLabel(hotCold, list == 0 ? "HotInfo" : "ColdInfo",
                                 Tr(list == 0 ? "statistics_no_hot_numbers" : "statistics_no_cold_numbers"), {0, y - 10},
-                                {440, 70}, Styles::Paragraph(26))
+                                {440, 70}, Styles::Paragraph(CAPTION_TEXT))
                            .Owner();
         (list == 0 ? statistics.hotNumbersInfo : statistics.coldNumbersInfo) = info;
     }
@@ -139,7 +142,8 @@ void BuildTotals(StatisticsController& statistics, Object& content) {
     statistics.balanceText = AddTotal(panel, "Balance", Tr("statistics_balance"), 120, Styles::Gold(40));
     AddPicture(panel, "Divider", "kit/divider", {0, 60}, {440, 4});
     Object& rate = AddGroup(panel, "WinRate", {0, 0}, {470, 48});
-    AddLabel(rate, "Caption", Tr("statistics_win_rate"), {-117, 0}, {235, 44}, Caps(Styles::Muted(28, Align::Left)));
+    AddLabel(rate, "Caption", Tr("statistics_win_rate"), {-117, 0}, {235, 44},
+             Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     statistics.winRateText = AddLabel(rate, "Value", "0", {80, 0}, {190, 48}, Styles::Plain(40, Align::Right));
     AddLabel(rate, "Percent", "%", {200, 0}, {40, 44}, Styles::Muted(34, Align::Left));
     statistics.totalSpinsText = AddTotal(panel, "Spins", Tr("statistics_spins"), -100, Styles::Plain(40));
@@ -203,10 +207,10 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     BuildWheel(statistics, wheels, true);
 
     Object& last = AddPanel(figures, "LastNumbers", {0, -478}, {1300, 84}, "kit/pill").Owner();
-    AddLabel(last, "Caption", Tr("statistics_last_numbers"), {-500, 0}, {260, 40},
-             Caps(Styles::Muted(26, Align::Left)));
+    AddLabel(last, "Caption", Tr("statistics_last_numbers"), {-488, 0}, {292, 44},
+             Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     for (int i = 0; i < 16; ++i)
-        statistics.lastNumbers.push_back(AddBadge(last, "Last" + std::to_string(i), {-330 + 62 * float(i), 0}, 56));
+        statistics.lastNumbers.push_back(AddBadge(last, "Last" + std::to_string(i), {-312 + 62 * float(i), 0}, 56));
 
     statistics.wheelNumberBgColor = {
         Palette::RED,         Color::Hex(0x2b2745), Color::Hex(0x128a55), Color::Hex(0x3fb6ff), Color::Hex(0xff9d3f),

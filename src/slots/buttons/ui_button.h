@@ -11,6 +11,14 @@ namespace Quorvel::Casino {
 /// after its threshold so that a held bet button goes on stepping.
 class UIButton : public FacedButton {
 public:
+    /// The plate's normal and pressed pictures; without them the plate keeps the picture it has.
+    Sprite m_imageUp, m_imageDown;
+    /// How far the things on the plate sink while it is pressed.
+    float m_childrenInteractOffset = 5;
+    /// Looks pressed for as long as it is disabled.
+    bool m_stayDownWhenDisabled = false;
+    /// Disabled, the plate stays lit and what is on it greys out.
+    bool m_grayIconOnDisabled = false;
     bool m_enableHold = false;
     float m_holdThreshold = 1;
     bool m_continuousOnHeld = false;
@@ -23,8 +31,12 @@ public:
 
 private:
     void Update() override;
+    /// The picture and the sinking of what is on the plate, as pressed or not.
+    void ShowDown(bool down);
+    void SetContentAlpha(float alpha);
 
     bool m_disabled = false;
+    bool m_shownDown = false;
     bool m_heldFiredOnce = false;
     /// A press that was under way when the button was disabled counts no more.
     bool m_pressBroken = false;

@@ -44,9 +44,11 @@ T& AddHoldButton(Object& parent, std::string name, Vec2 at, Vec2 size, Tone tone
                     Object& object = AddGroup(holder, std::move(name), at, size);
                     T& added = object.template Add<T>();
                     added.face = AddLayer(object, "Face");
-                    added.plate = added.face->template Add<Image>(
-                        std::string(round ? "kit/round_" : "kit/button_") +
-                        std::array{"violet", "green", "gold", "red", "blue", "grey"}[int(tone)]);
+                    const std::string plate = std::string(round ? "round_" : "button_") +
+                                              std::array{"violet", "green", "gold", "red", "blue", "grey"}[int(tone)];
+                    added.plate = added.face->template Add<Image>("kit/" + plate);
+                    added.m_imageUp = added.plate->GetSprite();
+                    added.m_imageDown = Sprite("slots/" + plate + "_down");
                     return object;
                 }).template Get<T>();
     return button;
@@ -55,6 +57,8 @@ T& AddHoldButton(Object& parent, std::string name, Vec2 at, Vec2 size, Tone tone
 UIButton& AddIconHoldButton(Object& parent, std::string name, Sprite icon, Vec2 at, float side) {
     UIButton& button = AddHoldButton<UIButton>(parent, std::move(name), at, {side, side}, Tone::Violet, true);
     button.icon = AddIcon(*button.face, "Icon", std::move(icon), {0, 0}, side * 0.5f);
+    button.m_grayIconOnDisabled = true;
+    button.dimsWhenDisabled = false;
     return button;
 }
 
@@ -276,6 +280,8 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
 
     UIButton& max = AddHoldButton<UIButton>(bar, "Max", {-20, 0}, {180, 124}, Tone::Red, false);
     max.label = AddLabel(*max.face, "Text", Tr("slots_max"), {0, 0}, {150, 80}, Styles::Heading(54));
+    max.m_grayIconOnDisabled = true;
+    max.dimsWhenDisabled = false;
     game.m_maxBetButton = max;
 
     Object& win = AddPanel(bar, "Win", {300, 0}, {400, 150}, "kit/well").Owner();
@@ -285,6 +291,9 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     UISlotSpinButton& spin = AddHoldButton<UISlotSpinButton>(bar, "Spin", {720, 6}, {420, 168}, Tone::Green, false);
     spin.m_enableHold = true;
     spin.m_holdThreshold = 0.8f;
+    // Down for the whole of a spin, as if the press went on until the reels stop, its lines still readable.
+    spin.m_stayDownWhenDisabled = true;
+    spin.dimsWhenDisabled = false;
     Object& face = *spin.face;
     spin.m_topLabel =
         AddLabel(face, "Top", Tr(UISlotSpinButton::k_labelKeys[0].first), {0, 20}, {360, 86}, Styles::Heading(76));

@@ -342,25 +342,108 @@ std::string HandMarkup(Prop prop) {
     }
 }
 
+/// Where a prop or a hand turns and stands, in the face's picture: its layer of its own is drawn around that point.
+struct Anchor {
+    double x = 64;
+    double y = 64;
+};
+
+Anchor PropAnchor(Prop prop) {
+    switch (prop) {
+    case Prop::Drop: return {92, 76};
+    case Prop::Tears: return {64, 66};
+    case Prop::Zzz: return {94, 22};
+    case Prop::Clover: return {100, 22};
+    case Prop::Think: return {96, 26};
+    case Prop::Hammer: return {100, 60};
+    case Prop::Party: return {64, 16};
+    case Prop::Boom: return {96, 32};
+    case Prop::Drink: return {104, 90};
+    case Prop::Cards: return {96, 92};
+    case Prop::Trophy: return {102, 92};
+    case Prop::Talk: return {100, 24};
+    case Prop::Calculator: return {104, 98};
+    case Prop::Flag: return {100, 118};
+    case Prop::DevilHorns: return {64, 16};
+    case Prop::Leaf: return {64, 14};
+    case Prop::Mask: return {64, 86};
+    case Prop::Wand: return {84, 116};
+    case Prop::Blush: return {64, 74};
+    case Prop::Scissors: return {102, 96};
+    case Prop::Notes: return {106, 22};
+    case Prop::Violin: return {100, 90};
+    case Prop::House: return {102, 94};
+    case Prop::Sweat: return {100, 32};
+    case Prop::Coin:
+    case Prop::Ten:
+    case Prop::Bomb: return {102, 100};
+    default: return {};
+    }
+}
+
+/// The wrist of a hand, about which it swings.
+Anchor HandAnchor(Prop prop) {
+    switch (prop) {
+    case Prop::Wave: return {98, 114};
+    case Prop::Peace: return {102, 116};
+    case Prop::Horns: return {102, 118};
+    case Prop::Finger: return {74, 134};
+    case Prop::ThumbDown: return {100, 72};
+    default: return {100, 112};
+    }
+}
+
+/// The side of a prop's or a hand's layer, its anchor at the centre.
+constexpr double PART_SIDE = 160;
+
+constexpr const char* FACE_DEFS = R"svg(<defs><radialGradient id="own_face" cx=".4" cy=".32" r=".75"><stop
+    stop-color="{}"/><stop offset="1" stop-color="{}"/></radialGradient>
+    <linearGradient id="own_hand" gradientUnits="userSpaceOnUse" x1="-20" y1="-56" x2="18" y2="6"><stop
+    stop-color="#ffe2c2"/><stop offset=".55" stop-color="#f2bf8c"/><stop offset="1" stop-color="#d9955a"/>
+    </linearGradient></defs>)svg";
+
+void DrawHead(Svg& svg) {
+    svg.Raw(R"svg(<circle cx="64" cy="70" r="52" opacity=".35" filter="url(#blur6)"/>
+            <circle cx="64" cy="64" r="52" fill="url(#own_face)" stroke="#c77a0f" stroke-width="2"/>
+            <ellipse cx="52" cy="34" rx="26" ry="12" fill="#fff" opacity=".35"/>)svg");
+}
+
+/// A layer of the moving emoji: the markup moved so that its anchor lies at the layer's centre.
+void AddPart(Gallery& gallery, const std::string& name, const Face& face, const std::string& markup, Anchor anchor) {
+    if (markup.empty()) return;
+    Svg svg(PART_SIDE, PART_SIDE);
+    svg.Add(FACE_DEFS, face.light, face.dark);
+    svg.Add(R"svg(<g transform="translate({} {})">)svg", PART_SIDE / 2 - anchor.x, PART_SIDE / 2 - anchor.y);
+    svg.Raw(markup).End();
+    gallery.Add(name, svg);
+}
+
 template <size_t N>
 void DrawSet(Gallery& gallery, int set, const std::array<Face, N>& faces) {
     for (size_t id = 0; id < N; ++id) {
         const Face& face = faces[id];
+        const std::string name = fmt::format("emoji/{}_{}", set, id);
+        // The icon, whole.
         Svg svg(SIDE, SIDE);
-        svg.Add(R"svg(<defs><radialGradient id="own_face" cx=".4" cy=".32" r=".75"><stop stop-color="{}"/>
-                <stop offset="1" stop-color="{}"/></radialGradient>
-                <linearGradient id="own_hand" gradientUnits="userSpaceOnUse" x1="-20" y1="-56" x2="18"
-                y2="6"><stop stop-color="#ffe2c2"/><stop offset=".55" stop-color="#f2bf8c"/><stop offset="1"
-                stop-color="#d9955a"/></linearGradient></defs>)svg",
-                face.light, face.dark);
-        svg.Raw(R"svg(<circle cx="64" cy="70" r="52" opacity=".35" filter="url(#blur6)"/>
-                <circle cx="64" cy="64" r="52" fill="url(#own_face)" stroke="#c77a0f" stroke-width="2"/>
-                <ellipse cx="52" cy="34" rx="26" ry="12" fill="#fff" opacity=".35"/>)svg");
+        svg.Add(FACE_DEFS, face.light, face.dark);
+        DrawHead(svg);
         DrawEyes(svg, face.eyes);
         DrawMouth(svg, face.mouth);
         svg.Raw(PropMarkup(face.prop));
         svg.Raw(HandMarkup(face.prop));
-        gallery.Add(fmt::format("emoji/{}_{}", set, id), svg);
+        gallery.Add(name, svg);
+
+        // The parts that move over the seat: the face with its mouth, the eyes (or glasses), the prop and the hand.
+        Svg head(SIDE, SIDE);
+        head.Add(FACE_DEFS, face.light, face.dark);
+        DrawHead(head);
+        DrawMouth(head, face.mouth);
+        gallery.Add(name + "_face", head);
+        Svg eyes(SIDE, SIDE);
+        DrawEyes(eyes, face.eyes);
+        gallery.Add(name + "_eyes", eyes);
+        AddPart(gallery, name + "_prop", face, PropMarkup(face.prop), PropAnchor(face.prop));
+        AddPart(gallery, name + "_hand", face, HandMarkup(face.prop), HandAnchor(face.prop));
     }
 }
 

@@ -72,7 +72,8 @@ Routine EmojiScript::ShowEmojiCoroutine(int set, int id) {
     for (int other = 0; other < TOTAL_EMOJI_SETS; ++other) emoji[other]->Owner().SetActive(other == set);
     Object& skeleton = emoji[set]->Owner();
     skeleton.SetAlpha(0);
-    emoji[set]->SetSlotSprite("face", EmojiSprite(set, id));
+    // The emoji moves in parts: its face, its eyes, what it holds and its hand.
+    for (const char* part : {"face", "eyes", "prop", "hand"}) emoji[set]->SetSlotSprite(part, EmojiPart(set, id, part));
     emoji[set]->Play(AnimationName(set, id));
     const float length = GetEmojiDuration(set, id, true, false);
     bubble->SetScale(0).SetActive(true);

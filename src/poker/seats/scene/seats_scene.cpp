@@ -348,9 +348,11 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
     }
 
     constexpr float WHEEL = TOP - 94 - AmountList::ROW_PITCH * WHEEL_ROWS / 2;
-    AddPicture(panel, "Selector", "kit/button_gold", {0, WHEEL}, {250, AmountList::ROW_PITCH - 2})
-        .Owner()
-        .SetAlpha(0.9f);
+    // A dark band in a gold rim marks the chosen row, so that its gold amount stands out rather than melting in.
+    Object& selector =
+        AddPicture(panel, "Selector", "kit/well", {0, WHEEL}, {250, AmountList::ROW_PITCH - 2}, Palette::NIGHT_DEEP)
+            .Owner();
+    AddPicture(selector, "Rim", "kit/frame_glow", {0, 0}, {278, AmountList::ROW_PITCH + 22}, Palette::GOLD);
     Object& view = AddGroup(panel, "Wheel", {0, WHEEL}, {260, AmountList::ROW_PITCH * WHEEL_ROWS});
     view.Add<Mask>();
     auto& scroll = view.Add<ScrollView>(Axis::Vertical);
