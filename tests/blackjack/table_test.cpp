@@ -86,6 +86,18 @@ protected:
     }
 };
 
+TEST_F(BlackjackNearlyEmptyShoe, TheDiscardsLieInTheTrayBehindItsFrontPane) {
+    CardHandlerBlackjack& cards = *game->cardHandler;
+    Object& tray = *cards.trayField;
+    ASSERT_GT(tray.ChildCount(), 0);
+    Object* front = tray.Parent()->Find("TrayFront");
+    ASSERT_TRUE(front);
+    Object* box = tray.Parent()->Find("TrayBox");
+    ASSERT_TRUE(box);
+    EXPECT_LT(box->SiblingIndex(), tray.SiblingIndex());
+    EXPECT_GT(front->SiblingIndex(), tray.SiblingIndex());
+}
+
 TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThroughThePiles) {
     BottomBarBlackjack& bar = *game->bottomBar;
     CardHandlerBlackjack& cards = *game->cardHandler;

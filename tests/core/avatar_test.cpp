@@ -1,6 +1,7 @@
 #include "core/avatar/avatar_item.h"
 #include "core/avatar/avatar_view.h"
 #include "core/avatar/read_csv.h"
+#include "engine/ui/mask.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino {
@@ -110,4 +111,31 @@ TEST_F(AvatarTest, ThePortraitShowsTheRecordWhenToldWhateverItHolds) {
 }
 
 } // namespace
+TEST_F(AvatarTest, AThumbnailIsOpaqueAndWhatIsUnderTheClothesStaysInsideThem) {
+    AvatarView& view = AvatarView::AddTo(Build(), "Thumbnail", {0, 0}, 160);
+    Object& under = view.AddUnderClothes("UnderClothes");
+    const Image& clothes = view.Layer(CLOTHES).Get<Image>();
+    const Image& outline = under.Get<Image>();
+    EXPECT_EQ(under.Get<Mask>().GetShape(), Mask::Shape::Graphic);
+    // Without clothes there is no outline to stay inside.
+    EXPECT_FALSE(under.IsActiveSelf());
+
+    view.ShowItem(CLOTHES, ID_CLOTHES_TSHIRT);
+    ASSERT_TRUE(clothes.GetSprite());
+    EXPECT_TRUE(under.IsActiveSelf());
+    EXPECT_EQ(outline.GetSprite().Name(), clothes.GetSprite().Name());
+    // Behind every layer, and framed like them.
+    EXPECT_EQ(under.Parent(), view.Layer(FACE).Parent());
+    for (int category = 0; category < AvatarCatalogue::CATEGORIES; ++category)
+        EXPECT_LT(under.SiblingIndex(), view.Layer(category).SiblingIndex()) << category;
+    // Every layer drawn is opaque, so nothing behind the figure shows through it.
+    for (int category = 0; category < AvatarCatalogue::CATEGORIES; ++category) {
+        const Image& layer = view.Layer(category).Get<Image>();
+        if (layer.IsEnabled()) EXPECT_EQ(layer.GetColor().a, 1) << category;
+    }
+
+    view.ShowItem(HAT, 1);
+    EXPECT_FALSE(under.IsActiveSelf());
+}
+
 } // namespace Quorvel::Casino

@@ -93,8 +93,8 @@ TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsE
     ASSERT_TRUE(strategies.IsMenuShown()) << "the intro was cut short";
     EXPECT_NEAR(CardX(menu, 0), 0, 0.5f);
     // The table under the open menu is not drawn.
-    ASSERT_FALSE(menu.tableUnderneath.parts.empty());
-    for (const Ref<Object>& part : menu.tableUnderneath.parts) EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
+    ASSERT_FALSE(menu.tableUnderneath.Parts().empty());
+    for (const Ref<Object>& part : menu.tableUnderneath.Parts()) EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
 
     // Three cards on: the strip runs to card 2 and settles onto card 3 in 0.5 + 2/6 s.
     menu.PressedNavigationItem(3);
@@ -155,7 +155,7 @@ TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsE
     strategies.PressedBtnX();
     Run(0.5f);
     EXPECT_FALSE(strategies.IsMenuShown());
-    for (const Ref<Object>& part : menu.tableUnderneath.parts) EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
+    for (const Ref<Object>& part : menu.tableUnderneath.Parts()) EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
 }
 
 TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCardsBack) {

@@ -135,15 +135,50 @@ TEST_F(StatisticsSceneTest, TheOpenDialogLeavesTheTableUndrawnAndTheBackKeyWaits
     Tap(*m_game->sideMenus->btnStatistics);
     Run(0.35f);
     StatisticsController& statistics = Statistics();
-    ASSERT_FALSE(statistics.tableUnderneath.parts.empty());
-    for (const Ref<Object>& part : statistics.tableUnderneath.parts) EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
+    ASSERT_FALSE(statistics.tableUnderneath.Parts().empty());
+    for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
+        EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
     statistics.PressedBtnX();
     Run(0.5f);
     EXPECT_TRUE(statistics.Owner().IsActiveSelf()) << "closed while it opened";
     statistics.PressedBtnX();
     Run(0.5f);
     EXPECT_FALSE(statistics.Owner().IsActiveSelf());
-    for (const Ref<Object>& part : statistics.tableUnderneath.parts) EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
+    for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
+        EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
+}
+
+// The end of a run opens the strategies menu whatever else is open; the table must come back when both have closed,
+// whichever closes first.
+TEST_F(StatisticsSceneTest, TheTableComesBackWhenTheMenuOpenedOverTheDialogAndBothHaveClosed) {
+    for (const bool statisticsFirst : {true, false}) {
+        SCOPED_TRACE(statisticsFirst ? "the dialog closes first" : "the menu closes first");
+        Open();
+        Tap(*m_game->sideMenus->btnStatistics);
+        Run(0.35f);
+        StatisticsController& statistics = Statistics();
+        StrategiesController& strategies = *m_scene->Top().FindInChildren<StrategiesController>();
+        strategies.Owner().SetActive(true);
+        strategies.OpenStrategiesMenu();
+        Run(1.5f);
+        ASSERT_FALSE(statistics.tableUnderneath.Parts().empty());
+        const auto closeStatistics = [&] {
+            statistics.PressedBtnX();
+            Run(0.6f);
+            EXPECT_FALSE(statistics.Owner().IsActiveSelf());
+        };
+        const auto closeStrategies = [&] {
+            strategies.PressedBtnX();
+            Run(0.6f);
+            EXPECT_FALSE(strategies.IsMenuShown());
+        };
+        statisticsFirst ? closeStatistics() : closeStrategies();
+        for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
+            EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name() << " shows while a panel still covers it";
+        statisticsFirst ? closeStrategies() : closeStatistics();
+        for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
+            EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
+    }
 }
 
 TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOtherMode) {

@@ -229,6 +229,8 @@ void BuildBlackjackScene(Scene& scene) {
     AddPicture(table, "TrayBox", "blackjack/tray", TRAY_PLACE + Vec2{0, -10}, {230, 200});
     Image& trayShadow = AddPicture(table, "TrayShadow", "blackjack/tray_well", TRAY_PLACE, {150, 130});
     Object& trayField = AddGroup(table, "TrayCards", TRAY_PLACE + Vec2{0, -20}, CARD_SIZE);
+    // The discards lie behind the box's low front pane.
+    AddPicture(table, "TrayFront", "blackjack/tray_front", TRAY_PLACE + Vec2{0, -10}, {230, 200});
     AddPicture(table, "ShoeBox", "blackjack/shoe", SHOE_PLACE + Vec2{-20, -6}, {300, 230});
     Object& shoeField = AddGroup(table, "ShoeCards", SHOE_PLACE + Vec2{-40, 6}, CARD_SIZE);
     AddPicture(table, "ShoeFront", "blackjack/shoe_front", SHOE_PLACE + Vec2{-70, -10}, {150, 200});

@@ -40,12 +40,22 @@ TextStyle Caption(float size) {
     return style;
 }
 
-/// The stand and the body that an avatar item is shown on, behind the item's own view of `side`.
-std::array<Ref<Object>, 2> AddMannequin(Object& parent, float side, const std::string& prefix = "") {
-    return {AddPicture(parent, prefix + "Mannequin", "challenges/mannequin", {0, -side * 0.15f}, {side, side}).Owner(),
-            AddPicture(parent, prefix + "MannequinBody", "challenges/mannequin_clothes", {0, -side * 0.08f},
-                       {side * 0.9f, side * 0.9f})
-                .Owner()};
+/// An avatar item's view of `side` on a mannequin: its stand behind the view, and for clothes its body, drawn inside
+/// the clothes' outline so that it fills what they leave open and never shows around the figure.
+struct Mannequin {
+    std::array<Ref<Object>, 2> parts;
+    Ref<AvatarView> view;
+};
+Mannequin AddMannequin(Object& parent, std::string name, float side, const std::string& prefix = "") {
+    Object& stand =
+        AddPicture(parent, prefix + "Mannequin", "challenges/mannequin", {0, -side * 0.15f}, {side, side}).Owner();
+    AvatarView& view = AvatarView::AddTo(parent, std::move(name), {0, 0}, side);
+    Object& body =
+        AddPicture(view.AddUnderClothes("UnderClothes"), prefix + "MannequinBody", "challenges/mannequin_clothes")
+            .Owner();
+    // The form's torso over the lower half of the frame, where clothes are drawn.
+    body.SetAnchors({-0.3f, -0.6f}, {1.3f, 0.8f});
+    return {{stand, body}, view};
 }
 
 /// One track's half of a step.
@@ -59,8 +69,9 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     const float pictureY = premium ? 55 : 45;
     Object& picture = AddGroup(content, "Picture", {0, pictureY}, {200, 200});
     track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 150);
-    track.manequin = AddMannequin(picture, premium ? 180 : 160);
-    track.rewardAvatar = AvatarView::AddTo(picture, "Item", {0, 0}, premium ? 180 : 160);
+    Mannequin mannequin = AddMannequin(picture, "Item", premium ? 180 : 160);
+    track.manequin = mannequin.parts;
+    track.rewardAvatar = mannequin.view;
     track.particles = AddGroup(content, "Sparkles", {0, pictureY}, {200, 170});
     track.particles->Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
                                                      .colors = {Palette::GOLD_LIGHT, Palette::GOLD},
@@ -226,10 +237,12 @@ void BuildRoyalPassWidget(Object& mount) {
     widget.nextRewardEffects = AddGlow(next, "Glow", {0, 0}, {190, 190}).Owner();
     widget.nextRewardFree = AddIcon(next, "Free", Sprite(), {0, 0}, 100);
     widget.nextRewardRoyal = AddIcon(next, "Royal", Sprite(), {0, 0}, 100);
-    widget.nextRewardFreeManequin = AddMannequin(next, 110, "Free");
-    widget.nextRewardRoyalManequin = AddMannequin(next, 110, "Royal");
-    widget.nextRewardFreeItem = AvatarView::AddTo(next, "FreeItem", {0, 0}, 110);
-    widget.nextRewardRoyalItem = AvatarView::AddTo(next, "RoyalItem", {0, 0}, 110);
+    Mannequin free = AddMannequin(next, "FreeItem", 110, "Free");
+    Mannequin royal = AddMannequin(next, "RoyalItem", 110, "Royal");
+    widget.nextRewardFreeManequin = free.parts;
+    widget.nextRewardRoyalManequin = royal.parts;
+    widget.nextRewardFreeItem = free.view;
+    widget.nextRewardRoyalItem = royal.view;
     widget.iconNotification = AddBadge(mount);
 }
 

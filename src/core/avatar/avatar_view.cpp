@@ -11,7 +11,8 @@ using namespace CharacterCustomizationDefs;
 namespace {
 
 constexpr float FRAME = 512;
-constexpr Color DUMMY = Color::Hex(0xb4b4ff, 0.8f);
+/// Opaque, so that nothing behind a thumbnail shows through the dummy's face.
+constexpr Color DUMMY = Color::Hex(0xb4b4ff);
 
 /// The square of the frame that a thumbnail shows, by menu id; its top is measured from the frame's top.
 struct CloseUp {
@@ -53,6 +54,20 @@ void AvatarView::SetPart(int category, int item, int variant) {
     image.SetSprite(AvatarItem::Of(category, item).m_sprite);
     image.SetColor(AvatarCatalogue::VariantColor(category, item, variant));
     image.SetEnabled(bool(image.GetSprite()));
+    if (category == ID_MENU_CATEGORY_CLOTHES && m_clothesOutline) {
+        m_clothesOutline->SetSprite(image.GetSprite());
+        m_clothesOutline->Owner().SetActive(bool(image.GetSprite()));
+    }
+}
+
+Object& AvatarView::AddUnderClothes(std::string name) {
+    Object& under = m_stack->AddChild(std::move(name)).Stretch().SetAsFirstSibling();
+    m_clothesOutline = under.Add<Image>();
+    under.Add<Mask>(Mask::Shape::Graphic);
+    const Sprite clothes = m_layers[ID_MENU_CATEGORY_CLOTHES]->GetSprite();
+    m_clothesOutline->SetSprite(clothes);
+    under.SetActive(bool(clothes));
+    return under;
 }
 
 void AvatarView::ShowItem(int category, int item, int variant) {

@@ -22,10 +22,14 @@ public:
     void SetLayers(std::span<const int> order);
     /// The layers are siblings. Their group alpha is the caller's, and other objects may be put between them.
     Object& Layer(int category) const { return m_layers[category]->Owner(); }
+    /// An object framed like the layers and drawn behind them all, seen only inside the clothes' outline: for a
+    /// stand-in body that fills what the clothes leave open and never shows around them. Hidden without clothes.
+    Object& AddUnderClothes(std::string name);
 
 private:
     std::array<Ref<Image>, AvatarCatalogue::CATEGORIES> m_layers;
     Ref<Object> m_stack;
+    Ref<Image> m_clothesOutline;
 };
 
 /// Shows on the `AvatarView` of its object what the player wears: when it starts, and when told that the look has

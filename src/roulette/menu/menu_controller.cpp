@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "kit/buttons.h"
 #include "roulette/controls/balance.h"
+#include "roulette/controls/side_menus.h"
 #include "roulette/menu/next_reward.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
@@ -62,7 +63,11 @@ void MenuController::Resume() {
 }
 
 bool MenuController::CanOpenMenu() const {
-    return !Record().tutorial && m_scriptGame->IsIdle();
+    // A panel that covers the table hides the table's bars once it has opened, and the end of a strategy run opens
+    // the strategies menu a moment later: the menu waits for both, or the way to the lobby would leave the table
+    // hidden behind it.
+    return !Record().tutorial && m_scriptGame->IsIdle() && !m_scriptGame->sideMenus->CoversTable() &&
+           !m_scriptGame->strategyEndFlag;
 }
 
 void MenuController::SetMainControls() {
@@ -74,7 +79,7 @@ void MenuController::SetMainControlsOverrideSorting(bool active) {
 }
 
 void MenuController::OpenMenuWithDelay() {
-    if (!CanOpenMenu() || m_scriptGame->strategyEndFlag) return;
+    if (!CanOpenMenu()) return;
     m_dialogMenu->BlockTable();
     Invoke(0.5f, &MenuController::OpenMenu);
 }
@@ -109,7 +114,7 @@ void MenuController::HideShadow() {
 }
 
 void MenuController::OnClickBtnMenu() {
-    if (CanOpenMenu() && !m_scriptGame->strategyEndFlag) Open(DialogMenuType::Main);
+    if (CanOpenMenu()) Open(DialogMenuType::Main);
 }
 
 void MenuController::OnClickBtnSettings() {

@@ -1,24 +1,48 @@
 #include "roulette_strategies/scene/covered_table.h"
 
+#include <utility>
+
 namespace Quorvel::Casino::RouletteStrategies {
 
-void CoveredTable::Hide() {
-    if (IsHidden()) return;
+void TableCover::Cover() {
+    if (m_panels++ > 0) return;
+    m_alphas.clear();
     for (const Ref<Object>& part : parts) {
         m_alphas.push_back(part->Alpha());
         part->SetAlpha(0);
     }
 }
 
-void CoveredTable::Show() {
+void TableCover::Uncover() {
+    if (m_panels == 0 || --m_panels > 0) return;
     for (std::size_t i = 0; i < m_alphas.size() && i < parts.size(); ++i) parts[i]->SetAlpha(m_alphas[i]);
     m_alphas.clear();
 }
 
-CoveredTable CoverTable(const Object& canvas) {
+void CoveredTable::Hide() {
+    if (!m_cover || std::exchange(m_hiding, true)) return;
+    m_cover->Cover();
+}
+
+void CoveredTable::Show() {
+    if (!m_cover || !std::exchange(m_hiding, false)) return;
+    m_cover->Uncover();
+}
+
+const std::vector<Ref<Object>>& CoveredTable::Parts() const {
+    static const std::vector<Ref<Object>> NONE;
+    return m_cover ? m_cover->parts : NONE;
+}
+
+CoveredTable CoverTable(Object& canvas) {
+    TableCover* cover = canvas.Find<TableCover>();
+    if (!cover) {
+        cover = &canvas.Add<TableCover>();
+        for (const char* name : {"Felt", "CanvasLayout", "TopBar", "BottomBar", "LastNumbers", "QuickSpin"})
+            cover->parts.push_back(canvas.Child(name));
+    }
     CoveredTable covered;
-    for (const char* name : {"Felt", "CanvasLayout", "TopBar", "BottomBar", "LastNumbers", "QuickSpin"})
-        covered.parts.push_back(canvas.Child(name));
+    covered.m_cover = *cover;
     return covered;
 }
 
