@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvel::Casino {
 namespace {
 
@@ -79,6 +81,18 @@ TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
             Strategies().PressedEndStrategyOk();
             Run(1.5f);
         }
+}
+
+TEST_F(StrategyRunTest, TheChipARunLaysLastIsTheSelectionOnDisk) {
+    The::Data().total = 100'000'000;
+    Open();
+    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
+    m_game->PressedSpinStrategy();
+    ASSERT_TRUE(RunUntil([] { return The::RouletteData().bet > 0; }, 3));
+    Step(2);
+    // A kill now would find on disk the selection the table shows.
+    EXPECT_EQ(nlohmann::json::parse(ReadFile("rouletteKWT.dat"))["selectedChipId"], The::RouletteData().selectedChipId);
 }
 
 TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {

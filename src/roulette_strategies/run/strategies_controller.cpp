@@ -203,11 +203,14 @@ Routine StrategiesController::PlaceChips() {
     if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
     const Placement placement = PlanPlacement(record);
     LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
+    const int selected = record.selectedChipId;
     for (const Stake& stake : placement.stakes)
         for (int chipId : stake.chipIds) {
             record.selectedChipId = chipId;
             table->Field(stake.positionId).PlaceChipOnPosition();
         }
+    // The selection follows the last chip laid, and is kept like any other.
+    if (record.selectedChipId != selected) Save();
     co_await EndOfFrame();
     RestartRoutine(&StrategiesController::StartStrategy);
 }
