@@ -1,7 +1,8 @@
 #!/bin/bash
-# Pictures the dialogs and panels of bench/shots/*.journey at 16:9, 4:3 and 21:9 in English, German and Russian,
-# and puts each picture's nine versions side by side on a contact sheet: a row for each language, a column for each
-# size. It also lists the texts and buttons that the driver finds too small.
+# Pictures every screen at 16:9, 4:3 and 21:9 in English, German and Russian: the dialogs and panels of
+# bench/shots/*.journey, and each screen that bench/screens/*.journey measures, taken where its measuring begins. It
+# puts each picture's nine versions side by side on a contact sheet: a row for each language, a column for each size.
+# It also lists the texts and buttons that the driver finds too small.
 #   bench/shots.sh OUTPUT_FOLDER [BUILD_FOLDER] [JOURNEY...]
 set -euo pipefail
 [ $# -ge 1 ] || { sed -n 's/^#   //p' "$0"; exit 2; }
@@ -10,13 +11,22 @@ out="$(mkdir -p "$1" && readlink -f "$1")"
 build="$(readlink -f "${2:-$here/../build}")"
 shift $(($# < 2 ? $# : 2))
 journeys=("$@")
-[ ${#journeys[@]} -gt 0 ] || journeys=("$here"/shots/*.journey)
+[ ${#journeys[@]} -gt 0 ] || journeys=("$here"/shots/*.journey "$here"/screens/*.journey)
 sizes=(1920x1080 1440x1080 2520x1080)
 languages=(en de ru)
 
 for journey in "${journeys[@]}"; do
     journey="$(readlink -f "$journey")"
     name="$(basename "$journey" .journey)"
+    if grep -q '^measure ' "$journey"; then
+        # A measuring script takes a picture instead of each measure and plays on undrawn for as long, its shared
+        # steps found from where it lies.
+        name="screen_$name"
+        mkdir -p "$out/$name"
+        sed -E "s|^include (.*)|include $(dirname "$journey")/\1|; s|^measure ([^ ]+) (.*)|shot \1.png\nwait \2|" \
+            "$journey" >"$out/$name/pictures.journey"
+        journey="$out/$name/pictures.journey"
+    fi
     for size in "${sizes[@]}"; do
         for language in "${languages[@]}"; do
             folder="$out/$name/${size}_$language"
