@@ -125,16 +125,16 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
     seat.chipRack = AddGroup(tag, "Rack", {0, -222});
 
     FacedButton& button = AddRoundButton(tag, "SeatButton", "icon/plus", {0, 110}, 110, Tone::Green);
-    button.onClick.Connect(game, [&game, id] { game.PressedSeatButton(id); });
+    button.onClick.Connect(game, [&game, id] { game.multihand.PressedSeatButton(id); });
     seat.seatButton = button;
     seat.animatedBtn = AddMorph(*button.face, 110);
     // Low enough to clear the shoe over the right seat, high enough to clear the seat's own button.
     Image& bubble = AddPanel(tag, "SeatBubble", {0, 230}, {560, 128}, "kit/panel_ivory");
     AddButton(bubble.Owner(), "You",
               {.text = Tr("bj_seat_you"), .at = {-135, 0}, .size = {250, 90}, .tone = Tone::Gold})
-        .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, true); });
+        .onClick.Connect(game, [&game, id] { game.multihand.PressedSeatChoice(id, true); });
     AddButton(bubble.Owner(), "Bot", {.text = Tr("bj_seat_bot"), .at = {135, 0}, .size = {250, 90}, .tone = Tone::Blue})
-        .onClick.Connect(game, [&game, id] { game.PressedSeatChoice(id, false); });
+        .onClick.Connect(game, [&game, id] { game.multihand.PressedSeatChoice(id, false); });
     seat.seatBubble = bubble.Owner();
     return seat;
 }
@@ -237,9 +237,9 @@ void BuildBlackjackScene(Scene& scene) {
     Object& outside = AddGroup(table, "ShoeOut", SHOE_PLACE + Vec2{-170, -40}, CARD_SIZE);
 
     Image& seatOverlay = AddBlocker(labels, "SeatOverlay", CLEAR);
-    seatOverlay.Owner().Add<Button>().onClick.Connect(game, &BlackjackController::PressedOverlay);
+    seatOverlay.Owner().Add<Button>().onClick.Connect(game, [&game] { game.multihand.PressedOverlay(); });
     seatOverlay.Owner().SetActive(false);
-    game.seatOverlay = seatOverlay.Owner();
+    game.multihand.seatOverlay = seatOverlay.Owner();
     for (int id = 0; id < SEATS; ++id) game.players[std::size_t(id)] = AddSeat(table, labels, game, id);
     game.players[DEALER_ID] = dealer;
 

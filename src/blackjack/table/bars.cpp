@@ -431,7 +431,7 @@ bool BottomBarBlackjack::DropChip(ChipBlackjack& copy, Vec2 world) {
     }
     copy.Owner().SetAlpha(1);
     field.AddChip(copy, false, true, true);
-    game.SetMultihandBtns();
+    game.multihand.SetMultihandBtns();
     return true;
 }
 
@@ -560,7 +560,7 @@ void BottomBarBlackjack::PlaceChip(ChipBlackjack& chip, bool /*force*/) {
     ChipBlackjack& copy = MakeChip(flights, chip.ID, value);
     copy.Owner().SetWorldPosition(chip.Owner().WorldPosition());
     seat.LeftBetField->AddChip(copy, true, true, true);
-    game.SetMultihandBtns();
+    game.multihand.SetMultihandBtns();
 }
 
 } // namespace Quorvel::Casino::Blackjack

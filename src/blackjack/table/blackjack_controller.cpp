@@ -20,8 +20,6 @@
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-constexpr float SEAT_LOCK = 0.25f;
-
 Random& Rng() {
     return Random::Stream("blackjack");
 }
@@ -100,7 +98,7 @@ void BlackjackController::OnReturnToGame() {
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
     Helper().UpdateTopBars(false);
     bottomBar->UpdateButtons(false);
-    SetMultihandBtns();
+    multihand.SetMultihandBtns();
 }
 
 void BlackjackController::PressedBtnLobby() {
@@ -127,7 +125,7 @@ void BlackjackController::SetGameState(GameStates state) {
     bottomBar->UpdateButtons(betting && !Record().tutorial && Record().money > 0 && noBet);
     topBar->SetEnabled(betting);
     topBar->SetButtonLobby(betting);
-    if (!betting) SetMultihandBtns();
+    if (!betting) multihand.SetMultihandBtns();
 }
 
 void BlackjackController::UpdateBottomBarButtons() {
@@ -187,7 +185,7 @@ void BlackjackController::StartNewRound() {
     SetGameState(GameStates::Betting);
     UpdatePlayersCount();
     SetFirstActivePlayerId();
-    SetMultihandBtns();
+    multihand.SetMultihandBtns();
     if (Record().activePlayerId >= -1) RestartRoutine(&BlackjackController::SetActivePlayerIdWithDelay);
     CheckActivePlayerId();
     bottomBar->UpdateButtons(false);
@@ -626,7 +624,7 @@ std::int64_t BlackjackController::HumanChipsWithBets() {
 // Every frame
 
 void BlackjackController::Update() {
-    seatLock = std::max(0.f, seatLock - Time::Delta());
+    multihand.Update(Time::Delta());
     UpdateYouBetAnimation();
 }
 
@@ -658,112 +656,6 @@ void BlackjackController::UpdateYouBetAnimation() {
         animatedPlayerId = -1;
         for (int seat = 0; seat < SEATS; ++seat) Seat(seat).StopBetAnimation();
     }
-}
-
-// The seat choice
-
-bool BlackjackController::MultihandShown(int seat) const {
-    const PlayerBlackjack& player = *players[std::size_t(seat)];
-    return player.seatButton && player.seatButton->Owner().IsActiveSelf();
-}
-
-void BlackjackController::SetMultihandBtns() {
-    const BlackjackPlayerData& table = Record();
-    bool noBet = true;
-    for (int seat = 0; seat < SEATS; ++seat)
-        if (Seat(seat).LeftBetField->Bet() > 0) noBet = false;
-    const bool shown = MULTIHAND && gameState == GameStates::Betting && noBet && table.money > 0 && !table.tutorial;
-    const SeatChoice choice = ChooseSeatButtons(table);
-    for (int seat = 0; seat < SEATS; ++seat) {
-        PlayerBlackjack& player = Seat(seat);
-        const auto index = std::size_t(seat);
-        const std::string& key = choice.nameKeys[index];
-        player.SetTextName(key.empty() ? "" : Localize(key), choice.numbers[index]);
-        if (!player.seatButton) continue;
-        Object& button = player.seatButton->Owner();
-        const SeatButton face = choice.buttons[index];
-        const bool show = shown && face != SeatButton::Hidden;
-        if (show != button.IsActiveSelf()) {
-            button.SetActive(show);
-            if (show) {
-                button.SetScale(0);
-                TweenScale(button, 1, 0.25f).SetEase(Ease::OutBack);
-            }
-        }
-        if (show)
-            player.SetSeatFace(face == SeatButton::Add ? MultihandAnimatedBtn::Type::Add
-                                                       : MultihandAnimatedBtn::Type::Remove);
-        if (!show && player.seatBubble && player.seatBubble->IsActiveSelf()) player.seatBubble->SetActive(false);
-    }
-    if (seatOverlay && !std::ranges::any_of(players, [](const Ref<PlayerBlackjack>& player) {
-            return player->seatBubble && player->seatBubble->IsActiveSelf();
-        }))
-        seatOverlay->SetActive(false);
-    if (table.tutorial)
-        for (int seat = 0; seat < SEATS; ++seat)
-            if (seat != 1) Seat(seat).SetOn(false);
-}
-
-void BlackjackController::PressedSeatButton(int seat) {
-    if (gameState != GameStates::Betting || seatLock > 0 || !MultihandShown(seat)) return;
-    PlayerBlackjack& player = Seat(seat);
-    const SeatChoice choice = ChooseSeatButtons(Record());
-    for (int other = 0; other < SEATS; ++other)
-        if (other != seat && Seat(other).seatBubble && Seat(other).seatBubble->IsActiveSelf()) {
-            Seat(other).seatBubble->SetActive(false);
-            Seat(other).SetSeatFace(MultihandAnimatedBtn::Type::Add);
-        }
-    if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
-        Helper().PlaySound(HelperBlackjack::Sounds::Menu);
-        Object& bubble = *player.seatBubble;
-        const bool open = !bubble.IsActiveSelf();
-        bubble.SetActive(open);
-        // While the choice is open the button cancels it.
-        player.SetSeatFace(open ? MultihandAnimatedBtn::Type::Cancel : MultihandAnimatedBtn::Type::Add);
-        if (seatOverlay) seatOverlay->SetActive(open);
-        if (open) {
-            bubble.SetScale(0);
-            TweenScale(bubble, 1, 0.25f).SetEase(Ease::OutBack);
-        }
-        return;
-    }
-    Helper().PlaySound(HelperBlackjack::Sounds::Button);
-    seatLock = SEAT_LOCK;
-    if (RemovePlayer(Record(), seat)) {
-        player.LeftBetField->SetBet(0);
-        The::SaveData();
-        UpdatePlayersCount();
-        activePlayerId = -1;
-        SetMultihandBtns();
-        UpdateBottomBarButtons();
-    }
-}
-
-void BlackjackController::PressedOverlay() {
-    for (int seat = 0; seat < SEATS; ++seat)
-        if (Seat(seat).seatBubble && Seat(seat).seatBubble->IsActiveSelf()) {
-            PressedSeatButton(seat);
-            return;
-        }
-    if (seatOverlay) seatOverlay->SetActive(false);
-}
-
-void BlackjackController::PressedSeatChoice(int seat, bool human) {
-    if (gameState != GameStates::Betting || seatLock > 0) return;
-    PlayerBlackjack& player = Seat(seat);
-    Helper().PlaySound(HelperBlackjack::Sounds::Click);
-    if (player.seatBubble) player.seatBubble->SetActive(false);
-    if (seatOverlay) seatOverlay->SetActive(false);
-    seatLock = SEAT_LOCK;
-    BlackjackPlayerData& table = Record();
-    const bool changed = human ? AddPlayer(table, seat) : AddBot(table, seat, The::PlayerManager().GetBotMoney());
-    if (!changed) return;
-    player.type = human ? PlayerBlackjack::Types::Human : PlayerBlackjack::Types::AI;
-    The::SaveData();
-    UpdatePlayersCount();
-    activePlayerId = -1;
-    SetMultihandBtns();
-    UpdateBottomBarButtons();
 }
 
 // Checks for the monkey

@@ -2,6 +2,7 @@
 
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
+#include "blackjack/table/multihand.h"
 #include "blackjack/table/seats.h"
 #include "blackjack/table/settlement.h"
 #include "core/flow/game_controller.h"
@@ -58,14 +59,7 @@ public:
     void Decide(Decision decision);
     bool MayDecide() const { return gameState == GameStates::Playing && waitingForDecision; }
 
-    // The seat choice.
-    void PressedSeatButton(int seat);
-    void PressedSeatChoice(int seat, bool human);
-    /// A tap beside an open seat choice cancels it.
-    void PressedOverlay();
-    Ref<Object> seatOverlay;
-    bool MultihandShown(int seat) const;
-    void SetMultihandBtns();
+    MultihandScript multihand{*this};
     static constexpr bool MULTIHAND = true;
 
     PlayerBlackjack& Seat(int id) { return *players[std::size_t(id)]; }
@@ -111,7 +105,6 @@ private:
     bool waitingForDecision = false;
     bool readyPressed = false;
     bool dealerBlackjack = false;
-    float seatLock = 0;
     SettlementBlackjack settlement{*this};
     std::int64_t HumanChipsWithBets();
 };

@@ -126,7 +126,7 @@ void PlayerBlackjack::BetChanged() {
         }
     }
     if (game) {
-        game->SetMultihandBtns();
+        game->multihand.SetMultihandBtns();
         game->UpdateBottomBarButtons();
     }
 }
