@@ -53,6 +53,14 @@ protected:
         Run(0.6f);
     }
 
+    /// A rich player's table with a run of the strategy's first variant armed at three units.
+    StrategiesController& OpenWithRun(int id, int rounds) {
+        The::Data().total = 100'000'000;
+        Open();
+        Arm(id, 0, 3, rounds);
+        return Strategies();
+    }
+
     /// Plays the run to its end; each round's chips must be the bet the run books for it.
     void PlayToTheEnd(int id, int variant) {
         RoulettePlayerData& record = The::RouletteData();
@@ -84,9 +92,7 @@ TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
 }
 
 TEST_F(StrategyRunTest, TheChipARunLaysLastIsTheSelectionOnDisk) {
-    The::Data().total = 100'000'000;
-    Open();
-    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    OpenWithRun(STRATEGY_MARTINGALE, 3);
     ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
     m_game->PressedSpinStrategy();
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().bet > 0; }, 3));
@@ -180,10 +186,7 @@ TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {
 }
 
 TEST_F(StrategyRunTest, AResultUnderAutospinDimsTheRunsSpinButLeavesItsStopBright) {
-    The::Data().total = 100'000'000;
-    Open();
-    StrategiesController& strategies = Strategies();
-    Arm(STRATEGY_MARTINGALE, 0, 3, 10);
+    StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 10);
     const Vec2 at = strategies.controls->btnSpin->Owner().WorldRect().Center();
     Input::PostPointerDown(at);
     ASSERT_TRUE(RunUntil([&] { return strategies.controls->autospinMenu->IsActiveSelf(); }, 3));
@@ -201,9 +204,7 @@ TEST_F(StrategyRunTest, AResultUnderAutospinDimsTheRunsSpinButLeavesItsStopBrigh
 }
 
 TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
-    The::Data().total = 100'000'000;
-    Open();
-    Arm(STRATEGY_FIBONACCI, 0, 3, 3);
+    OpenWithRun(STRATEGY_FIBONACCI, 3);
     SequencePreview& strip = *Strategies().sequencePreview;
     const auto item = [&strip](int k) -> Object& { return *strip.items[k].root; };
     const auto text = [&strip](int k) { return strip.items[k].value->Text(); };
@@ -278,10 +279,7 @@ TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
 }
 
 TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts) {
-    The::Data().total = 100'000'000;
-    Open();
-    StrategiesController& strategies = Strategies();
-    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 3);
     EXPECT_FALSE(strategies.controls->strategyQuickSpin->IsActiveSelf());
     ASSERT_FALSE(The::RouletteData().quickSpin);
     m_game->PressedSpinStrategy();
@@ -302,10 +300,7 @@ TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts
 }
 
 TEST_F(StrategyRunTest, AQuickReleaseOfTheHoldKeepsSpinPressedUntilTheMenuGoes) {
-    The::Data().total = 100'000'000;
-    Open();
-    StrategiesController& strategies = Strategies();
-    Arm(STRATEGY_MARTINGALE, 0, 3, 10);
+    StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 10);
     RunControls& controls = *strategies.controls;
     const Object& face = *controls.btnSpin->face;
     const Vec2 at = controls.btnSpin->Owner().WorldRect().Center();
@@ -324,9 +319,7 @@ TEST_F(StrategyRunTest, AQuickReleaseOfTheHoldKeepsSpinPressedUntilTheMenuGoes) 
 }
 
 TEST_F(StrategyRunTest, TheFilledPanelShowsTheBetATenthOfASecondLater) {
-    The::Data().total = 100'000'000;
-    Open();
-    Arm(STRATEGY_MARTINGALE, 0, 3, 3);
+    OpenWithRun(STRATEGY_MARTINGALE, 3);
     RunPanel& panel = *Strategies().panel;
     const std::string before = panel.strategyInfoValueLine2->Text();
     The::RouletteData().selectedStrategyActualBet *= 4;
