@@ -118,6 +118,7 @@ TEST(ChallengeDrawing, NeverPutsTwoOfAKindSideBySide) {
                     if (data.challengeItemClaimed[std::size_t(slot)]) continue;
                     const int type = GetChallengeType(data, slot);
                     ASSERT_NE(type, -1);
+                    EXPECT_TRUE(CanBeDrawn(*SlotChallenge(data, slot))) << SlotChallenge(data, slot)->definition;
                     EXPECT_TRUE(ids.insert(data.challengeItemId[std::size_t(slot)]).second);
                     EXPECT_TRUE(kinds.insert(IsOnetimeBetInRoulette(type) ? -1 : type).second);
                 }
@@ -151,7 +152,30 @@ TEST(ChallengeDrawing, TakesTheFirstAcceptableRecordAndStartsAPoolOver) {
     Random random(1);
     const int id = GetNextChallengeId(data, DIFFICULTY_EASY, random);
     EXPECT_NE(id, 9);
-    EXPECT_EQ(RemainingCount(data, DIFFICULTY_EASY), 30);
+    // The two records that ask for an advert are never drawn, so they never count as left.
+    EXPECT_EQ(RemainingCount(data, DIFFICULTY_EASY), 28);
+}
+
+TEST(ChallengeDrawing, NeverDrawsWhatNothingInTheGameCanAdvance) {
+    const std::array<const Challenge*, 2> adverts{&Pool(DIFFICULTY_EASY)[9], &Pool(DIFFICULTY_EASY)[21]};
+    for (const Challenge* advert : adverts) EXPECT_FALSE(CanBeDrawn(*advert)) << advert->definition;
+    for (int d = 0; d < TOTAL_DIFFICULTIES; ++d)
+        EXPECT_EQ(std::ranges::count_if(Pool(d), [](const Challenge& c) { return !CanBeDrawn(c); }),
+                  d == DIFFICULTY_EASY ? 2 : 0);
+
+    // Neither from a fresh pool nor from one where they are all that is left undrawn.
+    PlayerData data;
+    for (const bool drawnOut : {false, true}) {
+        data.challengesGeneratedEasy.fill(drawnOut);
+        data.challengesGeneratedEasy[9] = data.challengesGeneratedEasy[21] = false;
+        EXPECT_EQ(RemainingCount(data, DIFFICULTY_EASY), drawnOut ? 0 : 28);
+        for (int seed = 0; seed < 200; ++seed) {
+            Random random{std::uint64_t(seed)};
+            const int id = GetNextChallengeId(data, DIFFICULTY_EASY, random);
+            EXPECT_NE(id, 9);
+            EXPECT_NE(id, 21);
+        }
+    }
 }
 
 TEST(ChallengeDrawing, RefillsFromAnotherPoolWhenOneIsUsedUp) {
@@ -232,6 +256,36 @@ TEST(ChallengeClaims, PayAtOnceAndTheTwentyFirstPaysTheList) {
         EXPECT_EQ(ClaimChallenge(data, 0, NOW, random).chips, 0);
         EXPECT_EQ(data.diamonds, PlayerData{}.diamonds + c.diamonds);
     }
+}
+
+TEST(ChallengeWeeks, ASavedAdvertChallengeGivesWayForFreeInItsSlot) {
+    PlayerData data;
+    data.challengeActive = true;
+    data.challengesPlayerGroup = 0;
+    data.challengesGeneratedCounter = 7;
+    data.diamonds = 3;
+    data.challengeItemDifficulty = {DIFFICULTY_EASY, DIFFICULTY_EASY, DIFFICULTY_ULTRA_EASY};
+    data.challengeItemId = {9, 21, 9}; // The advert records of the easy pool, and "Play Roulette"
+    data.challengeItemCounter = {0, 1, 0};
+    data.challengeItemActive[1] = data.challengeItemClaimed[1] = true;
+    Random random(2);
+    EXPECT_EQ(ReplaceUndrawn(data, NOW, random), std::vector{0});
+    EXPECT_EQ(data.challengeItemDifficulty[0], DIFFICULTY_EASY);
+    EXPECT_TRUE(CanBeDrawn(*SlotChallenge(data, 0)));
+    EXPECT_NE(data.challengeItemId[0], 9);
+    EXPECT_EQ(data.challengeItemLastDate[0], NOW);
+    EXPECT_TRUE(data.challengesGeneratedEasy[std::size_t(data.challengeItemId[0])]);
+    // A claimed slot stays as it is, and the week keeps its place in its order and the player's diamonds.
+    EXPECT_EQ(data.challengeItemId[1], 21);
+    EXPECT_EQ(data.challengeItemId[2], 9);
+    EXPECT_EQ(data.challengesGeneratedCounter, 7);
+    EXPECT_EQ(data.diamonds, 3);
+    EXPECT_TRUE(ReplaceUndrawn(data, NOW, random).empty());
+
+    // Without a running week nothing is drawn.
+    data.challengeActive = false;
+    data.challengeItemId[0] = 9;
+    EXPECT_TRUE(ReplaceUndrawn(data, NOW, random).empty());
 }
 
 TEST(ChallengeWeeks, ClearAllButTheFlagsAndTheStart) {

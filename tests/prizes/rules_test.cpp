@@ -288,6 +288,59 @@ TEST(TicketDraw, EveryTicketIsFullAndShowsOneWinAtMost) {
     EXPECT_GE(TicketDraw::CreateTicket(1, 0, 1.0f, sure).winningSymbol, 0);
 }
 
+TEST(TicketDraw, AKeptFaceIsPlayedOnlyAsItWasDrawn) {
+    Random random(5);
+    const auto drawn = [&random](int kind, bool wins) {
+        for (;;) {
+            const TicketDraw::Face face = TicketDraw::CreateTicket(kind, 0, wins ? 1.0f : 0.0f, random);
+            if (face.winningSymbol != TicketDefs::ID_JACKPOT) return face;
+        }
+    };
+    for (int kind = 0; kind < 2; ++kind) {
+        for (const bool wins : {true, false}) {
+            TicketDraw::Face face = drawn(kind, wins);
+            EXPECT_TRUE(TicketDraw::IsWellFormed(face, kind, 0));
+            // Priced at another level
+            EXPECT_FALSE(TicketDraw::IsWellFormed(face, kind, 1));
+            // A third of a pair would show three alike that the face does not pay.
+            const std::map<Combination, int> seen = Count(face);
+            const auto pair = std::ranges::find_if(seen, [&face](const auto& entry) {
+                return entry.second == 2 && entry.first.kind != face.winningSymbol;
+            });
+            ASSERT_NE(pair, seen.end());
+            TicketDraw::Face thrice = face;
+            for (int i = 0; i < TicketDraw::SLOTS; ++i)
+                if (thrice.indices[i] != pair->first.kind || thrice.values[i] != pair->first.value) {
+                    if (thrice.indices[i] == face.winningSymbol) continue;
+                    thrice.indices[i] = pair->first.kind;
+                    thrice.values[i] = pair->first.value;
+                    break;
+                }
+            EXPECT_FALSE(TicketDraw::IsWellFormed(thrice, kind, 0));
+            TicketDraw::Face outOfRange = face;
+            outOfRange.indices[3] = TicketDefs::SYMBOL_KINDS;
+            EXPECT_FALSE(TicketDraw::IsWellFormed(outOfRange, kind, 0));
+            if (!wins) continue;
+            // Two alike of the winning kind would leave the result waiting for a third.
+            TicketDraw::Face short2 = face;
+            for (int i = 0; i < TicketDraw::SLOTS; ++i)
+                if (short2.indices[i] == face.winningSymbol) {
+                    short2.indices[i] = TicketDefs::ID_JACKPOT;
+                    short2.values[i] = TicketDraw::NO_VALUE;
+                    break;
+                }
+            EXPECT_FALSE(TicketDraw::IsWellFormed(short2, kind, 0));
+        }
+    }
+    // A face that no draw ever wrote, as a record that kept none reads.
+    EXPECT_FALSE(TicketDraw::IsWellFormed(TicketDraw::Face{.winningSymbol = 0}, 0, 0));
+    Random sure(3);
+    for (int n = 0; n < 200; ++n) {
+        const int kind = n % 2, level = n % 6;
+        EXPECT_TRUE(TicketDraw::IsWellFormed(TicketDraw::CreateTicket(kind, level, 0.6f, sure), kind, level));
+    }
+}
+
 TEST(TicketDraw, ASymbolIsUncoveredWhenAllItsPartsAreTouched) {
     TicketDraw::SymbolCover cover({{{0, 0}, {10, 10}}, {{20, 0}, {30, 10}}});
     EXPECT_FALSE(cover.Touch({{10, 0}, {20, 10}})); // Only touching the edges

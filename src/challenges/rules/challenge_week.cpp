@@ -123,7 +123,11 @@ std::span<bool> GeneratedFlags(PlayerData& data, int difficulty) {
 }
 
 int RemainingCount(PlayerData& data, int difficulty) {
-    return int(std::ranges::count(GeneratedFlags(data, difficulty), false));
+    const std::span<const Challenge> pool = Pool(difficulty);
+    const std::span<const bool> flags = GeneratedFlags(data, difficulty);
+    int remaining = 0;
+    for (std::size_t r = 0; r < pool.size() && r < flags.size(); ++r) remaining += !flags[r] && CanBeDrawn(pool[r]);
+    return remaining;
 }
 
 int GetNextChallengeId(PlayerData& data, int difficulty, Random& random) {
@@ -131,7 +135,8 @@ int GetNextChallengeId(PlayerData& data, int difficulty, Random& random) {
     const std::span<bool> flags = GeneratedFlags(data, difficulty);
     const int n = int(pool.size());
     const auto acceptable = [&](int r, bool byFlags) {
-        return !(byFlags && flags[std::size_t(r)]) && !Clashes(data, pool[std::size_t(r)]);
+        const Challenge& challenge = pool[std::size_t(r)];
+        return CanBeDrawn(challenge) && !(byFlags && flags[std::size_t(r)]) && !Clashes(data, challenge);
     };
     bool byFlags = false;
     for (int r = 0; r < n && !byFlags; ++r) byFlags = acceptable(r, true);
@@ -170,6 +175,20 @@ void StartWeek(PlayerData& data, std::int64_t now, Random& random) {
         ++data.challengesGeneratedCounter;
     }
     data.challengeStartDate = now;
+}
+
+std::vector<int> ReplaceUndrawn(PlayerData& data, std::int64_t now, Random& random) {
+    std::vector<int> replaced;
+    for (int slot = 0; slot < TOTAL_CHALLENGES; ++slot) {
+        const std::size_t s = std::size_t(slot);
+        const Challenge* challenge = SlotChallenge(data, slot);
+        if (!data.challengeActive || !challenge || CanBeDrawn(*challenge)) continue;
+        if (data.challengeItemActive[s] || data.challengeItemClaimed[s]) continue;
+        const int difficulty = data.challengeItemDifficulty[s];
+        Fill(data, slot, difficulty, GetNextChallengeId(data, difficulty, random), now);
+        replaced.push_back(slot);
+    }
+    return replaced;
 }
 
 std::int64_t WeekEnd(const PlayerData& data) {

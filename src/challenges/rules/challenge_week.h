@@ -2,6 +2,8 @@
 
 #include "challenges/rules/challenges_defs.h"
 
+#include <vector>
+
 namespace Quorvel {
 class Random;
 }
@@ -32,6 +34,9 @@ int GetNextChallengeId(PlayerData& data, int difficulty, Random& random);
 /// Clears the week and, when the record allows it, draws the next, starting at `now`.
 void StartWeek(PlayerData& data, std::int64_t now, Random& random);
 void ClearWeek(PlayerData& data);
+/// Gives each open slot of the running week that holds a record which can no longer be drawn another record of its
+/// difficulty, at no cost and without moving the week along its order. The slots replaced.
+std::vector<int> ReplaceUndrawn(PlayerData& data, std::int64_t now, Random& random);
 std::int64_t WeekEnd(const PlayerData& data);
 
 /// One part of a count challenge, or an amount toward a target. True if it completed the slot.

@@ -301,6 +301,10 @@ bool IsOnetimeBetInRoulette(int type) {
            type == TYPE_ROULETTE_BET_ON_POSITION || type == TYPE_ROULETTE_BET_CHIPS_ON_POSITION;
 }
 
+bool CanBeDrawn(const Challenge& challenge) {
+    return challenge.type != TYPE_AD_GET_FREE_CHIPS && challenge.type != TYPE_WHEEL_GET_FREE_SPIN;
+}
+
 std::span<const Challenge> Pool(int difficulty) {
     switch (difficulty) {
     case DIFFICULTY_ULTRA_EASY: return CHALLENGES_ULTRA_EASY;

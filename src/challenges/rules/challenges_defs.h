@@ -147,6 +147,9 @@ std::string_view TypeName(int type);
 
 /// The four kinds of bet on one spin, which never stand side by side.
 bool IsOnetimeBetInRoulette(int type);
+/// Whether something in the game can advance the record. The game shows no adverts, so the records that ask for
+/// one watched are never drawn.
+bool CanBeDrawn(const Challenge& challenge);
 
 /// The pool of a difficulty 0 to 4; empty for any other.
 std::span<const Challenge> Pool(int difficulty);

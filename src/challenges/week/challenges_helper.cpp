@@ -13,6 +13,14 @@
 #include "lobby/shop/shop_controller.h"
 
 namespace Quorvel::Casino {
+namespace {
+
+void LogDrawn(const PlayerData& data, int slot) {
+    Console::Line("> id: {}, difficulty: {}, type: {}", data.challengeItemId[std::size_t(slot)],
+                  data.challengeItemDifficulty[std::size_t(slot)], ChallengeWeek::GetChallengeType(data, slot));
+}
+
+} // namespace
 
 ChallengesHelper* ChallengesHelper::Current() {
     LobbyBase* lobby = The::GameManager().Lobby.Get();
@@ -59,10 +67,10 @@ void ChallengesHelper::CheckChallenges() {
     // A week that is over, or ends this very moment, gives way to the next one at once.
     if (!data.challengeActive || now >= ChallengeWeek::WeekEnd(data)) {
         ChallengeWeek::StartWeek(data, now, Random::Stream("challenges"));
-        for (int slot = 0; slot < ChallengesDefs::TOTAL_CHALLENGES; ++slot)
-            Console::Line("> id: {}, difficulty: {}, type: {}", data.challengeItemId[std::size_t(slot)],
-                          data.challengeItemDifficulty[std::size_t(slot)], ChallengeWeek::GetChallengeType(data, slot));
+        for (int slot = 0; slot < ChallengesDefs::TOTAL_CHALLENGES; ++slot) LogDrawn(data, slot);
     }
+    // A week saved with a challenge that nothing can advance gets another in its place.
+    for (const int slot : ChallengeWeek::ReplaceUndrawn(data, now, Random::Stream("challenges"))) LogDrawn(data, slot);
     m_countdown = double(ChallengeWeek::WeekEnd(data) - now) / double(Ticks::PER_SECOND);
     The::SaveData();
     SetChallengesNotifications();

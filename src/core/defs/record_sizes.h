@@ -18,6 +18,8 @@ inline constexpr int TOTAL_EMOJI_PREMIUM_PASS = 1;
 /// Wheels and tickets come in two kinds: 0 lucky, 1 royal.
 inline constexpr int PRIZE_KINDS = 2;
 inline constexpr int TICKET_SYMBOLS = 15;
+/// The kinds of symbol on a ticket: four suits and the jackpot.
+inline constexpr int TICKET_SYMBOL_KINDS = 5;
 
 inline constexpr int TOTAL_VIP_CARDS = 6;
 inline constexpr int HAPPY_SLOT_REWARDS = 11;

@@ -129,6 +129,8 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(nextRewardCountdown),
         SAVED(unlockedEmoji),
         SAVED(pokerTutorialDone),
+        SAVED(ticketSymbolIndices).IdBelow(RecordSizes::TICKET_SYMBOL_KINDS),
+        SAVED(ticketSymbolValues).AtLeast(-1),
     };
 }
 

@@ -90,8 +90,7 @@ struct PlayerData {
     std::int64_t ticketTotalWin = 0;
     std::array<int, RecordSizes::PRIZE_KINDS> ticketWinningSymbol{};
     std::array<bool, RecordSizes::PRIZE_KINDS> ticketFirstScratchFlag{};
-    std::array<bool, RecordSizes::PRIZE_KINDS>
-        ticketSaved{}; // A started ticket is kept. Its symbols, below, are not in the file.
+    std::array<bool, RecordSizes::PRIZE_KINDS> ticketSaved{}; // The symbols below are the face of the kind's next turn.
     std::array<std::array<int, RecordSizes::TICKET_SYMBOLS>, RecordSizes::PRIZE_KINDS> ticketSymbolIndices{};
     std::array<std::array<std::int64_t, RecordSizes::TICKET_SYMBOLS>, RecordSizes::PRIZE_KINDS> ticketSymbolValues{};
     std::array<int, RecordSizes::PRIZE_KINDS> ticketJackpotUpgrade{};

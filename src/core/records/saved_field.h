@@ -23,6 +23,12 @@ struct SavedField {
     SavedField(std::string_view name, T& value) : name(name), values(Span(&value, 1)), isArray(false) {}
     template <class T, std::size_t N>
     SavedField(std::string_view name, std::array<T, N>& array) : name(name), values(Span(array.data(), N)) {}
+    /// A table of rows, written as one array, row after row.
+    template <class T, std::size_t M, std::size_t N>
+    SavedField(std::string_view name, std::array<std::array<T, M>, N>& table)
+        : name(name), values(Span(table.front().data(), M * N)) {
+        static_assert(sizeof(table) == sizeof(T) * M * N, "the rows must lie one after the other");
+    }
     /// A list, whose length is the file's.
     template <class T>
     SavedField(std::string_view name, std::vector<T>& list) : name(name), values(&list) {}

@@ -131,7 +131,11 @@ void ShopController::OpenScreen(std::string name) {
 
 void ShopController::SetChallengesNotifications() {
     const PlayerData& data = The::Data();
-    const int count = data.challengeActive ? int(std::ranges::count(data.challengeItemActive, true)) : 0;
+    // A claimed slot stays complete for the rest of the week: only those that can still be claimed count.
+    int count = 0;
+    if (data.challengeActive)
+        for (std::size_t slot = 0; slot < data.challengeItemActive.size(); ++slot)
+            count += data.challengeItemActive[slot] && !data.challengeItemClaimed[slot];
     m_shop->SetActiveParts(DailyDealCard::Type::Challenges, {count});
 }
 

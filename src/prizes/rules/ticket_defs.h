@@ -20,7 +20,7 @@ inline constexpr int ID_SYMBOL_DIAMOND = 1;
 inline constexpr int ID_SYMBOL_HEART = 2;
 inline constexpr int ID_SYMBOL_SPADE = 3;
 inline constexpr int ID_JACKPOT = 4;
-inline constexpr int SYMBOL_KINDS = 5;
+inline constexpr int SYMBOL_KINDS = RecordSizes::TICKET_SYMBOL_KINDS;
 
 using Table = std::array<int, TOTAL_TICKET_CHIPS>;
 

@@ -4,6 +4,7 @@
 #include "prizes/rules/ticket_defs.h"
 
 #include <cmath>
+#include <map>
 
 namespace Quorvel::Casino::Prizes::TicketDraw {
 namespace {
@@ -103,6 +104,33 @@ std::int64_t Prize(const Face& face) {
     for (int i = 0; i < SLOTS; ++i)
         if (face.indices[i] == face.winningSymbol) return face.values[i];
     return 0;
+}
+
+bool IsWellFormed(const Face& face, int kind, int level) {
+    if (face.winningSymbol < -1 || face.winningSymbol >= SYMBOL_KINDS) return false;
+    const auto priced = [kind, level](std::int64_t value) {
+        for (int prize = 0; prize < TOTAL_TICKET_CHIPS; ++prize)
+            if (prize != JackpotIndex(kind) && value == GetChips(kind, prize, level)) return true;
+        return false;
+    };
+    std::map<std::pair<int, std::int64_t>, int> seen;
+    for (int i = 0; i < SLOTS; ++i) {
+        const int index = face.indices[i];
+        const std::int64_t value = face.values[i];
+        if (index < 0 || index >= SYMBOL_KINDS) return false;
+        const bool jackpot = face.winningSymbol == ID_JACKPOT && value == GetJackpot(kind, level);
+        const bool fits = index == ID_JACKPOT ? value == NO_VALUE || jackpot : priced(value);
+        if (!fits) return false;
+        ++seen[{index, value}];
+    }
+    int triples = 0;
+    for (const auto& [combination, count] : seen) {
+        if (count < WINNING_SYMBOL_COUNT) continue;
+        if (combination.first != face.winningSymbol || count > WINNING_SYMBOL_COUNT) return false;
+        if (combination.first == ID_JACKPOT && combination.second == NO_VALUE) return false;
+        ++triples;
+    }
+    return triples == (face.winningSymbol >= 0 ? 1 : 0);
 }
 
 bool SymbolCover::Touch(const Rect& brush) {

@@ -32,6 +32,10 @@ Face CreateTicket(int kind, int level, float winProbability, Random& random);
 /// What the face pays: the amount of the three winning symbols, or 0.
 std::int64_t Prize(const Face& face);
 
+/// Whether a kept face can be played as it stands at that jackpot level: every slot holds a kind with an amount of
+/// the level, the winning kind shows exactly three times at one amount, and nothing else shows three times.
+bool IsWellFormed(const Face& face, int kind, int level);
+
 /// The parts of a symbol that the brush must all touch before it counts as uncovered.
 class SymbolCover {
 public:

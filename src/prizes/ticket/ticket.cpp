@@ -59,18 +59,35 @@ void Ticket::InitJackpot() {
         stored = 0;
         The::SaveData();
     }
-    m_jackpotUpgrade = stored;
-    m_jackpotValue->SetText(Format::GetMoney(GetJackpot()));
-    const bool canRaise = m_jackpotUpgrade < TicketDefs::TOTAL_JACKPOT_UPGRADES;
-    m_btnRaise->SetInteractable(canRaise);
-    m_btnRaise->Owner().SetAlpha(canRaise ? 1 : 0.5f);
-    CreateTicket();
+    ShowJackpot(stored);
+    // The face that waits for the next turn comes back as it was, however the screen or the game was left.
+    if (HasKeptFace())
+        DrawTicket();
+    else
+        CreateTicket();
 }
 
 void Ticket::SetJackpot(int jackpotUpgrade) {
     The::Data().ticketJackpotUpgrade[id] = jackpotUpgrade;
     The::SaveData();
-    InitJackpot();
+    ShowJackpot(jackpotUpgrade);
+    CreateTicket();
+}
+
+void Ticket::ShowJackpot(int jackpotUpgrade) {
+    m_jackpotUpgrade = jackpotUpgrade;
+    m_jackpotValue->SetText(Format::GetMoney(GetJackpot()));
+    const bool canRaise = m_jackpotUpgrade < TicketDefs::TOTAL_JACKPOT_UPGRADES;
+    m_btnRaise->SetInteractable(canRaise);
+    m_btnRaise->Owner().SetAlpha(canRaise ? 1 : 0.5f);
+}
+
+bool Ticket::HasKeptFace() const {
+    const PlayerData& data = The::Data();
+    if (!data.ticketSaved[id]) return false;
+    const TicketDraw::Face face{data.ticketWinningSymbol[id], data.ticketSymbolIndices[id],
+                                data.ticketSymbolValues[id]};
+    return TicketDraw::IsWellFormed(face, id, m_jackpotUpgrade);
 }
 
 int Ticket::GetChips(int i) const {

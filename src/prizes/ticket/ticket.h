@@ -93,6 +93,9 @@ private:
     void Start() override;
     void OnEnable() override;
 
+    void ShowJackpot(int jackpotUpgrade);
+    /// The record holds a face drawn for this kind that no turn has spent yet.
+    bool HasKeptFace() const;
     void BtnRaiseClick();
     void OnPointerDown(Vec2 world);
     void OnPointerDrag(Vec2 world);

@@ -232,6 +232,8 @@ void TicketController::OnPrizeSettled() {
     if (!ticket) return;
     PlayerData& data = The::Data();
     FreeTurns::UseTicket(data, ticket->id, NetworkTools::nowTicks, Ticks::DeviceNow());
+    // Its face goes with it: the next turn gets a face of its own.
+    data.ticketSaved[ticket->id] = false;
     The::SaveData();
     if (ticket->id == 0 && data.ticketCount[0] < 1) {
         m_editCountdownTime = true;

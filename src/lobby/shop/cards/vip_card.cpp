@@ -40,6 +40,8 @@ void VipCard::CheckVipCards() {
     m_activeCardCountdown.seconds = status.periodSeconds;
     m_nextClaimInfo->SetSeconds(status.nextClaimSeconds);
     Set();
+    // A bought card whose claim is ready, found at start or once the clock is back, shows on the top bar too.
+    if (m_id != 0 && m_bought && m_active) SetTopBarBadge(true);
 }
 
 void VipCard::EndPeriod() {
