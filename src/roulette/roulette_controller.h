@@ -114,7 +114,6 @@ private:
     void FollowQuickSpin();
     void RequestFastEvaluation();
     void OfferMenuIfOutOfChips();
-    void RecordSpin(std::int64_t win, std::int64_t bet);
     Routine BeginSettlement();
     Routine RestartGame();
 
