@@ -161,7 +161,9 @@ void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
     SaveCurrentChipsAndSteps();
     ActivateBtnRebet();
     sideMenus->EvaluateStrategy(win);
-    if (!record.emptySpin) RecordSpin(win, bet);
+    if (!record.emptySpin) RecordSpin(record, win, bet, Total());
+    record.pendingSpinStage = SpinStage::Idle;
+    record.pendingSpinWin = record.pendingSpinBet = 0;
     ReportResultToChallenges(Money::Subtract(win, bet));
     PlayerControllerRoulette::SaveData();
 
@@ -179,15 +181,6 @@ void RouletteController::OfferMenuIfOutOfChips() {
     if (!IsOutOfChips(Record(), Total())) return;
     needToRestart = true;
     scriptMenu->OpenMenuWithDelay();
-}
-
-/// Any return counts as a win, and a spin without bets as a loss.
-void RouletteController::RecordSpin(std::int64_t win, std::int64_t bet) {
-    if (win <= 0) return PlayerControllerRoulette::AddLoseToStatistics();
-    if (win > bet) PlayerControllerRoulette::AddEarnedToStatistics(win - bet);
-    PlayerControllerRoulette::AddHighestWinToStatistics(win);
-    PlayerControllerRoulette::AddHighestTotalToStatistics(Total());
-    PlayerControllerRoulette::AddWinToStatistics();
 }
 
 void RouletteController::UnsetPlayBtnWaiting() {

@@ -69,6 +69,8 @@ public:
     void Restart();
     bool CanRestart() const { return IsIdle() && !startedSpin && !IsRunning(&RouletteController::RestartGame); }
     void SetQuickSpin(bool active);
+    /// Without chips for the smallest bet, the menu opens and waits for the free chips; closing it sets the table up.
+    void OfferMenuIfOutOfChips();
 
     // For the table
 
@@ -113,8 +115,6 @@ private:
     void HandleBackKey();
     void FollowQuickSpin();
     void RequestFastEvaluation();
-    void OfferMenuIfOutOfChips();
-    void RecordSpin(std::int64_t win, std::int64_t bet);
     Routine BeginSettlement();
     Routine RestartGame();
 

@@ -4,8 +4,12 @@
 #include "roulette/rules/record_setup.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
+#include "roulette_strategies/rules/run.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -38,6 +42,80 @@ TEST_F(RouletteRecord, ASpinThatWasCutOffIsSettledExactlyOnce) {
         EXPECT_EQ(total, c.after);
         EXPECT_EQ(record.savedCurrentChipsCount, 0);
         EXPECT_FALSE(record.betsInLayout || record.allIn);
+    }
+}
+
+TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
+    // 100 on red loses to 6, cut off at each step of its way back to idle; then 300 on red wins 600 on 16.
+    const struct {
+        SpinStage stage;
+        bool numberShown, paid;
+        std::int64_t win, bet, total, earned, lost;
+        int wins, losses;
+    } cases[] = {
+        {SpinStage::NumberKnown, false, false, 0, 100, 4'900, 0, 100, 0, 1},
+        {SpinStage::NumberKnown, true, false, 0, 100, 4'900, 0, 100, 0, 1},
+        {SpinStage::ResultRecorded, true, false, 0, 100, 4'900, 0, 100, 0, 1},
+        {SpinStage::ResultRecorded, true, true, 0, 100, 4'900, 0, 100, 0, 1},
+        {SpinStage::ResultRecorded, true, false, 600, 300, 5'300, 300, 0, 1, 0},
+        {SpinStage::ResultRecorded, true, true, 600, 300, 5'300, 300, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        record = {.tutorial = false};
+        total = 5'000;
+        LayTable(c.bet);
+        const int number = c.win > 0 ? 16 : 6;
+        const std::int64_t net = c.win - c.bet;
+        record.pendingSpinStage = c.stage;
+        record.pendingSpinWin = c.win;
+        record.pendingSpinBet = c.bet;
+        record.newWinningNumber = number;
+        record.newBalanceDifference = net;
+        WheelStatistics wheel = WheelStatistics::Of(record);
+        if (c.numberShown) wheel.AddNumber(std::exchange(record.newWinningNumber, -1));
+        if (c.stage == SpinStage::ResultRecorded && net < 0) wheel.AddLost(-net);
+        if (c.paid) SettleRound(record, total, net);
+
+        PrepareRecord(record, total);
+        PrepareRecord(record, total);
+        const auto stage = std::string(c.paid ? "paid " : "") + std::to_string(int(c.stage));
+        EXPECT_EQ(total, c.total) << stage;
+        EXPECT_EQ(record.statsLastNumbersEU[0], number) << stage;
+        EXPECT_EQ((std::vector{record.statsLastNumbersCount[0], int(record.statsNumbersAllTimeEU[std::size_t(number)]),
+                               record.statsWinsAllTimeEU, record.statsLossesAllTimeEU}),
+                  (std::vector{1, 1, c.wins, c.losses}))
+            << stage;
+        EXPECT_EQ((Amounts{record.statsEarnedAllTimeEU, record.statsLostAllTimeEU, record.statsHighestWinAllTimeEU}),
+                  (Amounts{c.earned, c.lost, c.win}))
+            << stage;
+        EXPECT_EQ(record.statsLossesSessionEU + record.statsWinsSessionEU + record.bet, 0) << stage;
+        EXPECT_EQ(record.pendingSpinStage, SpinStage::Idle);
+    }
+}
+
+TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
+    // Martingale from 100 with 3 rounds, the second one under way: lost, it doubles; lost where the chips no longer
+    // cover the double, the run ends.
+    for (std::int64_t chips : {5'000, 250}) {
+        record = {.tutorial = false};
+        total = chips;
+        record.strategyActualBet[0] = record.strategyMinBet[0] = 100;
+        record.strategyRoundsCount[0] = 3;
+        RouletteStrategies::ArmRun(record, 0, total);
+        RouletteStrategies::CountRound(record);
+        RouletteStrategies::CountRound(record);
+        LayTable(100);
+        record.pendingSpinStage = SpinStage::NumberKnown;
+        record.pendingSpinBet = 100;
+        record.newBalanceDifference = -100;
+        record.newWinningNumber = 6;
+
+        PrepareRecord(record, total);
+        PrepareRecord(record, total);
+        EXPECT_EQ(record.strategyActive, chips == 5'000);
+        EXPECT_EQ((Amounts{record.selectedStrategyActualBet, record.selectedStrategyActualBalance,
+                           record.selectedStrategyActualRoundsCount}),
+                  (Amounts{200, -100, 1}));
     }
 }
 

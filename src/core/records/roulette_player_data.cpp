@@ -122,6 +122,9 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         SAVED(statsLastNumbersEU).IdBelow(RecordSizes::EUROPEAN_NUMBERS),
         SAVED(statsLastNumbersUS).IdBelow(RecordSizes::AMERICAN_NUMBERS),
         SAVED(quickSpin),
+        SAVED(pendingSpinWin).AtLeast(0),
+        SAVED(pendingSpinBet).AtLeast(0),
+        SAVED(pendingSpinStage).Within(0, int(SpinStage::ResultRecorded)),
     };
 }
 

@@ -10,6 +10,9 @@ namespace Quorvel::Casino {
 /// What one Undo takes back.
 enum class StepType : int { None, PlaceChip, Double };
 
+/// How far a spin whose number is known has been booked on its way back to idle.
+enum class SpinStage : int { Idle, NumberKnown, ResultRecorded };
+
 /// The roulette record, kept in "rouletteKWT.dat". Number 37 is the double zero.
 struct RoulettePlayerData {
     static constexpr int SLOTS = Chips::MAX_CREATED_CHIPS;
@@ -150,6 +153,12 @@ struct RoulettePlayerData {
     std::array<int, RecordSizes::TOTAL_NUMBERS_COUNT> statsLastNumbersUS = Filled<RecordSizes::TOTAL_NUMBERS_COUNT>(-1);
 
     bool quickSpin = false;
+
+    // The spin between its number and its return to idle: all that its chips return, their stake, and how far it was
+    // booked. A start that finds one books the rest.
+    std::int64_t pendingSpinWin = 0;
+    std::int64_t pendingSpinBet = 0;
+    SpinStage pendingSpinStage = SpinStage::Idle;
 
     std::vector<SavedField> Fields();
 };

@@ -33,13 +33,13 @@ Routine LastNumbersScript::AddLastNumberAnimation(int number) {
         co_await TweenAnchoredMove(*content, pitch, 0.2f).SetEase(easeOpen);
     }
 
+    // The number is in the history from the save that counts it: a start after a cut never counts it twice.
     PlayerControllerRoulette::AddNumberToStatistics(number);
+    Record().newWinningNumber = -1;
     ShowLastNumbers();
     newest.SetScale(0);
     co_await Seconds(0.6f);
     TweenScale(newest, 1, 0.2f).SetEase(easeOpen);
-    Record().newWinningNumber = -1;
-    PlayerControllerRoulette::SaveData();
 }
 
 } // namespace Quorvel::Casino

@@ -2,9 +2,11 @@
 
 #include "core/records/roulette_player_data.h"
 #include "core/util/money.h"
+#include "roulette/rules/statistics.h"
 #include "roulette_strategies/rules/run.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvel::Casino::Roulette {
 
@@ -22,10 +24,43 @@ void SettleRound(RoulettePlayerData& record, std::int64_t& total, std::int64_t d
     DropSavedTable(record);
 }
 
+void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, std::int64_t total) {
+    WheelStatistics wheel = WheelStatistics::Of(record);
+    if (win <= 0) return wheel.AddLoss();
+    if (win > bet) wheel.AddEarned(win - bet);
+    wheel.RaiseHighestWin(win);
+    wheel.RaiseHighestTotal(total);
+    wheel.AddWin();
+}
+
 void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total) {
-    if (record.newBalanceDifference == 0 && record.newWinningNumber == -1) return;
+    const SpinStage stage = std::exchange(record.pendingSpinStage, SpinStage::Idle);
+    if (stage == SpinStage::Idle) {
+        // A record written before a spin's way to idle was kept knows only its money.
+        if (record.newBalanceDifference == 0 && record.newWinningNumber == -1) return;
+        SettleRound(record, total, record.newBalanceDifference);
+        record.newWinningNumber = -1;
+        return;
+    }
+
+    // Each step on the way to idle is taken only if the spin had not taken it yet.
+    WheelStatistics wheel = WheelStatistics::Of(record);
+    if (record.newWinningNumber != -1) wheel.AddNumber(std::exchange(record.newWinningNumber, -1));
+    const std::int64_t win = std::exchange(record.pendingSpinWin, 0), bet = std::exchange(record.pendingSpinBet, 0);
+    const std::int64_t net = Money::Subtract(win, bet);
+    if (stage == SpinStage::NumberKnown) {
+        record.resultLastSpin = net;
+        if (net < 0) wheel.AddLost(-net);
+    }
     SettleRound(record, total, record.newBalanceDifference);
-    record.newWinningNumber = -1;
+    record.statisticsLifeTimeHighestTotal = std::max(record.statisticsLifeTimeHighestTotal, total);
+    wheel.RaiseHighestTotal(total);
+
+    const std::int64_t paid = total > 0 ? win : 0;
+    if (record.strategyActive && RouletteStrategies::EvaluateRound(record, paid, bet, total - record.bet).end !=
+                                     RouletteStrategies::RunEnd::None)
+        record.strategyActive = false;
+    if (!record.emptySpin) RecordSpin(record, paid, bet, total);
 }
 
 void DropSavedTable(RoulettePlayerData& record) {

@@ -14,7 +14,11 @@ bool IsOutOfChips(const RoulettePlayerData& record, std::int64_t total);
 
 /// Pays or charges the round and marks it as settled, so that whichever save comes next holds all of it or none.
 void SettleRound(RoulettePlayerData& record, std::int64_t& total, std::int64_t difference);
-/// Settles a spin whose number was known when play was cut off. Without one it changes nothing.
+/// Books a spin that has come back to idle in the statistics: any return counts as a win, and a spin without bets
+/// as a loss. `total` is the one after the spin was paid.
+void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, std::int64_t total);
+/// Settles a spin whose number was known when play was cut off, as it would have been on its way back to idle: its
+/// number, its loss, its money, its statistics and a running strategy's round. Without one it changes nothing.
 void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total);
 /// Keeps the next start from laying the saved chips again.
 void DropSavedTable(RoulettePlayerData& record);

@@ -433,8 +433,10 @@ Routine StrategiesController::EndOfStrategyCoroutine2() {
     co_await Seconds(0.8f);
     disabledEndOfStrategyCoroutine2 = false;
     if (Total() < Chips::CHIP_VALUE[Chips::CHIP_MIN_ID]) {
-        // The flag goes before the object does, or the game would wait for it forever.
+        // The flag goes before the object does, or the game would wait for it forever. Then the game's own way on
+        // from no chips applies: the menu, which waits for the free chips.
         game->strategyEndFlag = false;
+        game->OfferMenuIfOutOfChips();
         CloseStrategiesMenu(true, false);
         co_return;
     }

@@ -40,8 +40,12 @@ constexpr float SCALE_WINNING_CHIPS = 0.2f, SCALE_WINNING_CHIPS_2 = 0.1f;
 
 void Settlement::TempResolve(int winningNumber) {
     auto& record = The::RouletteData();
-    record.newBalanceDifference = Settle(table->Table(), winningNumber, record.americanRoulette).Net();
+    const RoundResult result = Settle(table->Table(), winningNumber, record.americanRoulette);
+    record.newBalanceDifference = result.Net();
     record.newWinningNumber = winningNumber;
+    record.pendingSpinWin = result.winValue;
+    record.pendingSpinBet = result.bet;
+    record.pendingSpinStage = SpinStage::NumberKnown;
     PlayerControllerRoulette::SaveData();
 }
 
@@ -94,6 +98,7 @@ void Settlement::RecordResult() {
     record.resultLastSpin = m_result.Net();
     record.resultSession = Money::Add(record.resultSession, m_result.Net());
     if (m_result.Net() < 0) PlayerControllerRoulette::AddLostToStatistics(-m_result.Net());
+    if (record.pendingSpinStage == SpinStage::NumberKnown) record.pendingSpinStage = SpinStage::ResultRecorded;
     if (m_result.lostValue > 0) The::PlayerManager().AddChipsToPiggyBank(m_result.lostValue);
     PlayerControllerRoulette::SaveData();
 }
