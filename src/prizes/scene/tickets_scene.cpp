@@ -38,11 +38,11 @@ ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
     symbol.symbolBgImageHighlight = AddGlow(cell, "Highlight", {0, 0}, CELL * 1.1f, Palette::GOLD).Owner();
     for (int kind = 0; kind < ScratchSymbol::KINDS; ++kind) {
         symbol.symbolSprites[kind] = fmt::format("prizes/symbol_{}", SYMBOLS[kind]);
-        symbol.symbolSizes[kind] = Vec2(kind == 4 ? 150 : 136);
+        symbol.symbolSizes[kind] = Vec2(kind == 4 ? 164 : 152);
     }
-    symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 26}, symbol.symbolSizes[0]);
-    // A little wider than the cell, so that a long word for the jackpot keeps a readable size; amounts are narrower.
-    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 40, 74}, Styles::Ink(70));
+    symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 32}, symbol.symbolSizes[0]);
+    // As wide as the printed field under it: a long word for the jackpot shrinks rather than run into the next one.
+    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -56}, {CELL.x - 24, 80}, Styles::Ink(76));
     symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     return symbol;
@@ -54,7 +54,7 @@ void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
     ScratchSymbol& symbol = AddSymbolView(grid, fmt::format("Symbol{}", slot), at);
     ticket.symbols[slot] = symbol;
     // The picture and the amount must both be uncovered.
-    for (const Vec2 part : {Vec2{-45, 26}, Vec2{45, 26}, Vec2{0, -56}})
+    for (const Vec2 part : {Vec2{-46, 32}, Vec2{46, 32}, Vec2{0, -56}})
         symbol.brushColliders.push_back({at + part - Vec2{18, 18}, at + part + Vec2{18, 18}});
 }
 
