@@ -74,11 +74,12 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     title.font = Font::Slab;
     title.upperCase = title.shadow = true;
     // A gap between the name and the hint, so that long names and hints never run together.
-    AddLabel(main, "Title", Tr(kind.title), {-280, 400}, {780, 110}, title);
-    // The hint may take two lines, so that it stays readable on the smaller tickets beside the chosen one.
+    AddLabel(main, "Title", Tr(kind.title), {-280, 376}, {780, 110}, title);
+    // The hint may take two lines, so that it stays readable on the smaller tickets beside the chosen one; both
+    // lines keep to the band printed behind the name.
     TextStyle hint = Styles::Plain(66);
     hint.wrap = true;
-    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 392}, {500, 170}, hint);
+    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 150}, hint);
 
     Object& grid = AddGroup(main, "Symbols", {0, SURFACE_Y}, SURFACE);
     for (int slot = 0; slot < TicketDraw::SLOTS; ++slot) BuildSymbol(grid, ticket, slot);
