@@ -41,8 +41,9 @@ ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
         symbol.symbolSizes[kind] = Vec2(kind == 4 ? 164 : 152);
     }
     symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 32}, symbol.symbolSizes[0]);
-    // As wide as the printed field under it: a long word for the jackpot shrinks rather than run into the next one.
-    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -56}, {CELL.x - 24, 80}, Styles::Ink(76));
+    // A little wider than the printed field under it, so that a long word for the jackpot keeps a readable size even
+    // on the smaller ticket beside the chosen one; amounts are narrower.
+    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -56}, {CELL.x + 12, 80}, Styles::Ink(76));
     symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     return symbol;
