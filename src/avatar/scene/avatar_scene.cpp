@@ -32,7 +32,6 @@ constexpr std::array TAB_KEYS{"avatar_face",    "avatar_hairstyle", "avatar_bear
                               "avatar_clothes", "avatar_hats",      "avatar_accessories"};
 /// The item that stands for each tab on its button.
 constexpr std::array TAB_ICONS{10, 7, 12, 3, 2, 4, 4};
-constexpr Color DUMMY = WHITE.WithAlpha(0.85f);
 
 Object& AddNewMark(Object& parent, std::string name, Vec2 at, float side) {
     Object& mark = AddPicture(parent, std::move(name), "kit/badge", at, {side, side}).Owner();
@@ -68,7 +67,7 @@ void BuildStage(Object& page, Controller& editor, CharacterCustomizationAvatarLa
         Object& rect = AddGroup(carousel, fmt::format("Slot{}", slot), {750.0f * float(slot - 3), 20.0f * float(away)},
                                 {FRAME, FRAME});
         rect.SetScale(1 - 0.15f * float(away));
-        AddPicture(rect, "Dummy", "avatar/mannequin", {0, 0}, {FRAME, FRAME}, DUMMY);
+        AddPicture(rect, "Dummy", "avatar/mannequin", {0, 0}, {FRAME, FRAME});
         AddPicture(AddGroup(rect, "Item", {0, 0}, {FRAME, FRAME}), "Picture", {}, {0, 0}, {FRAME, FRAME});
         AddNewMark(rect, "NewMark", {300, 330}, 150);
     }

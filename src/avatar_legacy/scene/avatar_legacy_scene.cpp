@@ -42,7 +42,6 @@ constexpr std::array TAB_KEYS{"legacy_face",    "legacy_hairstyle", "legacy_bear
                               "legacy_clothes", "legacy_hats",      "legacy_accessories"};
 /// The item that stands for each category on its button.
 constexpr std::array TAB_ICONS{10, 7, 12, 3, 2, 4, 4};
-constexpr Color DUMMY = Color::Hex(0xb4b4ff, 0.85f);
 
 Object& AddStar(Object& parent, std::string name, Vec2 at, float side) {
     Object& mark = AddPicture(parent, std::move(name), "kit/badge", at, {side, side}).Owner();
@@ -96,7 +95,7 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
                 AddPicture(look, "Round", "kit/round_violet", {0, CELL * 0.1f}, {CELL * 0.62f, CELL * 0.62f}).Owner();
             plate.contentBottomPlateAsset[1] =
                 AddPicture(look, "Wide", "kit/well", {0, -CELL * 0.02f}, {CELL * 0.8f, CELL * 0.8f}).Owner();
-            AddPicture(look, "Dummy", "avatar/mannequin", {0, 0}, {CELL, CELL}, DUMMY);
+            AddPicture(look, "Dummy", "avatar/mannequin", {0, 0}, {CELL, CELL});
             // Nothing worn in the category.
             if (!item.GetSprite())
                 AddIcon(look, "None", "icon/close", {0, CELL * 0.1f}, CELL * 0.22f, Palette::LAVENDER);

@@ -38,11 +38,12 @@ ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
     symbol.symbolBgImageHighlight = AddGlow(cell, "Highlight", {0, 0}, CELL * 1.1f, Palette::GOLD).Owner();
     for (int kind = 0; kind < ScratchSymbol::KINDS; ++kind) {
         symbol.symbolSprites[kind] = fmt::format("prizes/symbol_{}", SYMBOLS[kind]);
-        symbol.symbolSizes[kind] = Vec2(kind == 4 ? 150 : 136);
+        symbol.symbolSizes[kind] = Vec2(kind == 4 ? 164 : 152);
     }
-    symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 26}, symbol.symbolSizes[0]);
-    // A little wider than the cell, so that a long word for the jackpot keeps a readable size; amounts are narrower.
-    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -60}, {CELL.x + 40, 74}, Styles::Ink(70));
+    symbol.symbolImage = AddPicture(cell, "Picture", symbol.symbolSprites[0], {0, 32}, symbol.symbolSizes[0]);
+    // A little wider than the printed field under it, so that a long word for the jackpot keeps a readable size even
+    // on the smaller ticket beside the chosen one; amounts are narrower.
+    symbol.symbolValue = AddLabel(cell, "Value", "", {0, -56}, {CELL.x + 12, 80}, Styles::Ink(76));
     symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     return symbol;
@@ -54,7 +55,7 @@ void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
     ScratchSymbol& symbol = AddSymbolView(grid, fmt::format("Symbol{}", slot), at);
     ticket.symbols[slot] = symbol;
     // The picture and the amount must both be uncovered.
-    for (const Vec2 part : {Vec2{-45, 26}, Vec2{45, 26}, Vec2{0, -56}})
+    for (const Vec2 part : {Vec2{-46, 32}, Vec2{46, 32}, Vec2{0, -56}})
         symbol.brushColliders.push_back({at + part - Vec2{18, 18}, at + part + Vec2{18, 18}});
 }
 
@@ -74,11 +75,12 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     title.font = Font::Slab;
     title.upperCase = title.shadow = true;
     // A gap between the name and the hint, so that long names and hints never run together.
-    AddLabel(main, "Title", Tr(kind.title), {-280, 400}, {780, 110}, title);
-    // The hint may take two lines, so that it stays readable on the smaller tickets beside the chosen one.
+    AddLabel(main, "Title", Tr(kind.title), {-280, 376}, {780, 110}, title);
+    // The hint may take two lines, so that it stays readable on the smaller tickets beside the chosen one; both
+    // lines keep to the band printed behind the name.
     TextStyle hint = Styles::Plain(66);
     hint.wrap = true;
-    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 392}, {500, 170}, hint);
+    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 150}, hint);
 
     Object& grid = AddGroup(main, "Symbols", {0, SURFACE_Y}, SURFACE);
     for (int slot = 0; slot < TicketDraw::SLOTS; ++slot) BuildSymbol(grid, ticket, slot);
