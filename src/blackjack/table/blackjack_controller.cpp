@@ -1,7 +1,9 @@
 #include "blackjack/table/blackjack_controller.h"
 
 #include "blackjack/rules/chip_rules.h"
+#include "blackjack/rules/round_flow.h"
 #include "blackjack/rules/seat_rules.h"
+#include "blackjack/rules/turn_rules.h"
 #include "blackjack/table/tutorial.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_parameters.h"
@@ -30,6 +32,16 @@ HelperBlackjack& Helper() {
 
 bool TutorialActive() {
     return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
+}
+
+/// The human's answer as a move; no answer (a turn out of time) stands.
+Move ToMove(BlackjackController::Decision decision) {
+    switch (decision) {
+    case BlackjackController::Decision::Hit: return Move::Hit;
+    case BlackjackController::Decision::DoubleDown: return Move::DoubleDown;
+    case BlackjackController::Decision::Split: return Move::Split;
+    default: return Move::Stand;
+    }
 }
 
 bool IsHumanSeat(int seat) {
@@ -141,33 +153,25 @@ void BlackjackController::CheckActivePlayerId() {
 
 // The game
 
+// One round after another, as the round's record says which step is due; each step is one routine below.
 Routine BlackjackController::GameCoroutine() {
     while (true) {
-        co_await StartNewGame();
-        StartNewRound();
-        readyPressed = false;
-        co_await Until([this] { return readyPressed; });
-        co_await BotBets();
-        co_await Seconds(TIMES.actionDelay);
-        settlement.BeginRound(HumanChipsWithBets());
-        co_await Deal();
-
-        dealerBlackjack = false;
-        AllowInsurance = false;
-        const int up = dealer->LeftHand->cards.empty() ? 0 : dealer->LeftHand->cards[0]->Value;
-        if (up == 10) {
-            co_await Peek(11);
-            dealerBlackjack = peekFoundBlackjack;
-        } else if (up == 11) {
-            AllowInsurance = true;
-            co_await InsuranceOffer();
+        const RoundStep step = GetNextStep(round);
+        switch (step) {
+        case RoundStep::PrepareShoe: co_await StartNewGame(); break;
+        case RoundStep::TakeBets: co_await TakeBets(); break;
+        case RoundStep::BotBets: co_await BotBets(); break;
+        case RoundStep::Deal: co_await Deal(); break;
+        case RoundStep::OfferInsurance: co_await OfferInsurance(); break;
+        case RoundStep::Peek: co_await Peek(); break;
+        case RoundStep::CollectInsurance: co_await CollectInsurance(); break;
+        case RoundStep::PayBlackjacks: co_await PayPlayersBlackjacks(); break;
+        case RoundStep::Turns: co_await Turns(); break;
+        case RoundStep::DealerTurn: co_await DealerTurn(); break;
+        case RoundStep::EndGame: co_await EndGame(); break;
         }
-        if (!dealerBlackjack) {
-            co_await PayPlayersBlackjacks();
-            co_await Turns();
-            co_await DealerTurn();
-        }
-        co_await EndGame();
+        // The deal and the peek record what they saw themselves.
+        if (step != RoundStep::Deal && step != RoundStep::Peek) FinishStep(round, step);
     }
 }
 
@@ -247,16 +251,22 @@ void BlackjackController::CheckPlayersReadiness(PlayerBlackjack& readyPlayer) {
     readyPressed = true;
 }
 
+Routine BlackjackController::TakeBets() {
+    StartNewRound();
+    readyPressed = false;
+    co_await Until([this] { return readyPressed; });
+}
+
 Routine BlackjackController::BotBets() {
     const BlackjackPlayerData& table = Record();
     numberOfPlayers = table.tutorial ? 1 : table.numberOfPlayers;
-    if (numberOfPlayers == 1 || table.tutorial || CountBotSeats(table) == 0 || CountHumanSeats(table) == 0) co_return;
+    if (!BotsBet(table)) co_return;
     co_await Seconds(TIMES.actionDelay);
+    // Each computer player follows the bet of a human seat drawn at random, by its own row of the bet table.
     for (int seat = 0; seat < SEATS; ++seat) {
         if (!table.playerBotActive[std::size_t(seat)]) continue;
         PlayerBlackjack& bot = Seat(seat);
-        int human = Rng().Range(0, SEATS);
-        while (!table.playerYouActive[std::size_t(human)]) human = Rng().Range(0, SEATS);
+        const int human = PickHumanSeat(table, Rng());
         const std::int64_t bet = AiBet(Seat(human).LeftBetField->Bet(), bot.aiBetTableRow, bot.Money());
         bot.aiBetTableRow = NextAiRow(bot.aiBetTableRow, seat);
         bot.StartRoutine(bot.LeftBetField->PlaceFromRack(bot.RackPoint(), bet, true, true, false));
@@ -266,6 +276,12 @@ Routine BlackjackController::BotBets() {
 }
 
 Routine BlackjackController::Deal() {
+    co_await Seconds(TIMES.actionDelay);
+    // The books of the round open with the human's chips on and off the table.
+    settlement.BeginRound(HumanChipsWithBets());
+
+    // 1. The order of the deal: the dealt seats from left to right, the dealer last. The first human seat among
+    //    them is the one whose bar shows.
     const BlackjackPlayerData& table = Record();
     activePlayerId = -1;
     std::vector<PlayerBlackjack*> order;
@@ -279,6 +295,9 @@ Routine BlackjackController::Deal() {
         Seat(seat).CheckBetSet();
     }
     order.push_back(dealer.Get());
+
+    // 2. Two passes round the table. Each card leaves the shoe in turn while the earlier ones are still flying, so
+    //    the deal takes the time of one flight more than the draws; the dealer's second card lies face down.
     std::vector<RoutineHandle> flights;
     for (int pass = 0; pass < 2; ++pass)
         for (PlayerBlackjack* seat : order) {
@@ -289,16 +308,22 @@ Routine BlackjackController::Deal() {
             flights.push_back(hand.StartRoutine(hand.AddCard(*cardHandler->drawn, hidden, 2)));
         }
     for (const RoutineHandle& flight : flights) co_await flight;
+
+    // 3. The log of the deal (seat:value), which the journeys read, and the up card for the round's record.
     std::string dealt;
     for (const PlayerBlackjack* seat : order)
         for (const auto& card : seat->LeftHand->cards) dealt += fmt::format(" {}:{}", seat->id, card->Value);
     Console::Line("DEAL>{}", dealt);
+    FinishDeal(round, dealer->LeftHand->cards.empty() ? 0 : dealer->LeftHand->cards[0]->Value);
 }
 
-Routine BlackjackController::Peek(int value) {
-    peekFoundBlackjack = false;
+Routine BlackjackController::Peek() {
     HandBlackjack& hand = *dealer->LeftHand;
-    if (hand.cards.size() < 2) co_return;
+    if (hand.cards.size() < 2) {
+        FinishPeek(round, 0);
+        co_return;
+    }
+    // 1. The dealer lifts the hole card's near edge and lays it down again.
     co_await hand.Activate(true);
     CardBlackjack& hole = *hand.cards[1];
     Object& card = hole.Owner();
@@ -310,17 +335,19 @@ Routine BlackjackController::Peek(int value) {
     TweenFlip(*hole.body, {0, 0}, TIMES.cardCheckTime / 2).SetEase(Ease::OutExpo);
     co_await TweenAnchoredMoveY(card, y, TIMES.cardCheckTime / 2).SetEase(Ease::OutExpo);
     card.SetRotation(rotation);
-    if (hole.Value == value) {
+    // 2. A blackjack is turned up and announced, and the round goes straight to the pay-out; otherwise the card
+    //    stays down and nobody learns what it is.
+    if (IsBlackjackInHole(round.upCard, hole.Value)) {
         co_await hole.Turn(true, TIMES.cardRotationTime);
         hand.RegisterCard(hole);
         co_await hand.AnimateResultText(Results::Blackjack);
-        peekFoundBlackjack = true;
-        co_return;
+    } else {
+        co_await hand.Activate(false);
     }
-    co_await hand.Activate(false);
+    FinishPeek(round, hole.Value);
 }
 
-Routine BlackjackController::InsuranceOffer() {
+Routine BlackjackController::OfferInsurance() {
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand)) {
         PlayerBlackjack& seat = *hand->player;
         if (!IsDealt(Record(), seat.id)) continue;
@@ -329,10 +356,12 @@ Routine BlackjackController::InsuranceOffer() {
         if (bet <= 0 || !MayInsure(bet, seat.Money(), hand->CardSum())) continue;
         ActivePlayer = seat;
         co_await ActivateSeat(seat, true, false);
+        // A computer player thinks a moment and tosses a coin; the human answers the bubble over the ace while the
+        // turn's time runs, and a turn that runs out closes the bubble as a No.
         bool insure = false;
         if (seat.IsAI()) {
             co_await Seconds(Rng().Range(TIMES.aiDelayMin, TIMES.aiDelayMax));
-            insure = Rng().Range(0, 2) == 0;
+            insure = BotInsures(Rng());
         } else {
             activePlayerId = seat.id;
             decision = Decision::None;
@@ -352,15 +381,8 @@ Routine BlackjackController::InsuranceOffer() {
         topBar->timer->Stop();
         co_await ActivateSeat(seat, false, false);
     }
-    // The dealer checks for a ten in the hole.
-    AllowInsurance = false;
+    // The dealer checks for a ten in the hole next.
     ActivePlayer = dealer.Get();
-    co_await Peek(10);
-    if (peekFoundBlackjack) {
-        dealerBlackjack = true;
-        co_return;
-    }
-    co_await CollectInsurance();
 }
 
 Routine BlackjackController::CollectInsurance() {
@@ -442,33 +464,35 @@ void BlackjackController::Decide(Decision choice) {
 }
 
 Routine BlackjackController::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
+    // 1. A hand settled already (a blackjack that was paid) has no turn, and once every hand is settled none has.
     if (hand.ResultShown || EveryPlayerHandShown()) co_return;
+
+    // 2. The seat comes forward, the playing hand over the other, and the turn's time begins.
     ActivePlayer = seat;
     if (seat.IsHuman() && !Record().tutorial) activePlayerId = seat.id;
     const bool right = &hand == seat.RightHand.Get();
     co_await ActivateSeat(seat, !right, right);
     seat.Timeout = false;
     StartTimer(seat);
+
     bool fresh = true;
     while (true) {
+        // 3. A hand new to the turn (its first choice, or the left hand fresh out of a split) learns what it may do;
+        //    with 21 it stands unasked.
         if (fresh) {
             fresh = false;
-            if (hand.CardSum() == 21) break;
-            hand.CanDoubleDown = seat.Money() >= hand.betField->Bet();
-            seat.CanSplit = !seat.HasSplit && seat.Money() >= seat.LeftBetField->Bet() && hand.GetCardCount() == 2 &&
-                            hand.cards[0]->Value == hand.cards[1]->Value;
+            if (StandsUnasked(hand.CardSum())) break;
+            hand.CanDoubleDown = MayDoubleDown(seat.Money(), hand.betField->Bet());
+            seat.CanSplit = MaySplit(hand.CardValues(), seat.HasSplit, seat.Money(), seat.LeftBetField->Bet());
         }
-        Decision move = Decision::Stand;
+
+        // 4. The choice. A computer player thinks for a moment and plays by the sums alone. The human gets the split
+        //    bubble over a pair and the bar's buttons; a turn that runs out stands.
+        Move chosen = Move::Stand;
         if (seat.IsAI()) {
             co_await Seconds(Rng().Range(TIMES.aiDelayMin, TIMES.aiDelayMax));
-            if (!seat.Timeout) {
-                switch (ChooseMove(hand.CardSum(), hand.sum.IsSoft(), DealerSum(), seat.CanSplit, hand.CanDoubleDown)) {
-                case Move::Hit: move = Decision::Hit; break;
-                case Move::Stand: move = Decision::Stand; break;
-                case Move::DoubleDown: move = Decision::DoubleDown; break;
-                case Move::Split: move = Decision::Split; break;
-                }
-            }
+            if (!seat.Timeout)
+                chosen = ChooseMove(hand.CardSum(), hand.sum.IsSoft(), DealerSum(), seat.CanSplit, hand.CanDoubleDown);
         } else {
             if (seat.CanSplit)
                 Helper().CreateBubble(
@@ -485,26 +509,30 @@ Routine BlackjackController::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand
             }
             co_await Until([this, &seat] { return decision != Decision::None || seat.Timeout; });
             waitingForDecision = false;
-            move = decision == Decision::None ? Decision::Stand : decision;
+            chosen = ToMove(decision);
             decision = Decision::None;
         }
 
-        const bool human = seat.IsHuman() && IsHumanSeat(seat.id);
-        if (move == Decision::Split && seat.CanSplit) {
+        // 5. A split plays out at once, and its left hand then chooses afresh.
+        if (chosen == Move::Split && seat.CanSplit) {
             co_await SplitCoroutine(seat);
             fresh = true;
             continue;
         }
-        if (move == Decision::Split) move = Decision::Stand;
-        if (move == Decision::DoubleDown && !hand.CanDoubleDown) move = Decision::Hit;
+
+        // 6. Any other choice is played as the hand allows it, and counted for the challenges.
+        const Move move = PlayableMove(chosen, seat.CanSplit, hand.CanDoubleDown);
         Helper().PlaySound(HelperBlackjack::Sounds::Click);
-        if (human) ChallengeHooks::UseFunctionInBlackjack(move == Decision::Hit ? 1 : move == Decision::Stand ? 2 : 0);
+        if (seat.IsHuman() && IsHumanSeat(seat.id))
+            ChallengeHooks::UseFunctionInBlackjack(move == Move::Hit ? 1 : move == Move::Stand ? 2 : 0);
         Helper().CloseActiveBubble();
-        if (move == Decision::Stand) break;
-        // A double down takes the chips first; no second press or time-out acts meanwhile.
+        if (move == Move::Stand) break;
+
+        // 7. A hit, or a double down, which first matches the bet. No second press or time-out acts meanwhile, and
+        //    after the first card the pair may no longer split nor the hand double.
         SetGameState(GameStates::Waiting);
         seat.CanSplit = false;
-        if (move == Decision::DoubleDown) {
+        if (move == Move::DoubleDown) {
             if (TutorialActive()) tutorial->DoubleDown();
             hand.CanDoubleDown = false;
             hand.DoubleDownDone = true;
@@ -512,12 +540,15 @@ Routine BlackjackController::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand
         }
         hand.CanDoubleDown = false;
         co_await HitCoroutine(seat, hand);
-        if (hand.CardSum() >= 22) {
+
+        // 8. A bust is settled on the spot; 21, a double down or a turn out of time ends the turn.
+        const AfterCard after = AfterHit(hand.CardSum(), hand.DoubleDownDone, seat.Timeout);
+        if (after == AfterCard::Bust) {
             co_await hand.AnimateResultText(Results::Bust);
             co_await settlement.ShowResult(hand);
             break;
         }
-        if (hand.CardSum() == 21 || hand.DoubleDownDone || seat.Timeout) break;
+        if (after == AfterCard::Over) break;
     }
     topBar->timer->Stop();
     if (hand.active) co_await hand.Activate(false);

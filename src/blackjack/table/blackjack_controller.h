@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackjack/rules/round_flow.h"
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
 #include "blackjack/table/multihand.h"
@@ -36,7 +37,6 @@ public:
 
     int activePlayerId = -1;
     int animatedPlayerId = -2;
-    bool AllowInsurance = false;
     Ref<PlayerBlackjack> ActivePlayer;
     int numberOfPlayers = 1;
 
@@ -74,16 +74,16 @@ private:
     void Update() override;
 
     Routine GameCoroutine();
+    // The steps of a round, in their order.
     Routine StartNewGame();
+    Routine TakeBets();
     void StartNewRound();
     void SetFirstActivePlayerId();
     Routine SetActivePlayerIdWithDelay();
     Routine BotBets();
     Routine Deal();
-    /// The dealer's peek; true when it found a blackjack.
-    Routine Peek(int value);
-    bool peekFoundBlackjack = false;
-    Routine InsuranceOffer();
+    Routine OfferInsurance();
+    Routine Peek();
     Routine CollectInsurance();
     Routine PayPlayersBlackjacks();
     Routine Turns();
@@ -104,7 +104,7 @@ private:
     Decision decision = Decision::None;
     bool waitingForDecision = false;
     bool readyPressed = false;
-    bool dealerBlackjack = false;
+    Round round;
     SettlementBlackjack settlement{*this};
     std::int64_t HumanChipsWithBets();
 };

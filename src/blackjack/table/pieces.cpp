@@ -278,6 +278,12 @@ float HandBlackjack::RestingScale() const {
     return isDealer ? CARD_SCALE_SMALL : CARD_SCALE_NORMAL;
 }
 
+std::vector<int> HandBlackjack::CardValues() const {
+    std::vector<int> values;
+    for (const auto& card : cards) values.push_back(card->Value);
+    return values;
+}
+
 Vec2 HandBlackjack::CardPlace(int index, int count) const {
     const float step = TIMES.cardSpacing * CARD_WIDTH;
     return {-step * float(count - 1) / 2 + step * float(index), -6.0f * float(index) * (isDealer ? 0 : 1)};

@@ -110,6 +110,8 @@ public:
 
     int CardSum() const { return sum.cardSum; }
     int GetCardCount() const { return int(cards.size()); }
+    /// The values of the cards, in the order they came.
+    std::vector<int> CardValues() const;
     float RestingScale() const;
 
     /// The card flies in, turns to the wanted side and is counted when it is face up.
