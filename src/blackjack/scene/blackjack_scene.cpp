@@ -180,7 +180,7 @@ FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec
 
 /// The table's rules, printed on the felt along its arcs: the payouts above and in the insurance band.
 void AddFeltWords(Object& table) {
-    TextStyle ink{.size = 30, .color = Palette::GOLD_LIGHT.WithAlpha(0.82f), .upperCase = true, .letterSpacing = 0.08f};
+    TextStyle ink{.size = 30, .color = Palette::GOLD_LIGHT.WithAlpha(0.82f), .upperCase = true, .letterSpacing = 0.05f};
     TextStyle band = ink;
     band.size = 28;
     band.color = Palette::IVORY.WithAlpha(0.78f);
@@ -200,7 +200,7 @@ void AddFeltWords(Object& table) {
     Object& felt = AddGroup(table, "FeltWords", {0, 0}, {1920, 1080});
     felt.SetBlocksInput(false);
     for (const Words& line : words)
-        AddLabel(felt, line.name, Tr(line.key), line.at, {330, 40}, line.style).Owner().SetRotation(line.angle);
+        AddLabel(felt, line.name, Tr(line.key), line.at, {370, 40}, line.style).Owner().SetRotation(line.angle);
 }
 
 } // namespace
