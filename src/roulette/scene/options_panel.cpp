@@ -41,7 +41,8 @@ void AddRulesSection(Object& page, const char* name, const char* heading, const 
     AddIcon(badge, "Icon", std::move(icon), {0, 0}, 58);
     AddLabel(well, "Heading", Tr(heading), {60, top - 56}, {1120, 52}, Styles::Gold(40, Align::Left));
     AddPicture(well, "Rule", "kit/divider", {60, top - 92}, {1120, 3});
-    AddLabel(well, name, Tr(text), {60, -36}, {1120, height - 130}, Styles::Paragraph(38, Align::Left));
+    // The paragraph lies on the page itself, over its well, where the rules have always been found.
+    AddLabel(page, name, Tr(text), {60, y - 36}, {1120, height - 130}, Styles::Paragraph(38, Align::Left));
 }
 
 void FillRules(Object& page) {
