@@ -58,6 +58,27 @@ Mannequin AddMannequin(Object& parent, std::string name, float side, const std::
     return {{stand, body}, view};
 }
 
+/// Steps scrolled past the track captions fade as they go, rather than being cut at a hard edge.
+class StepsEdgeFade : public Component {
+public:
+    Ref<Object> items;
+
+private:
+    void LateUpdate() override {
+        const float edge = Owner().WorldRect().min.x;
+        for (int i = 0; i < items->ChildCount(); ++i) {
+            Object& step = items->Child(i);
+            const Rect rect = step.WorldRect();
+            const float width = rect.Size().x;
+            if (width <= 0) continue;
+            // Gone by the time three fifths of it have passed the edge.
+            const float cut = (edge - rect.min.x) / (width * 0.6f);
+            const float alpha = 1 - std::clamp(cut, 0.f, 1.f);
+            if (step.Alpha() != alpha) step.SetAlpha(alpha);
+        }
+    }
+};
+
 /// One track's half of a step.
 RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     RoyalPassItem::Track track;
@@ -82,7 +103,11 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .size = {18, 40}});
 
     const float textY = premium ? -78 : -52;
-    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {258, 50}, Caption(30));
+    // Inside the card's rims: a long name takes two lines rather than running from edge to edge.
+    TextStyle description = Caption(30);
+    description.wrap = true;
+    description.lineSpacing = 0.9f;
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {228, 56}, description);
     Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
     track.descriptionChips = chips;
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
@@ -143,10 +168,12 @@ void BuildBar(Object& content, RoyalPassController& controller) {
         }
         controller.progressBarCheckPoints.emplace_back(BuildCheckPoint(stretch, step));
     }
-    // The bar's far end, at the progress.
+    // The cup rides on the fill's end, behind the checkpoints, so that one it reaches still shows its number.
+    Object& cup = AddGroup(fill, "Cup", {0, 0}, {130, 130}).Anchor(Edge::RIGHT);
+    AddGlow(cup, "Glow", {0, 0}, {220, 220});
+    AddIcon(cup, "Picture", "item/trophy", {0, 30}, 110);
+    // The bar's far end, at the progress: the level, in front.
     Object& trophy = AddGroup(bar, "Trophy", {0, 0}, {130, 130}).Anchor(Edge::LEFT);
-    AddGlow(trophy, "Glow", {0, 0}, {220, 220});
-    AddIcon(trophy, "Picture", "item/trophy", {0, 30}, 110);
     Object& plate = AddPicture(trophy, "Plate", "kit/pill", {0, -36}, {96, 50}).Owner();
     controller.progressValue = AddLabel(plate, "Value", "", {0, 0}, {80, 40}, Styles::Gold(34));
     controller.progressTrophy = trophy;
@@ -196,6 +223,8 @@ void BuildRoyalPassScene(Scene& scene) {
     BuildBar(content, controller);
     controller.itemsList = AddGroup(content, "Items", {0, 0}, content.Size()).Dock(Edge::LEFT);
     controller.itemPrefab = BuildItem;
+    StepsEdgeFade& fade = view.Owner().Add<StepsEdgeFade>();
+    fade.items = controller.itemsList;
     BuildTrackCaptions(frame.page, controller);
 }
 
