@@ -130,10 +130,11 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
     }
     Object& points = AddPicture(body, "Points", "kit/pill", {0, -208}, {520, 92}).Owner();
     festival.m_points = AddAmount(points, "Amount", "item/coin", {0, 0}, 84, Styles::Gold(58), 480);
+    // The sparks of an opened gift fall behind the claim button, not over it.
+    festival.m_particles = AddSparkles(body);
     FacedButton& claim = AddClaimButton(
         body, "Claim", {.text = Tr("events_claim"), .at = {0, -382}, .size = {460, 120}, .tone = Tone::Green});
     festival.m_btnClaim = claim;
-    festival.m_particles = AddSparkles(body);
     BuildFestivalOptions(body, festival);
 }
 
