@@ -51,7 +51,7 @@ void LeaderboardsPlayer::SetName(std::string_view name, bool isPlayer) {
 }
 
 void LeaderboardsPlayer::SetTrophies(int trophies) {
-    trophiesValue->SetText(std::to_string(trophies));
+    trophiesValue->SetText(Format::GetMoney(trophies));
 }
 
 void LeaderboardsPlayer::SetBg(bool isPlayer) {
