@@ -197,7 +197,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
         Label& reward = AddAmount(row, "Reward", "item/coin", {-70, -36}, 64, Styles::Gold(54, Align::Left), 400);
         prize.m_prizeReward[i] = reward;
         prize.m_prizeRewardIcon[i] = reward.Owner().Parent()->Child("Icon");
-        prize.m_btnClaim[i] = AddClaimButton(
+        prize.m_btnClaim[i] = AddButton(
             row, "Claim", {.text = Tr("events_claim"), .at = {280, 0}, .size = {240, 110}, .tone = Tone::Green});
     }
     FacedButton& points = AddButton(body, "PointsButton", {.at = {-440, -410}, .size = {260, 110}, .tone = Tone::Gold});
