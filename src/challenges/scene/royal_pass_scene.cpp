@@ -87,10 +87,14 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     track.content = content;
     track.effects = AddGlow(content, "Glow", {0, 30}, {300, 300}, premium ? Palette::GOLD : Palette::DIAMOND).Owner();
     AddPicture(content, "Body", premium ? "challenges/pass_royal" : "challenges/pass_free", {0, 0}, size);
-    const float pictureY = premium ? 55 : 45;
+    const float pictureY = premium ? 55 : 64;
     Object& picture = AddGroup(content, "Picture", {0, pictureY}, {200, 200});
-    track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 150);
+    track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 130);
     Mannequin mannequin = AddMannequin(picture, "Item", premium ? 180 : 160);
+    // A figure stands a little lower than an icon on the free track, its head clear of the card's rim.
+    if (!premium)
+        for (Object* part : {&mannequin.view->Owner(), mannequin.parts[0].Get()})
+            part->At(part->AnchoredPosition() - Vec2{0, 19});
     track.manequin = mannequin.parts;
     track.rewardAvatar = mannequin.view;
     track.particles = AddGroup(content, "Sparkles", {0, pictureY}, {200, 170});
@@ -102,12 +106,12 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .speed = {10, 40},
                                                      .size = {18, 40}});
 
-    const float textY = premium ? -78 : -52;
+    const float textY = premium ? -78 : -48;
     // Inside the card's rims: a long name takes two lines rather than running from edge to edge.
-    TextStyle description = Caption(30);
+    TextStyle description = Caption(premium ? 30 : 28);
     description.wrap = true;
     description.lineSpacing = 0.9f;
-    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {228, 56}, description);
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {228, premium ? 56.f : 50.f}, description);
     Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
     track.descriptionChips = chips;
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
