@@ -106,12 +106,12 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .speed = {10, 40},
                                                      .size = {18, 40}});
 
-    const float textY = premium ? -78 : -48;
+    const float textY = premium ? -78 : -46;
     // Inside the card's rims: a long name takes two lines rather than running from edge to edge.
     TextStyle description = Caption(premium ? 30 : 28);
     description.wrap = true;
     description.lineSpacing = 0.9f;
-    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {228, premium ? 56.f : 50.f}, description);
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {240, 56}, description);
     Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
     track.descriptionChips = chips;
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
