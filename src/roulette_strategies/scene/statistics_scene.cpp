@@ -145,7 +145,8 @@ void BuildTotals(StatisticsController& statistics, Object& content) {
     AddLabel(rate, "Caption", Tr("statistics_win_rate"), {-117, 0}, {235, 44},
              Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     statistics.winRateText = AddLabel(rate, "Value", "0", {80, 0}, {190, 48}, Styles::Plain(40, Align::Right));
-    AddLabel(rate, "Percent", "%", {200, 0}, {40, 44}, Styles::Muted(34, Align::Left));
+    // Close behind the figure, as the pair panels write their shares.
+    AddLabel(rate, "Percent", "%", {196, 0}, {40, 48}, Styles::Plain(40, Align::Left));
     statistics.totalSpinsText = AddTotal(panel, "Spins", Tr("statistics_spins"), -100, Styles::Plain(40));
     AddPicture(panel, "Divider2", "kit/divider", {0, -160}, {440, 4});
     statistics.highestWinText = AddTotal(panel, "HighestWin", Tr("statistics_highest_win"), -220, Styles::Gold(40));
