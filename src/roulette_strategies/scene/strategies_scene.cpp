@@ -1,6 +1,7 @@
 #include "roulette_strategies/scene/strategies_scene.h"
 
 #include "core/defs/sorting_order.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "roulette/controls/controls.h"
@@ -59,27 +60,39 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
     menu.moreComingSoonInfo = more;
 
-    // The cards beside the middle ones fade into the screen's edges; an open detail view widens the fades.
+    // The cards beside the middle ones fade into the edges of a 16:9 screen; an open detail view widens the fades. A
+    // wider screen is shaded whole from there to its own edges, so that the cards beyond the neighbours never show
+    // cut in half by the screen's edge.
+    const float beyond = std::max(0.f, 540 * Screen::Aspect() - 960);
+    menu.contentFadeBeyond = beyond;
     for (int side = 0; side < 2; ++side) {
         // Taller than any screen, so that no edge of them shows.
         constexpr float HEIGHT = 3000;
+        const Color shadeColor = Palette::NIGHT_DEEP.WithAlpha(0.9f);
+        const float outward = side == 0 ? -1 : 1;
         Object& fade = AddGroup(content, side == 0 ? "FadeLeft" : "FadeRight", {0, 0},
-                                {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT});
+                                {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE + beyond, HEIGHT});
         fade.Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
-        Object& shade =
-            AddPicture(fade, "Shade", "kit/fade", {0, 0}, {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT},
-                       Palette::NIGHT_DEEP.WithAlpha(0.9f))
-                .Owner()
-                .Stretch();
+        Object& shade = AddPicture(fade, "Shade", "kit/fade", {0, 0},
+                                   {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT}, shadeColor)
+                            .Owner();
+        shade.SetAnchors(Edge::BOTTOM_LEFT, Edge::TOP_RIGHT)
+            .SetAnchoredPosition({-outward * beyond / 2, 0})
+            .SetSizeDelta({-beyond, 0});
         if (side == 1) shade.SetScale({-1, 1});
+        if (beyond > 0)
+            AddPicture(fade, "Beyond", "kit/rounded", {0, 0}, {beyond, HEIGHT}, Palette::NIGHT_DEEP)
+                .Owner()
+                .Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
         menu.contentFade[std::size_t(side)] = fade;
     }
     // The title, the chips and the close button stay clear of the fades.
     for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
-    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-372, -24}, 104);
+    // In the gap between the centred card and the sliders of its neighbours.
+    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-360, -24}, 96);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();
-    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {372, -24}, 104);
+    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {360, -24}, 96);
     right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
     menu.arrowRight = right.Owner();
 
