@@ -1,4 +1,5 @@
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -6,11 +7,15 @@
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
+#include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/wide_screen.h"
 #include "roulette_strategies/run/run_panel.h"
+#include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 #include "roulette_strategies/statistics/btn_statistics_script.h"
 #include "roulette_strategies/statistics/statistics_controller.h"
+#include "roulette_table/table/layout_position_script.h"
+#include "roulette_table/table/layout_script.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +279,54 @@ TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {
     EXPECT_FALSE(light.IsLit());
     EXPECT_FALSE(light.objIconActive->IsActiveSelf());
 }
+
+/// A run of a sequence strategy with its strip open, at one shape of screen.
+class SequenceStripShapes : public RouletteTest, public testing::WithParamInterface<Vec2> {
+protected:
+    SequenceStripShapes() : RouletteTest(GetParam()) {}
+};
+
+// Opened in the band between the table and the bar, the strip covers none of the table's fields, whatever the
+// screen's shape, and in its widest layout, the dots between two values at either end, it stays on the screen.
+TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
+    The::Data().total = 100'000'000;
+    Open();
+    StrategiesController& strategies = *m_scene->Top().FindInChildren<StrategiesController>();
+    strategies.Owner().SetActive(true);
+    strategies.PlayStrategy(StrategiesDefs::STRATEGY_LABOUCHERE);
+    ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
+    Run(0.6f);
+    SequencePreview& strip = *strategies.sequencePreview;
+    strip.SetStrategyId(StrategiesDefs::STRATEGY_LABOUCHERE);
+    strip.Init({1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000, 6'000'000});
+    if (!strategies.panel->showedSequencePreview) strategies.panel->ToggleSequencePreview();
+    Run(1.5f);
+
+    const Object& holder = *strategies.panel->sequencePreview;
+    ASSERT_GT(holder.Scale().x, 0.99f);
+    const Rect plate = holder.Child("Plate").WorldRect();
+    const Rect screen{-Screen::WorldSize() / 2.f, Screen::WorldSize() / 2.f};
+    EXPECT_GE(plate.min.x, screen.min.x);
+    EXPECT_LE(plate.max.x, screen.max.x);
+    const LayoutScript& layout = *m_scene->Top().FindInChildren<LayoutScript>();
+    ASSERT_FALSE(layout.fieldsEuropean.empty());
+    for (const Ref<LayoutPositionScript>& field : layout.fieldsEuropean)
+        if (field->Owner().IsActiveInHierarchy())
+            EXPECT_FALSE(plate.Overlaps(field->Owner().WorldRect())) << field->Owner().Name();
+    // Its values and its info button lie within it.
+    for (const SequencePreview::Item& item : strip.items) {
+        if (!item.root->IsActiveInHierarchy()) continue;
+        const Rect bubble = item.root->WorldRect();
+        EXPECT_TRUE(plate.Contains(bubble.min) && plate.Contains(bubble.max)) << item.root->Name();
+        EXPECT_FALSE(bubble.Overlaps(strategies.panel->sequenceBtnInfo->WorldRect())) << item.root->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SequenceStripShapes,
+                         testing::Values(Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
+                         });
 
 } // namespace
 } // namespace Quorvel::Casino

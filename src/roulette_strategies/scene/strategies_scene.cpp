@@ -255,38 +255,46 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 }
 
 void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
-    // Over the run's panel, so that it leaves with the bar while the wheel turns.
-    Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-560, 190}, {760, 130});
+    // Over the run's panel, so that it leaves with the bar while the wheel turns. It rises from the bar's top edge
+    // above the button that opens it, a slim tab in the band between the bar and the table, so that it covers none of
+    // the table's fields on any screen.
+    constexpr Vec2 PLATE{880, 84};
+    constexpr float HEIGHT = 64;
+    constexpr float RISE = BOTTOM_BAR_HEIGHT / 2 + PLATE.y / 2 - 22;
+    Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-14, RISE}, PLATE);
     strategies.panel->sequencePreview = holder;
     // It lies on the felt, so it takes the rimmed night plate of the bars rather than a dialog's inner one.
-    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel").Owner();
+    Object& plate = AddPanel(holder, "Plate", {0, 0}, PLATE, "kit/panel").Owner();
     SequencePreview& strip = holder.Add<SequencePreview>();
     strategies.sequencePreview = strip;
-    Object& content = AddGroup(plate, "Content", {0, 0}, {0, 100});
+    // Left of the middle, clear of the info button at the right end.
+    Object& content = AddGroup(plate, "Content", {-28, 0}, {0, HEIGHT});
     strip.content = content;
     for (int i = 0; i < SequencePreview::POOL; ++i) {
         Object& item = AddPicture(content, "Item" + std::to_string(i), "roulette_strategies/bubble_value", {0, 0},
-                                  {strip.itemWidth, 84})
+                                  {strip.itemWidth, HEIGHT})
                            .Owner();
         Object& lit =
-            AddPicture(item, "Lit", "kit/frame_glow", {0, 0}, {strip.itemWidth + 36, 120}, Palette::GOLD).Owner();
-        Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 50}, Styles::Plain(32));
+            AddPicture(item, "Lit", "kit/frame_glow", {0, 0}, {strip.itemWidth + 30, HEIGHT + 30}, Palette::GOLD)
+                .Owner();
+        Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 44}, Styles::Plain(30));
         strip.items[i] = {item, lit, value};
     }
     for (int i = 0; i < SequencePreview::POOL; ++i)
         strip.arrows[i] =
-            AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 34, Palette::GOLD).Owner();
+            AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 30, Palette::GOLD).Owner();
     Object& dots = AddGroup(content, "Dots", {0, 0}, {strip.dotsWidth, 40});
     for (int i = 0; i < 3; ++i) AddIcon(dots, "Dot" + std::to_string(i), "kit/circle", {-18 + 18 * float(i), 0}, 12);
     strip.dots = dots;
-    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {410, 44}, 64, Tone::Gold);
+    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {PLATE.x / 2 - 44, 0}, 64, Tone::Gold);
     info.onClick.Connect(strategies, &StrategiesController::PressedSequencePreviewHint);
     strategies.panel->sequenceBtnInfo = info.Owner();
     holder.SetScale(0);
 
-    Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-560, -90}, {720, 170}, Edge::BOTTOM);
+    // Above the strip, its tail on it.
+    Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-14, -90}, {720, 170}, Edge::BOTTOM);
     strategies.bubbles->sequencePreviewBubble =
-        hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
+        hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-14, BOTTOM_BAR_HEIGHT / 2 + RISE + PLATE.y / 2 + 130});
 }
 
 void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
