@@ -15,7 +15,7 @@ namespace Quorvel::Casino::Blackjack {
 namespace {
 
 constexpr Vec2 BUBBLE_SMALL{470, 170};
-constexpr float BUBBLE_WIDE = 560;
+constexpr float BUBBLE_WIDE = 540;
 /// Between a bubble and the edge of the card it asks about.
 constexpr float BUBBLE_GAP = 24;
 
