@@ -286,7 +286,7 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     Object& dots = AddGroup(content, "Dots", {0, 0}, {strip.dotsWidth, 40});
     for (int i = 0; i < 3; ++i) AddIcon(dots, "Dot" + std::to_string(i), "kit/circle", {-18 + 18 * float(i), 0}, 12);
     strip.dots = dots;
-    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {PLATE.x / 2 - 44, 0}, 64, Tone::Gold);
+    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {PLATE.x / 2 - 48, 0}, 72, Tone::Gold);
     info.onClick.Connect(strategies, &StrategiesController::PressedSequencePreviewHint);
     strategies.panel->sequenceBtnInfo = info.Owner();
     holder.SetScale(0);
