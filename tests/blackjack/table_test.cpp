@@ -287,10 +287,7 @@ TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
     EXPECT_TRUE(bubble.min.x > -half.x && bubble.max.x < half.x && bubble.min.y > -half.y && bubble.max.y < half.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackShapes, testing::Values(Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}),
-                         [](const testing::TestParamInfo<Vec2>& shape) {
-                             return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackShapes, SCREEN_SHAPES, ShapeName);
 
 } // namespace
 } // namespace Quorvel::Casino::Blackjack

@@ -322,11 +322,7 @@ TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SequenceStripShapes,
-                         testing::Values(Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}),
-                         [](const testing::TestParamInfo<Vec2>& shape) {
-                             return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, SequenceStripShapes, SCREEN_SHAPES, ShapeName);
 
 } // namespace
 } // namespace Quorvel::Casino
