@@ -89,7 +89,7 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
     }
     const std::array<std::array<const char*, 2>, 3> names{
         {{"statistics_red", "statistics_black"}, {"statistics_even", "statistics_odd"}, {"1-18", "19-36"}}};
-    const std::array<std::array<Color, 2>, 3> colors{{{Palette::RED, Color::Hex(0x5a5380)},
+    const std::array<std::array<Color, 2>, 3> colors{{{Palette::RED, Color::Hex(0xffffff)},
                                                       {Color::Hex(0x3fb6ff), Color::Hex(0xff9d3f)},
                                                       {Color::Hex(0x6fe39a), Color::Hex(0xc58bff)}}};
     for (int pair = 0; pair < 3; ++pair) {
@@ -103,8 +103,11 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
             Label& text = AddLabel(box, "Share" + std::to_string(side), "0%", {150, y + 34}, {140, 44},
                                    Styles::Gold(36, Align::Right));
             AddPicture(box, "Track" + std::to_string(side), "kit/track", {0, y - 18}, {PAIR_BAR_LENGTH + 24, 34});
-            Object& bar = AddPicture(box, "Bar" + std::to_string(side), "roulette_strategies/stats_bar", {0, 0},
-                                     {0, 26}, colors[pair][side])
+            // Black is drawn black, in a light rim, so that a full bar reads as full on the dark track.
+            const bool black = pair == 0 && side == 1;
+            Object& bar = AddPicture(box, "Bar" + std::to_string(side),
+                                     black ? "roulette_strategies/stats_bar_black" : "roulette_strategies/stats_bar",
+                                     {0, 0}, {0, 26}, colors[pair][side])
                               .Owner();
             bar.Anchor(Edge::CENTER, {-PAIR_BAR_LENGTH / 2, y - 18}).SetPivot(Edge::LEFT);
             statistics.pairBars[pair * 2 + side] = bar;
