@@ -1,4 +1,5 @@
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/bottom_bar.h"
+#include "blackjack/table/bars/top_bar.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "blackjack/rules/round_flow.h"
+#include "blackjack/table/bars/bottom_bar.h"
+#include "blackjack/table/bars/top_bar.h"
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
 #include "blackjack/table/multihand.h"

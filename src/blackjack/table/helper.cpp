@@ -1,7 +1,7 @@
 #include "blackjack/table/helper.h"
 
 #include "blackjack/table/blackjack_controller.h"
-#include "blackjack/table/widgets.h"
+#include "blackjack/table/controls/custom_button.h"
 #include "core/audio/sound.h"
 #include "core/util/format.h"
 #include "engine/base/console.h"

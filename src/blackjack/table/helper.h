@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/top_bar.h"
 #include "engine/scene/screen.h"
 #include "kit/dialog.h"
 

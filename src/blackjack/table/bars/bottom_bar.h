@@ -1,72 +1,15 @@
 #pragma once
 
 #include "blackjack/table/pieces.h"
-#include "blackjack/table/table_defs.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/buttons.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Quorvel::Casino::Blackjack {
-
-/// The ring that empties while a seat is on turn.
-class TimerBlackjack : public Component {
-public:
-    std::vector<Ref<Image>> timerParts;
-    WIRED(Label, textName);
-    WIRED(Object, textGroup);
-    float time = TURN_TIME_DEFAULT;
-    float alertTime = 5;
-    /// Seconds of a half pulse in the last stretch; also handed to the critical call-back.
-    float alertSpeed = 0.25f;
-
-    void Run(std::string playerName, std::function<void()> timerClk, std::function<void(float)> criticalTimerClk);
-    void Stop();
-    void Pause() { paused = true; }
-    void Resume() { paused = false; }
-    bool IsRunning() const { return running; }
-
-    static constexpr float TURN_TIME_DEFAULT = 15;
-
-private:
-    void Start() override;
-    void Update() override;
-    void ShowName(std::string name);
-    Routine NameCoroutine(std::string name);
-
-    std::vector<float> ratios;
-    bool running = false;
-    bool paused = false;
-    bool alert = false;
-    int currentPart = 0;
-    float timer = 0;
-    float timerTotal = 0;
-    std::function<void()> timerClk;
-    std::function<void(float)> criticalTimerClk;
-};
-
-/// The money, the lobby button and the turn timer.
-class TopBarBlackjack : public Component {
-public:
-    WIRED(TimerBlackjack, timer);
-    WIRED(Label, moneyText);
-    WIRED(Object, buttonLobby);
-    WIRED(Object, chipRack);
-    float moneyTextUpdateRate = 0.5f;
-    float maxScaleDiff = 0.2f;
-
-    void UpdateMoney(std::int64_t money, bool animation);
-    void SetButtonLobby(bool active);
-    void SetEnabled(bool enabled) { buttonsEnabled = enabled; }
-    std::int64_t ShownMoney() const { return money; }
-
-private:
-    void Start() override;
-    void SetText(std::int64_t value);
-    bool buttonsEnabled = true;
-    std::int64_t money = 0;
-    Tween tween;
-    Tween countTween;
-};
 
 class BottomBarBlackjack;
 

@@ -1,4 +1,4 @@
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/bottom_bar.h"
 
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/seat_rules.h"
@@ -9,7 +9,6 @@
 #include "core/util/format.h"
 #include "engine/base/console.h"
 #include "engine/scene/time.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "kit/chips.h"
 
@@ -18,8 +17,6 @@
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-constexpr Color TIMER_NORMAL = Color::Hex(0x6fe39a);
-constexpr Color TIMER_ALERT = Color::Hex(0xff5a5f);
 constexpr float ALPHA_BTN_ACTIVE = 1;
 constexpr float ALPHA_BTN_INACTIVE = 0.6f;
 constexpr float DURATION_CHANGE_DEAL_BTN = 0.5f;
@@ -31,117 +28,6 @@ bool TutorialActive() {
 }
 
 } // namespace
-
-// The turn timer
-
-void TimerBlackjack::Start() {
-    float sum = 0;
-    for (const auto& part : timerParts) sum += std::max(part->Owner().Size().x, part->Owner().Size().y);
-    for (const auto& part : timerParts)
-        ratios.push_back(time * std::max(part->Owner().Size().x, part->Owner().Size().y) / sum);
-    textGroup->SetAlpha(0);
-    Stop();
-}
-
-void TimerBlackjack::Stop() {
-    running = false;
-    alert = false;
-    for (const auto& part : timerParts) {
-        Tweens::Kill(*part);
-        part->SetFillAmount(0);
-        part->SetColor(TIMER_NORMAL);
-    }
-    ShowName("");
-}
-
-void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
-                         std::function<void(float)> onCritical) {
-    Stop();
-    ShowName(std::move(playerName));
-    for (const auto& part : timerParts) part->SetFillAmount(1);
-    currentPart = 0;
-    timer = ratios.empty() ? 0 : ratios[0];
-    timerClk = std::move(onTimeUp);
-    criticalTimerClk = std::move(onCritical);
-    running = true;
-    paused = false;
-    timerTotal = time;
-}
-
-void TimerBlackjack::Update() {
-    if (!running || paused || timer <= 0 || timerParts.empty()) return;
-    timer -= Time::Delta();
-    timerTotal -= Time::Delta();
-    if (timerTotal <= alertTime && !alert) {
-        alert = true;
-        for (const auto& part : timerParts) {
-            part->SetColor(TIMER_ALERT);
-            TweenAlpha(*part, 0.35f, alertSpeed).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-        }
-        if (criticalTimerClk) criticalTimerClk(alertSpeed);
-    }
-    Image& current = *timerParts[std::size_t(currentPart)];
-    if (timer > 0) {
-        current.SetFillAmount(timer / ratios[std::size_t(currentPart)]);
-        return;
-    }
-    current.SetFillAmount(0);
-    if (currentPart + 1 < int(timerParts.size())) {
-        ++currentPart;
-        timer += ratios[std::size_t(currentPart)];
-        return;
-    }
-    const auto callback = timerClk;
-    Stop();
-    if (callback) callback();
-}
-
-void TimerBlackjack::ShowName(std::string name) {
-    RestartRoutine(&TimerBlackjack::NameCoroutine, std::move(name));
-}
-
-Routine TimerBlackjack::NameCoroutine(std::string name) {
-    co_await TweenAlpha(*textGroup, 0, 0.15f).SetEase(Ease::Linear);
-    textName->SetText(name);
-    if (!name.empty()) co_await TweenAlpha(*textGroup, 1, 0.15f).SetEase(Ease::Linear);
-}
-
-// The top bar
-
-void TopBarBlackjack::Start() {
-    if (HelperBlackjack::Self) HelperBlackjack::Self->RegisterTopBar(*this);
-}
-
-void TopBarBlackjack::SetText(std::int64_t value) {
-    money = value;
-    moneyText->SetText(Format::GetMoney(value));
-}
-
-void TopBarBlackjack::UpdateMoney(std::int64_t newMoney, bool animation) {
-    tween.Kill();
-    countTween.Kill();
-    if (!animation || newMoney == money) {
-        SetText(newMoney);
-        return;
-    }
-    const float diff = float(newMoney - money);
-    const float s = std::clamp(maxScaleDiff / float(CHIP_VALUES[8]) * diff + 1, 1 - maxScaleDiff, 1 + maxScaleDiff);
-    Object& text = moneyText->Owner();
-    Sequence(*this)
-        .Append(TweenScale(text, s, moneyTextUpdateRate / 2).SetEase(Ease::Linear))
-        .Append(TweenScale(text, 1, moneyTextUpdateRate / 2).SetEase(Ease::Linear));
-    const std::int64_t from = money;
-    countTween = TweenValue(*this, 0, 1, moneyTextUpdateRate, [this, from, newMoney](float share) {
-                     money = from + std::int64_t(std::llround(double(newMoney - from) * double(share)));
-                     moneyText->SetText(Format::GetMoney(money));
-                 }).SetEase(Ease::Linear);
-}
-
-void TopBarBlackjack::SetButtonLobby(bool active) {
-    buttonLobby->SetAlpha(active ? 1 : 0.5f);
-}
-
-// The betting bar
 
 void BottomBarBlackjack::Start() {
     chipBarScrollRect->onValueChanged.Connect(*this, [this](Vec2) { BarScrolled(); });
