@@ -6,7 +6,7 @@
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
 #include "blackjack/table/multihand.h"
-#include "blackjack/table/seats.h"
+#include "blackjack/table/player.h"
 #include "blackjack/table/settlement.h"
 #include "core/flow/game_controller.h"
 #include "core/records/blackjack_player_data.h"

@@ -1,4 +1,4 @@
-#include "blackjack/table/seats.h"
+#include "blackjack/table/player.h"
 
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
