@@ -74,6 +74,7 @@ void BlackjackController::Start() {
 // Entry points
 
 void BlackjackController::Initialize() {
+    // 1. The table plays with the player's total, and always seats the human somewhere.
     BlackjackPlayerData& table = Record();
     table.money = The::Data().total;
     // Nothing else seats the human: a table without a human seat starts with the human on the middle seat.
@@ -82,6 +83,8 @@ void BlackjackController::Initialize() {
         table.numberOfPlayers = 1 + CountBotSeats(table);
         table.activePlayerId = -2;
     }
+    // 2. A player new to the table is asked first whether to be shown a hand. A No (or a Yes without money) ends
+    //    the tutorial for good, and bets are taken afresh if they were being taken.
     if (table.tutorial) {
         const auto decline = [this] {
             AnalyticsBlackjack::TutorialSkip();
@@ -94,6 +97,7 @@ void BlackjackController::Initialize() {
             "bj_tutorial", "bj_tutorial_message",
             [this, decline] { Record().money > 0 ? tutorial->StartTutorial() : decline(); }, decline);
     }
+    // 3. The rounds begin.
     StartRoutine(GameCoroutine());
     if (m_total) m_total->SetText(Utilities::FormatMoney(The::Data().total));
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
@@ -199,6 +203,8 @@ void BlackjackController::UpdatePlayersCount() {
     if (gameState != GameStates::Betting) return;
     BlackjackPlayerData& table = Record();
     numberOfPlayers = table.tutorial ? 1 : table.numberOfPlayers;
+    // Every seat is emptied, then each occupied one is lit again for its occupant. A human seat gets back the
+    // bets that the record kept while the table was away.
     for (int seat = 0; seat < SEATS; ++seat) Seat(seat).SetOn(false);
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
@@ -562,12 +568,15 @@ Routine BlackjackController::HitCoroutine(PlayerBlackjack& seat, HandBlackjack& 
 }
 
 Routine BlackjackController::SplitCoroutine(PlayerBlackjack& seat) {
+    // 1. The turn pauses: no time runs and no button acts while the hands part.
     topBar->timer->Stop();
     SetGameState(GameStates::Waiting);
     seat.CanSplit = false;
     seat.HasSplit = true;
     if (IsHumanSeat(seat.id) && seat.IsHuman()) ChallengeHooks::MakeSplitInBlackjack();
     Helper().CloseActiveBubble();
+    // 2. The right slot appears and the second card moves over to it; the slots slide apart and the right hand gets a
+    //    bet of the left one's size.
     co_await seat.LeftHand->Activate(false);
     seat.right->SetActive(true);
     seat.RightHand->Owner().SetActive(true);
@@ -577,6 +586,8 @@ Routine BlackjackController::SplitCoroutine(PlayerBlackjack& seat) {
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     co_await seat.SlideSlots(true);
     co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), seat.LeftBetField->Bet(), true, true, false);
+    // 3. Each hand gets its second card, left first, and the left hand's turn begins afresh; the right one plays
+    //    as the next hand of the table.
     for (HandBlackjack* hand : {seat.LeftHand.Get(), seat.RightHand.Get()}) {
         co_await cardHandler->RequestCardFromShoe();
         if (cardHandler->drawn) co_await hand->AddCard(*cardHandler->drawn, false, 1);
@@ -587,7 +598,11 @@ Routine BlackjackController::SplitCoroutine(PlayerBlackjack& seat) {
 }
 
 Routine BlackjackController::DealerTurn() {
-    if (EveryPlayerHandShown()) co_return; // The hole card stays down.
+    // 1. With every hand settled already (all busted or paid) there is nothing to play against: the hole card stays
+    //    down.
+    if (EveryPlayerHandShown()) co_return;
+
+    // 2. The hole card turns over.
     ActivePlayer = dealer.Get();
     HandBlackjack& hand = *dealer->LeftHand;
     co_await hand.Activate(true);
@@ -595,17 +610,22 @@ Routine BlackjackController::DealerTurn() {
         co_await hand.cards[1]->Turn(true, TIMES.cardRotationTime);
         hand.RegisterCard(*hand.cards[1]);
     }
+    // 3. The bets are the round's now: the record no longer keeps them to lay back on the fields.
     Helper().PlaySound(HelperBlackjack::Sounds::CardsPut);
     BlackjackPlayerData& table = Record();
     table.leftBetFieldMoney = {};
     table.rightBetFieldMoney = {};
     The::SaveData();
+
+    // 4. The dealer draws to 17, soft or hard, and may bust.
     co_await Seconds(TIMES.actionDelay);
     while (DealerHits(hand.CardSum())) co_await HitCoroutine(*dealer, hand);
     if (hand.CardSum() >= 22) co_await hand.AnimateResultText(Results::Bust);
 }
 
 Routine BlackjackController::EndGame() {
+    // 1. Each hand not settled yet is settled against the dealer, in the order of play; then the dealer's cards go
+    //    to the tray.
     topBar->timer->Stop();
     ActivePlayer = {};
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
@@ -615,6 +635,7 @@ Routine BlackjackController::EndGame() {
     co_await settlement.RemoveUsedCards(dealerHand);
     dealerHand.ResetHand();
 
+    // 2. The seats are cleared for the next round, and a computer player who has nothing left gets up.
     BlackjackPlayerData& table = Record();
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
@@ -625,12 +646,14 @@ Routine BlackjackController::EndGame() {
         if (table.playerBotActive[std::size_t(seat)] && table.playerBotTotal[std::size_t(seat)] < 1)
             RemovePlayer(table, seat);
     }
+    // 3. The books of the round close, the tutorial is over whatever happened, and the result is saved.
     dealer->Clear();
     settlement.EndRound(HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
     The::Data().total = table.money;
     The::SaveData();
+    // 4. A human out of chips keeps only the lowest of their seats.
     if (table.money == 0) {
         AnalyticsBlackjack::Custom("out_of_chips");
         const int keep = LowestHumanSeat(table);

@@ -132,6 +132,8 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
     const BlackjackPlayerData& table = Record();
     const bool tutorial = TutorialActive();
     const bool betting = game->GameState() == GameStates::Betting;
+    // 1. While bets are taken: what the betting seat may still put down (`b` is its bet, `m` what Last Bet would
+    //    make it, an all-in being its whole stake again), which chips it can afford, and the betting buttons.
     if (betting) {
         UpdateTempMoney();
         const int seat = GetPlayerId();
@@ -165,6 +167,9 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
     }
     chipBarScrollRect->Owner().Parent()->SetActive(betting);
 
+    // 2. While a human seat plays: Hit and Stand, and Double where the hand may double, take a press only while a
+    //    choice is awaited. Between two choices they stay in sight, greyed, unless the seat's only hand was
+    //    settled already.
     PlayerBlackjack* active = game->ActivePlayer.Get();
     if (active && active->IsHuman()) {
         bool show = true;

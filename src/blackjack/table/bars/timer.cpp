@@ -48,6 +48,7 @@ void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
 
 void TimerBlackjack::Update() {
     if (!running || paused || timer <= 0 || timerParts.empty()) return;
+    // 1. The turn's last seconds: the ring turns red and pulses, and the question's No is told to flash.
     timer -= Time::Delta();
     timerTotal -= Time::Delta();
     if (timerTotal <= alertTime && !alert) {
@@ -58,6 +59,8 @@ void TimerBlackjack::Update() {
         }
         if (criticalTimerClk) criticalTimerClk(alertSpeed);
     }
+    // 2. The ring's segments empty one after another, each over its share of the time by its length; what one
+    //    overran is taken from the next.
     Image& current = *timerParts[std::size_t(currentPart)];
     if (timer > 0) {
         current.SetFillAmount(timer / ratios[std::size_t(currentPart)]);
@@ -69,6 +72,7 @@ void TimerBlackjack::Update() {
         timer += ratios[std::size_t(currentPart)];
         return;
     }
+    // 3. The last one is empty: the time is up. The timer stops before it calls back, so the call may start it anew.
     const auto callback = timerClk;
     Stop();
     if (callback) callback();
