@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blackjack/rules/shoe.h"
-#include "blackjack/table/pieces.h"
+#include "blackjack/table/pieces/hand.h"
 #include "blackjack/table/tutorial_hand.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackjack/table/pieces.h"
+#include "blackjack/table/pieces/chip.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
