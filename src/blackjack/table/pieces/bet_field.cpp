@@ -70,17 +70,19 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     std::vector<Object*> live;
     for (Object* column : Owner().Children())
         if (!column->IsBeingDestroyed() && column->ChildCount() > 0) live.push_back(column);
-    // The first column that already holds a chip of the same value.
+    // 1. A chip joins the first column that already holds one of its value.
     for (Object* column : live)
         for (const Object* other : column->Children())
             if (const auto* held = other->Find<ChipBlackjack>(); held && held != &chip && held->Value == chip.Value)
                 return *column;
+    // 2. A chip that flies in founds a column in the best free place; on a full field it joins a column drawn at
+    //    random.
     std::optional<Vec2> place;
     if (animate) {
         place = FreeColumnSpace(CHIP_SIDE);
         if (!place && !live.empty()) return *live[std::size_t(Rng().Range(0, int(live.size())))];
     } else {
-        // A dropped chip joins the column it lies on, or founds one where it lies.
+        // 3. A dropped chip joins the column it lies on, or founds one where it lies, kept inside the field.
         const Vec2 at = Owner().ToLocal(chip.Owner().WorldPosition());
         const float inner = CHIP_SIDE * (1 - 2 * ALLOWED_OVERLAP);
         for (Object* column : live)
@@ -92,7 +94,7 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     }
     Object& column =
         AddGroup(Owner(), "Column" + std::to_string(chip.ID), place.value_or(Vec2{0, 0}), {CHIP_SIDE, CHIP_SIDE});
-    // Lower columns are drawn over higher ones.
+    // 4. The new column; lower columns are drawn over higher ones.
     std::vector<Object*> sorted = Owner().Children();
     std::ranges::sort(
         sorted, [](const Object* a, const Object* b) { return a->AnchoredPosition().y > b->AnchoredPosition().y; });
