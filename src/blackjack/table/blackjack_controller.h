@@ -8,6 +8,7 @@
 #include "blackjack/table/multihand.h"
 #include "blackjack/table/player.h"
 #include "blackjack/table/settlement.h"
+#include "blackjack/table/turns.h"
 #include "core/flow/game_controller.h"
 #include "core/records/blackjack_player_data.h"
 
@@ -57,9 +58,9 @@ public:
     void CheckPlayersReadiness(PlayerBlackjack& readyPlayer);
 
     // The human's choices on the active hand.
-    enum class Decision { None, Hit, Stand, DoubleDown, Split, Insure, Decline };
-    void Decide(Decision decision);
-    bool MayDecide() const { return gameState == GameStates::Playing && waitingForDecision; }
+    using Decision = TurnsBlackjack::Decision;
+    void Decide(Decision decision) { turns.Decide(decision); }
+    bool MayDecide() const { return gameState == GameStates::Playing && turns.AwaitsDecision(); }
 
     MultihandScript multihand{*this};
     static constexpr bool MULTIHAND = true;
@@ -68,6 +69,8 @@ public:
     HandBlackjack* FirstHand();
     HandBlackjack* NextHand(HandBlackjack& hand);
     int DealerSum() const;
+    /// Every dealt hand's result is shown: nothing is left to play against the dealer.
+    bool EveryPlayerHandShown();
 
 private:
     void Awake() override;
@@ -84,30 +87,22 @@ private:
     Routine SetActivePlayerIdWithDelay();
     Routine BotBets();
     Routine Deal();
-    Routine OfferInsurance();
     Routine Peek();
     Routine CollectInsurance();
     Routine PayPlayersBlackjacks();
-    Routine Turns();
-    Routine PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand);
-    Routine HitCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
-    Routine SplitCoroutine(PlayerBlackjack& seat);
     Routine DealerTurn();
     Routine EndGame();
-    Routine ActivateSeat(PlayerBlackjack& seat, bool left, bool right);
-    void StartTimer(PlayerBlackjack& seat);
-    void TimedOut(PlayerBlackjack& seat);
     void UpdateYouBetAnimation();
-    bool EveryPlayerHandShown();
     std::int64_t HumanMoneyOnTable() const;
     void AddInvariants();
 
     GameStates gameState = GameStates::Waiting;
-    Decision decision = Decision::None;
-    bool waitingForDecision = false;
     bool readyPressed = false;
     Round round;
     SettlementBlackjack settlement{*this};
+    // The turns settle a bust at once.
+    friend class TurnsBlackjack;
+    TurnsBlackjack turns{*this};
     std::int64_t HumanChipsWithBets();
 };
 
