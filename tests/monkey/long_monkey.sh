@@ -40,7 +40,7 @@ write_script() {
         case "$name" in
         poker | blackjack)
             # A rough monkey soon finds a table's way out, and the lobby then keeps it. So the two largest games get
-            # six stretches each, played as short visits that each begin afresh at the table and often end in a kill.
+            # eight stretches each, played as short visits that each begin afresh at the table and often end in a kill.
             local left=$((${length%.*} * 8)) visit
             while ((left > 0)); do
                 visit=$((10 + RANDOM % 36))
