@@ -679,6 +679,11 @@ void BlackjackController::AddInvariants() {
         return cardHandler->GetShoeCardCount() + cardHandler->GetTrayCardCount() + out ==
                cardHandler->GetShoe().TotalCards();
     });
+    // The saved total is what the player has while no card is out: the table money and the bets not yet dealt.
+    add("while bets are taken, the player's total is the table money and the bets on the table", [this] {
+        if (gameState != GameStates::Betting || Owner().GetScene().IsHidden()) return true;
+        return The::Data().total == HumanChipsWithBets();
+    });
     add("while bets are taken, the table's bets are the record's", [this] {
         if (gameState != GameStates::Betting) return true;
         for (int seat = 0; seat < SEATS; ++seat)
