@@ -152,14 +152,14 @@ Routine BlackjackController::GameCoroutine() {
     while (true) {
         const RoundStep step = GetNextStep(round);
         switch (step) {
-        case RoundStep::PrepareShoe: co_await StartNewGame(); break;
+        case RoundStep::PrepareShoe: co_await PrepareShoe(); break;
         case RoundStep::TakeBets: co_await TakeBets(); break;
         case RoundStep::BotBets: co_await BotBets(); break;
         case RoundStep::Deal: co_await Deal(); break;
         case RoundStep::OfferInsurance: co_await turns.OfferInsurance(); break;
         case RoundStep::Peek: co_await Peek(); break;
         case RoundStep::CollectInsurance: co_await CollectInsurance(); break;
-        case RoundStep::PayBlackjacks: co_await PayPlayersBlackjacks(); break;
+        case RoundStep::PayBlackjacks: co_await PayBlackjacks(); break;
         case RoundStep::Turns: co_await turns.PlayTurns(); break;
         case RoundStep::DealerTurn: co_await DealerTurn(); break;
         case RoundStep::EndGame: co_await EndGame(); break;
@@ -169,7 +169,9 @@ Routine BlackjackController::GameCoroutine() {
     }
 }
 
-Routine BlackjackController::StartNewGame() {
+Routine BlackjackController::PrepareShoe() {
+    // A shoe whose cut card came out is gathered, shuffled and cut; the record keeps the counts of the shoe in play,
+    // so that a table opened again in this run deals on from the same point.
     The::SaveData();
     if (cardHandler->NeedsShuffle()) co_await cardHandler->PrepareCards();
     BlackjackPlayerData& table = Record();
@@ -352,7 +354,7 @@ Routine BlackjackController::CollectInsurance() {
     }
 }
 
-Routine BlackjackController::PayPlayersBlackjacks() {
+Routine BlackjackController::PayBlackjacks() {
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
         if (IsDealt(Record(), hand->player->id) && hand->CardSum() == 21 && !hand->ResultShown) {
             co_await hand->AnimateResultText(Results::Blackjack);

@@ -80,7 +80,7 @@ private:
 
     Routine GameCoroutine();
     // The steps of a round, in their order.
-    Routine StartNewGame();
+    Routine PrepareShoe();
     Routine TakeBets();
     void StartNewRound();
     void SetFirstActivePlayerId();
@@ -89,7 +89,7 @@ private:
     Routine Deal();
     Routine Peek();
     Routine CollectInsurance();
-    Routine PayPlayersBlackjacks();
+    Routine PayBlackjacks();
     Routine DealerTurn();
     Routine EndGame();
     void UpdateYouBetAnimation();
