@@ -39,6 +39,8 @@ Vec2 HandBlackjack::CardPlace(int index, int count) const {
 }
 
 Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCount) {
+    // 1. The card joins the hand. During the deal (`alignToCount` 2) it flies to its place among the cards still to
+    //    come; later the cards already there shift over to make room.
     cards.push_back(card);
     const int n = int(cards.size());
     card.Owner().SetParent(*cardField);
@@ -48,6 +50,7 @@ Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCoun
         for (int index = 0; index + 1 < n; ++index)
             TweenAnchoredMove(cards[std::size_t(index)]->Owner(), CardPlace(index, n), 0.15f).SetEase(Ease::Linear);
     const Vec2 place = alignToCount > 1 ? CardPlace(n - 1, std::max(alignToCount, n)) : CardPlace(n - 1, n);
+    // 2. It lands a little askew, turning to the wanted side on the way, and counts once it lies face up and flat.
     const float angle = Rng().Range(-TIMES.cardAngleRange, TIMES.cardAngleRange);
     TweenRotation(card.Owner(), angle, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
     if (card.Visible == hidden) card.StartRoutine(card.Turn(!hidden, TIMES.cardRotationTime));
@@ -134,12 +137,14 @@ void HandBlackjack::SetResult(Results newResult) {
 
 Routine HandBlackjack::AnimateResultText(Results newResult) {
     if (result == newResult) co_return;
+    // 1. A lost bet is no longer the record's to lay back on the field.
     const bool human = player && player->IsHuman() && !isDealer;
     if (!isDealer && (newResult == Results::Loss || newResult == Results::Bust)) {
         Record().leftBetFieldMoney[std::size_t(player->id)] = 0;
         Record().rightBetFieldMoney[std::size_t(player->id)] = 0;
         The::SaveData();
     }
+    // 2. The hand comes forward and its label fades over to the result, green for a win and red for a loss.
     if (!active) co_await Activate(true);
     co_await Seconds(TIMES.activeHandScaleTime);
     co_await TweenAlpha(*sumText, 0, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
@@ -147,6 +152,7 @@ Routine HandBlackjack::AnimateResultText(Results newResult) {
     TweenAlpha(*sumText, 1, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
     if (newResult == Results::Win) TweenColor(*sumBg, SUM_WIN, TIMES.resultFadeSpeed);
     if (newResult == Results::Loss || newResult == Results::Bust) TweenColor(*sumBg, SUM_LOSS, TIMES.resultFadeSpeed);
+    // 3. The human hears it, and the top bar counts the money up or down; a seat's hand then steps back.
     if (human && HelperBlackjack::Self) {
         using enum HelperBlackjack::Sounds;
         switch (newResult) {
