@@ -56,9 +56,7 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
-void AttachStorage(GLenum attachment, GLenum format, PixelSize size) {
-    GLuint buffer = 0;
-    glGenRenderbuffers(1, &buffer);
+void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, PixelSize size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -82,13 +80,25 @@ Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_S
 }
 
 void Gpu::DrawOffscreen(PixelSize size) {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachStorage(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
+    MakeTarget(size);
+}
+
+void Gpu::DrawKept(PixelSize size) {
+    if (m_target && size.width == m_targetSize.width && size.height == m_targetSize.height) return;
+    MakeTarget(size);
+}
+
+void Gpu::MakeTarget(PixelSize size) {
+    if (!m_target) {
+        glGenFramebuffers(1, &m_target);
+        glGenRenderbuffers(2, m_storage);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target);
+    AttachStorage(m_storage[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachStorage(m_storage[1], GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("The graphics driver cannot draw a picture of that size");
+    m_targetSize = size;
 }
 
 TextureId Gpu::CreateTexture(PixelSize size) {
@@ -100,6 +110,7 @@ TextureId Gpu::CreateTexture(PixelSize size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_changed.push_back(texture);
     return texture;
 }
 
@@ -107,10 +118,12 @@ void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.bytes.data());
+    m_changed.push_back(texture);
 }
 
 void Gpu::DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
+    m_changed.push_back(texture);
 }
 
 void Gpu::ReserveIndices(std::size_t quads) {
@@ -123,15 +136,29 @@ void Gpu::ReserveIndices(std::size_t quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
 }
 
-void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches) {
-    using Pass = Batch::Pass;
+void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
+                    std::span<const Viewport> regions) {
+    if (regions.empty()) return;
     const auto isMasked = [](const Batch& batch) { return batch.stencil != Batch::ANY_STENCIL; };
+    const GLbitfield clear = GL_COLOR_BUFFER_BIT | (std::ranges::any_of(batches, isMasked) ? GL_STENCIL_BUFFER_BIT : 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | (std::ranges::any_of(batches, isMasked) ? GL_STENCIL_BUFFER_BIT : 0));
     ReserveIndices(vertices.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Viewport& region : regions) {
+        glScissor(region.x, region.y, region.width, region.height);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(clear);
+        DrawBatches(batches);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glFlush();
+}
 
+void Gpu::DrawBatches(std::span<const Batch> batches) {
+    using Pass = Batch::Pass;
+    const auto isMasked = [](const Batch& batch) { return batch.stencil != Batch::ANY_STENCIL; };
     GLuint first = 0;
     for (const Batch& batch : batches) {
         const bool shown = batch.pass == Pass::Blended || batch.pass == Pass::Opaque;
@@ -146,7 +173,13 @@ void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std:
                             ByteOffset(first * 6 * sizeof(GLuint)));
         first += batch.quads;
     }
-    glFlush();
+}
+
+void Gpu::Show() {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_targetSize.width, m_targetSize.height, 0, 0, m_targetSize.width, m_targetSize.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target);
 }
 
 Bitmap Gpu::Read(Viewport viewport) {
