@@ -70,13 +70,18 @@ public:
 
 private:
     void ReserveIndices(std::size_t quads);
+    void UseBatch(const Batch& batch);
     void DrawBatches(std::span<const Batch> batches);
+    void DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
+                   std::span<const Viewport> regions, unsigned clear);
     void MakeTarget(PixelSize size);
 
     unsigned m_colorProgram = 0;
     unsigned m_stencilProgram = 0;
     std::size_t m_indexedQuads = 0;
-    unsigned m_target = 0; // The framebuffer drawn into, unless it is the window's own.
+    unsigned m_quadIndices = 0; // Of every quad in turn.
+    unsigned m_partIndices = 0; // Of the quads that reach into the regions being drawn.
+    unsigned m_target = 0;      // The framebuffer drawn into, unless it is the window's own.
     unsigned m_storage[2] = {};
     PixelSize m_targetSize;
     std::vector<TextureId> m_changed;
