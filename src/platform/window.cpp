@@ -71,16 +71,23 @@ struct Window::State {
 
     void FindPartCopy() {
         if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-        const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-        const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
-        const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
-        const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
-        if (!currentDisplay || !currentDrawable || !extensions || !currentDisplay()) return;
+        // Only X's own GL library answers for its contexts: with an EGL context it knows of none current, and
+        // through EGL a name of X's would find nothing real.
+        void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) return;
+        const auto currentDisplay = reinterpret_cast<void* (*)()>(dlsym(library, "glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(dlsym(library, "glXGetCurrentDrawable"));
+        const auto extensions =
+            reinterpret_cast<const char* (*)(void*, int)>(dlsym(library, "glXQueryExtensionsString"));
+        const auto find = reinterpret_cast<void* (*)(const unsigned char*)>(dlsym(library, "glXGetProcAddressARB"));
+        if (!currentDisplay || !currentDrawable || !extensions || !find || !currentDisplay() || !currentDrawable())
+            return;
         const char* names = extensions(currentDisplay(), 0);
         if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
         xDisplay = currentDisplay();
         xDrawable = currentDrawable();
-        copyPart = reinterpret_cast<decltype(copyPart)>(find("glXCopySubBufferMESA"));
+        copyPart =
+            reinterpret_cast<decltype(copyPart)>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
     }
 
     ~State() {
