@@ -28,18 +28,18 @@ HelperBlackjack& Helper() {
     return *HelperBlackjack::Self;
 }
 
+} // namespace
+
+BlackjackPlayerData& Record() {
+    return The::PlayerManager().BlackjackData;
+}
+
 bool TutorialActive() {
     return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
 }
 
 bool IsHumanSeat(int seat) {
     return seat >= 0 && seat < SEATS && Record().playerYouActive[std::size_t(seat)];
-}
-
-} // namespace
-
-BlackjackPlayerData& Record() {
-    return The::PlayerManager().BlackjackData;
 }
 
 void BlackjackController::Awake() {

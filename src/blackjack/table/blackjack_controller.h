@@ -19,6 +19,10 @@ namespace Quorvel::Casino::Blackjack {
 class TutorialBlackjack;
 
 BlackjackPlayerData& Record();
+/// The tutorial is playing its hand.
+bool TutorialActive();
+/// One of the three seats, and the human's.
+bool IsHumanSeat(int seat);
 
 /// The blackjack table: one routine plays game after game, waiting for the player's choices, for as long as the scene
 /// is loaded.

@@ -23,10 +23,6 @@ HelperBlackjack& Helper() {
     return *HelperBlackjack::Self;
 }
 
-bool TutorialActive() {
-    return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
-}
-
 /// The human's answer as a move; no answer (a turn out of time) stands.
 Move ToMove(Decision decision) {
     switch (decision) {
@@ -35,10 +31,6 @@ Move ToMove(Decision decision) {
     case Decision::Split: return Move::Split;
     default: return Move::Stand;
     }
-}
-
-bool IsHumanSeat(int seat) {
-    return seat >= 0 && seat < SEATS && Record().playerYouActive[std::size_t(seat)];
 }
 
 } // namespace

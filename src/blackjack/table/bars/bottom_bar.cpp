@@ -23,10 +23,6 @@ constexpr float DURATION_CHANGE_DEAL_BTN = 0.5f;
 
 using GameStates = BlackjackController::GameStates;
 
-bool TutorialActive() {
-    return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
-}
-
 } // namespace
 
 void BottomBarBlackjack::Start() {
