@@ -3,6 +3,7 @@
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/round_flow.h"
 #include "blackjack/rules/seat_rules.h"
+#include "blackjack/table/analytics.h"
 #include "blackjack/table/tutorial.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_parameters.h"
