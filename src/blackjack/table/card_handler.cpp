@@ -38,6 +38,7 @@ HelperBlackjack& Helper() {
 } // namespace
 
 void CardHandlerBlackjack::Awake() {
+    // 1. Every card of the shoe is made once, the cut card last; they only move from here on.
     shoe = Shoe(numberOfDecks);
     for (int id = 0; id <= 52 * numberOfDecks; ++id) {
         Object& object = Instantiate(*cards, cardTemplate);
@@ -46,10 +47,12 @@ void CardHandlerBlackjack::Awake() {
         card.Init(id, id == 52 * numberOfDecks);
         views.push_back(card);
     }
+    // 2. A table opened again in this run takes up a shoe of the counts the record kept; else a new one is built.
     const BlackjackPlayerData& table = Record();
     if (!shoe.Rebuild(table.cardsInShoe, table.cardsInTray, table.cutCardPosition, Rng()))
         shoe.Build(INITIAL_CUT_SHARE, Rng());
     LayOutShoe(false);
+    // 3. The cut card is dragged by the player, and the tray's cards lie in the tray.
     auto& trigger = views.back()->Owner().Add<EventTrigger>();
     trigger.onDrag.Connect(*this, [this](const PointerEvent& event) { CutCardDragged(event.position); });
     trigger.onEndDrag.Connect(*this, [this](const PointerEvent&) { CutCardDropped(); });
