@@ -232,6 +232,8 @@ void BottomBarBlackjack::UndoBet() {
 void BottomBarBlackjack::LastBet() {
     BlackjackController& game = *BlackjackController::Self;
     if (game.GameState() != GameStates::Betting || TutorialActive()) return;
+    // The betting seat's bet gives way to the one it made last round: an all-in is the whole stake again. Only a
+    // lone human seat bets it with the all-in chip.
     ClearBet();
     PlayerBlackjack& seat = game.Seat(GetPlayerId());
     if (!Record().playerYouActive[std::size_t(seat.id)]) return;
@@ -247,6 +249,7 @@ void BottomBarBlackjack::LastBet() {
 void BottomBarBlackjack::NextHand() {
     BlackjackController& game = *BlackjackController::Self;
     if (game.GameState() != GameStates::Betting) return;
+    // The bar moves on to the next human seat to the right, if there is one.
     for (int seat = game.activePlayerId + 1; seat < SEATS; ++seat)
         if (Record().playerYouActive[std::size_t(seat)]) {
             HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Click);
@@ -263,6 +266,7 @@ void BottomBarBlackjack::PlayerReady(bool force) {
         TutorialBlackjack::Self->PlayerReady();
         return;
     }
+    // Every human seat is ready at once and keeps its bet as its last; the first one tells the table to deal.
     HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Click);
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = game.Seat(seat);
