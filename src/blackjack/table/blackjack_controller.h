@@ -24,8 +24,9 @@ bool TutorialActive();
 /// One of the three seats, and the human's.
 bool IsHumanSeat(int seat);
 
-/// The blackjack table: one routine plays game after game, waiting for the player's choices, for as long as the scene
-/// is loaded.
+/// The blackjack table: one routine plays round after round for as long as the scene is loaded, each step as the
+/// round's record says (`GetNextStep`). The seats' choices are its `TurnsBlackjack`'s, the pay-out its
+/// `SettlementBlackjack`'s.
 class BlackjackController : public GameController {
 public:
     enum class GameStates { Waiting, Cutting, Betting, Playing };
