@@ -3,7 +3,7 @@
 #include "app/features.h"
 #include "app/master_scene.h"
 #include "engine/scene/scene.h"
-#include "roulette/scene/roulette_scene.h"
+#include "roulette_strategies/scene/roulette_scene.h"
 
 namespace Quorvel::Casino {
 

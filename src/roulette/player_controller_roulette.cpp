@@ -25,7 +25,7 @@ WheelStatistics StatisticsToChange() {
 } // namespace
 
 void PlayerControllerRoulette::Awake() {
-    PrepareRecord(Record(), Total());
+    PrepareRecord(Record(), Total(), m_endsRun);
     LoadLoadingParameters();
     SaveData();
     Device::SetKeepAwake(true);

@@ -2,12 +2,16 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "roulette/rules/round.h"
 
 namespace Quorvel::Casino {
 
 /// Prepares the roulette record when the scene is created, and keeps the scene's own copy of it, "roulette.dat".
 class PlayerControllerRoulette : public Component {
 public:
+    /// `endsRun` judges the round of a running strategy that play cut off, as the record is prepared.
+    explicit PlayerControllerRoulette(Roulette::RunRoundJudge endsRun) : m_endsRun(endsRun) {}
+
     /// Asks for the player's files and "roulette.dat" to be written, once, in the next frame.
     static void SaveData();
 
@@ -34,6 +38,8 @@ private:
     void Update() override;
 
     static void Save();
+
+    Roulette::RunRoundJudge m_endsRun;
 
     static inline bool saveFlag = false;
 };

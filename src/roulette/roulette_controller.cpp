@@ -15,10 +15,9 @@
 #include "roulette/records.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/tutorial_step.h"
+#include "roulette/table_interfaces.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
-#include "roulette_table/selector/chips_scroll_view_script.h"
-#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino {
 
@@ -105,7 +104,7 @@ void RouletteController::SetGameStateRouletteSpins() {
         table->SaveLastChipsAndSteps();
     }
     PlayerControllerRoulette::SaveData();
-    ReportSpinToChallenges(table->Table(), record, Total());
+    table->ReportBetsToChallenges();
 
     wheel->InitAllRouletteParameters();
     sideMenus->DisableBtnStatisticsForSpin();

@@ -5,14 +5,14 @@
 
 namespace Quorvel::Casino {
 
-class ChipsScrollViewScript;
-class LayoutScript;
 class MenuController;
 class RouletteAnimationScript;
 class SelectTableScript;
 
 namespace Roulette {
 class Balance;
+class BettingTable;
+class ChipSelector;
 class Controls;
 class SideMenus;
 class View;
@@ -27,8 +27,8 @@ class RouletteController : public Component {
 public:
     enum class GameState { Idle, RouletteSpins, Evaluation };
 
-    WIRED(LayoutScript, table);
-    WIRED(ChipsScrollViewScript, chipSelector);
+    WIRED(Roulette::BettingTable, table);
+    WIRED(Roulette::ChipSelector, chipSelector);
     WIRED(RouletteAnimationScript, wheel);
     WIRED(MenuController, scriptMenu);
     WIRED(SelectTableScript, selectTable);

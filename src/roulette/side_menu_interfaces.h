@@ -15,6 +15,8 @@ public:
     virtual void OpenStrategiesMenu() = 0;
     virtual void PressedBtnX() = 0;
 
+    /// A run was left going, and has both the chips and the rounds to go on.
+    virtual bool CanResumeRun() const = 0;
     /// Takes up the run that the record holds.
     virtual void PlayStrategyAfterStart() = 0;
     /// Lays the run's chips and calls `RouletteController::SetGameStateRouletteSpins`.

@@ -3,6 +3,7 @@
 #include "roulette/controls/side_menus.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/roulette_fixture.h"
+#include "roulette_strategies/rules/run.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -15,10 +16,13 @@ struct NotingStrategies : StrategiesOverlay {
     bool IsMenuShown() const override { return !The::RouletteData().strategyActive; }
     void OpenStrategiesMenu() override { calls.push_back("open"); }
     void PressedBtnX() override { Owner().SetActive(false); }
+    bool CanResumeRun() const override {
+        return RouletteStrategies::CanResumeRun(The::RouletteData(), The::Data().total);
+    }
     void PlayStrategyAfterStart() override { calls.push_back("resume"); }
     void PressedSpinStrategy() override {
         The::RouletteData().selectedChipId = 4;
-        game->table->CreateBet(Bets::ID_DOWN_BET_RED);
+        game->Owner().Get<LayoutScript>().CreateBet(Bets::ID_DOWN_BET_RED);
         game->SetGameStateRouletteSpins();
     }
     void PressedStopStrategy() override { calls.push_back("stop"); }

@@ -167,14 +167,14 @@ TEST_F(RouletteExtras, TheBottomBarStartsOverEachTimeItComesBackIntoView) {
 TEST_F(RouletteExtras, TheTableShownAgainIsTheRecordsWithItsChipsKept) {
     Open();
     Bet(0, 5);
-    const auto stake = m_game->table->Table().Stake();
+    const auto stake = Table().Table().Stake();
     ASSERT_GT(stake, 0);
     Object& layout = *m_game->Owner().Get<SelectTableScript>().layout;
     layout.SetActive(false);
     Step(2);
     layout.SetActive(true);
     Step(2);
-    EXPECT_EQ(m_game->table->Table().Stake(), stake);
+    EXPECT_EQ(Table().Table().Stake(), stake);
 
     // A table changed while out of view is put right when it is seen again.
     layout.SetActive(false);

@@ -20,11 +20,14 @@ protected:
         Run(2);
     }
 
+    /// The betting table, which the controller sees only through what the round asks of it.
+    LayoutScript& Table() const { return m_game->Owner().Get<LayoutScript>(); }
+
     Object& Part(const std::string& path) const { return m_scene->Top().Child("Roulette/" + path); }
 
     void Bet(int chipId, int position) {
         The::RouletteData().selectedChipId = chipId;
-        m_game->table->CreateBet(position);
+        Table().CreateBet(position);
         Run(0.1f);
     }
 

@@ -50,7 +50,7 @@ TEST_F(RouletteTest, ASpinThatIsCutOffBeforeItsNumberLeavesTheChipsOnTheTable) {
     Open();
     Run(1);
     EXPECT_EQ(The::Data().total, 250'000);
-    EXPECT_EQ(m_game->table->GetBetValueOnPosition(17), 1'000);
+    EXPECT_EQ(Table().GetBetValueOnPosition(17), 1'000);
 }
 
 TEST_F(RouletteTest, FreeChipsThatComeAtAnyMomentOfARoundAreKept) {

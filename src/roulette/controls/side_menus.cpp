@@ -11,7 +11,7 @@
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
-#include "roulette_table/table/layout_script.h"
+#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -108,7 +108,7 @@ void SideMenus::CheckActiveStrategy() {
     if (strategies) strategies->Owner().SetActive(false);
     if (!record.strategyActive) return;
 
-    if (strategies && CanResumeStrategy(record, Total())) {
+    if (strategies && strategies->CanResumeRun()) {
         strategies->Owner().SetActive(true);
         strategies->PlayStrategyAfterStart();
         return;

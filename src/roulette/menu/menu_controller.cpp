@@ -12,7 +12,7 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
-#include "roulette_table/table/layout_script.h"
+#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/visibility_watcher.h"
 #include "roulette/records.h"
 #include "roulette/results/last_numbers_script.h"
-#include "roulette_table/table/layout_script.h"
+#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino {
 namespace {

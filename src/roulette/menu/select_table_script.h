@@ -5,12 +5,14 @@
 namespace Quorvel::Casino {
 
 class LastNumbersScript;
-class LayoutScript;
+namespace Roulette {
+class BettingTable;
+}
 
 /// The scene holds both tables and both wheels. This shows the pair that the record names.
 class SelectTableScript : public Component {
 public:
-    WIRED(LayoutScript, table);
+    WIRED(Roulette::BettingTable, table);
     WIRED(LastNumbersScript, lastNumbers);
     /// Holds both tables, and fades for a change.
     WIRED(Object, layout);

@@ -6,9 +6,9 @@
 #include "roulette/results/last_numbers_script.h"
 #include "roulette/results/number_disc.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/table_interfaces.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
-#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino {
 namespace {

@@ -8,7 +8,7 @@
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/statistics.h"
-#include "roulette_table/table/layout_script.h"
+#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino {
 

@@ -236,6 +236,10 @@ Evaluation EvaluateRound(RoulettePlayerData& record, std::int64_t win, std::int6
     return evaluation;
 }
 
+bool EndsRun(RoulettePlayerData& record, std::int64_t win, std::int64_t stakeLaid, std::int64_t freeBalance) {
+    return EvaluateRound(record, win, stakeLaid, freeBalance).end != RunEnd::None;
+}
+
 bool CanResumeRun(const RoulettePlayerData& record, std::int64_t total) {
     const int id = record.selectedStrategy;
     if (!record.strategyActive || !IsStrategy(id) || total < record.selectedStrategyActualBet) return false;

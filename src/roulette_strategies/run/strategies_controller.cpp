@@ -125,6 +125,10 @@ Routine StrategiesController::PlayStrategyCoroutine() {
     panel->ActivateStrategyInfo();
 }
 
+bool StrategiesController::CanResumeRun() const {
+    return RouletteStrategies::CanResumeRun(Record(), Total());
+}
+
 void StrategiesController::PlayStrategyAfterStart() {
     pressedSpinStrategyFlag = false;
     controls->InitBtnsSpinAndStop();

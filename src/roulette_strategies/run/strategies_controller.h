@@ -54,6 +54,7 @@ public:
     bool IsMenuShown() const override;
     void OpenStrategiesMenu() override;
     void PressedBtnX() override;
+    bool CanResumeRun() const override;
     void PlayStrategyAfterStart() override;
     void PressedSpinStrategy() override;
     void PressedStopStrategy() override;

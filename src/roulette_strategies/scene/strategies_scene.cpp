@@ -163,7 +163,7 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     controls.btnSpinContentAutospin = autospin.SetActive(false);
 
     // A result under autospin dims the bar's Spin, and leaves its Stop bright.
-    RouletteTable::LowerControls& lowerControls = *game.table->settlement->lowerControls;
+    RouletteTable::LowerControls& lowerControls = *game.Owner().Get<LayoutScript>().settlement->lowerControls;
     lowerControls.controlsDownStrategyContentStopAutospin = controls.btnStopContentStopAutospin;
     lowerControls.controlsDownStrategyBtnSpin = spin.Owner();
     lowerControls.controlsDownStrategyBtnStop = stop.Owner();
@@ -312,7 +312,7 @@ void BuildStrategies(Object& canvas, RouletteController& game, MenuController& r
     root.Add<Canvas>(SortingOrder::ROULETTE + 20, true);
     StrategiesController& strategies = root.Add<StrategiesController>();
     strategies.game = game;
-    strategies.table = game.table;
+    strategies.table = game.Owner().Get<LayoutScript>();
     strategies.roulette = roulette;
     RunControls& controls = root.Add<RunControls>();
     strategies.controls = controls;

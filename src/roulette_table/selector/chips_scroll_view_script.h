@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "roulette/table_interfaces.h"
 
 namespace Quorvel {
 class ScrollView;
@@ -15,7 +15,7 @@ struct ChipChoice;
 } // namespace RouletteTable
 
 /// The chip selector. The chip that rests in the middle of its row is the roulette record's `selectedChipId`.
-class ChipsScrollViewScript : public Component {
+class ChipsScrollViewScript : public Roulette::ChipSelector {
 public:
     WIRED(RouletteTable::ChipRow, row);
     WIRED(RouletteTable::TableSounds, sounds);
@@ -26,13 +26,13 @@ public:
     WIRED(Object, btnArrowRightIcon);
 
     /// Greys the chips that the balance no longer covers and moves the row to the selection.
-    void UpdateChipsInList();
+    void UpdateChipsInList() override;
     void SelectChipInList(int id);
-    void SetSelectedChipAfterStrategy();
-    void DisableScrolling();
+    void SetSelectedChipAfterStrategy() override;
+    void DisableScrolling() override;
     void CheckChipsListScrollable();
     /// Lifts every lock, for a restart.
-    void StopAll();
+    void StopAll() override;
 
     void PressedArrowLeft();
     void PressedArrowRight();

@@ -7,6 +7,7 @@
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/tutorial_step.h"
 #include "roulette_table/chips/chip_piles.h"
+#include "roulette_table/rules/bet_reports.h"
 #include "roulette_table/rules/saved_table.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/settlement/settlement.h"
@@ -15,6 +16,8 @@
 #include "roulette_table/table/table_dimmer.h"
 #include "roulette_table/table/table_highlights.h"
 #include "roulette_table/table/table_sounds.h"
+
+#include <algorithm>
 
 namespace Quorvel::Casino {
 
@@ -77,6 +80,12 @@ int LayoutScript::GetCurrentChipsCount() const {
 
 int LayoutScript::GetCurrentChipsCountOnPosition(int positionId) const {
     return int(m_table.ShownOn(positionId, Total()).size());
+}
+
+bool LayoutScript::CanDoubleEveryStack() const {
+    return std::ranges::all_of(m_table.Positions(), [this](int position) {
+        return 2 * GetCurrentChipsCountOnPosition(position) <= Chips::MAX_CHIPS_ON_POSITION;
+    });
 }
 
 bool LayoutScript::IsLayingChips() const {
@@ -191,6 +200,10 @@ void LayoutScript::SaveCurrentChipsAndSteps() {
     if (!m_loaded || IsRunning(&LayoutScript::CreateBetsFromSaveAnimation)) return;
     StoreTable(The::RouletteData(), SavedTable::Current, m_table);
     PlayerControllerRoulette::SaveData();
+}
+
+void LayoutScript::ReportBetsToChallenges() const {
+    RouletteTable::ReportBetsToChallenges(m_table, The::RouletteData(), Total());
 }
 
 void LayoutScript::TempResolve(int winningNumber) {

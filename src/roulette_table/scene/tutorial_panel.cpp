@@ -1,12 +1,16 @@
 #include "core/defs/chips.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/scene/panels.h"
-#include "roulette/tutorial/tutorial_position_red_script.h"
 #include "roulette/tutorial/tutorial_script.h"
+#include "roulette_table/scene/table_scene.h"
 #include "roulette_table/selector/chip_in_list_script.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
+#include "roulette_table/table/tutorial_position_red_script.h"
 
-namespace Quorvel::Casino::Roulette {
+namespace Quorvel::Casino::RouletteTable {
+
+using namespace Roulette;
+
 namespace {
 
 constexpr Vec2 RED_FIELD_SIZE{248, 104};
@@ -19,8 +23,8 @@ void AddPointer(Object& target, float height, const char* key, float bubbleX = 0
     AddLabel(bubble, "Text", Tr(key), {0, 2}, {550, 116}, Styles::Ink(42));
 }
 
-void BuildChipCopy(TutorialScript& tutorial, const RouletteTable::SelectorParts& selector) {
-    constexpr float SIZE = RouletteTable::SELECTOR_CHIP_SIZE;
+void BuildChipCopy(TutorialScript& tutorial, const SelectorParts& selector) {
+    constexpr float SIZE = SELECTOR_CHIP_SIZE;
     Object& copy = AddGroup(tutorial.Owner(), "Chip", {0, 0}, {SIZE, SIZE});
     Object& hint = AddGroup(copy, "Hint", {0, 0});
     AddGlow(hint, "Light", {0, 0}, {380, 380});
@@ -55,14 +59,14 @@ void BuildRedMarker(TutorialScript& tutorial, LayoutScript& table) {
 
 } // namespace
 
-void BuildTutorial(const Stage& stage, const BottomBar& bar) {
+void BuildTutorial(const Stage& stage, const BottomBar& bar, const SelectorParts& selector, LayoutScript& table) {
     Object& root = AddLayer(stage.canvas, "Tutorial").SetActive(false);
     TutorialScript& tutorial = root.Add<TutorialScript>();
     stage.game.tutorial = root;
     tutorial.spaceholderForChips = AddBlocker(root, "Spaceholder", CLEAR).Owner();
     tutorial.shadow = AddBlocker(root, "Shadow", Palette::SHADE.WithAlpha(0.62f)).Owner();
-    BuildChipCopy(tutorial, bar.selector);
-    BuildRedMarker(tutorial, *stage.game.table);
+    BuildChipCopy(tutorial, selector);
+    BuildRedMarker(tutorial, table);
 
     Object& spin = AddGroup(root, "SpinCopy", {0, 0});
     AddGlow(spin, "Light", {0, 0}, SPIN_BUTTON_SIZE + 240.f);
@@ -72,4 +76,4 @@ void BuildTutorial(const Stage& stage, const BottomBar& bar) {
     tutorial.btnSpinNew = spin;
 }
 
-} // namespace Quorvel::Casino::Roulette
+} // namespace Quorvel::Casino::RouletteTable
