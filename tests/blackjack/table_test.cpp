@@ -75,6 +75,32 @@ TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
     EXPECT_FALSE(overItsChips(hand));
 }
 
+TEST_F(BlackjackTableTest, ABetOfManyChipValuesKeepsItsChipsInFrontOfTheCards) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    // One chip of each value makes a column for each, as a computer player's odd bets do.
+    for (int id = 0; id < 6; ++id) {
+        bar.PlaceChip(*bar.chips[std::size_t(id)], false);
+        Run(0.6f);
+    }
+    const PlayerBlackjack& seat = game->Seat(1);
+    const Object& slot = *seat.left;
+    const float cardsBottom = seat.LeftHand->Owner().AnchoredPosition().y - CARD_SIZE.y / 2;
+    int columns = 0;
+    for (const Object* column : seat.LeftBetField->Owner().Children()) {
+        ++columns;
+        for (const Object* chip : column->Children()) {
+            const Rect rect = chip->WorldRect();
+            // A chip may just touch the cards' lower edge, where no pip lies.
+            EXPECT_LT(slot.ToLocal({rect.Center().x, rect.max.y}).y, cardsBottom + 0.15f * CARD_SIZE.y)
+                << column->Name();
+        }
+    }
+    EXPECT_GE(columns, 5);
+}
+
 /// A shoe left with two cards above its cut card and one below it, and every other card in the tray.
 class BlackjackNearlyEmptyShoe : public BlackjackTableTest {
 protected:
