@@ -72,6 +72,10 @@ void RouletteController::OnApplicationQuit() {
     SaveCurrentChipsAndSteps();
 }
 
+bool RouletteController::IsHeldByStrategies() const {
+    return sideMenus->strategies && sideMenus->strategies->IsHolding();
+}
+
 bool RouletteController::IsBtnReady() const {
     if (Record().tutorial && Record().tutorialStep == TutorialStep::WAITING) return false;
     return IsIdle() && !m_playLock.IsHeld() && !sideMenus->CoversTable() && !table->IsLayingChips() &&
@@ -83,7 +87,8 @@ void RouletteController::PressedBtnSpin() {
 }
 
 bool RouletteController::AcceptSpinRequest() {
-    if (!IsBtnReady() || startedSpin || strategyEndFlag || !controls->IsActive(Controls::Control::Play)) return false;
+    if (!IsBtnReady() || startedSpin || IsHeldByStrategies() || !controls->IsActive(Controls::Control::Play))
+        return false;
     if (!controls->DisableMainControls()) return false;
     Sound::Play(*this, "ui/click");
     startedSpin = true;
@@ -286,7 +291,7 @@ void RouletteController::PressedSpinStrategy() {
 }
 
 void RouletteController::PressedStopStrategy() {
-    if (strategyEndFlag || !Record().strategyActive || IsRouletteSpins()) return;
+    if (IsHeldByStrategies() || !Record().strategyActive || IsRouletteSpins()) return;
     if (controls->DisableMainControls()) sideMenus->StopStrategy();
 }
 

@@ -41,8 +41,6 @@ public:
     GameState currentGameState = GameState::Idle;
     /// From an accepted spin request until its settlement has ended.
     bool startedSpin = false;
-    /// Held by the strategies while they judge a round or announce the end of a run.
-    bool strategyEndFlag = false;
     /// The settlement is hurried.
     bool fastEvaluation = false;
     /// Set by the table once a tap may hurry the settlement.
@@ -54,6 +52,8 @@ public:
     bool IsRouletteSpins() const { return currentGameState == GameState::RouletteSpins; }
     /// No lock, dialog or move stands in the way of the table's buttons.
     bool IsBtnReady() const;
+    /// The strategies hold the table while they judge a round or announce the end of a run.
+    bool IsHeldByStrategies() const;
 
     // The round
 

@@ -27,6 +27,19 @@ public:
     virtual void ActivateBtnStopOverlay() = 0;
     /// A spin of the run has been settled with this return.
     virtual void EvaluateStrategy(std::int64_t winValue) = 0;
+
+    /// Held while the strategies judge a round or announce the end of a run: the table's Spin, the menu's buttons
+    /// and the back key wait for it. Only the strategies take it.
+    bool IsHolding() const { return m_holding; }
+    /// Lets go of it: the strategies do as a judgement or an announcement ends, the game as it drops a run that
+    /// cannot go on.
+    void ReleaseHold() { m_holding = false; }
+
+protected:
+    void TakeHold() { m_holding = true; }
+
+private:
+    bool m_holding = false;
 };
 
 /// What the game asks of the statistics dialog. The game activates its object before it opens it.

@@ -66,7 +66,7 @@ protected:
         RoulettePlayerData& record = The::RouletteData();
         for (int round = 0; round < 40 && record.strategyActive; ++round) {
             const std::int64_t booked = record.selectedStrategyActualBet;
-            ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
+            ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->IsHeldByStrategies(); }, 10));
             m_game->PressedSpinStrategy();
             ASSERT_TRUE(RunUntil([this] { return m_game->IsRouletteSpins(); }, 5)) << id << "/" << variant;
             ASSERT_EQ(record.bet, booked) << "strategy " << id << ", variant " << variant << ", round " << round;
@@ -93,7 +93,7 @@ TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
 
 TEST_F(StrategyRunTest, TheChipARunLaysLastIsTheSelectionOnDisk) {
     OpenWithRun(STRATEGY_MARTINGALE, 3);
-    ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->IsHeldByStrategies(); }, 10));
     m_game->PressedSpinStrategy();
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().bet > 0; }, 3));
     Step(2);

@@ -117,7 +117,7 @@ void SideMenus::CheckActiveStrategy() {
     record.strategyActive = false;
     record.selectedStrategy = -1;
     PlayerControllerRoulette::SaveData();
-    game->strategyEndFlag = false;
+    if (strategies) strategies->ReleaseHold();
     game->ActivateBtnsAfterStrategy();
 }
 

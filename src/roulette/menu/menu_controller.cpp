@@ -67,7 +67,7 @@ bool MenuController::CanOpenMenu() const {
     // the strategies menu a moment later: the menu waits for both, or the way to the lobby would leave the table
     // hidden behind it.
     return !Record().tutorial && m_scriptGame->IsIdle() && !m_scriptGame->sideMenus->CoversTable() &&
-           !m_scriptGame->strategyEndFlag;
+           !m_scriptGame->IsHeldByStrategies();
 }
 
 void MenuController::SetMainControls() {
@@ -93,7 +93,7 @@ void MenuController::OpenMenu() {
 }
 
 void MenuController::OpenQuitDialog() {
-    if (m_scriptGame->strategyEndFlag || !m_backBtnLock.TryHold(LOCK_SECONDS)) return;
+    if (m_scriptGame->IsHeldByStrategies() || !m_backBtnLock.TryHold(LOCK_SECONDS)) return;
     if (!IsShownDialogMenu())
         Open(DialogMenuType::Quit);
     else if (m_dialogMenu->Shows(DialogMenuType::Quit))

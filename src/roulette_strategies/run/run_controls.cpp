@@ -182,7 +182,7 @@ void RunControls::Update() {
     if (std::exchange(m_spinHeld, held) && !held) SetBtnSpinBgPressedInactive();
     // Holding Spin offers autospin.
     if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !strategies->IsPlacingChips() &&
-        !game->strategyEndFlag && Record().strategyActive && !autospinMenu->IsActiveSelf()) {
+        !strategies->IsHolding() && Record().strategyActive && !autospinMenu->IsActiveSelf()) {
         if (autospinMenuDelayCounter <= 0) autospinMenuDelayCounter = DURATION_AUTOSPIN_MENU_DELAY + 1e-4f;
         if ((autospinMenuDelayCounter -= Time::Delta()) <= 0) {
             autospinMenuDelayCounter = 0;

@@ -60,9 +60,7 @@ void StrategiesController::OpenStrategiesMenu() {
 
 void StrategiesController::PressedBtnX() {
     // Not during the intro, nor while a move away from an open detail view is under way.
-    if (!m_menuShown || !menu->IsOpen() || menu->IsNavigationLocked() || game->strategyEndFlag ||
-        Record().strategyActive)
-        return;
+    if (!m_menuShown || !menu->IsOpen() || menu->IsNavigationLocked() || IsHolding() || Record().strategyActive) return;
     CloseStrategiesMenu(true, true);
 }
 
@@ -74,8 +72,8 @@ void StrategiesController::CloseStrategiesMenu(bool completely, bool sound) {
     tempFlag->SetActive(false);
     roulette->SetMainControlsOverrideSorting(true);
     // The object goes when the zoom has ended, at once if the menu was hidden already; nothing of the menu is left
-    // waiting then, and the game's flag goes first.
-    game->strategyEndFlag = false;
+    // waiting then, and the hold goes first.
+    ReleaseHold();
     if (!menu->IsZoomedIn()) return void(Owner().SetActive(false));
     Invoke(0.25f, [this] {
         if (!m_menuShown && !Record().strategyActive) Owner().SetActive(false);
@@ -233,7 +231,7 @@ Routine StrategiesController::StartStrategy() {
 
 void StrategiesController::EvaluateStrategy(std::int64_t winValue) {
     RoulettePlayerData& record = Record();
-    game->strategyEndFlag = true;
+    TakeHold();
     // The settlement has already paid the round: what the player holds beyond the table is the free balance.
     const Evaluation evaluation = EvaluateRound(record, winValue, m_stakeLaid, Total() - record.bet);
     m_stakeLaid = 0;
@@ -259,7 +257,7 @@ void StrategiesController::FollowStrip(StripChange change) {
 }
 
 Routine StrategiesController::ContinueStrategy() {
-    game->strategyEndFlag = false;
+    ReleaseHold();
     panel->SetStrategyInfoTexts(false, false);
     placingChips = false;
     bubbles->ShowOverlays(false);
@@ -311,7 +309,7 @@ void StrategiesController::PressedStopStrategy() {
 }
 
 void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
-    if (game->strategyEndFlag || !openedBubbleStopStrategy) return;
+    if (IsHolding() || !openedBubbleStopStrategy) return;
     RestartRoutine(&StrategiesController::CloseBubbleStopStrategyCoroutine, confirm);
 }
 
@@ -352,12 +350,12 @@ Routine StrategiesController::ConfirmedStopStrategyCoroutine() {
 }
 
 Routine StrategiesController::CloseBubbleInfo2Coroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     if (std::exchange(openedBubbleInfo2, false)) {
         co_await bubbles->Close(*bubbles->strategyBubbleInfo2);
         ConfirmedStopStrategy();
     }
-    StartRoutine(DisableStrategyEndFlag());
+    StartRoutine(ReleaseHoldSoon());
 }
 
 // The end of a run
@@ -370,12 +368,12 @@ Routine StrategiesController::EndOfStrategyCoroutine(std::int64_t earnings) {
     openedBubbleInfo = true;
     bubbles->Open(*bubbles->strategyBubbleInfo);
     if (earnings != 0) StartRoutine(bubbles->ShowEarningsCoroutine(earnings));
-    StartRoutine(DisableStrategyEndFlag());
+    StartRoutine(ReleaseHoldSoon());
 }
 
-Routine StrategiesController::DisableStrategyEndFlag() {
+Routine StrategiesController::ReleaseHoldSoon() {
     co_await Seconds(0.3f);
-    game->strategyEndFlag = false;
+    ReleaseHold();
 }
 
 void StrategiesController::StrategyResetBtnRepeat() {
@@ -405,7 +403,7 @@ void StrategiesController::ActivateBtnStopOverlay() {
 }
 
 void StrategiesController::PressedEndStrategyOk() {
-    if (game->strategyEndFlag) return;
+    if (IsHolding()) return;
     RestartRoutine(&StrategiesController::ActivateTempFlag);
     if (openedBubbleInfo2) {
         RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine);
@@ -419,7 +417,7 @@ void StrategiesController::PressedBtnOk() {
 }
 
 Routine StrategiesController::PressedBtnOkCoroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     StartRoutine(EndOfStrategyCoroutine2());
@@ -427,7 +425,7 @@ Routine StrategiesController::PressedBtnOkCoroutine() {
 
 Routine StrategiesController::EndOfStrategyCoroutine2() {
     if (std::exchange(disabledEndOfStrategyCoroutine2, true)) {
-        StartRoutine(DisableStrategyEndFlag());
+        StartRoutine(ReleaseHoldSoon());
         co_return;
     }
     bubbles->ShowOverlays(false);
@@ -437,35 +435,35 @@ Routine StrategiesController::EndOfStrategyCoroutine2() {
     co_await Seconds(0.8f);
     disabledEndOfStrategyCoroutine2 = false;
     if (Total() < Chips::CHIP_VALUE[Chips::CHIP_MIN_ID]) {
-        // The flag goes before the object does, or the game would wait for it forever. Then the game's own way on
+        // The hold goes before the object does, or the game would wait for it forever. Then the game's own way on
         // from no chips applies: the menu, which waits for the free chips.
-        game->strategyEndFlag = false;
+        ReleaseHold();
         game->OfferMenuIfOutOfChips();
         CloseStrategiesMenu(true, false);
         co_return;
     }
     OpenStrategiesMenu();
-    StartRoutine(DisableStrategyEndFlag());
+    StartRoutine(ReleaseHoldSoon());
 }
 
 void StrategiesController::PressedEndStrategyRepeat() {
-    if (game->strategyEndFlag || Total() < tempTotalCost || !openedBubbleInfo) return;
+    if (IsHolding() || Total() < tempTotalCost || !openedBubbleInfo) return;
     RestartRoutine(&StrategiesController::PressedBtnRepeatCoroutine);
 }
 
 Routine StrategiesController::PressedBtnRepeatCoroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     co_await bubbles->SwapToRepeatQuestion(DURATION_CHANGE_CONTENTS);
-    game->strategyEndFlag = false;
+    ReleaseHold();
 }
 
 void StrategiesController::PressedStrategyRepeatYes() {
-    if (game->strategyEndFlag) return;
+    if (IsHolding()) return;
     RestartRoutine(&StrategiesController::RepeatStrategyCoroutine);
 }
 
 Routine StrategiesController::RepeatStrategyCoroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     co_await EndOfFrame();
@@ -479,11 +477,11 @@ Routine StrategiesController::RepeatStrategyCoroutine() {
     panel->SetStrategyInfoTexts(true, true);
     if (IsSequenceStrategy(record.selectedStrategy))
         sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
-    game->strategyEndFlag = false;
+    ReleaseHold();
 }
 
 void StrategiesController::PressedStrategyRepeatNo() {
-    if (game->strategyEndFlag) return;
+    if (IsHolding()) return;
     RestartRoutine(&StrategiesController::ActivateTempFlag);
     PressedBtnOk();
 }
@@ -517,7 +515,7 @@ void StrategiesController::PressedSequencePreviewHint() {
 }
 
 void StrategiesController::PressedOverlayFull() {
-    if (game->strategyEndFlag || placingChips) return;
+    if (IsHolding() || placingChips) return;
     if (showedSequencePreviewHint) return PressedSequencePreviewHint();
     if (controls->IsMenuOpen()) return controls->HideAutospinMenu(true);
     if (openedBubbleInfo) return PressedBtnOk();

@@ -102,7 +102,8 @@ private:
     // Bubbles
     void InitBubbles();
     Routine EndOfStrategyCoroutine(std::int64_t earnings);
-    Routine DisableStrategyEndFlag();
+    /// Lets go of the hold once the bubble that took it has had time to open.
+    Routine ReleaseHoldSoon();
     Routine ActivateTempFlag();
     Routine PressedBtnOkCoroutine();
     Routine EndOfStrategyCoroutine2();
