@@ -9,7 +9,7 @@ namespace Quorvel::Casino {
 
 void RegisterScenes() {
     Scenes::Register(FIRST_SCENE, [](Scene& scene) { BuildMasterScene(scene); });
-    Scenes::Register("SceneRoulette", BuildRouletteScene);
+    Scenes::Register("SceneRoulette", RouletteStrategies::BuildRouletteScene);
     InstallLobby();
 }
 

@@ -8,9 +8,7 @@
 #include "roulette/rules/record_setup.h"
 #include "roulette/rules/statistics.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -92,4 +90,4 @@ void PlayerControllerRoulette::AddHighestTotalToStatistics(int64_t value) {
     StatisticsToChange().RaiseHighestTotal(value);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "roulette/rules/round.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// Prepares the roulette record when the scene is created, and keeps the scene's own copy of it, "roulette.dat".
 class PlayerControllerRoulette : public Component {
@@ -44,4 +44,4 @@ private:
     static inline bool saveFlag = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -19,9 +19,7 @@
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -343,4 +341,4 @@ void RouletteController::HideLayout() {
     table->ForcedHideLayout();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

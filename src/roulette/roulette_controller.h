@@ -4,19 +4,20 @@
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
-
-class MenuController;
-class RouletteAnimationScript;
-class SelectTableScript;
-
 namespace Roulette {
 class Balance;
 class BettingTable;
 class ChipSelector;
 class Controls;
+class MenuController;
+class RouletteAnimationScript;
+class SelectTableScript;
 class SideMenus;
 class View;
 } // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// Runs the roulette scene: takes a round from the spin request through the wheel and the table's settlement back
 /// to idle. It is the one door through which the table, the wheel and the strategies reach the rest of the scene.
@@ -127,4 +128,4 @@ private:
     bool m_roundPaid = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

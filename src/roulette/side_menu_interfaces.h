@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// What the game asks of the betting strategies. Its object is the strategies' overlay, which the game activates
 /// before it opens the menu or resumes a run, and which stays active for as long as either lasts.
@@ -50,4 +50,4 @@ public:
     virtual void PressedBtnX() = 0;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -16,12 +16,12 @@ protected:
 
     void Open() {
         m_scene = Scenes::Load("SceneRoulette");
-        m_game = m_scene->Top().FindInChildren<RouletteController>();
+        m_game = m_scene->Top().FindInChildren<Roulette::RouletteController>();
         Run(2);
     }
 
     /// The betting table, which the controller sees only through what the round asks of it.
-    LayoutScript& Table() const { return m_game->Owner().Get<LayoutScript>(); }
+    RouletteTable::LayoutScript& Table() const { return m_game->Owner().Get<RouletteTable::LayoutScript>(); }
 
     Object& Part(const std::string& path) const { return m_scene->Top().Child("Roulette/" + path); }
 
@@ -42,7 +42,7 @@ protected:
     }
 
     Ref<Scene> m_scene;
-    Ref<RouletteController> m_game;
+    Ref<Roulette::RouletteController> m_game;
 };
 
 } // namespace Quorvel::Casino

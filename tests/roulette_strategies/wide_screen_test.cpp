@@ -47,13 +47,17 @@ class WideRouletteTest : public RouletteTest {
 protected:
     WideRouletteTest() : RouletteTest({2520, 1080}) {}
 
-    StrategiesController& Strategies() const { return *m_scene->Top().FindInChildren<StrategiesController>(); }
-    StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
+    RouletteStrategies::StrategiesController& Strategies() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
+    }
+    RouletteStrategies::StatisticsController& Statistics() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StatisticsController>();
+    }
 };
 
 TEST_F(WideRouletteTest, TheMenuCentresItsSmallerCardsAndTheRunPanelRestsFlatterAndLower) {
     Open();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     strategies.Owner().SetActive(true);
     strategies.OpenStrategiesMenu();
     Run(1.5f);
@@ -83,7 +87,7 @@ TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAndShrinkTheFigures) {
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
     Run(1);
-    StatisticsController& statistics = Statistics();
+    RouletteStrategies::StatisticsController& statistics = Statistics();
     EXPECT_FLOAT_EQ(statistics.contentStatistics->Scale().x, 0.8f);
     EXPECT_FLOAT_EQ(statistics.labelBg->Scale().y, 0.9f);
     EXPECT_FLOAT_EQ(statistics.panelLeft->LocalPosition().x, -730);
@@ -92,7 +96,9 @@ TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAndShrinkTheFigures) {
 
 class StatisticsSceneTest : public RouletteTest {
 protected:
-    StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
+    RouletteStrategies::StatisticsController& Statistics() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StatisticsController>();
+    }
     Color Disc(int number) const { return Statistics().wheelNumbersImage[0][number]->GetColor(); }
     Color PanelColor(int id) const { return Statistics().wheelNumberBgColor[id]; }
 };
@@ -103,7 +109,7 @@ TEST_F(StatisticsSceneTest, NumbersChangeColourOverHalfACountUpForAPanelAndAWhol
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
     Run(1.5f);
-    StatisticsController& statistics = Statistics();
+    RouletteStrategies::StatisticsController& statistics = Statistics();
     EXPECT_EQ(Disc(2), PanelColor(1)); // black
     EXPECT_EQ(Statistics().wheelNumbersImage[0][20]->GetColor(), PanelColor(1));
 
@@ -134,7 +140,7 @@ TEST_F(StatisticsSceneTest, TheOpenDialogLeavesTheTableUndrawnAndTheBackKeyWaits
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
     Run(0.35f);
-    StatisticsController& statistics = Statistics();
+    RouletteStrategies::StatisticsController& statistics = Statistics();
     ASSERT_FALSE(statistics.tableUnderneath.Parts().empty());
     for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
         EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
@@ -156,8 +162,9 @@ TEST_F(StatisticsSceneTest, TheTableComesBackWhenTheMenuOpenedOverTheDialogAndBo
         Open();
         Tap(*m_game->sideMenus->btnStatistics);
         Run(0.35f);
-        StatisticsController& statistics = Statistics();
-        StrategiesController& strategies = *m_scene->Top().FindInChildren<StrategiesController>();
+        RouletteStrategies::StatisticsController& statistics = Statistics();
+        RouletteStrategies::StrategiesController& strategies =
+            *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
         strategies.Owner().SetActive(true);
         strategies.OpenStrategiesMenu();
         Run(1.5f);
@@ -186,7 +193,7 @@ TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOth
     The::RouletteData().statsNumbersOrderAllTimeEU[2] = 0;
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
-    StatisticsController& statistics = Statistics();
+    RouletteStrategies::StatisticsController& statistics = Statistics();
     Label& two = *statistics.wheelNumbers[0][2].value;
     // The values count up with the totals, half a second after the first opening.
     Run(0.62f);
@@ -220,7 +227,7 @@ TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOth
 TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {
     Open();
     Object& button = *m_game->sideMenus->btnStatistics;
-    BtnStatisticsScript& light = *button.Find<BtnStatisticsScript>();
+    RouletteStrategies::BtnStatisticsScript& light = *button.Find<RouletteStrategies::BtnStatisticsScript>();
     EXPECT_FALSE(light.IsLit());
     EXPECT_FALSE(light.objIconActive->IsActiveSelf());
     light.SetActive();

@@ -7,7 +7,9 @@
 
 namespace Quorvel::Casino {
 class FacedButton;
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {

@@ -4,8 +4,10 @@
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
+namespace Roulette {
 class MenuController;
 class RouletteController;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {

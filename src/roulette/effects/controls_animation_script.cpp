@@ -6,7 +6,8 @@
 #include "engine/tween/tween.h"
 #include "roulette/roulette_controller.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float DURATION_REFLECTION_BTN_SPIN = 2;
@@ -107,4 +108,4 @@ Routine ControlsUpIconsAnimationScript::StartAnimation() {
     }
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

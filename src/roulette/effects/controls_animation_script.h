@@ -3,7 +3,7 @@
 #include "engine/ui/visibility_watcher.h"
 #include "roulette/effects/shine.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// Keeps the bottom bar alive: every four seconds a shine crosses the Spin button and the selector's pointer bobs.
 /// Both begin outside a spin and then run on; the bar starts over whenever it comes into view or leaves it.
@@ -61,4 +61,4 @@ private:
     bool m_animate = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

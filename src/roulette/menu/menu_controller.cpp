@@ -14,9 +14,7 @@
 #include "roulette/rules/round.h"
 #include "roulette/table_interfaces.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -221,4 +219,4 @@ void MenuController::SetPlayBtn() {
     m_nextReward->ShowForBalance();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

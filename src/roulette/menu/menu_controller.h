@@ -5,13 +5,14 @@
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
-
 class FacedButton;
-class RouletteController;
-
 namespace Roulette {
 class NextReward;
-}
+class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The roulette menu: the choice of table, the settings, quitting and the way to the lobby. It cannot be closed
 /// while the player is out of chips.
@@ -84,4 +85,4 @@ private:
     Roulette::TimeLock m_backBtnLock;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -7,14 +7,13 @@
 #include "roulette/results/last_numbers_script.h"
 #include "roulette/table_interfaces.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float FADE_SECONDS = 0.25f;
 
 } // namespace
-
-using Roulette::Record;
 
 void SelectTableScript::Start() {
     SetSelectedTable(true);
@@ -57,4 +56,4 @@ void SelectTableScript::SetEverythingForSelectedTable() {
     lastNumbers->ShowLastNumbers();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -3,11 +3,13 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
-
-class LastNumbersScript;
 namespace Roulette {
 class BettingTable;
-}
+class LastNumbersScript;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The scene holds both tables and both wheels. This shows the pair that the record names.
 class SelectTableScript : public Component {
@@ -34,4 +36,4 @@ private:
     bool m_started = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

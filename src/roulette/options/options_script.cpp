@@ -7,7 +7,8 @@
 #include "engine/tween/tween.h"
 #include "roulette/player_controller_roulette.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float SLIDE_DURATION = 0.15f;
@@ -99,4 +100,4 @@ float OptionsScript::XPositionOut() const {
     return optionsContent->Size().x;
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// A tab's label: bright while its page is shown or the finger is on it.
 class OptionsButtonsScript : public Component {
@@ -51,4 +51,4 @@ private:
     RoutineHandle m_slide;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -10,7 +10,8 @@
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float DURATION_WINNING_NUMBER = 0.75f;
@@ -113,4 +114,4 @@ Routine DialogAnimationScript::ResultCoroutine(bool won) {
     Sound::Play(*this, "ui/close");
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

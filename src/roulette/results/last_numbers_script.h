@@ -5,10 +5,12 @@
 #include "engine/tween/ease.h"
 
 namespace Quorvel::Casino {
-
 namespace Roulette {
 class NumberDisc;
-}
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The strip of the wheel's last numbers, newest first. A number enters the history and the statistics from here.
 class LastNumbersScript : public Component {
@@ -26,4 +28,4 @@ private:
     Routine AddLastNumberAnimation(int number);
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

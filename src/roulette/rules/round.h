@@ -4,7 +4,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// What a round does to the records. `total` is the player's whole stock of chips, those on the table included.
 namespace Quorvel::Casino::Roulette {

@@ -6,11 +6,13 @@
 
 namespace Quorvel::Casino {
 class ClockAnimation;
+namespace Roulette {
 class DialogAnimationScript;
 class LastNumbersScript;
 class MenuController;
 class RouletteController;
 class SelectTableScript;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 /// The panels of the roulette scene. Each function builds one and hands its parts to the components that use them.

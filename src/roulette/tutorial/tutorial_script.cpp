@@ -4,9 +4,7 @@
 #include "roulette/records.h"
 #include "roulette/rules/tutorial_step.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -53,4 +51,4 @@ void TutorialArrowScript::Start() {
     TweenLocalJump(Owner(), Owner().LocalPosition(), height, 1, JUMP_DURATION).SetLoops(-1);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

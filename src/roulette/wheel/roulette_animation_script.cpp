@@ -10,9 +10,7 @@
 #include "roulette/rules/statistics.h"
 #include "roulette/table_interfaces.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 /// A spin's only chance is its length, so from a fixed angle the first one could reach just a few numbers.
 void RouletteAnimationScript::Awake() {
@@ -87,4 +85,4 @@ void RouletteAnimationScript::SetDialogWinningNumberAnimationEnded() {
     if (m_spin) m_spin->EndShowing();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -5,12 +5,15 @@
 
 namespace Quorvel {
 class AudioSource;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
+namespace Roulette {
 class DialogAnimationScript;
 class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// Shows a `WheelSpin`: turns the wheel, rolls the ball, sounds it and passes its number on.
 class RouletteAnimationScript : public Component {
@@ -46,4 +49,4 @@ private:
     bool m_clockwiseRotation = true;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

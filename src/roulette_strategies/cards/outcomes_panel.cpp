@@ -8,9 +8,7 @@
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
-namespace Quorvel::Casino {
-
-using namespace RouletteStrategies;
+namespace Quorvel::Casino::RouletteStrategies {
 
 namespace {
 
@@ -52,4 +50,4 @@ void PotencialOutcomesController::Set() {
     infoTexts[1]->SetActive(nothing && !poor);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

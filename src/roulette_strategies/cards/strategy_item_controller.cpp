@@ -23,9 +23,8 @@
 
 #include <cmath>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using namespace StrategiesDefs;
 using Roulette::Record;
 
@@ -102,7 +101,7 @@ Routine StrategyItemController::HideIconNotification() {
     co_await Seconds(0.1f);
     iconNotification->SetActive(false);
     RoulettePlayerData& record = Record();
-    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) PlayerControllerRoulette::SaveData();
+    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) Roulette::PlayerControllerRoulette::SaveData();
 }
 
 void StrategyItemController::SetTexts() {
@@ -132,7 +131,7 @@ void StrategyItemController::InitBetLimits(bool setDefaultParams) {
         if (setDefaultParams && strategyId == record.selectedStrategy && !Runs())
             record.selectedStrategyActualBet = bet;
     }
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     InitSecondSliderLimits(!setDefaultParams);
 }
 
@@ -158,7 +157,7 @@ void StrategyItemController::SetActualBet() {
         record.strategyMinBet[strategyId] = record.strategyActualBet[strategyId] = bet;
         if (!Runs()) record.selectedStrategyActualBet = bet;
     }
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     if (slider1LabelValueText->Text() != before) InitSecondSliderLimits(false);
     SetCostAndWin();
 }
@@ -183,7 +182,7 @@ void StrategyItemController::InitSecondSliderLimits(bool keepPosition) {
     MoveSecondSlider(range, value, move);
     slider2LabelValueText->SetText(std::to_string(value));
     (sequence ? SequenceLengthSetting(record, strategyId) : record.strategyRoundsCount[strategyId]) = value;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     SetCostAndWin();
 }
 
@@ -222,7 +221,7 @@ void StrategyItemController::SetRoundsCount() {
     }
     record.strategyRoundsCount[strategyId] = rounds;
     slider2LabelValueText->SetText(std::to_string(rounds));
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     SetCostAndWin();
 }
 
@@ -238,7 +237,7 @@ void StrategyItemController::SetSequenceLength() {
     }
     if (!(Runs() && record.selectedStrategy == strategyId)) stored = length;
     slider2LabelValueText->SetText(std::to_string(stored));
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     SetCostAndWin();
 }
 
@@ -367,7 +366,7 @@ void StrategyItemController::SelectStrategy() {
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy == strategyId) return;
     record.selectedStrategy = strategyId;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 void StrategyItemController::ShowOverlay(bool shown) {
@@ -464,7 +463,7 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
         if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
     }
     if (std::exchange(record.strategyFirstTimeHints, true)) co_return;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     co_await Seconds(0.25f);
     if (!hints->AreShown()) hints->PressedHelpSwitch();
 }
@@ -514,4 +513,4 @@ void StrategyItemController::PlaySoundRandomize() {
     Sound::Play(*this, "roulette_strategies/randomize");
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

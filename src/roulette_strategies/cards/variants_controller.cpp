@@ -8,9 +8,8 @@
 #include "roulette/records.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using namespace StrategiesDefs;
 using Roulette::Record;
 
@@ -35,14 +34,14 @@ void VariantsController::SetVariant(int id) {
     if (id == record.strategyVariant[strategyId] || id < 0 || id >= STRATEGY_VARIANTS_COUNT[strategyId]) return;
     onClick.Raise();
     record.strategyVariant[strategyId] = id;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     for (int i = 0; i < int(btnsActive.size()); ++i) btnsActive[i]->SetActive(i == id);
     ShowVariant(id);
 }
 
 void VariantsController::ShowVariant(int) {
     // The first sight of a variant whose numbers were never drawn draws them.
-    if (DrawIfUnset(Record(), strategyId, Random::Shared())) PlayerControllerRoulette::SaveData();
+    if (DrawIfUnset(Record(), strategyId, Random::Shared())) Roulette::PlayerControllerRoulette::SaveData();
     ShowMarks();
 }
 
@@ -60,7 +59,7 @@ void VariantsController::ShowMarks() {
 
 void VariantsController::PressedBtnRandomize() {
     if (!Randomize(Record(), strategyId, Random::Shared())) return;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
     RestartRoutine(&VariantsController::AnimateRandomizeIconCoroutine);
     ShowMarks();
 }
@@ -73,4 +72,4 @@ Routine VariantsController::AnimateRandomizeIconCoroutine() {
     btnRandomizeIcon->SetRotation(0);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

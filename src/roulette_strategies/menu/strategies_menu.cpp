@@ -75,7 +75,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy < 0) {
         record.selectedStrategy = 0;
-        PlayerControllerRoulette::SaveData();
+        Roulette::PlayerControllerRoulette::SaveData();
     }
     StopRoutine(&StrategiesMenu::CenterStrategyCoroutine);
     openDetailStrategyItemId = -1;

@@ -5,7 +5,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// A strategy's run over the roulette record: arming it, counting its rounds, the step rules of each strategy and
 /// the decision after each settled round. Every amount is a 64-bit count that saturates.

@@ -282,7 +282,7 @@ void RunControls::StopAutospin() {
 
 void RunControls::SaveAutospinParam() {
     Record().strategyAutospinActive = activeAutospinRunning;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 } // namespace Quorvel::Casino::RouletteStrategies

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 namespace {
 
@@ -265,4 +265,4 @@ Routine SequencePreview::RemoveCoroutine(int oldCount, Remap remap, Stagger stag
     co_await Reflow(oldCount, remap, -1, stagger);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -19,9 +19,8 @@
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using namespace StrategiesDefs;
 using Roulette::Record;
 using Roulette::Total;
@@ -32,7 +31,7 @@ namespace {
 constexpr float DURATION_CHANGE_CONTENTS = 0.15f;
 
 void Save() {
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 } // namespace
@@ -204,7 +203,7 @@ Routine StrategiesController::PlaceChips() {
     // 150 and 666 never lay without their numbers.
     if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
     const Placement placement = PlanPlacement(record);
-    LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
+    RouletteTable::LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
     const int selected = record.selectedChipId;
     for (const Stake& stake : placement.stakes)
         for (int chipId : stake.chipIds) {
@@ -219,7 +218,7 @@ Routine StrategiesController::PlaceChips() {
 
 Routine StrategiesController::StartStrategy() {
     co_await Seconds(1);
-    LayoutScript::strategyPlaceChipsCount = 0;
+    RouletteTable::LayoutScript::strategyPlaceChipsCount = 0;
     placingChips = false;
     if (!Record().strategyActive) co_return;
     m_stakeLaid = Record().bet;
@@ -523,4 +522,4 @@ void StrategiesController::PressedOverlayFull() {
     if (openedBubbleStopStrategy) PressedConfirmationStopStrategy(false);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -7,21 +7,25 @@
 
 namespace Quorvel {
 class Label;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
-class LayoutScript;
+namespace Roulette {
 class MenuController;
 class RouletteController;
-class SequencePreview;
-
+} // namespace Roulette
 namespace RouletteStrategies {
 class RunBubbles;
 class RunControls;
 class RunPanel;
+class SequencePreview;
 class StrategiesMenu;
 } // namespace RouletteStrategies
+namespace RouletteTable {
+class LayoutScript;
+} // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The betting strategies at the roulette table. It arms a run from a card, lays each round's chips as a finger
 /// would, starts the wheel, judges the settled round by the strategy's rule and goes on or ends the run. It also
@@ -29,11 +33,11 @@ class StrategiesMenu;
 ///
 /// Its object is the one that the game activates for the menu and for a run. The menu's content is a child that
 /// stays active, at scale 0, while a run plays.
-class StrategiesController : public StrategiesOverlay {
+class StrategiesController : public Roulette::StrategiesOverlay {
 public:
-    WIRED(RouletteController, game);
-    WIRED(LayoutScript, table);
-    WIRED(MenuController, roulette);
+    WIRED(Roulette::RouletteController, game);
+    WIRED(RouletteTable::LayoutScript, table);
+    WIRED(Roulette::MenuController, roulette);
     WIRED(RouletteStrategies::StrategiesMenu, menu);
     WIRED(RouletteStrategies::RunPanel, panel);
     WIRED(RouletteStrategies::RunControls, controls);
@@ -131,4 +135,4 @@ private:
     bool disabledEndOfStrategyCoroutine2 = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

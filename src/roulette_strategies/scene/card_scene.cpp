@@ -152,12 +152,12 @@ PotencialOutcomesController& BuildOutcomes(Object& right, int id) {
     return outcomes;
 }
 
-HintsController& BuildHints(Object& content, Object& face, Object& right, int id) {
+Roulette::HintsController& BuildHints(Object& content, Object& face, Object& right, int id) {
     Object& root = AddGroup(right, "Help", {318, 340}, {160, 92});
-    HintsController& hints = root.Add<HintsController>();
+    Roulette::HintsController& hints = root.Add<Roulette::HintsController>();
     hints.strategyId = id;
     FacedButton& button = AddPressable(root, "Switch", {0, 0}, {160, 92});
-    button.onClick.Connect(hints, &HintsController::PressedHelpSwitch);
+    button.onClick.Connect(hints, &Roulette::HintsController::PressedHelpSwitch);
     hints.bgOff = AddPicture(*button.face, "Off", "kit/track", {0, 0}, {144, 62}).Owner();
     hints.bgOn = AddPicture(*button.face, "On", "kit/track_fill", {0, 0}, {144, 62}).Owner();
     hints.btn = AddIcon(*button.face, "Knob", "kit/knob", {-40, 0}, 68).Owner();

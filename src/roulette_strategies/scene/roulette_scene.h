@@ -2,10 +2,10 @@
 
 namespace Quorvel {
 class Scene;
-}
+} // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 void BuildRouletteScene(Scene& scene);
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

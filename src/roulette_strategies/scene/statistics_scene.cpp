@@ -170,7 +170,7 @@ void BuildButtonLight(Object& button) {
 
 } // namespace
 
-void BuildStatistics(Object& canvas, RouletteController& game) {
+void BuildStatistics(Object& canvas, Roulette::RouletteController& game) {
     Object& root = AddLayer(canvas, "StatisticsDialog");
     root.Add<Canvas>(SortingOrder::ROULETTE + 30, true);
     StatisticsController& statistics = root.Add<StatisticsController>();

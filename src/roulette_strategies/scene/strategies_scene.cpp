@@ -35,7 +35,7 @@ constexpr float TOP_BAR_HEIGHT = 112;
 constexpr Vec2 SPIN_SIZE{312, 128};
 constexpr float SPIN_X = 784;
 
-void BuildMenu(StrategiesController& strategies, Object& root, RouletteController& game) {
+void BuildMenu(StrategiesController& strategies, Object& root, Roulette::RouletteController& game) {
     Object& content = AddLayer(root, "Content");
     StrategiesMenu& menu = content.Add<StrategiesMenu>();
     strategies.menu = menu;
@@ -100,7 +100,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
 }
 
-void BuildRunPanel(StrategiesController& strategies, RouletteController& game, Object& controlsRow) {
+void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteController& game, Object& controlsRow) {
     RunControls& controls = *strategies.controls;
     Object& bar = *controlsRow.Parent();
     Object& panelRoot = AddLayer(bar, "Strategy");
@@ -139,7 +139,7 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     panel.sequenceBtnPreviewIconArrow = sequenceButton.icon->Owner();
 
     FacedButton& stop = AddButton(panelRoot, "Stop", {.at = {SPIN_X - 300, -2}, .size = {252, 112}, .tone = Tone::Red});
-    stop.onClick.Connect(game, &RouletteController::PressedStopStrategy);
+    stop.onClick.Connect(game, &Roulette::RouletteController::PressedStopStrategy);
     controls.btnStop = stop;
     controls.btnStopContentStopStrategy =
         AddLabel(*stop.face, "StopStrategy", Tr("strategy_stop"), {0, 0}, {220, 70}, Styles::Heading(42)).Owner();
@@ -163,7 +163,8 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     controls.btnSpinContentAutospin = autospin.SetActive(false);
 
     // A result under autospin dims the bar's Spin, and leaves its Stop bright.
-    RouletteTable::LowerControls& lowerControls = *game.Owner().Get<LayoutScript>().settlement->lowerControls;
+    RouletteTable::LowerControls& lowerControls =
+        *game.Owner().Get<RouletteTable::LayoutScript>().settlement->lowerControls;
     lowerControls.controlsDownStrategyContentStopAutospin = controls.btnStopContentStopAutospin;
     lowerControls.controlsDownStrategyBtnSpin = spin.Owner();
     lowerControls.controlsDownStrategyBtnStop = stop.Owner();
@@ -292,7 +293,7 @@ void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
 }
 
 /// The run's own pair of quick-spin buttons, in the look of the table's.
-void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteController& game) {
+void BuildQuickSpin(StrategiesController& strategies, Object& root, Roulette::RouletteController& game) {
     RunControls& controls = *strategies.controls;
     controls.mainQuickSpin = game.view->quickSpin;
     Object& pair = AddGroup(root, "QuickSpin", {0, 0}, {288, 120});
@@ -307,12 +308,13 @@ void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteCont
 
 } // namespace
 
-void BuildStrategies(Object& canvas, RouletteController& game, MenuController& roulette, Object& controlsRow) {
+void BuildStrategies(Object& canvas, Roulette::RouletteController& game, Roulette::MenuController& roulette,
+                     Object& controlsRow) {
     Object& root = AddLayer(canvas, "Strategies");
     root.Add<Canvas>(SortingOrder::ROULETTE + 20, true);
     StrategiesController& strategies = root.Add<StrategiesController>();
     strategies.game = game;
-    strategies.table = game.Owner().Get<LayoutScript>();
+    strategies.table = game.Owner().Get<RouletteTable::LayoutScript>();
     strategies.roulette = roulette;
     RunControls& controls = root.Add<RunControls>();
     strategies.controls = controls;

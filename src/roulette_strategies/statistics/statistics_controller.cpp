@@ -16,9 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using Roulette::Record;
 
 namespace {
@@ -59,8 +58,8 @@ void StatisticsController::OpenStatistics() {
     endFlag = true;
     statsType = ScopeOf(IsSession(statsType));
     InitBeforeShow();
-    PlayerControllerRoulette::AddHighestTotalToStatistics(Roulette::Total());
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::AddHighestTotalToStatistics(Roulette::Total());
+    Roulette::PlayerControllerRoulette::SaveData();
     RestartRoutine(&StatisticsController::OpenStatisticsCoroutine);
 }
 
@@ -385,4 +384,4 @@ void StatisticsController::SetLastNumbers(const ScopeData& scope) {
     }
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

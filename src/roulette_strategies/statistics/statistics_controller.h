@@ -11,14 +11,17 @@ namespace Quorvel {
 class Image;
 class Label;
 } // namespace Quorvel
-
 namespace Quorvel::Casino {
-
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The statistics dialog: the player's totals and the wheel's behaviour, for all time or this session, on the
 /// wheel of the table in play. Each change of scope or panel counts the figures up to their new values.
-class StatisticsController : public StatisticsDialog {
+class StatisticsController : public Roulette::StatisticsDialog {
 public:
     static constexpr float DURATION_ANIMATION_STEP = 0.05f;
     static constexpr float DURATION_NUMBER_SHOW = 0.25f;
@@ -40,7 +43,7 @@ public:
         Ref<Object> empty;
     };
 
-    WIRED(RouletteController, game);
+    WIRED(Roulette::RouletteController, game);
     WIRED(Object, content);
     WIRED(Object, pivot);
     /// The table's parts that the open dialog covers whole.
@@ -135,4 +138,4 @@ private:
     RouletteStrategies::HotAndCold m_lists;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

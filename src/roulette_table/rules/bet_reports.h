@@ -4,7 +4,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteTable {
 

@@ -75,7 +75,7 @@ TableParts BuildTable(Object& game, Object& parent) {
 
 void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     auto& table = game.Get<LayoutScript>();
-    table.controller = game.Get<RouletteController>();
+    table.controller = game.Get<Roulette::RouletteController>();
     table.dialogNewChips = surroundings.dialogNewChips;
     table.warning->totalValue = surroundings.totalValue;
     table.warning->totalChipIcon = surroundings.totalChipIcon;
@@ -84,7 +84,7 @@ void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     settlement.lowerControls->controlsDown = surroundings.controlsDown;
     settlement.lowerControls->selector = table.selector;
     settlement.controller = table.controller;
-    settlement.dialogs = game.Get<DialogAnimationScript>();
+    settlement.dialogs = game.Get<Roulette::DialogAnimationScript>();
     settlement.winPanel = BuildWinPanel(game, surroundings.overlay);
     settlement.objWonChips = surroundings.totalChipIcon.Owner();
     settlement.objLostChips = surroundings.overlay.AddChild("Bank").Anchor(Edge::TOP, {200, 60});

@@ -4,15 +4,16 @@
 
 namespace Quorvel {
 class Graphic;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-class ChipsScrollViewScript;
-class LayoutScript;
 namespace Roulette {
 struct BottomBar;
 struct Stage;
 } // namespace Roulette
+namespace RouletteTable {
+class ChipsScrollViewScript;
+class LayoutScript;
+} // namespace RouletteTable
 } // namespace Quorvel::Casino
 
 /// What the roulette scene calls to put the betting table in: `BuildTable`, `BuildChipSelector`, the tutorial that

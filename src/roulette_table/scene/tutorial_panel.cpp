@@ -18,12 +18,12 @@ constexpr Vec2 RED_FIELD_SIZE{248, 104};
 /// A hopping arrow over a target that is `height` tall, and above it a bubble that says what to do.
 void AddPointer(Object& target, float height, const char* key, float bubbleX = 0) {
     const float top = height / 2;
-    AddPicture(target, "Arrow", "kit/pointer_arrow", {0, top + 72}).Owner().Add<TutorialArrowScript>();
+    AddPicture(target, "Arrow", "kit/pointer_arrow", {0, top + 72}).Owner().Add<Roulette::TutorialArrowScript>();
     Object& bubble = AddPicture(target, "Bubble", "kit/panel_ivory", {bubbleX, top + 280}, {620, 160}).Owner();
     AddLabel(bubble, "Text", Tr(key), {0, 2}, {550, 116}, Styles::Ink(42));
 }
 
-void BuildChipCopy(TutorialScript& tutorial, const SelectorParts& selector) {
+void BuildChipCopy(Roulette::TutorialScript& tutorial, const SelectorParts& selector) {
     constexpr float SIZE = SELECTOR_CHIP_SIZE;
     Object& copy = AddGroup(tutorial.Owner(), "Chip", {0, 0}, {SIZE, SIZE});
     Object& hint = AddGroup(copy, "Hint", {0, 0});
@@ -42,7 +42,7 @@ void BuildChipCopy(TutorialScript& tutorial, const SelectorParts& selector) {
     tutorial.chipPicture = AddIcon(copy, "Picture", picture, {0, 0}, SIZE).Owner();
 }
 
-void BuildRedMarker(TutorialScript& tutorial, LayoutScript& table) {
+void BuildRedMarker(Roulette::TutorialScript& tutorial, LayoutScript& table) {
     Object& marker = AddGroup(tutorial.Owner(), "Red", {0, 0}, RED_FIELD_SIZE).SetActive(false);
     AddPicture(marker, "Field", "roulette/tutorial_red", {0, 0}, RED_FIELD_SIZE);
     AddPicture(marker, "Glow", "kit/frame_glow", {0, 0}, RED_FIELD_SIZE + 60.f, Palette::GOLD);
@@ -61,7 +61,7 @@ void BuildRedMarker(TutorialScript& tutorial, LayoutScript& table) {
 
 void BuildTutorial(const Stage& stage, const BottomBar& bar, const SelectorParts& selector, LayoutScript& table) {
     Object& root = AddLayer(stage.canvas, "Tutorial").SetActive(false);
-    TutorialScript& tutorial = root.Add<TutorialScript>();
+    Roulette::TutorialScript& tutorial = root.Add<Roulette::TutorialScript>();
     stage.game.tutorial = root;
     tutorial.spaceholderForChips = AddBlocker(root, "Spaceholder", CLEAR).Owner();
     tutorial.shadow = AddBlocker(root, "Shadow", Palette::SHADE.WithAlpha(0.62f)).Owner();

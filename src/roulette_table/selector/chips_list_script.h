@@ -6,9 +6,9 @@
 
 namespace Quorvel {
 class Image;
-}
+} // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 /// A pop-up that offers every chip at once.
 class ChipsListScript : public Component {
@@ -42,4 +42,4 @@ private:
     double m_lockedUntil = 0;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

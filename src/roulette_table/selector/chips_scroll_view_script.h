@@ -4,15 +4,16 @@
 
 namespace Quorvel {
 class ScrollView;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
 namespace RouletteTable {
 class ChipRow;
 class TableSounds;
 struct ChipChoice;
 } // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteTable {
 
 /// The chip selector. The chip that rests in the middle of its row is the roulette record's `selectedChipId`.
 class ChipsScrollViewScript : public Roulette::ChipSelector {
@@ -62,4 +63,4 @@ private:
     bool m_firstScroll = true;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -46,7 +46,7 @@ void Settlement::TempResolve(int winningNumber) {
     record.pendingSpinWin = result.winValue;
     record.pendingSpinBet = result.bet;
     record.pendingSpinStage = SpinStage::NumberKnown;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 void Settlement::SetWinningPositions(int winningNumber) {
@@ -97,10 +97,10 @@ void Settlement::RecordResult() {
     auto& record = The::RouletteData();
     record.resultLastSpin = m_result.Net();
     record.resultSession = Money::Add(record.resultSession, m_result.Net());
-    if (m_result.Net() < 0) PlayerControllerRoulette::AddLostToStatistics(-m_result.Net());
+    if (m_result.Net() < 0) Roulette::PlayerControllerRoulette::AddLostToStatistics(-m_result.Net());
     if (record.pendingSpinStage == SpinStage::NumberKnown) record.pendingSpinStage = SpinStage::ResultRecorded;
     if (m_result.lostValue > 0) The::PlayerManager().AddChipsToPiggyBank(m_result.lostValue);
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 Routine Settlement::ResolveCoroutine() {
@@ -119,7 +119,7 @@ Routine Settlement::ResolveCoroutine() {
     if (FPSMeter::GetFPS() < SLOW_FRAME_RATE) co_await NextFrame();
     marker->Punch();
     if (FPSMeter::GetFPS() < SLOW_FRAME_RATE) co_await NextFrame();
-    const float punch = DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH;
+    const float punch = Roulette::DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH;
     co_await EvaluationWait(punch, punch);
 
     if (!m_result.wonPositions.empty())

@@ -19,9 +19,7 @@
 
 #include <algorithm>
 
-namespace Quorvel::Casino {
-
-using namespace RouletteTable;
+namespace Quorvel::Casino::RouletteTable {
 
 namespace {
 
@@ -192,14 +190,14 @@ void LayoutScript::UpdateLayoutChangedAfterRebet() {
 
 void LayoutScript::SaveLastChipsAndSteps() {
     StoreTable(The::RouletteData(), SavedTable::Last, m_table);
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 void LayoutScript::SaveCurrentChipsAndSteps() {
     // Until the restore is done, the record holds the only copy of the table.
     if (!m_loaded || IsRunning(&LayoutScript::CreateBetsFromSaveAnimation)) return;
     StoreTable(The::RouletteData(), SavedTable::Current, m_table);
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 void LayoutScript::ReportBetsToChallenges() const {
@@ -289,4 +287,4 @@ Routine LayoutScript::CreateBetsFromSaveAnimation(BetTable saved) {
     LaySavedTable(std::move(saved));
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -4,19 +4,22 @@
 #include "roulette_table/rules/bet_table.h"
 
 namespace Quorvel::Casino {
-
-class ChipsScrollViewScript;
-class LayoutPositionScript;
+namespace Roulette {
 class RouletteController;
-
+} // namespace Roulette
 namespace RouletteTable {
 class BalanceWarning;
 class ChipPiles;
+class ChipsScrollViewScript;
+class LayoutPositionScript;
 class Settlement;
 class TableDimmer;
 class TableHighlights;
 class TableSounds;
 } // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteTable {
 
 /// The betting table. Every operation changes the bets at once and tells the controller; the chips on the screen
 /// only follow.
@@ -25,7 +28,7 @@ public:
     /// How many chips a strategy is about to lay. A large bet waits a little before it flies in.
     static inline int strategyPlaceChipsCount = 0;
 
-    WIRED(RouletteController, controller);
+    WIRED(Roulette::RouletteController, controller);
     WIRED(ChipsScrollViewScript, selector);
     WIRED(RouletteTable::ChipPiles, piles);
     WIRED(RouletteTable::TableHighlights, highlights);
@@ -104,4 +107,4 @@ private:
     bool m_layoutChangedAfterRebet = true;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable
