@@ -3,6 +3,7 @@
 #include "core/records/roulette_player_data.h"
 #include "core/util/format.h"
 #include "roulette/rules/bets.h"
+#include "roulette/rules/wheel_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,43 +20,28 @@ std::vector<std::int64_t> Widen(const std::array<Hits, N>& hits) {
 
 } // namespace
 
-ScopeData ScopeData::Read(const RoulettePlayerData& r, StatsType type) {
-    ScopeData scope;
-    const bool american = IsAmerican(type);
-    switch (type) {
-    case StatsType::TypeAllTimeEU:
-        scope.hits = Widen(r.statsNumbersAllTimeEU);
-        scope.order = {r.statsNumbersOrderAllTimeEU.begin(), r.statsNumbersOrderAllTimeEU.end()};
-        scope.earned = r.statsEarnedAllTimeEU, scope.lost = r.statsLostAllTimeEU;
-        scope.wins = r.statsWinsAllTimeEU, scope.losses = r.statsLossesAllTimeEU;
-        scope.highestWin = r.statsHighestWinAllTimeEU, scope.highestTotal = r.statsHighestTotalAllTimeEU;
-        break;
-    case StatsType::TypeAllTimeUS:
-        scope.hits = Widen(r.statsNumbersAllTimeUS);
-        scope.order = {r.statsNumbersOrderAllTimeUS.begin(), r.statsNumbersOrderAllTimeUS.end()};
-        scope.earned = r.statsEarnedAllTimeUS, scope.lost = r.statsLostAllTimeUS;
-        scope.wins = r.statsWinsAllTimeUS, scope.losses = r.statsLossesAllTimeUS;
-        scope.highestWin = r.statsHighestWinAllTimeUS, scope.highestTotal = r.statsHighestTotalAllTimeUS;
-        break;
-    case StatsType::TypeSessionEU:
-        scope.hits = Widen(r.statsNumbersSessionEU);
-        scope.order = {r.statsNumbersOrderSessionEU.begin(), r.statsNumbersOrderSessionEU.end()};
-        scope.earned = r.statsEarnedSessionEU, scope.lost = r.statsLostSessionEU;
-        scope.wins = r.statsWinsSessionEU, scope.losses = r.statsLossesSessionEU;
-        scope.highestWin = r.statsHighestWinSessionEU, scope.highestTotal = r.statsHighestTotalSessionEU;
-        break;
-    case StatsType::TypeSessionUS:
-        scope.hits = Widen(r.statsNumbersSessionUS);
-        scope.order = {r.statsNumbersOrderSessionUS.begin(), r.statsNumbersOrderSessionUS.end()};
-        scope.earned = r.statsEarnedSessionUS, scope.lost = r.statsLostSessionUS;
-        scope.wins = r.statsWinsSessionUS, scope.losses = r.statsLossesSessionUS;
-        scope.highestWin = r.statsHighestWinSessionUS, scope.highestTotal = r.statsHighestTotalSessionUS;
-        break;
-    }
-    const auto& list = american ? r.statsLastNumbersUS : r.statsLastNumbersEU;
-    const int count = (IsSession(type) ? r.statsLastNumbersCountSession : r.statsLastNumbersCount)[american ? 1 : 0];
-    scope.lastNumbers = {list.begin(), list.begin() + std::clamp<int>(count, 0, int(list.size()))};
-    return scope;
+ScopeData ScopeData::Read(const RoulettePlayerData& record, StatsType type) {
+    const bool session = IsSession(type);
+    return Roulette::TakeWheelFields(
+        record, IsAmerican(type), [session](auto allTime, auto sessionFields, auto& last, int count, int spins) {
+            ScopeData scope;
+            // The two scopes count their hits in types of their own.
+            const auto copy = [&scope](const auto& fields) {
+                const auto& [hits, order, earned, lost, wins, losses, highestWin, highestTotal] = fields;
+                scope.hits = Widen(hits);
+                scope.order = {order.begin(), order.end()};
+                scope.earned = earned, scope.lost = lost;
+                scope.wins = wins, scope.losses = losses;
+                scope.highestWin = highestWin, scope.highestTotal = highestTotal;
+            };
+            if (session)
+                copy(sessionFields);
+            else
+                copy(allTime);
+            const int shown = session ? spins : count;
+            scope.lastNumbers = {last.begin(), last.begin() + std::clamp<int>(shown, 0, int(last.size()))};
+            return scope;
+        });
 }
 
 float RoundOneDecimal(float value) {
