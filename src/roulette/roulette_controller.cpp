@@ -5,7 +5,9 @@
 #include "core/util/money.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
+#include "roulette/betting_table.h"
 #include "roulette/challenge_reports.h"
+#include "roulette/chip_selector.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
@@ -15,7 +17,6 @@
 #include "roulette/records.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/tutorial_step.h"
-#include "roulette/table_interfaces.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 

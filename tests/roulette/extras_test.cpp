@@ -5,6 +5,7 @@
 #include "engine/text/texts.h"
 #include "roulette/effects/btn_reset_list.h"
 #include "roulette/effects/controls_animation_script.h"
+#include "roulette/effects/controls_up_icons_animation_script.h"
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 #include "roulette/hints/hints_controller.h"
 #include "roulette/menu/select_table_script.h"

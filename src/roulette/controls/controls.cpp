@@ -2,12 +2,13 @@
 
 #include "core/audio/sound.h"
 #include "kit/buttons.h"
+#include "roulette/betting_table.h"
+#include "roulette/chip_selector.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/bets.h"
 #include "roulette/rules/round.h"
-#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {

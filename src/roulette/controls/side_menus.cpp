@@ -3,6 +3,7 @@
 #include "core/audio/sound.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "roulette/betting_table.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/notification_icon.h"
 #include "roulette/menu/menu_controller.h"
@@ -11,7 +12,6 @@
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
-#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {

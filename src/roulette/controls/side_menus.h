@@ -1,6 +1,7 @@
 #pragma once
 
-#include "roulette/side_menu_interfaces.h"
+#include "roulette/statistics_dialog.h"
+#include "roulette/strategies_overlay.h"
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {

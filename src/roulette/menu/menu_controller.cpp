@@ -5,6 +5,7 @@
 #include "engine/scene/application.h"
 #include "engine/tween/tween.h"
 #include "kit/buttons.h"
+#include "roulette/betting_table.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/menu/next_reward.h"
@@ -12,7 +13,6 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
-#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino::Roulette {
 

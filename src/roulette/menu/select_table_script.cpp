@@ -3,9 +3,9 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/visibility_watcher.h"
+#include "roulette/betting_table.h"
 #include "roulette/records.h"
 #include "roulette/results/last_numbers_script.h"
-#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino::Roulette {
 

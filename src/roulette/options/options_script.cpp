@@ -13,7 +13,6 @@ namespace {
 
 constexpr float SLIDE_DURATION = 0.15f;
 constexpr float POINTER_DURATION = 0.3f;
-constexpr float ALPHA_INACTIVE_TAB = 0.5f;
 constexpr const char* URL_PRIVACY = "privacyPolicyPage";
 constexpr const char* URL_TERMS_OF_SERVICE = "termsOfServicePage";
 
@@ -22,14 +21,6 @@ void OpenPage(const char* setting) {
 }
 
 } // namespace
-
-void OptionsButtonsScript::StartHighlight() {
-    Owner().SetAlpha(1);
-}
-
-void OptionsButtonsScript::StopHighlight() {
-    Owner().SetAlpha(content->IsActiveSelf() ? 1 : ALPHA_INACTIVE_TAB);
-}
 
 OptionsScript::OptionsScript() {
     Receive("OpenOptions", &OptionsScript::OpenOptions);

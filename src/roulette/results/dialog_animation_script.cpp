@@ -3,10 +3,10 @@
 #include "core/audio/sound.h"
 #include "engine/animation/particles.h"
 #include "engine/tween/tween.h"
+#include "roulette/betting_table.h"
 #include "roulette/results/last_numbers_script.h"
 #include "roulette/results/number_disc.h"
 #include "roulette/roulette_controller.h"
-#include "roulette/table_interfaces.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
 

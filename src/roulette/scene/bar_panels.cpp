@@ -6,6 +6,7 @@
 #include "roulette/controls/notification_icon.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/effects/controls_animation_script.h"
+#include "roulette/effects/controls_up_icons_animation_script.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/menu/next_reward.h"
 #include "roulette/roulette_controller.h"

@@ -10,8 +10,6 @@ namespace {
 
 constexpr float DURATION_BEFORE_GUIDE = 2.5f;
 constexpr float DURATION_SHADOW_FADE = 0.1f;
-constexpr float JUMP_DURATION = 0.5f;
-constexpr float JUMP_HEIGHT = 54;
 
 } // namespace
 
@@ -44,11 +42,6 @@ void TutorialScript::ShowStep(int step) {
     chipHint->SetActive(step == PICK_CHIP);
     positionRed->SetActive(step == PLACE_CHIP);
     btnSpinNew->SetActive(step == SPIN);
-}
-
-void TutorialArrowScript::Start() {
-    const float height = direction == Direction::Down ? JUMP_HEIGHT : -JUMP_HEIGHT;
-    TweenLocalJump(Owner(), Owner().LocalPosition(), height, 1, JUMP_DURATION).SetLoops(-1);
 }
 
 } // namespace Quorvel::Casino::Roulette

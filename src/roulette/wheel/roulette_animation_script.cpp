@@ -4,11 +4,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+#include "roulette/betting_table.h"
 #include "roulette/records.h"
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/statistics.h"
-#include "roulette/table_interfaces.h"
 
 namespace Quorvel::Casino::Roulette {
 

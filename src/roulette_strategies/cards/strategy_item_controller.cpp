@@ -13,7 +13,7 @@
 #include "roulette/hints/hints_controller.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
-#include "roulette_strategies/cards/outcomes_panel.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 #include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/card_values.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roulette/side_menu_interfaces.h"
+#include "roulette/strategies_overlay.h"
 #include "roulette_strategies/rules/run.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "kit/gauges.h"
 #include "roulette/hints/hints_controller.h"
 #include "roulette/rules/bets.h"
-#include "roulette_strategies/cards/outcomes_panel.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/rules/strategies_defs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "roulette/side_menu_interfaces.h"
+#include "roulette/statistics_dialog.h"
 #include "roulette_strategies/rules/statistics_figures.h"
 #include "roulette_strategies/scene/covered_table.h"
 

@@ -1,6 +1,7 @@
 #include "core/defs/chips.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/scene/panels.h"
+#include "roulette/tutorial/tutorial_arrow_script.h"
 #include "roulette/tutorial/tutorial_script.h"
 #include "roulette_table/scene/table_scene.h"
 #include "roulette_table/selector/chip_in_list_script.h"

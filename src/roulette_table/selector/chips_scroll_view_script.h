@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roulette/table_interfaces.h"
+#include "roulette/chip_selector.h"
 
 namespace Quorvel {
 class ScrollView;

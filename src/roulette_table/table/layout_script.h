@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roulette/table_interfaces.h"
+#include "roulette/betting_table.h"
 #include "roulette_table/rules/bet_table.h"
 
 namespace Quorvel::Casino {

@@ -42,12 +42,4 @@ private:
     bool m_holding = false;
 };
 
-/// What the game asks of the statistics dialog. The game activates its object before it opens it.
-class StatisticsDialog : public Component {
-public:
-    virtual void OpenStatistics() = 0;
-    /// Closes it, deactivates its object and calls `RouletteController::CloseDialogStatistics`.
-    virtual void PressedBtnX() = 0;
-};
-
 } // namespace Quorvel::Casino::Roulette

@@ -1,4 +1,4 @@
-#include "roulette_strategies/cards/outcomes_panel.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/image.h"
