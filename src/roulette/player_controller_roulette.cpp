@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/record_setup.h"
 #include "roulette/rules/statistics.h"
 
@@ -21,6 +22,10 @@ WheelStatistics StatisticsToChange() {
 }
 
 } // namespace
+
+void Save() {
+    PlayerControllerRoulette::SaveData();
+}
 
 void PlayerControllerRoulette::Awake() {
     PrepareRecord(Record(), Total(), m_endsRun);

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/palette.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 

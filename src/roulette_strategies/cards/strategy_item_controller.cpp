@@ -11,8 +11,7 @@
 #include "kit/buttons.h"
 #include "roulette/format_roulette.h"
 #include "roulette/hints/hints_controller.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/cards/potencial_outcomes_controller.h"
 #include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
@@ -101,7 +100,7 @@ Routine StrategyItemController::HideIconNotification() {
     co_await Seconds(0.1f);
     iconNotification->SetActive(false);
     RoulettePlayerData& record = Record();
-    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) Roulette::PlayerControllerRoulette::SaveData();
+    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) Roulette::Save();
 }
 
 void StrategyItemController::SetTexts() {
@@ -131,7 +130,7 @@ void StrategyItemController::InitBetLimits(bool setDefaultParams) {
         if (setDefaultParams && strategyId == record.selectedStrategy && !Runs())
             record.selectedStrategyActualBet = bet;
     }
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     InitSecondSliderLimits(!setDefaultParams);
 }
 
@@ -157,7 +156,7 @@ void StrategyItemController::SetActualBet() {
         record.strategyMinBet[strategyId] = record.strategyActualBet[strategyId] = bet;
         if (!Runs()) record.selectedStrategyActualBet = bet;
     }
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     if (slider1LabelValueText->Text() != before) InitSecondSliderLimits(false);
     SetCostAndWin();
 }
@@ -182,7 +181,7 @@ void StrategyItemController::InitSecondSliderLimits(bool keepPosition) {
     MoveSecondSlider(range, value, move);
     slider2LabelValueText->SetText(std::to_string(value));
     (sequence ? SequenceLengthSetting(record, strategyId) : record.strategyRoundsCount[strategyId]) = value;
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     SetCostAndWin();
 }
 
@@ -221,7 +220,7 @@ void StrategyItemController::SetRoundsCount() {
     }
     record.strategyRoundsCount[strategyId] = rounds;
     slider2LabelValueText->SetText(std::to_string(rounds));
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     SetCostAndWin();
 }
 
@@ -237,7 +236,7 @@ void StrategyItemController::SetSequenceLength() {
     }
     if (!(Runs() && record.selectedStrategy == strategyId)) stored = length;
     slider2LabelValueText->SetText(std::to_string(stored));
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     SetCostAndWin();
 }
 
@@ -366,7 +365,7 @@ void StrategyItemController::SelectStrategy() {
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy == strategyId) return;
     record.selectedStrategy = strategyId;
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 void StrategyItemController::ShowOverlay(bool shown) {
@@ -463,7 +462,7 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
         if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
     }
     if (std::exchange(record.strategyFirstTimeHints, true)) co_return;
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     co_await Seconds(0.25f);
     if (!hints->AreShown()) hints->PressedHelpSwitch();
 }

@@ -10,8 +10,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/wide_screen.h"
@@ -75,7 +74,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy < 0) {
         record.selectedStrategy = 0;
-        Roulette::PlayerControllerRoulette::SaveData();
+        Roulette::Save();
     }
     StopRoutine(&StrategiesMenu::CenterStrategyCoroutine);
     openDetailStrategyItemId = -1;

@@ -4,9 +4,8 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/base/random.h"
 #include "roulette/menu/menu_controller.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/round.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/placement.h"
@@ -23,16 +22,13 @@ namespace Quorvel::Casino::RouletteStrategies {
 
 using namespace StrategiesDefs;
 using Roulette::Record;
+using Roulette::Save;
 using Roulette::Total;
 
 namespace {
 
 /// The end bubble swaps its result for the repeat question as fast as Spin and Stop swap their contents.
 constexpr float DURATION_CHANGE_CONTENTS = 0.15f;
-
-void Save() {
-    Roulette::PlayerControllerRoulette::SaveData();
-}
 
 } // namespace
 

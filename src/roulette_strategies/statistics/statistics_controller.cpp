@@ -8,8 +8,8 @@
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
 #include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/bets.h"
 #include "roulette_strategies/rules/wide_screen.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "roulette/player_controller_roulette.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/tutorial_step.h"
 #include "roulette_table/selector/chip_row.h"
 #include "roulette_table/table/table_sounds.h"
@@ -29,7 +29,7 @@ int Selected() {
 
 void StoreSelection(int id) {
     The::RouletteData().selectedChipId = id;
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "roulette/player_controller_roulette.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/tutorial_step.h"
 #include "roulette_table/chips/chip_piles.h"
 #include "roulette_table/rules/bet_reports.h"
@@ -190,14 +190,14 @@ void LayoutScript::UpdateLayoutChangedAfterRebet() {
 
 void LayoutScript::SaveLastChipsAndSteps() {
     StoreTable(The::RouletteData(), SavedTable::Last, m_table);
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 void LayoutScript::SaveCurrentChipsAndSteps() {
     // Until the restore is done, the record holds the only copy of the table.
     if (!m_loaded || IsRunning(&LayoutScript::CreateBetsFromSaveAnimation)) return;
     StoreTable(The::RouletteData(), SavedTable::Current, m_table);
-    Roulette::PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 void LayoutScript::ReportBetsToChallenges() const {
