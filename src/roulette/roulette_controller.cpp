@@ -153,6 +153,7 @@ void RouletteController::SetBetAndBalanceAfterResolve(std::int64_t winValue) {
 }
 
 void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
+    // 1. Back to idle: the buttons wait a moment, and the bars take the finger again.
     if (currentGameState != GameState::Evaluation) return;
     RoulettePlayerData& record = Record();
     currentGameState = GameState::Idle;
@@ -160,9 +161,12 @@ void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
     m_numberKnown = false;
     view->UnblockControls();
 
+    // 2. The chips that lie are kept for the next start, and Rebet is offered for the bets just played.
     DeactivateBtnRebet();
     SaveCurrentChipsAndSteps();
     ActivateBtnRebet();
+    // 3. A running strategy judges the round; the statistics and the challenges book it, and the spin's way to idle is
+    // over in the record, in one save.
     sideMenus->EvaluateStrategy(win);
     if (!record.emptySpin) RecordSpin(record, win, bet, Total());
     record.pendingSpinStage = SpinStage::Idle;
@@ -170,6 +174,7 @@ void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
     ReportResultToChallenges(Money::Subtract(win, bet));
     PlayerControllerRoulette::SaveData();
 
+    // 4. The tutorial's round ends the tutorial and opens the menu; any other round offers it when the chips ran out.
     if (AdvanceTutorial(record, TutorialStep::NUMBER_KNOWN)) {
         record.tutorial = false;
         tutorial->SetActive(false);

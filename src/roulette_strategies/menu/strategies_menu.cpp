@@ -71,6 +71,7 @@ void StrategiesMenu::Open() {
 }
 
 Routine StrategiesMenu::OpenCoroutine() {
+    // 1. A record without a chosen strategy gets the first, and whatever was left moving or pressed is dropped.
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy < 0) {
         record.selectedStrategy = 0;
@@ -80,7 +81,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     openDetailStrategyItemId = -1;
     disabledNextStrategy = pressedArrowLeft = longpressClosingDetail = false;
     m_longPressLeft.End(), m_longPressRight.End();
-    // Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
+    // 2. Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
     for (const Ref<StrategyItemController>& card : cards) {
         card->Init(strategyFirstOpenInSession);
         card->SetControllersInteractable(true);
@@ -88,7 +89,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     strategyFirstOpenInSession = false;
     ShowTotal();
 
-    // The first opening in a run slides the strip onto the first card from two places to its right; later ones
+    // 3. The first opening in a run slides the strip onto the first card from two places to its right; later ones
     // open on the card shown last, with its detail view as it was.
     const bool firstOpening = lastCenteredStrategy < 0;
     const int start = firstOpening ? 0 : std::clamp(lastCenteredStrategy, 0, int(cards.size()) - 1);
@@ -106,6 +107,8 @@ Routine StrategiesMenu::OpenCoroutine() {
     }
     if (!reopenDetail) lastCenteredStrategyDetail = false;
 
+    // 4. The menu zooms out of the Strategies button; once it covers the table, the table is no longer drawn and the
+    // sliders take the finger.
     strategiesContent->SetActive(true);
     Tweens::Kill(*strategiesContent);
     strategiesContent->SetWorldPosition(pivot->WorldPosition()).SetScale(0).SetAlpha(0);
@@ -118,7 +121,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     enabledSliders = true;
     flagEnabledUpdate = true;
     if (!firstOpening) co_return;
-    // The slide onto the first card makes no clicks.
+    // 5. The slide onto the first card makes no clicks.
     disabledIntroSounds = true;
     co_await Seconds(0.05f);
     centeredStrategyId = -1;
@@ -244,6 +247,7 @@ void StrategiesMenu::Navigate(int target) {
 }
 
 Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
+    // 1. Every card but the target loses its focus, and an open detail view closes for the move.
     const int target = centeredStrategyId;
     if (detailAtStart) Sound::Play(*this, "ui/close");
     for (int i = 0; i < int(cards.size()); ++i) {
@@ -253,12 +257,14 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         card.ShowOverlay(true);
         if (detailAtStart) card.CloseDetailForMove();
     }
-    // Every card but the one that is centred by then fades aside.
+    // 2. Every card but the one that is centred by then fades aside.
     Invoke(0.05f, [this, detailAtStart] {
         for (int i = 0; i < int(cards.size()); ++i)
             if (i != centeredStrategyId) TweenAlpha(cards[i]->Owner(), ALPHA_CARD_ASIDE, detailAtStart ? 0.5f : 0.25f);
     });
 
+    // 3. The strip moves to the target. A move of several cards runs to the one before the target and then springs
+    // onto it, clicking as each card passes; a move of one card springs at once.
     if (from != target) {
         const int steps = std::abs(target - from);
         const float duration = Carousel::MoveDuration(from, target);
@@ -291,6 +297,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         cards[target]->SetHandle(centeredStrategyId == target);
     }
 
+    // 4. The target takes the focus, and the others are set aside once more: a tap during the move may have woken one.
     StrategyItemController& centred = *cards[target];
     centred.SelectStrategy();
     centred.FocusOn();
@@ -306,6 +313,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         card.ShowOverlay(true);
         card.SetHandle(false);
     }
+    // 5. The arrows and the clicks are free again.
     co_await Seconds(0.1f);
     disabledNextStrategy = pressedArrowLeft = disabledIntroSounds = false;
 }

@@ -123,6 +123,8 @@ std::array<float, 6> LeftPanelBarWidth(std::array<float, 6>& percentages) {
 }
 
 HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::vector<int>& order) {
+    // 1. The counts in order, and a search for a number not yet listed that has a count and came up that many spins
+    // ago. A record whose orders do not fit its counts ends a search after MAX_SCANS tries, on zero.
     constexpr int MAX_SCANS = 1000;
     HotAndCold lists;
     const int n = int(hits.size());
@@ -135,6 +137,7 @@ HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::ve
         return -1;
     };
 
+    // 2. Hot: the most hits first, and among equal hits the number that came up last.
     const int positive = int(std::ranges::count_if(sorted, [](std::int64_t count) { return count > 0; }));
     int recency = 0;
     for (int slot = 0; slot < std::min(positive, TOTAL_HOT_AND_COLD_NUMBERS); ++slot) {
@@ -147,6 +150,7 @@ HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::ve
         lists.hot.push_back(number);
     }
 
+    // 3. Cold: the fewest hits first, and among equal hits those that never came up, then the one unseen longest.
     if (n == 0) return lists;
     const int neverHit = int(std::ranges::count(order, -1));
     const int furthest = std::max(0, order.empty() ? 0 : *std::ranges::max_element(order));
