@@ -430,6 +430,8 @@ void StrategyItemController::ForcedCloseDetail() {
 }
 
 Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
+    // 1. The detail side is made ready out of sight: its parts wait left of their places, the plan and the outcomes
+    // take the card's settings, and the card's new-badge goes.
     RoulettePlayerData& record = Record();
     const float open = instant ? 0.01f : DURATION_DETAIL_OPEN;
     Tweens::Kill(*contentRight);
@@ -445,13 +447,14 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
     }
     variants->SetPlan();
     outcomes->UpdateOutcomes();
+    // 2. The card widens, and its Detail button turns into Close.
     Tweens::Kill(*content);
     TweenWidth(*content, CONTENT_WIDTH_DETAIL, open).SetEase(Ease::OutBack);
     if (!instant) Sound::Play(*this, "ui/open");
     btnDetailTextDetail->SetActive(false);
     btnDetailTextClose->SetActive(true);
     TweenRotation(*btnDetailIconArrow, -179.9f, open).SetEase(Ease::OutBack);
-    // The parts of the view slide in one after another; each fades in a little after its slide began.
+    // 3. The parts of the view slide in one after another; each fades in a little after its slide began.
     if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
     for (const Ref<Object>& part : contentRightItems) {
         TweenLocalMoveX(*part, contentRightItemShowX, instant ? 0.01f : DURATION_DETAIL_RIGHT_ITEMS_SHOW);
@@ -461,6 +464,7 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
         });
         if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
     }
+    // 4. The first detail view of all shows its hints once.
     if (std::exchange(record.strategyFirstTimeHints, true)) co_return;
     Roulette::Save();
     co_await Seconds(0.25f);

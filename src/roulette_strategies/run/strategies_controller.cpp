@@ -183,6 +183,7 @@ void StrategiesController::PressedSpinStrategy() {
 }
 
 Routine StrategiesController::PlaceChips() {
+    // 1. Chips that still lie go first, and the table must be free: no restore, flight or settlement under way.
     RoulettePlayerData& record = Record();
     if (!record.strategyActive) co_return;
     if (record.betsInLayout) {
@@ -196,7 +197,8 @@ Routine StrategiesController::PlaceChips() {
         placingChips = false;
         co_return;
     }
-    // 150 and 666 never lay without their numbers.
+    // 2. The round's chips are laid as a finger would, one tap on a field for each chip, with the chip that the plan
+    // names selected. 150 and 666 never lay without their numbers; the table waits the longer the more it announces.
     if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
     const Placement placement = PlanPlacement(record);
     RouletteTable::LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
@@ -206,7 +208,7 @@ Routine StrategiesController::PlaceChips() {
             record.selectedChipId = chipId;
             table->Field(stake.positionId).PlaceChipOnPosition();
         }
-    // The selection follows the last chip laid, and is kept like any other.
+    // 3. The selection follows the last chip laid, and is kept like any other. The wheel starts a second later.
     if (record.selectedChipId != selected) Save();
     co_await EndOfFrame();
     RestartRoutine(&StrategiesController::StartStrategy);

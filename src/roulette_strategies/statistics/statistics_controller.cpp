@@ -290,6 +290,7 @@ Color StatisticsController::WheelNumberColor(int number) const {
 }
 
 void StatisticsController::ShowWheelValues(bool recolor) {
+    // 1. The bars' widths from the shares, and the speed of this change of colour, which a change of scope slows once.
     StopRoutine(&StatisticsController::ChangeWheelNumbersText);
     const float colorSeconds = changeColorSlowly ? DURATION_COLOR_SLOW : DURATION_COLOR_FAST;
     changeColorSlowly = false;
@@ -297,12 +298,13 @@ void StatisticsController::ShowWheelValues(bool recolor) {
     const std::vector<float> widths = WheelNumbersBarWidth(shares);
     const int w = Wheel();
     for (int number = 0; number < NumberCount() && number < int(widths.size()); ++number) {
+        // 2. Each number's bar grows or shrinks over the whole count, and its value is written at once.
         WheelNumber& item = wheelNumbers[w][number];
         Tweens::Kill(*item.bar);
         TweenWidth(*item.bar, widths[number] * WHEEL_BAR_SCALE, DURATION_ANIMATION_STEP * COUNT_STEPS);
         const std::string text = WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount);
         item.value->SetText(text);
-        // A value comes in over a quarter of the count and one with nothing to show goes; the mark of an empty
+        // 3. A value comes in over a quarter of the count and one with nothing to show goes; the mark of an empty
         // bar fades with the bars.
         Object& value = item.value->Owner();
         Object& empty = *item.empty;
@@ -322,6 +324,7 @@ void StatisticsController::ShowWheelValues(bool recolor) {
                 empty.SetAlpha(0);
             }
         }
+        // 4. The number and its bar take the colour that the scope gives it.
         const Color color = WheelNumberColor(number);
         for (Image* image : {wheelNumbersImage[w][number].Get(), item.barImage.Get()}) {
             Tweens::Kill(*image);
