@@ -37,12 +37,14 @@ constexpr Vec2 SPIN_SIZE{312, 128};
 constexpr float SPIN_X = 784;
 
 void BuildMenu(StrategiesController& strategies, Object& root, Roulette::RouletteController& game) {
+    // 1. The menu zooms out of the Strategies button of the top bar.
     Object& content = AddLayer(root, "Content");
     StrategiesMenu& menu = content.Add<StrategiesMenu>();
     strategies.menu = menu;
     menu.strategiesContent = content;
     menu.pivot = game.controls->btnStrategies->Owner();
 
+    // 2. The backdrop, which takes the drags of the strip, the title, the player's chips and Close.
     AddBackdrop(content, "Backdrop", "kit/backdrop_night");
     Image& drag = AddBlocker(content, "DragArea", CLEAR);
     menu.dragArea = drag.Owner();
@@ -51,6 +53,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
         .onClick.Connect(strategies, &StrategiesController::PressedBtnX);
 
+    // 3. The strip of cards, and at its end the word that more are coming.
     Object& strip = AddGroup(content, "Strip", {0, -24}, {StrategiesDefs::CONTENT_WIDTH_SIMPLE, 800});
     menu.scrollRectContent = strip;
     for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id)
@@ -60,7 +63,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
     menu.moreComingSoonInfo = more;
 
-    // The cards beside the middle ones fade into the edges of a 16:9 screen; an open detail view widens the fades. A
+    // 4. The cards beside the middle ones fade into the edges of a 16:9 screen; an open detail view widens the fades. A
     // wider screen is shaded whole from there to its own edges, so that the cards beyond the neighbours never show
     // cut in half by the screen's edge.
     const float beyond = std::max(0.f, 540 * Screen::Aspect() - 960);
@@ -88,7 +91,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     }
     // The title, the chips and the close button stay clear of the fades.
     for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
-    // In the gap between the centred card and the sliders of its neighbours.
+    // 5. The arrows, in the gap between the centred card and the sliders of its neighbours.
     FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-360, -24}, 96);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();
@@ -96,7 +99,8 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
     menu.arrowRight = right.Owner();
 
-    // Each dot is a finger's width apart, wide enough to be tapped on its own.
+    // 6. A dot for each card and the card's number. Each dot is a finger's width apart, wide enough to be tapped on its
+    // own.
     constexpr float DOT_PITCH = 72;
     Object& navigation = AddPanel(content, "Navigation", {0, -486}, {1120, 84}, "kit/pill").Owner();
     for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id) {
