@@ -95,12 +95,14 @@ bool RouletteController::AcceptSpinRequest() {
 }
 
 void RouletteController::SetGameStateRouletteSpins() {
+    // 1. The wheel is on: the buttons wait, nothing of the last round is hurried, and the tutorial moves on.
     RoulettePlayerData& record = Record();
     currentGameState = GameState::RouletteSpins;
     m_playLock.Hold(SPIN_LOCK_SECONDS);
     m_fastRoulette = fastEvaluation = enabledFastEvaluation = m_roundPaid = false;
     AdvanceTutorial(record, TutorialStep::SPIN);
 
+    // 2. The bets that lie become the last bets, which Rebet lays again, and the challenges hear of them.
     record.newBalanceDifference = 0;
     if (record.betsInLayout) {
         record.emptySpin = false;
@@ -110,6 +112,7 @@ void RouletteController::SetGameStateRouletteSpins() {
     PlayerControllerRoulette::SaveData();
     table->ReportBetsToChallenges();
 
+    // 3. The wheel is set up, the bars withdraw their buttons and the view slides to the wheel.
     wheel->InitAllRouletteParameters();
     sideMenus->DisableBtnStatisticsForSpin();
     controls->DeactivateAllBtns();
