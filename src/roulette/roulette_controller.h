@@ -28,15 +28,15 @@ class RouletteController : public Component {
 public:
     enum class GameState { Idle, RouletteSpins, Evaluation };
 
-    WIRED(Roulette::BettingTable, table);
-    WIRED(Roulette::ChipSelector, chipSelector);
+    WIRED(BettingTable, table);
+    WIRED(ChipSelector, chipSelector);
     WIRED(RouletteAnimationScript, wheel);
     WIRED(MenuController, scriptMenu);
     WIRED(SelectTableScript, selectTable);
-    WIRED(Roulette::Balance, balance);
-    WIRED(Roulette::Controls, controls);
-    WIRED(Roulette::SideMenus, sideMenus);
-    WIRED(Roulette::View, view);
+    WIRED(Balance, balance);
+    WIRED(Controls, controls);
+    WIRED(SideMenus, sideMenus);
+    WIRED(View, view);
     WIRED(Object, tutorial);
 
     GameState currentGameState = GameState::Idle;
@@ -120,8 +120,8 @@ private:
     Routine RestartGame();
 
     /// Holds the buttons back; while the wheel turns, the tap that hurries it.
-    Roulette::TimeLock m_playLock;
-    Roulette::TimeLock m_fastEvaluationLock;
+    TimeLock m_playLock;
+    TimeLock m_fastEvaluationLock;
     bool m_fastRoulette = false;
     /// From the winning number until idle.
     bool m_numberKnown = false;

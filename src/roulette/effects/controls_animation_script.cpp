@@ -30,7 +30,7 @@ void ControlsAnimationScript::Update() {
 
 void ControlsAnimationScript::ResetAnimation() {
     StopAllRoutines();
-    for (const Roulette::Shine& shine : reflectionsBtnSpin) shine.Reset();
+    for (const Shine& shine : reflectionsBtnSpin) shine.Reset();
     Tweens::Kill(*chipSelectorIcon);
     chipSelectorIcon->SetLocalY(m_iconStartY);
     m_animate = false;
@@ -38,7 +38,7 @@ void ControlsAnimationScript::ResetAnimation() {
 
 Routine ControlsAnimationScript::ShineCoroutine() {
     for (;;) {
-        for (const Roulette::Shine& shine : reflectionsBtnSpin) shine.Sweep(DURATION_REFLECTION_BTN_SPIN);
+        for (const Shine& shine : reflectionsBtnSpin) shine.Sweep(DURATION_REFLECTION_BTN_SPIN);
         co_await Seconds(DURATION_REFLECTION_BTN_SPIN + DURATION_DELAY_BTN_SPIN);
     }
 }

@@ -10,7 +10,7 @@ namespace Quorvel::Casino::Roulette {
 class ControlsAnimationScript : public Component {
 public:
     /// On the Spin button and on the tutorial's copy of it.
-    std::vector<Roulette::Shine> reflectionsBtnSpin;
+    std::vector<Shine> reflectionsBtnSpin;
     WIRED(Object, chipSelectorIcon);
     /// The bar whose coming and going restarts the animations.
     WIRED(Object, bar);

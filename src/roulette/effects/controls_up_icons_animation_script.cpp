@@ -58,7 +58,7 @@ float ControlsUpIconsAnimationScript::ChooseNextItem() {
 Routine ControlsUpIconsAnimationScript::StartAnimation() {
     for (;;) {
         if (m_currentItemType == ItemType::None) m_currentItemType = ItemType::Shop;
-        const Roulette::Shine& shine = items[std::size_t(m_currentItemType) - 1].reflection;
+        const Shine& shine = items[std::size_t(m_currentItemType) - 1].reflection;
         shine.Reset();
         shine.overlay->SetActive(true);
         co_await Seconds(0.01f);

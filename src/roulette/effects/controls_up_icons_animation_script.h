@@ -15,7 +15,7 @@ public:
 
     struct Item {
         Ref<Object> button;
-        Roulette::Shine reflection;
+        Shine reflection;
     };
 
     /// From the shop to the lucky wheel. An item takes part while its button is active; the piggy bank only if it

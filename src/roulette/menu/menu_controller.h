@@ -19,8 +19,8 @@ namespace Quorvel::Casino::Roulette {
 class MenuController : public RouletteMenuBase {
 public:
     WIRED(RouletteController, m_scriptGame);
-    WIRED(Roulette::MenuDialog, m_dialogMenu);
-    WIRED(Roulette::NextReward, m_nextReward);
+    WIRED(MenuDialog, m_dialogMenu);
+    WIRED(NextReward, m_nextReward);
     /// Holds the menu and settings buttons, and can lift them over the tutorial's shadow.
     WIRED(Canvas, m_mainControls);
     WIRED(Object, m_btnMenu);
@@ -81,8 +81,8 @@ private:
     DialogMenuType m_firstShownContent = DialogMenuType::Main;
     /// The choice in the dialog, which only Play confirms.
     bool m_americanChosen = false;
-    Roulette::TimeLock m_dialogBtnsLock;
-    Roulette::TimeLock m_backBtnLock;
+    TimeLock m_dialogBtnsLock;
+    TimeLock m_backBtnLock;
 };
 
 } // namespace Quorvel::Casino::Roulette

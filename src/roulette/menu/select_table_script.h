@@ -14,7 +14,7 @@ namespace Quorvel::Casino::Roulette {
 /// The scene holds both tables and both wheels. This shows the pair that the record names.
 class SelectTableScript : public Component {
 public:
-    WIRED(Roulette::BettingTable, table);
+    WIRED(BettingTable, table);
     WIRED(LastNumbersScript, lastNumbers);
     /// Holds both tables, and fades for a change.
     WIRED(Object, layout);

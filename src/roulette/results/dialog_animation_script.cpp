@@ -15,7 +15,7 @@ namespace Quorvel::Casino::Roulette {
 namespace {
 
 constexpr float DURATION_WINNING_NUMBER = 0.75f;
-constexpr float DURATION_FLIGHT = Roulette::View::MAIN_DURATION_2 - 0.1f;
+constexpr float DURATION_FLIGHT = View::MAIN_DURATION_2 - 0.1f;
 constexpr float DURATION_DIALOG = 3;
 constexpr float SCALE_AFTER_FLIGHT = 0.1f;
 constexpr float SCALE_WINNING_NUMBER_1 = 0.75f;

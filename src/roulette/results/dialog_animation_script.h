@@ -29,11 +29,11 @@ public:
 
     WIRED(RouletteController, game);
     WIRED(LastNumbersScript, lastNumbers);
-    WIRED(Roulette::NumberDisc, dialogWinningNumber);
+    WIRED(NumberDisc, dialogWinningNumber);
     WIRED(Particles, particlesWinningNumber);
     WIRED(Object, rouletteCenter);
     /// The badge, which stands where the strip rests beside the table.
-    WIRED(Roulette::NumberDisc, statisticsWinningNumber);
+    WIRED(NumberDisc, statisticsWinningNumber);
     /// The win dialog: a shade with a caption.
     WIRED(Object, shadow);
     Ease easeOpen = Ease::OutBack;

@@ -16,7 +16,7 @@ namespace Quorvel::Casino::Roulette {
 class LastNumbersScript : public Component {
 public:
     /// Evenly spaced, from the newest down.
-    std::vector<Ref<Roulette::NumberDisc>> slots;
+    std::vector<Ref<NumberDisc>> slots;
     /// Holds the slots, and slides to make room for a new number.
     WIRED(Object, content);
     Ease easeOpen = Ease::OutBack;

@@ -42,10 +42,10 @@ private:
 
     Object& Wheel() const;
     void Show();
-    void PlaySounds(Roulette::BallDrop::Impact impact);
+    void PlaySounds(BallDrop::Impact impact);
     Routine StopRouletteRotationCoroutine();
 
-    std::optional<Roulette::WheelSpin> m_spin;
+    std::optional<WheelSpin> m_spin;
     bool m_clockwiseRotation = true;
 };
 

@@ -50,7 +50,7 @@ public:
 
     int strategyId = 0;
     WIRED(StrategiesController, strategies);
-    WIRED(RouletteStrategies::StrategiesMenu, menu);
+    WIRED(StrategiesMenu, menu);
     WIRED(VariantsController, variants);
     WIRED(PotencialOutcomesController, outcomes);
     WIRED(Roulette::HintsController, hints);
@@ -127,8 +127,7 @@ private:
     void InitBetLimits(bool setDefaultParams);
     void SetActualBet();
     void InitSecondSliderLimits(bool keepPosition);
-    void MoveSecondSlider(const RouletteStrategies::SliderRange& range, int value,
-                          const RouletteStrategies::SliderMove& move);
+    void MoveSecondSlider(const SliderRange& range, int value, const SliderMove& move);
     void SetRoundsCount();
     void SetSequenceLength();
     void SetCostAndWin();

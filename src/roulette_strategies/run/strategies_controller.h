@@ -38,10 +38,10 @@ public:
     WIRED(Roulette::RouletteController, game);
     WIRED(RouletteTable::LayoutScript, table);
     WIRED(Roulette::MenuController, roulette);
-    WIRED(RouletteStrategies::StrategiesMenu, menu);
-    WIRED(RouletteStrategies::RunPanel, panel);
-    WIRED(RouletteStrategies::RunControls, controls);
-    WIRED(RouletteStrategies::RunBubbles, bubbles);
+    WIRED(StrategiesMenu, menu);
+    WIRED(RunPanel, panel);
+    WIRED(RunControls, controls);
+    WIRED(RunBubbles, bubbles);
     WIRED(SequencePreview, sequencePreview);
 
     /// Over the table, not over the run's panel, from the menu's opening to the run's end.
@@ -98,8 +98,8 @@ private:
     Routine PlaceChips();
     Routine StartStrategy();
     Routine ContinueStrategy();
-    void EndRun(RouletteStrategies::RunEnd end);
-    void FollowStrip(RouletteStrategies::StripChange change);
+    void EndRun(RunEnd end);
+    void FollowStrip(StripChange change);
     /// Takes the chips off the table the moment no restore or flight stands in the way.
     void ClearTable();
 

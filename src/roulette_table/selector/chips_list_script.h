@@ -38,7 +38,7 @@ private:
     void SetActiveChips(Layout layout);
     void Light(int id, bool on);
 
-    RouletteTable::ChipChoice m_choice;
+    ChipChoice m_choice;
     double m_lockedUntil = 0;
 };
 

@@ -18,8 +18,8 @@ namespace Quorvel::Casino::RouletteTable {
 /// The chip selector. The chip that rests in the middle of its row is the roulette record's `selectedChipId`.
 class ChipsScrollViewScript : public Roulette::ChipSelector {
 public:
-    WIRED(RouletteTable::ChipRow, row);
-    WIRED(RouletteTable::TableSounds, sounds);
+    WIRED(ChipRow, row);
+    WIRED(TableSounds, sounds);
     WIRED(ScrollView, scrollView);
     /// The first chip is chosen once this rests at x = 0.
     WIRED(Object, layout);
@@ -49,7 +49,7 @@ private:
     void Start() override;
     void Update() override;
 
-    RouletteTable::ChipChoice Choice() const;
+    ChipChoice Choice() const;
     bool TakesInput() const;
     void Select(int id);
     void MoveTo(int id);

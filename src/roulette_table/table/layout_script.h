@@ -30,18 +30,18 @@ public:
 
     WIRED(Roulette::RouletteController, controller);
     WIRED(ChipsScrollViewScript, selector);
-    WIRED(RouletteTable::ChipPiles, piles);
-    WIRED(RouletteTable::TableHighlights, highlights);
-    WIRED(RouletteTable::TableDimmer, dimmer);
-    WIRED(RouletteTable::TableSounds, sounds);
-    WIRED(RouletteTable::BalanceWarning, warning);
-    WIRED(RouletteTable::Settlement, settlement);
+    WIRED(ChipPiles, piles);
+    WIRED(TableHighlights, highlights);
+    WIRED(TableDimmer, dimmer);
+    WIRED(TableSounds, sounds);
+    WIRED(BalanceWarning, warning);
+    WIRED(Settlement, settlement);
     /// The table takes no chips while this is shown.
     Ref<Object> dialogNewChips;
     /// By position id; empty where a table lacks the position.
     std::vector<Ref<LayoutPositionScript>> fieldsEuropean, fieldsAmerican;
 
-    const RouletteTable::BetTable& Table() const { return m_table; }
+    const BetTable& Table() const { return m_table; }
     /// A field of the table in use.
     LayoutPositionScript& Field(int positionId) const;
     /// Chips as they are shown: a merged stack counts for the chips it is drawn with.
@@ -95,13 +95,13 @@ private:
     void ReportBet();
     void OfferRebet();
     void ReopenRebet();
-    void LaySavedTable(RouletteTable::BetTable table);
+    void LaySavedTable(BetTable table);
     void PrepareSaveLayout();
     Routine SaveLayoutWithDelay();
-    Routine RebetCoroutine(RouletteTable::BetTable last, float delay);
-    Routine CreateBetsFromSaveAnimation(RouletteTable::BetTable saved);
+    Routine RebetCoroutine(BetTable last, float delay);
+    Routine CreateBetsFromSaveAnimation(BetTable saved);
 
-    RouletteTable::BetTable m_table;
+    BetTable m_table;
     double m_nextTapAt = 0;
     bool m_loaded = false;
     bool m_layoutChangedAfterRebet = true;
