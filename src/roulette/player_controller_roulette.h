@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "roulette/rules/round.h"
@@ -42,6 +43,7 @@ private:
     Roulette::RunRoundJudge m_endsRun;
 
     static inline bool saveFlag = false;
+    static inline const bool runStateKept = RunState::Keep(saveFlag);
 };
 
 } // namespace Quorvel::Casino::Roulette
