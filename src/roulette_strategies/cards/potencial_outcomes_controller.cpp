@@ -21,11 +21,13 @@ void PotencialOutcomesController::Update() {
 }
 
 void PotencialOutcomesController::Set() {
+    // 1. The sample rounds with the card's settings.
     const RoulettePlayerData& record = Roulette::Record();
     const int length = StrategiesDefs::IsSequenceStrategy(strategyId) ? SequenceLengthSetting(record, strategyId) : 0;
     const Outcomes outcomes = PotentialOutcomes(strategyId, record.strategyMinBet[strategyId],
                                                 record.strategyRoundsCount[strategyId], length, Roulette::Total());
     potencialOutcomesCount = outcomes.count;
+    // 2. A tile for each round shown: its stake, whether it won, and the backdrop of its place in the row.
     for (int i = 0; i < MAX_POTENCIAL_OUTCOMES; ++i) {
         Spin& spin = potencialOutcomes[i];
         spin.root->SetActive(i < outcomes.count);
@@ -43,6 +45,7 @@ void PotencialOutcomesController::Set() {
         spin.value->SetStyle(tinted(*spin.value, won ? Palette::IVORY : Palette::NIGHT));
         spin.bg->SetSprite("roulette_strategies/" + OutcomeBackground(i, outcomes.count));
     }
+    // 3. With no round to show, a line says why: too few chips, or no rounds set.
     const bool nothing = outcomes.count <= 0;
     textExampleOfOutcomes->SetActive(!nothing);
     const bool poor = Roulette::Total() < StrategiesDefs::STRATEGY_MIN_BET[strategyId];

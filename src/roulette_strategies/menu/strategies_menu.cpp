@@ -360,11 +360,13 @@ void StrategiesMenu::UpdateLongPress() {
     if (longpressClosingDetail) return;
     for (const auto& [press, arrow, right] : {std::tuple{&m_longPressLeft, arrowLeft.Get(), false},
                                               std::tuple{&m_longPressRight, arrowRight.Get(), true}}) {
+        // 1. An arrow let go ends its press; the tap that ends a long press then moves nothing.
         const bool held = arrow->IsActiveInHierarchy() && arrow->Get<Button>().IsHeld();
         if (!held) {
             if (press->End()) m_afterLongPress = true;
             continue;
         }
+        // 2. One arrow at a time starts a press; its steps fall due ever faster while it is held.
         if (!press->IsHeld() && !disabledNextStrategy && !m_longPressLeft.IsHeld() && !m_longPressRight.IsHeld())
             press->Start();
         if (!press->Advance(Time::Delta())) continue;
@@ -374,6 +376,7 @@ void StrategiesMenu::UpdateLongPress() {
             RestartRoutine(&StrategiesMenu::LongpressClosingDetail);
             return;
         }
+        // 3. A step moves one card, and the press ends at either end of the strip.
         const int target = centeredStrategyId + (right ? 1 : -1);
         if (target < 0 || target >= int(cards.size())) {
             press->End();
@@ -407,6 +410,7 @@ void StrategiesMenu::UpdateScrollingClicks() {
 }
 
 void StrategiesMenu::UpdateDrag() {
+    // 1. A touch decides whether it drags the strip, and notes where finger and strip began.
     if (Input::TouchBegan()) {
         const Object* at = Input::ObjectAt(Input::TouchPosition());
         // The backdrop drags the strip, and so does a card anywhere but on its buttons and sliders.
@@ -416,14 +420,15 @@ void StrategiesMenu::UpdateDrag() {
         m_stripStartX = scrollRectContent->LocalPosition().x;
     }
     if (!m_dragging) return;
+    // 2. While the finger is down, the strip follows it.
     const float moved = scrollRectContent->Parent()->ToLocal(Input::TouchPosition()).x - m_dragStartX;
     if (Input::IsTouching()) {
         Tweens::Kill(*scrollRectContent);
         scrollRectContent->SetLocalX(m_stripStartX + moved);
         return;
     }
+    // 3. Let go, the strip steps one card or springs back. However far the finger went, a drag takes at most one step.
     m_dragging = false;
-    // However far the finger went, a drag takes at most one step.
     int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
     // A tap beside the centred card is a step to that side.
     const float half = m_carouselScale * CONTENT_WIDTH_SIMPLE / 2;

@@ -196,15 +196,18 @@ void StatisticsController::SetLeftPanelBtns() {
 }
 
 void StatisticsController::Fill(bool animate) {
+    // 1. The scope's figures from the record, and the wheel they belong to.
     const ScopeData scope = ScopeData::Read(Record(), statsType);
     wheels[0]->SetActive(Wheel() == 0);
     wheels[1]->SetActive(Wheel() == 1);
     wheelNumbersCount = scope.hits;
     wheelNumbersPercentage = WheelNumbersPercentage(scope.hits);
+    // 2. The last numbers, the hot and cold ones and the wheel's bars.
     SetLastNumbers(scope);
     SetHotAndColdNumbers(scope);
     ShowWheelValues(animate);
 
+    // 3. The three pairs of the left panel: their bars grow over the count, their texts count with it.
     std::array<float, 6> pairs = LeftPanelPercentage(scope.hits);
     const std::array<float, 6> widths = LeftPanelBarWidth(pairs);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -219,6 +222,7 @@ void StatisticsController::Fill(bool animate) {
     } else {
         m_shownPairs = pairs, m_shownShares = wheelNumbersPercentage, m_shownHits = wheelNumbersCount;
     }
+    // 4. The summary counts from what is shown to the scope's figures.
     const Summary target = Summarize(scope);
     StopRoutine(&StatisticsController::CountUp);
     StartRoutine(&StatisticsController::CountUp, m_shown, target, std::exchange(firstDelay, false));
@@ -344,6 +348,7 @@ void StatisticsController::ShowBadge(Badge& badge, int number, bool outline, flo
 }
 
 void StatisticsController::SetHotAndColdNumbers(const ScopeData& scope) {
+    // 1. The lists, and a badge for each number in them; the badges left over fade.
     m_lists = SelectHotAndCold(scope.hits, scope.order);
     const auto hide = [](Object& item) {
         Tweens::Kill(item);
@@ -364,6 +369,7 @@ void StatisticsController::SetHotAndColdNumbers(const ScopeData& scope) {
         else
             hide(*coldNumbers[id].root);
     }
+    // 2. An empty list says so in place of its badges.
     const auto show = [](Object& info, bool shown) {
         Tweens::Kill(info);
         if (shown && !info.IsActiveSelf()) info.SetAlpha(0).SetActive(true);
