@@ -118,6 +118,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
 }
 
 void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteController& game, Object& controlsRow) {
+    // 1. The run's panel takes the place of the bottom bar's row while a run plays.
     RunControls& controls = *strategies.controls;
     Object& bar = *controlsRow.Parent();
     Object& panelRoot = AddLayer(bar, "Strategy");
@@ -130,6 +131,7 @@ void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteControlle
     panel.posIn = controlsRow.LocalPosition().y;
     panel.posOut = panel.posIn - 220;
 
+    // 2. What the run is and where it stands: the strategy, the rounds left or the sequence's length, the bet.
     Object& info = AddPanel(panelRoot, "Info", {-500, -2}, {820, 136}, "kit/well").Owner();
     panel.strategyInfoIcon = AddIcon(info, "Category", "roulette_strategies/category_progression", {-346, 0}, 92);
     panel.strategyInfoName = AddLabel(info, "Name", "", {-196, 0}, {200, 100}, Styles::Heading(34));
@@ -150,11 +152,13 @@ void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteControlle
         AddLabel(sequence, "Length", "0", {0, 0}, {200, 48}, Styles::Gold(40));
     panel.strategyInfoValueLine2 = AddLabel(info, "Bet", "0", {300, -30}, {200, 48}, Styles::Gold(40));
 
+    // 3. The button that opens the sequence's strip.
     FacedButton& sequenceButton = AddRoundButton(panelRoot, "SequenceButton", "icon/up", {-14, -2}, 104, Tone::Gold);
     sequenceButton.onClick.Connect(strategies, &StrategiesController::PressedBtnSequencePreview);
     panel.sequenceButton = sequenceButton.Owner();
     panel.sequenceBtnPreviewIconArrow = sequenceButton.icon->Owner();
 
+    // 4. Stop, which stops autospin first, and Spin, which a long hold turns into autospin.
     FacedButton& stop = AddButton(panelRoot, "Stop", {.at = {SPIN_X - 300, -2}, .size = {252, 112}, .tone = Tone::Red});
     stop.onClick.Connect(game, &Roulette::RouletteController::PressedStopStrategy);
     controls.btnStop = stop;
@@ -179,7 +183,7 @@ void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteControlle
     controls.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
     controls.btnSpinContentAutospin = autospin.SetActive(false);
 
-    // A result under autospin dims the bar's Spin, and leaves its Stop bright.
+    // 5. A result under autospin dims the bar's Spin, and leaves its Stop bright.
     RouletteTable::LowerControls& lowerControls =
         *game.Owner().Get<RouletteTable::LayoutScript>().settlement->lowerControls;
     lowerControls.controlsDownStrategyContentStopAutospin = controls.btnStopContentStopAutospin;
@@ -196,7 +200,7 @@ Object& AddBubblePanel(Object& root, std::string name, Vec2 size, const Caption&
 
 void BuildBubbles(StrategiesController& strategies, Object& root) {
     RunBubbles& bubbles = *strategies.bubbles;
-    // The end of a run
+    // 1. The end of a run: its result and earnings with Ok and Repeat, and the question that Repeat swaps in.
     Object& end = AddBubblePanel(root, "BubbleEnd", {820, 600}, "");
     bubbles.strategyBubbleInfo = end;
     Object& result = AddLayer(end, "Result");
@@ -236,7 +240,7 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
     AddButton(question, "No", {.text = Tr("no"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Red})
         .onClick.Connect(strategies, &StrategiesController::PressedStrategyRepeatNo);
 
-    // Stop
+    // 2. The question whether to stop a run.
     Object& stop = AddBubblePanel(root, "BubbleStop", {780, 440}, Tr("strategy_stop"));
     bubbles.strategyBubbleStop = stop;
     bubbles.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
@@ -245,7 +249,7 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
     AddButton(stop, "No", {.text = Tr("no"), .at = {160, -130}, .size = {280, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, [&strategies] { strategies.PressedConfirmationStopStrategy(false); });
 
-    // The earnings of a run that was stopped
+    // 3. The earnings of a run that was stopped.
     Object& stopped = AddBubblePanel(root, "BubbleEarnings", {760, 460}, Tr("strategy_has_ended"));
     bubbles.strategyBubbleInfo2 = stopped;
     Object& earnings2 = AddPanel(stopped, "Earnings", {0, 50}, {660, 170}, "kit/well").Owner();
