@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 void GlowSelectTableBtnsScript::OnEnable() {
     Tweens::Kill(Owner().SetLocalPosition(startPosition).SetAlpha(fadeEnabled ? 0 : 1));
@@ -26,4 +26,4 @@ void GlowSelectTableBtnsScript::Sweep(Vec2 to) {
     if (fadeEnabled) TweenAlpha(Owner().SetAlpha(0), 1, glowDuration / 2).SetLoops(2, LoopType::Yoyo);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

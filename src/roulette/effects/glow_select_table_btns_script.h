@@ -3,7 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// Sweeps its object, a streak of light, across a table's button every few seconds.
 class GlowSelectTableBtnsScript : public Component {
@@ -25,4 +25,4 @@ private:
     Routine GlowCoroutine();
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette
