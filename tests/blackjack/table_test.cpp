@@ -1,9 +1,11 @@
 #include "blackjack/table/bars.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/card_handler.h"
+#include "blackjack/table/helper.h"
 #include "core/services/the.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/input.h"
 #include "support/game_fixture.h"
 
@@ -73,6 +75,32 @@ TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
     game->Decide(BlackjackController::Decision::Stand);
     ASSERT_TRUE(RunUntil([&] { return !hand.active; }, 5));
     EXPECT_FALSE(overItsChips(hand));
+}
+
+TEST_F(BlackjackTableTest, ABetOfManyChipValuesKeepsItsChipsInFrontOfTheCards) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    // One chip of each value makes a column for each, as a computer player's odd bets do.
+    for (int id = 0; id < 6; ++id) {
+        bar.PlaceChip(*bar.chips[std::size_t(id)], false);
+        Run(0.6f);
+    }
+    const PlayerBlackjack& seat = game->Seat(1);
+    const Object& slot = *seat.left;
+    const float cardsBottom = seat.LeftHand->Owner().AnchoredPosition().y - CARD_SIZE.y / 2;
+    int columns = 0;
+    for (const Object* column : seat.LeftBetField->Owner().Children()) {
+        ++columns;
+        for (const Object* chip : column->Children()) {
+            const Rect rect = chip->WorldRect();
+            // A chip may just touch the cards' lower edge, where no pip lies.
+            EXPECT_LT(slot.ToLocal({rect.Center().x, rect.max.y}).y, cardsBottom + 0.15f * CARD_SIZE.y)
+                << column->Name();
+        }
+    }
+    EXPECT_GE(columns, 5);
 }
 
 /// A shoe left with two cards above its cut card and one below it, and every other card in the tray.
@@ -212,6 +240,54 @@ TEST_F(BlackjackTwoHands, TheBettingSeatsNamePulsesDownToNothingAndBackInTwoSeco
     EXPECT_EQ(name.Alpha(), 1);
     EXPECT_LT(game->Seat(2).textName->Owner().Alpha(), 1);
 }
+
+/// The table at one shape of screen, with a hand dealt.
+class BlackjackShapes : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    BlackjackShapes() : GameTest(GetParam()) {
+        The::Data().total = 250'000;
+        Record().tutorial = false;
+        game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
+        Step();
+        game->Initialize();
+    }
+    Ref<BlackjackController> game;
+};
+
+// A question about a card stands beside it, so that the card stays in sight: the insurance bubble beside the
+// dealer's ace leaves it, the dealer's chips and the discard tray uncovered, and the screen round it.
+TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil(
+        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
+        10));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    HandBlackjack& dealer = *game->dealer->LeftHand;
+    ASSERT_TRUE(RunUntil([&] { return dealer.cards.size() >= 2; }, 20));
+    Run(1);
+    Object& ace = dealer.cards[0]->Owner();
+    HelperBlackjack::Self->CreateBubble("insure", "insure_message", ace, [] {}, [] {}, "info_insurance", false);
+    Run(1);
+    ASSERT_TRUE(HelperBlackjack::Self->HasActiveBubble());
+    const Object* asked = nullptr;
+    for (const Object* child : HelperBlackjack::Self->popups->Children())
+        if (child->Name() == "Bubble") asked = child;
+    ASSERT_TRUE(asked);
+    const Rect bubble = asked->Child("Panel").WorldRect();
+    // Clear of the ace by more than a hair, or it reads as lying on it.
+    const float unit = Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect());
+    const Rect card = ace.WorldRect();
+    EXPECT_TRUE(bubble.max.x < card.min.x - 16 * unit || bubble.min.x > card.max.x + 16 * unit) << "by the ace";
+    EXPECT_FALSE(bubble.Overlaps(game->dealerRack->Parent()->Child("Rack").WorldRect())) << "over the dealer's chips";
+    const Object& tray = *game->cardHandler->trayField->Parent()->Find("TrayBox");
+    EXPECT_FALSE(bubble.Overlaps(tray.WorldRect())) << "over the discard tray";
+    const Vec2 half = Screen::WorldSize() / 2.f;
+    EXPECT_TRUE(bubble.min.x > -half.x && bubble.max.x < half.x && bubble.min.y > -half.y && bubble.max.y < half.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackShapes, SCREEN_SHAPES, ShapeName);
 
 } // namespace
 } // namespace Quorvel::Casino::Blackjack

@@ -2,6 +2,7 @@
 #include "core/time/ticks.h"
 #include "core/util/format.h"
 #include "core/util/money.h"
+#include "engine/text/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,41 @@ TEST(FormatTest, Amounts) {
     for (const auto& [value, text] :
          {std::pair{9'999, "+9999"}, {10'000, "+10K"}, {999'999, "+999K"}, {2'500'000, "+2M"}})
         EXPECT_EQ(GamesDefs::GetRewardString(value), text);
+}
+
+TEST(FormatTest, PricesSharesAndShortAmountsInEachLanguage) {
+    struct Case {
+        const char* language;
+        const char* price;   // 4.99
+        const char* cents;   // 0.5
+        const char* share;   // 48.6, one decimal
+        const char* whole;   // 100, no decimals
+        const char* reward;  // the fixed label "2,5M"
+        const char* grouped; // 1 255 850, grouped the same in every language
+    };
+    for (const Case& c : {Case{"en", "4.99 €", "0.50 €", "48.6%", "100%", "2.5M", "1 255 850"},
+                          Case{"de", "4,99 €", "0,50 €", "48,6%", "100%", "2,5M", "1 255 850"},
+                          Case{"es", "4,99 €", "0,50 €", "48,6%", "100%", "2,5M", "1 255 850"},
+                          Case{"fr", "4,99 €", "0,50 €", "48,6%", "100%", "2,5M", "1 255 850"},
+                          Case{"it", "4,99 €", "0,50 €", "48,6%", "100%", "2,5M", "1 255 850"},
+                          Case{"pt-BR", "4,99 €", "0,50 €", "48,6%", "100%", "2,5M", "1 255 850"},
+                          Case{"ru", "4,99 €", "0,50 €", "48,6%", "100%", "2,5M", "1 255 850"}}) {
+        Texts::SetLanguage(c.language);
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(Format::GetPrice(4.99f), c.price);
+        EXPECT_EQ(Format::GetPrice(0.5f), c.cents);
+        EXPECT_EQ(Format::GetPercent(48.6, 1), c.share);
+        EXPECT_EQ(Format::GetPercent(100, 0), c.whole);
+        EXPECT_EQ(Format::GetLocalDecimals("2,5M"), c.reward);
+        EXPECT_EQ(Format::GetLocalDecimals(c.reward), c.reward);
+        EXPECT_EQ(Format::GetMoney(1'255'850), c.grouped);
+    }
+    Texts::SetLanguage("en");
+    // Only a mark between two digits is a decimal mark.
+    EXPECT_EQ(Format::GetLocalDecimals("2,5M, 10,000. x,5"), "2.5M, 10.000. x,5");
+    EXPECT_EQ(Format::GetPercent(100, 1), "100.0%");
+    EXPECT_EQ(Format::GetPercent(0.05, 1), "0.1%");
+    EXPECT_EQ(Format::GetPrice(99.99f), "99.99 €");
 }
 
 TEST(FormatTest, Countdowns) {

@@ -1,15 +1,21 @@
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
+#include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/wide_screen.h"
 #include "roulette_strategies/run/run_panel.h"
+#include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
 #include "roulette_strategies/statistics/btn_statistics_script.h"
 #include "roulette_strategies/statistics/statistics_controller.h"
+#include "roulette_table/table/layout_position_script.h"
+#include "roulette_table/table/layout_script.h"
 
 #include <gtest/gtest.h>
 
@@ -51,21 +57,60 @@ protected:
     StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
 };
 
-TEST_F(WideRouletteTest, TheMenuCentresItsSmallerCardsAndTheRunPanelRestsFlatterAndLower) {
+// The bands shrink a canvas that keeps its width; this one keeps its height, so a band's scale is taken on the
+// screen's height: never smaller there than the band makes it, never larger than on a 16:9 screen.
+TEST(WideScreen, AScaleIsTakenOnTheScreensHeight) {
+    for (const float aspect : {4.f / 3, 16.f / 9, 1.9f, 2.0f, 2.1f, 2.2f, 2520.f / 1080, 3.f}) {
+        const float scale = WideScreen::CarouselScale(aspect);
+        const float drawn = WideScreen::OnCanvas(scale, aspect);
+        EXPECT_LE(drawn, 1) << aspect;
+        EXPECT_GE(drawn, scale) << aspect;
+        // What the band leaves of the screen's height, on a canvas as wide as a 16:9 one.
+        EXPECT_FLOAT_EQ(drawn, std::min(1.f, scale * std::max(aspect, 16.f / 9) / (16.f / 9))) << aspect;
+    }
+    EXPECT_FLOAT_EQ(WideScreen::OnCanvas(WideScreen::CarouselScale(2520.f / 1080), 2520.f / 1080), 1);
+}
+
+TEST_F(WideRouletteTest, TheMenuCentresCardsAsLargeAsOnASixteenByNineScreenAndTheRunPanelRestsFlatterAndLower) {
     Open();
     StrategiesController& strategies = Strategies();
     strategies.Owner().SetActive(true);
     strategies.OpenStrategiesMenu();
     Run(1.5f);
     StrategiesMenu& menu = *strategies.menu;
-    EXPECT_FLOAT_EQ(menu.CarouselScale(), 0.8f);
-    EXPECT_FLOAT_EQ(menu.scrollRectContent->Scale().x, 0.8f);
+    EXPECT_FLOAT_EQ(menu.CarouselScale(), 1);
+    EXPECT_FLOAT_EQ(menu.scrollRectContent->Scale().x, 1);
     EXPECT_FLOAT_EQ(menu.labelBg->Scale().y, 0.9f);
-    // Each step still brings a card to the middle of the screen.
+    const Rect screen = menu.Owner().WorldRect();
+    // Each step still brings a card to the middle of the screen. No card shows cut by the screen's edge: what lies
+    // beyond the neighbours is shaded whole. The arrows keep off the neighbours' sliders.
     for (const int card : {0, 1, 2}) {
         if (card > 0) menu.PressedArrow(true);
         Run(0.8f);
         EXPECT_NEAR(menu.cards[card]->Owner().WorldPosition().x, 0, 0.01f) << card;
+        for (int other = 0; other < int(menu.cards.size()); ++other) {
+            const Rect rect = menu.cards[other]->Owner().WorldRect();
+            for (int side = 0; side < 2; ++side) {
+                const bool cut = side == 0 ? rect.min.x < screen.min.x && rect.max.x > screen.min.x
+                                           : rect.min.x < screen.max.x && rect.max.x > screen.max.x;
+                if (!cut) continue;
+                const Object* beyond = menu.contentFade[std::size_t(side)]->Find("Beyond");
+                ASSERT_TRUE(beyond) << other;
+                const Rect shade = beyond->WorldRect();
+                EXPECT_TRUE(side == 0 ? shade.max.x >= rect.max.x : shade.min.x <= rect.min.x)
+                    << "card " << other << " shows cut with card " << card << " centred";
+            }
+        }
+        for (Object* arrow : {menu.arrowLeft.Get(), menu.arrowRight.Get()}) {
+            if (!arrow->IsActiveInHierarchy()) continue;
+            for (int other = 0; other < int(menu.cards.size()); ++other) {
+                if (other == card) continue;
+                const StrategyItemController& neighbour = *menu.cards[other];
+                for (const Slider* slider : {neighbour.slider1.Get(), neighbour.slider2.Get()})
+                    EXPECT_FALSE(arrow->WorldRect().Overlaps(slider->Owner().WorldRect()))
+                        << arrow->Name() << " over the slider of card " << other << " with card " << card << " centred";
+            }
+        }
     }
 
     The::Data().total = 10'000'000;
@@ -79,12 +124,12 @@ TEST_F(WideRouletteTest, TheMenuCentresItsSmallerCardsAndTheRunPanelRestsFlatter
     EXPECT_NEAR(bar.ToWorld(panel.LocalPosition()).y, rest - 0.1f, 1e-3f);
 }
 
-TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAndShrinkTheFigures) {
+TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAtTheSizeTheyHaveOnASixteenByNineScreen) {
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
     Run(1);
     StatisticsController& statistics = Statistics();
-    EXPECT_FLOAT_EQ(statistics.contentStatistics->Scale().x, 0.8f);
+    EXPECT_FLOAT_EQ(statistics.contentStatistics->Scale().x, 1);
     EXPECT_FLOAT_EQ(statistics.labelBg->Scale().y, 0.9f);
     EXPECT_FLOAT_EQ(statistics.panelLeft->LocalPosition().x, -730);
     EXPECT_FLOAT_EQ(statistics.panelMain->LocalPosition().x, 730);
@@ -234,6 +279,50 @@ TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {
     EXPECT_FALSE(light.IsLit());
     EXPECT_FALSE(light.objIconActive->IsActiveSelf());
 }
+
+/// A run of a sequence strategy with its strip open, at one shape of screen.
+class SequenceStripShapes : public RouletteTest, public testing::WithParamInterface<Vec2> {
+protected:
+    SequenceStripShapes() : RouletteTest(GetParam()) {}
+};
+
+// Opened in the band between the table and the bar, the strip covers none of the table's fields, whatever the
+// screen's shape, and in its widest layout, the dots between two values at either end, it stays on the screen.
+TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
+    The::Data().total = 100'000'000;
+    Open();
+    StrategiesController& strategies = *m_scene->Top().FindInChildren<StrategiesController>();
+    strategies.Owner().SetActive(true);
+    strategies.PlayStrategy(StrategiesDefs::STRATEGY_LABOUCHERE);
+    ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
+    Run(0.6f);
+    SequencePreview& strip = *strategies.sequencePreview;
+    strip.SetStrategyId(StrategiesDefs::STRATEGY_LABOUCHERE);
+    strip.Init({1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000, 6'000'000});
+    if (!strategies.panel->showedSequencePreview) strategies.panel->ToggleSequencePreview();
+    Run(1.5f);
+
+    const Object& holder = *strategies.panel->sequencePreview;
+    ASSERT_GT(holder.Scale().x, 0.99f);
+    const Rect plate = holder.Child("Plate").WorldRect();
+    const Rect screen{-Screen::WorldSize() / 2.f, Screen::WorldSize() / 2.f};
+    EXPECT_GE(plate.min.x, screen.min.x);
+    EXPECT_LE(plate.max.x, screen.max.x);
+    const LayoutScript& layout = *m_scene->Top().FindInChildren<LayoutScript>();
+    ASSERT_FALSE(layout.fieldsEuropean.empty());
+    for (const Ref<LayoutPositionScript>& field : layout.fieldsEuropean)
+        if (field->Owner().IsActiveInHierarchy())
+            EXPECT_FALSE(plate.Overlaps(field->Owner().WorldRect())) << field->Owner().Name();
+    // Its values and its info button lie within it.
+    for (const SequencePreview::Item& item : strip.items) {
+        if (!item.root->IsActiveInHierarchy()) continue;
+        const Rect bubble = item.root->WorldRect();
+        EXPECT_TRUE(plate.Contains(bubble.min) && plate.Contains(bubble.max)) << item.root->Name();
+        EXPECT_FALSE(bubble.Overlaps(strategies.panel->sequenceBtnInfo->WorldRect())) << item.root->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SequenceStripShapes, SCREEN_SHAPES, ShapeName);
 
 } // namespace
 } // namespace Quorvel::Casino

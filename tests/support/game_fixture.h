@@ -3,6 +3,8 @@
 #include "core/services/the.h"
 #include "support/engine_fixture.h"
 
+#include <string>
+
 namespace Quorvel::Casino {
 
 /// The game's services, running on fresh records and a valid clock, with every scene registered and none loaded.
@@ -25,5 +27,12 @@ protected:
 private:
     Vec2 m_screenPixels;
 };
+
+/// The three shapes of screen that every layout must fit, for a test run at each: 16:9, 4:3 and 21:9.
+inline const auto SCREEN_SHAPES = testing::Values(Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080});
+/// Names a test of one shape after it, as "2520x1080".
+inline std::string ShapeName(const testing::TestParamInfo<Vec2>& shape) {
+    return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
+}
 
 } // namespace Quorvel::Casino

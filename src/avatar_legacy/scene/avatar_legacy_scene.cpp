@@ -156,7 +156,7 @@ void BuildGender(Object& controls, CharacterCustomizationAvatar& avatar, Control
     }
 }
 
-void BuildPresets(Object& canvas, Object& side, Controller& editor) {
+void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift) {
     // The preset and save buttons stand clear of the controls' bar below them at every aspect.
     FacedButton& button = AddButton(side, "Preset", {.at = {0, -440}, .size = {520, 150}});
     button.onClick.Connect(editor, &Controller::PressedBtnPreset);
@@ -190,7 +190,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor) {
     overlay.Stretch({-400, -400});
     overlay.Add<Button>().onClick.Connect(editor, &Controller::PressedOverlay);
     editor.presetDropdownMenuOverlay = overlay;
-    Object& list = AddPanel(canvas, "PresetList", {-1480, -50}, {620, 900}).Owner();
+    Object& list = AddPanel(canvas, "PresetList", {-1480, -50 + shift}, {620, 900}).Owner();
     list.SetPivot({0.5f, 1});
     editor.presetDropdownMenu = list;
     // A second cover keeps the editor's own controls from being pressed through the list's frame.
@@ -222,8 +222,8 @@ void BuildProfile(Object& side, ProfileAvatarScript& profile) {
     badge.SetScale(0).SetActive(false);
 }
 
-void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAssetsCollisions& rows) {
-    Object& warning = AddGroup(canvas, "Warning", {1380, 470}, {0, 0});
+void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAssetsCollisions& rows, Vec2 at) {
+    Object& warning = AddGroup(canvas, "Warning", at, {0, 0});
     editor.warning = warning;
     rows.bg = AddPanel(warning, "Panel", {0, 0}, {900, 470}).Owner();
     rows.bgMinWidth = 540;
@@ -244,8 +244,8 @@ void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAsse
     warning.SetActive(false);
 }
 
-void BuildBar(Object& canvas, Controller& editor) {
-    Object& bar = AddPanel(canvas, "Categories", {0, BAR_Y}, {3080, 250}, "kit/panel_soft").Owner();
+void BuildBar(Object& canvas, Controller& editor, float shift) {
+    Object& bar = AddPanel(canvas, "Categories", {0, BAR_Y + shift}, {3080, 250}, "kit/panel_soft").Owner();
     Object& highlight = AddPicture(bar, "Highlight", "kit/button_gold", {0, 0}, {450, 200}).Owner();
     editor.categoryBtn = highlight;
     Object& shine = AddPicture(bar, "Shine", "kit/shine", {0, 50}, {300, 60}, WHITE.WithAlpha(0.35f)).Owner();
@@ -299,22 +299,43 @@ void BuildTool(Object& canvas, Object& stack, AssetsEditor& tool) {
             tool.assets.push_back(AvatarItem::Of(category, item).m_sprite);
 }
 
+/// Where the editor's parts stand. A window taller than 16:9 spreads them over its height: the title and the close
+/// button go up to its top, the profile and the mannequins up a little less, the controls down to its foot, and the
+/// clash bubble, which at that width would lie over the right-hand mannequin, into the room that opens below it.
+struct Spread {
+    float top = 0;
+    float stage = 0;
+    float bottom = 0;
+    Vec2 warning{1380, 470};
+};
+
+Spread SpreadFor(float canvasHeight) {
+    const float extra = std::max(0.f, canvasHeight - 2160);
+    Spread spread{.top = extra / 2, .stage = extra / 3, .bottom = -extra / 2};
+    // Below the stage's foot and above the controls' top, once there is room for the bubble there.
+    const float stageFoot = STAGE_AT.y - STAGE_SIZE.y / 2 + spread.stage;
+    const float controlsTop = CONTROLS_Y + 130 + spread.bottom;
+    if (stageFoot - controlsTop >= 500) spread.warning = {1380, (stageFoot + controlsTop) / 2};
+    return spread;
+}
+
 } // namespace
 
 void BuildAvatarLegacyScene(Scene& scene) {
     Object& canvas = scene.AddCanvas("AvatarLegacy", SortingOrder::LOBBY_SCREEN, WIDTH);
+    const Spread spread = SpreadFor(canvas.Size().y);
     AddBlocker(canvas, "Blocker", Palette::NIGHT_DEEP).Owner().Stretch({-200, -200});
     AddBackdrop(canvas, "Backdrop", "venue/backdrop_2");
     AddGlow(canvas, "Spot", {0, 260}, {2300, 1700}, Color::Hex(0x9d8cff, 0.45f));
     AddGlow(canvas, "Warm", {0, 480}, {1100, 900}, Color::Hex(0xffd98a, 0.22f));
-    AddRibbon(canvas, "Title", Tr("legacy_title"), {0, 960}, 1100);
+    AddRibbon(canvas, "Title", Tr("legacy_title"), {0, 960 + spread.top}, 1100);
 
-    Object& root = AddGroup(canvas, "Editor", {0, 0}, {WIDTH, 2160});
+    Object& root = AddGroup(canvas, "Editor", {0, 0}, {WIDTH, 2160 - 2 * spread.bottom});
     Controller& editor = root.Add<Controller>();
     AssetsEditor& tool = root.Add<AssetsEditor>();
     CharacterCustomizationAssetsCollisions& collisions = canvas.Add<CharacterCustomizationAssetsCollisions>();
 
-    Object& stage = AddGroup(root, "Stage", STAGE_AT, STAGE_SIZE);
+    Object& stage = AddGroup(root, "Stage", STAGE_AT + Vec2{0, spread.stage}, STAGE_SIZE);
     stage.Add<Mask>();
     EventTrigger& swipes = stage.Add<EventTrigger>();
     AddPicture(stage, "Floor", "kit/shadow", {0, -430}, {1100, 180}, WHITE.WithAlpha(0.5f));
@@ -339,7 +360,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     swipes.onEndDrag.Connect(strip, &CharacterCustomizationAssets::EndDrag);
     BuildTool(canvas, stack, tool);
 
-    Object& controls = AddPanel(root, "Controls", {0, CONTROLS_Y}, {3300, 260}).Owner();
+    Object& controls = AddPanel(root, "Controls", {0, CONTROLS_Y + spread.bottom}, {3300, 260}).Owner();
     FacedButton& left = AddRoundButton(controls, "Left", "icon/left", {-270, 0}, 170, Tone::Gold);
     left.onClick.Connect(editor, &Controller::PressedArrowAvatarLeft);
     FacedButton& right = AddRoundButton(controls, "Right", "icon/right", {270, 0}, 170, Tone::Gold);
@@ -360,18 +381,18 @@ void BuildAvatarLegacyScene(Scene& scene) {
     BuildColours(controls, avatar, editor);
     BuildGender(controls, avatar, editor);
 
-    Object& side = AddGroup(root, "Side", {-1480, 320}, {600, 1500});
+    Object& side = AddGroup(root, "Side", {-1480, 320 + spread.stage}, {600, 1500});
     ProfileAvatarScript& card = side.Add<ProfileAvatarScript>();
     profile = &card;
     BuildProfile(side, card);
     editor.avatarScript = avatar;
     editor.assetsScript = strip;
     editor.profileAvatarScript = *profile;
-    BuildBar(root, editor);
-    BuildWarning(root, editor, collisions);
-    BuildPresets(root, side, editor);
+    BuildBar(root, editor, spread.bottom);
+    BuildWarning(root, editor, collisions, spread.warning);
+    BuildPresets(root, side, editor, spread.stage);
 
-    FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1750, 925}, 156, Tone::Red);
+    FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1750, 925 + spread.top}, 156, Tone::Red);
     close.onClick.Connect(editor, [&editor] {
         editor.SaveAssetsCurrentSelection();
         Scenes::Unload(editor.Owner().GetScene());

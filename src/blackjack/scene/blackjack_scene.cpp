@@ -30,7 +30,7 @@ constexpr std::array<Vec2, SEATS> SEAT_PLACES{Vec2{-580, -115}, Vec2{0, -170}, V
 constexpr Vec2 DEALER_PLACE{0, 215};
 constexpr Vec2 SHOE_PLACE{740, 290};
 constexpr Vec2 TRAY_PLACE{-760, 300};
-constexpr Vec2 FIELD_SIZE{200, 130};
+constexpr Vec2 FIELD_SIZE{230, 130}; // Within the ring, room for two rows of columns.
 constexpr float HAND_Y = 135;
 constexpr int TIMER_SEGMENTS = 12;
 
@@ -186,6 +186,31 @@ FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec
     return AddButton(parent, name, {.text = Tr(key), .at = at, .size = size, .tone = tone});
 }
 
+/// The table's rules, printed on the felt along its arcs: the payouts above and in the insurance band.
+void AddFeltWords(Object& table) {
+    TextStyle ink{.size = 30, .color = Palette::GOLD_LIGHT.WithAlpha(0.82f), .upperCase = true, .letterSpacing = 0.05f};
+    TextStyle band = ink;
+    band.size = 28;
+    band.color = Palette::IVORY.WithAlpha(0.78f);
+    struct Words {
+        const char* name;
+        const char* key;
+        Vec2 at;
+        float angle;
+        const TextStyle& style;
+    };
+    const Words words[]{
+        {"BlackjackPays", "bj_felt_blackjack_pays", {-290, 176}, -21, ink},
+        {"DealerStands", "bj_felt_dealer_stands", {290, 176}, 21, ink},
+        {"InsurancePaysLeft", "bj_felt_insurance_pays", {-290, 53}, -20, band},
+        {"InsurancePaysRight", "bj_felt_insurance_pays", {290, 53}, 20, band},
+    };
+    Object& felt = AddGroup(table, "FeltWords", {0, 0}, {1920, 1080});
+    felt.SetBlocksInput(false);
+    for (const Words& line : words)
+        AddLabel(felt, line.name, Tr(line.key), line.at, {370, 40}, line.style).Owner().SetRotation(line.angle);
+}
+
 } // namespace
 
 void BuildBlackjackScene(Scene& scene) {
@@ -201,6 +226,7 @@ void BuildBlackjackScene(Scene& scene) {
     Object& content = AddLayer(canvas, "Content");
     Object& table = AddGroup(content, "Table", {0, 0}, {1920, 1080});
     AddPicture(table, "Print", "blackjack/print", {0, 70}, {1500, 560});
+    AddFeltWords(table);
     Object& labels = AddGroup(content, "Labels", {0, 0}, {1920, 1080});
     Object& topBar = AddBar(canvas, "TopBar", Edge::TOP, TOP_BAR_HEIGHT);
     Object& bottomBar = AddBar(canvas, "BottomBar", Edge::BOTTOM, BOTTOM_BAR_HEIGHT);

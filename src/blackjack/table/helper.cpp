@@ -15,7 +15,9 @@ namespace Quorvel::Casino::Blackjack {
 namespace {
 
 constexpr Vec2 BUBBLE_SMALL{470, 170};
-constexpr float BUBBLE_WIDE = 560;
+constexpr float BUBBLE_WIDE = 540;
+/// Between a bubble and the edge of the card it asks about.
+constexpr float BUBBLE_GAP = 24;
 
 } // namespace
 
@@ -139,11 +141,15 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
                                    bool toRight) {
     if (activeBubble) activeBubble->Destroy();
     Object& holder = AddGroup(*popups, "Bubble", {0, 0});
-    holder.SetWorldPosition(card.WorldPosition());
-    const Vec2 local = holder.AnchoredPosition();
     const float side = toRight ? 1 : -1;
-    Image& panel = AddPanel(holder, "Panel", {side * (BUBBLE_SMALL.x / 2 + 60), 0}, BUBBLE_SMALL, "kit/panel_ivory");
-    holder.At({std::clamp(local.x, -560.f, 560.f), std::clamp(local.y + 40, -160.f, 300.f)});
+    // The bubble stands beside the card it asks about, level with it and a gap away from its edge, so that the card
+    // stays in sight while the player answers.
+    const Rect rect = card.WorldRect();
+    holder.SetWorldPosition({side > 0 ? rect.max.x : rect.min.x, rect.Center().y});
+    const Vec2 local = holder.AnchoredPosition();
+    Image& panel =
+        AddPanel(holder, "Panel", {side * (BUBBLE_SMALL.x / 2 + BUBBLE_GAP), 0}, BUBBLE_SMALL, "kit/panel_ivory");
+    holder.At({std::clamp(local.x, -640.f, 640.f), std::clamp(local.y, -160.f, 300.f)});
     Object& body = panel.Owner();
     AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
     // The wide bubble leaves the explanation three lines beside the yes and no buttons, so it keeps its size.

@@ -26,6 +26,7 @@ constexpr float SUM_OFFSET = 18;
 constexpr float COLUMN_STEP = 0.09f; // Of a chip's side, from chip to chip.
 constexpr int MAX_CHIPS_IN_COLUMN = 10;
 constexpr float ALLOWED_OVERLAP = 0.1f;
+constexpr float FIRST_COLUMN_DROP = 0.3f; // Of a chip's side, below the ring's middle.
 
 Random& Rng() {
     return Random::Stream("blackjack");
@@ -101,7 +102,8 @@ std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
     std::vector<Object*> live;
     for (Object* column : columns)
         if (!column->IsBeingDestroyed()) live.push_back(column);
-    if (live.empty()) return Vec2{0, 0};
+    // The first column stands low in the ring, so that its stack grows towards the cards without reaching them.
+    if (live.empty()) return Vec2{0, -FIRST_COLUMN_DROP * side};
     const auto overlaps = [&](Vec2 at, const Object* except) {
         for (const Object* column : live) {
             if (column == except) continue;
@@ -110,15 +112,22 @@ std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
         }
         return false;
     };
+    // Of the free places beside the columns, the lowest and then the most central: the cards lie above the ring, so
+    // a new column goes in front of them, never over them.
+    std::optional<Vec2> best;
+    const auto better = [](Vec2 a, Vec2 b) {
+        if (std::abs(a.y - b.y) > 0.5f) return a.y < b.y;
+        return std::abs(a.x) < std::abs(b.x) - 0.5f;
+    };
     for (const Object* column : live)
         for (int angle = 0; angle < 360; ++angle) {
             const float radians = float(angle) * 0.017453292f;
             const Vec2 at = column->AnchoredPosition() + Vec2{std::cos(radians), std::sin(radians)} * side;
             const Vec2 corner = at + size / 2.f;
             if (corner.x <= o || corner.x >= size.x - o || corner.y <= o || corner.y >= size.y - o) continue;
-            if (!overlaps(at, column)) return at;
+            if (!overlaps(at, column) && (!best || better(at, *best))) best = at;
         }
-    return std::nullopt;
+    return best;
 }
 
 Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {

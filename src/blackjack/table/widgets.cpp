@@ -1,6 +1,7 @@
 #include "blackjack/table/widgets.h"
 
 #include "blackjack/table/helper.h"
+#include "core/util/format.h"
 #include "kit/elements.h"
 
 namespace Quorvel::Casino::Blackjack {
@@ -70,8 +71,9 @@ void ButtonNotificationBlackjack::HideNotification() {
 
 void CustomIAPButtonBlackjack::Update() {
     if (updated) return;
-    if (priceText) priceText->SetText(PRICE);
-    if (const auto callback = std::exchange(priceCallback, {})) callback(PRICE);
+    const std::string price = Format::GetPrice(PRICE);
+    if (priceText) priceText->SetText(price);
+    if (const auto callback = std::exchange(priceCallback, {})) callback(price);
     updated = true;
 }
 

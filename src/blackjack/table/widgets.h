@@ -86,7 +86,8 @@ public:
 /// A store button's price: the store facade's fixed price.
 class CustomIAPButtonBlackjack : public Component {
 public:
-    static constexpr const char* PRICE = "11.99 €";
+    /// In euros.
+    static constexpr float PRICE = 11.99f;
     std::function<void(const std::string&)> priceCallback;
     Ref<Label> PriceText() const { return priceText; }
     void UpdateButton(std::function<void(const std::string&)> callback) {

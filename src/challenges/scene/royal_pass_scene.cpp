@@ -58,6 +58,27 @@ Mannequin AddMannequin(Object& parent, std::string name, float side, const std::
     return {{stand, body}, view};
 }
 
+/// Steps scrolled past the track captions fade as they go, rather than being cut at a hard edge.
+class StepsEdgeFade : public Component {
+public:
+    Ref<Object> items;
+
+private:
+    void LateUpdate() override {
+        const float edge = Owner().WorldRect().min.x;
+        for (int i = 0; i < items->ChildCount(); ++i) {
+            Object& step = items->Child(i);
+            const Rect rect = step.WorldRect();
+            const float width = rect.Size().x;
+            if (width <= 0) continue;
+            // Gone by the time three fifths of it have passed the edge.
+            const float cut = (edge - rect.min.x) / (width * 0.6f);
+            const float alpha = 1 - std::clamp(cut, 0.f, 1.f);
+            if (step.Alpha() != alpha) step.SetAlpha(alpha);
+        }
+    }
+};
+
 /// One track's half of a step.
 RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     RoyalPassItem::Track track;
@@ -66,10 +87,14 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     track.content = content;
     track.effects = AddGlow(content, "Glow", {0, 30}, {300, 300}, premium ? Palette::GOLD : Palette::DIAMOND).Owner();
     AddPicture(content, "Body", premium ? "challenges/pass_royal" : "challenges/pass_free", {0, 0}, size);
-    const float pictureY = premium ? 55 : 45;
+    const float pictureY = premium ? 55 : 64;
     Object& picture = AddGroup(content, "Picture", {0, pictureY}, {200, 200});
-    track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 150);
+    track.rewardImage = AddIcon(picture, "Image", Sprite(), {0, 0}, premium ? 170 : 130);
     Mannequin mannequin = AddMannequin(picture, "Item", premium ? 180 : 160);
+    // A figure stands a little lower than an icon on the free track, its head clear of the card's rim.
+    if (!premium)
+        for (Object* part : {&mannequin.view->Owner(), mannequin.parts[0].Get()})
+            part->At(part->AnchoredPosition() - Vec2{0, 19});
     track.manequin = mannequin.parts;
     track.rewardAvatar = mannequin.view;
     track.particles = AddGroup(content, "Sparkles", {0, pictureY}, {200, 170});
@@ -81,8 +106,12 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .speed = {10, 40},
                                                      .size = {18, 40}});
 
-    const float textY = premium ? -78 : -52;
-    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {258, 50}, Caption(30));
+    const float textY = premium ? -78 : -46;
+    // Inside the card's rims: a long name takes two lines rather than running from edge to edge.
+    TextStyle description = Caption(premium ? 30 : 28);
+    description.wrap = true;
+    description.lineSpacing = 0.9f;
+    track.descriptionText = AddLabel(content, "Description", "", {0, textY}, {240, 56}, description);
     Object& chips = AddGroup(content, "Chips", {0, textY}, {246, 56});
     track.descriptionChips = chips;
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
@@ -143,10 +172,12 @@ void BuildBar(Object& content, RoyalPassController& controller) {
         }
         controller.progressBarCheckPoints.emplace_back(BuildCheckPoint(stretch, step));
     }
-    // The bar's far end, at the progress.
+    // The cup rides on the fill's end, behind the checkpoints, so that one it reaches still shows its number.
+    Object& cup = AddGroup(fill, "Cup", {0, 0}, {130, 130}).Anchor(Edge::RIGHT);
+    AddGlow(cup, "Glow", {0, 0}, {220, 220});
+    AddIcon(cup, "Picture", "item/trophy", {0, 30}, 110);
+    // The bar's far end, at the progress: the level, in front.
     Object& trophy = AddGroup(bar, "Trophy", {0, 0}, {130, 130}).Anchor(Edge::LEFT);
-    AddGlow(trophy, "Glow", {0, 0}, {220, 220});
-    AddIcon(trophy, "Picture", "item/trophy", {0, 30}, 110);
     Object& plate = AddPicture(trophy, "Plate", "kit/pill", {0, -36}, {96, 50}).Owner();
     controller.progressValue = AddLabel(plate, "Value", "", {0, 0}, {80, 40}, Styles::Gold(34));
     controller.progressTrophy = trophy;
@@ -196,6 +227,8 @@ void BuildRoyalPassScene(Scene& scene) {
     BuildBar(content, controller);
     controller.itemsList = AddGroup(content, "Items", {0, 0}, content.Size()).Dock(Edge::LEFT);
     controller.itemPrefab = BuildItem;
+    StepsEdgeFade& fade = view.Owner().Add<StepsEdgeFade>();
+    fade.items = controller.itemsList;
     BuildTrackCaptions(frame.page, controller);
 }
 

@@ -47,6 +47,36 @@ std::string Format::GetTime2(std::int64_t end, std::int64_t now) {
                        left.minutes, left.seconds);
 }
 
+char Format::DecimalSeparator() {
+    return Texts::Language() == "en" ? '.' : ',';
+}
+
+namespace {
+
+/// `text` with each decimal mark between two digits written as the current language's.
+std::string Localized(std::string text) {
+    const char mark = Format::DecimalSeparator();
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == '.' || text[i] == ',') && digit(text[i - 1]) && digit(text[i + 1])) text[i] = mark;
+    return text;
+}
+
+} // namespace
+
+std::string Format::GetPrice(float euros) {
+    return Localized(fmt::format("{:.2f}", euros)) + " €";
+}
+
+std::string Format::GetPercent(double percent, int decimals) {
+    if (!std::isfinite(percent)) percent = 0;
+    return Localized(fmt::format("{:.{}f}", percent, std::clamp(decimals, 0, 6))) + "%";
+}
+
+std::string Format::GetLocalDecimals(std::string_view text) {
+    return Localized(std::string(text));
+}
+
 std::string Utilities::FormatMoney(double number) {
     return Format::GetMoney(Money::Truncate(std::round(number)));
 }

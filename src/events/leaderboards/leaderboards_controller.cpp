@@ -51,7 +51,7 @@ void LeaderboardsPlayer::SetName(std::string_view name, bool isPlayer) {
 }
 
 void LeaderboardsPlayer::SetTrophies(int trophies) {
-    trophiesValue->SetText(std::to_string(trophies));
+    trophiesValue->SetText(Format::GetMoney(trophies));
 }
 
 void LeaderboardsPlayer::SetBg(bool isPlayer) {
@@ -177,7 +177,7 @@ Routine LeaderboardsController::SetRewardsCoroutine() {
     if (ANIMATE_REWARDS)
         for (const Ref<Object>& row : rewards) row->SetAlpha(0);
     const Defs::Rewards& table = Defs::SeasonRewards(filterSelectedId);
-    for (int i = 0; i < 5; ++i) seasonRewardsValue[i]->SetText(std::to_string(table[i]));
+    for (int i = 0; i < 5; ++i) seasonRewardsValue[i]->SetText(Format::GetMoney(table[i]));
     if (!ANIMATE_REWARDS) co_return;
     co_await Seconds(std::exchange(firstTimeOpen, false) ? 0.15f : 0.05f);
     for (const Ref<Object>& row : rewards) {

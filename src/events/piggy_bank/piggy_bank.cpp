@@ -45,6 +45,7 @@ void PiggyBank::SetLook() {
     SetClaimable(*m_btnBreak, m_active && !m_claimed);
     if (m_whole) m_whole->SetActive(!m_claimed);
     if (m_broken) m_broken->SetActive(m_claimed);
+    if (m_info) m_info->SetKey(m_active && !m_claimed ? "piggy_info" : "piggy_empty");
 }
 
 void PiggyBank::Break() {

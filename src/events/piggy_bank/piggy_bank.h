@@ -12,6 +12,8 @@ public:
     WIRED(Button, m_btnBreak);
     WIRED(Label, m_reward);
     WIRED(Object, m_rewardChipIcon);
+    /// The line over the bank: full, or empty once broken.
+    Ref<Label> m_info;
     /// The whole bank and the broken one.
     Ref<Object> m_whole, m_broken;
 

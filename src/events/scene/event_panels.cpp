@@ -37,6 +37,13 @@ Particles& AddSparkles(Object& parent) {
                                          .size = {14, 26}});
 }
 
+/// A claim button over a dark plate of its own shape: its not-claimable look is half transparent, and the panel's
+/// art would otherwise show through it.
+FacedButton& AddClaimButton(Object& parent, std::string name, const ButtonLook& look) {
+    AddPicture(parent, name + "Plate", "kit/button_grey", look.at, look.size, Palette::NIGHT_DEEP);
+    return AddButton(parent, std::move(name), look);
+}
+
 template <class Panel>
 void Wire(Panel& panel, const LobbyMounts& mounts) {
     panel.m_topBar = mounts.topBar;
@@ -55,7 +62,8 @@ Label& AddPart(Object& row, std::string name, Sprite icon, float side = 120) {
 void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     Object& dialog = AddGroup(body, "Options", {0, -10}, {1240, 700});
     festival.m_dialogOptions = dialog;
-    AddBlocker(dialog, "Shade", Palette::SHADE.WithAlpha(0.5f)).Owner().Stretch({-200, -200});
+    // Dark enough that the festival's own claim button underneath does not read through it.
+    AddBlocker(dialog, "Shade", Palette::SHADE.WithAlpha(0.9f)).Owner().Stretch({-200, -200});
     AddPanel(dialog, "Panel", {0, 0}, {1240, 700}, "kit/panel");
     AddRibbon(dialog, "Title", Tr("festival_choose"), {0, 344}, 700);
     // The word between the two wells has room of its own in every language.
@@ -122,10 +130,11 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
     }
     Object& points = AddPicture(body, "Points", "kit/pill", {0, -208}, {520, 92}).Owner();
     festival.m_points = AddAmount(points, "Amount", "item/coin", {0, 0}, 84, Styles::Gold(58), 480);
-    FacedButton& claim = AddButton(
+    // The sparks of an opened gift fall behind the claim button, not over it.
+    festival.m_particles = AddSparkles(body);
+    FacedButton& claim = AddClaimButton(
         body, "Claim", {.text = Tr("events_claim"), .at = {0, -382}, .size = {460, 120}, .tone = Tone::Green});
     festival.m_btnClaim = claim;
-    festival.m_particles = AddSparkles(body);
     BuildFestivalOptions(body, festival);
 }
 
@@ -147,8 +156,8 @@ NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {
         fun.m_countdownValues[part] = AddLabel(box, "Value", "0", {0, 14}, {96, 50}, Styles::Plain(44));
         AddLabel(box, "Unit", Tr(UNITS[part]), {0, -27}, {96, 28}, Styles::Muted(24));
     }
-    fun.m_btnClaim = AddButton(body, "Claim",
-                               {.text = Tr("events_claim"), .at = {0, -350}, .size = {440, 120}, .tone = Tone::Green});
+    fun.m_btnClaim = AddClaimButton(
+        body, "Claim", {.text = Tr("events_claim"), .at = {0, -350}, .size = {440, 120}, .tone = Tone::Green});
     return fun;
 }
 
@@ -203,14 +212,15 @@ void BuildPiggyBank(const LobbyMounts& mounts, Scene& scene) {
     auto& piggy = mounts.topBar.Owner().Add<PiggyBank>();
     Wire(piggy, mounts);
     Object& body = AddPanelFrame(scene, "PiggyBank", piggy, {{1100, 820}, Tr("piggy_title"), "events/piggy_panel"});
-    AddLabel(body, "Info", Tr("piggy_info"), {0, 280}, {900, 64}, Styles::Paragraph(38));
+    piggy.m_info = AddLabel(body, "Info", Tr("piggy_info"), {0, 275}, {900, 100}, Styles::Paragraph(38));
     AddRays(body, "Rays", {0, 50}, 520, PIGGY);
     piggy.m_whole = AddIcon(body, "Whole", "item/piggy_bank", {0, 50}, 330).Owner();
     piggy.m_broken = AddIcon(body, "Broken", "item/piggy_broken", {0, 50}, 330).Owner();
     Label& reward = AddAmount(body, "Balance", "item/coin", {0, -170}, 90, Styles::Gold(80), 560);
     piggy.m_reward = reward;
-    piggy.m_rewardChipIcon = reward.Owner().Parent()->Child("Icon");
-    piggy.m_btnBreak = AddButton(
+    // The chips burst out of the broken bank, where their spread stays clear of the button and inside the frame.
+    piggy.m_rewardChipIcon = AddGroup(body, "ChipsFrom", {0, 50});
+    piggy.m_btnBreak = AddClaimButton(
         body, "Break",
         {.text = Tr("piggy_break"), .icon = "item/hammer", .at = {0, -310}, .size = {440, 120}, .tone = Tone::Green});
 }

@@ -4,6 +4,8 @@
 #include "core/services/the.h"
 #include "core/time/network_tools.h"
 #include "core/time/ticks.h"
+#include "core/util/format.h"
+#include "core/widgets/decimal_mark.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
@@ -92,8 +94,9 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
     m_availableRewards = saved < 0 ? Defs::AVAILABLE_REWARDS : saved;
     SetAvailableText();
     m_btnText->SetText(item.variant == Defs::Variant::Ad    ? Texts::Get("deals_ad")
-                       : item.variant == Defs::Variant::IAP ? fmt::format("{}€", item.price)
+                       : item.variant == Defs::Variant::IAP ? Format::GetPrice(item.price)
                                                             : Texts::Get("deals_free"));
+    DecimalMark::Follow(*m_btnText);
     m_btn->SetTone(item.variant == Defs::Variant::Ad    ? Tone::Violet
                    : item.variant == Defs::Variant::IAP ? Tone::Gold
                                                         : Tone::Green);

@@ -70,7 +70,9 @@ void AddCardFaces(LobbyCard& card, LobbyController& lobby, const CardLook& look)
     card.frontSideBgLocked = locked.SetActive(false);
 
     Object& back = AddLayer(object, "Back").SetAlpha(0).SetActive(false);
-    AddBody(back, look.accent);
+    // The back is a deeper tone of the casino's colour under a printed gold lattice, so its texts read clearly.
+    AddPanel(back, "Body", {0, 0}, back.Size(), "lobby/card_back").SetColor(look.accent);
+    AddPicture(back, "Print", "lobby/card_back_print", {0, 0}, back.Size());
     AddFrame(back);
     AddNameplate(back, look.title, 452);
     card.backSide = back;

@@ -18,9 +18,7 @@ public:
     static bool IsInitialized() { return true; }
     static float GetPriceFloat(std::string_view /*productID*/) { return TEST_PRICE; }
     static std::string GetCurrency(std::string_view /*productID*/) { return " €"; }
-    static std::string GetPrice(std::string_view id) {
-        return ShopRules::PriceText(GetPriceFloat(id), GetCurrency(id));
-    }
+    static std::string GetPrice(std::string_view id) { return ShopRules::PriceText(GetPriceFloat(id)); }
 
     /// Where a store would be connected.
     void InitializePurchasing() {}

@@ -139,6 +139,9 @@ Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent
     return panel;
 }
 
+/// Below the ticket's foot, in the art's units.
+constexpr float TICKET_LABEL_Y = -425;
+
 void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     Object& root = AddLayer(layer, "Result");
     dialog.dialogWin = AddLayer(root, "Win");
@@ -176,6 +179,8 @@ void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     dialog.xLabelLeft = -CANVAS_WIDTH;
     dialog.xLabelRight = CANVAS_WIDTH;
     if (!withLose) return;
+    // On a ticket the amount slides along below it, clear of the rows of amounts that it paid for.
+    dialog.yLabelSmall = dialog.yLabelGreat = TICKET_LABEL_Y;
     dialog.dialogLose = AddLayer(root, "Lose");
     // Above the ticket, so that what it showed stays in view.
     Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 560}, {1500, 240}).Owner();

@@ -56,7 +56,7 @@ void ResultDialog::OpenWin(std::int64_t value, bool great) {
     dialogWinSmall->SetActive(!great);
     dialogWinGreat->SetActive(great);
     Panel().SetScale(1);
-    dialogWinLabel->SetAnchoredY((great ? LABEL_Y_GREAT : LABEL_Y_SMALL) * dialogWinLabel->ArtScale());
+    dialogWinLabel->SetAnchoredY((great ? yLabelGreat : yLabelSmall) * dialogWinLabel->ArtScale());
     dialogWin->SetActive(true);
     m_step = DialogStep::Win;
     RestartRoutine(&ResultDialog::OpenDialogWinAnimation);

@@ -45,6 +45,8 @@ public:
     Ref<Object> dialogLoseLabel;
     /// Off-screen to the left and right, and the middle, of the floating labels.
     float xLabelLeft = -3000, xLabelRight = 3000, xLabelCenter = 0;
+    /// The height at which the amount slides along, for an ordinary win and for a jackpot.
+    float yLabelSmall = LABEL_Y_SMALL, yLabelGreat = LABEL_Y_GREAT;
 
     DialogStep CurrentStep() const { return m_step; }
     bool IsShown() const { return m_shown; }

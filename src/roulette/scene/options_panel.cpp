@@ -32,10 +32,22 @@ void FillSettings(Object& page) {
     AddVolumeRow(page, VolumeControl::Channel::Music, {0, -90});
 }
 
+/// A section of the rules: a sunk well with a gold badge, a heading and its paragraph.
+void AddRulesSection(Object& page, const char* name, const char* heading, const char* text, Sprite icon, float y,
+                     float height) {
+    Object& well = AddPanel(page, std::string(name) + "Section", {0, y}, {1300, height}, "kit/well").Owner();
+    const float top = height / 2;
+    Object& badge = AddIcon(well, "Badge", "kit/round_gold", {-572, top - 78}, 104).Owner();
+    AddIcon(badge, "Icon", std::move(icon), {0, 0}, 58);
+    AddLabel(well, "Heading", Tr(heading), {60, top - 56}, {1120, 52}, Styles::Gold(40, Align::Left));
+    AddPicture(well, "Rule", "kit/divider", {60, top - 92}, {1120, 3});
+    // The paragraph lies on the page itself, over its well, where the rules have always been found.
+    AddLabel(page, name, Tr(text), {60, y - 36}, {1120, height - 130}, Styles::Paragraph(38, Align::Left));
+}
+
 void FillRules(Object& page) {
-    AddLabel(page, "Instructions", Tr("instructions_text"), {0, 150}, {1240, 300}, Styles::Paragraph(42, Align::Left));
-    AddPicture(page, "Divider", "kit/divider", {0, -30}, {1240, 4});
-    AddLabel(page, "Controls", Tr("controls_text"), {0, -180}, {1240, 240}, Styles::Paragraph(42, Align::Left));
+    AddRulesSection(page, "Instructions", "roulette_rules_bets", "instructions_text", "item/coin", 158, 330);
+    AddRulesSection(page, "Controls", "roulette_rules_controls", "controls_text", "icon/play", -178, 300);
 }
 
 void FillPrivacy(Object& page, OptionsScript& options) {
@@ -54,10 +66,15 @@ void FillPrivacy(Object& page, OptionsScript& options) {
 }
 
 void FillSupport(Object& page) {
-    AddIcon(page, "Logo", "kit/logo", {0, 100}, 420);
-    AddLabel(page, "GameName", std::string(Application::PRODUCT_NAME), {0, -170}, {900, 90}, Styles::Gold(72));
-    AddLabel(page, "Version", Tr("version"), {-150, -250}, {320, 50}, Styles::Muted(38, Align::Right));
-    AddLabel(page, "Number", std::string(Application::VERSION), {180, -250}, {320, 50}, Styles::Muted(38, Align::Left));
+    // The logo stands on a soft light at the left; the game's name and version sit in a panel of their own.
+    AddGlow(page, "Light", {-330, 10}, {620, 620});
+    AddIcon(page, "Logo", "kit/logo", {-330, 10}, 440);
+    Object& card = AddPanel(page, "About", {300, 10}, {620, 380}, "kit/well").Owner();
+    AddLabel(card, "GameName", std::string(Application::PRODUCT_NAME), {0, 96}, {560, 90}, Styles::Gold(68));
+    AddPicture(card, "Rule", "kit/divider", {0, 36}, {500, 3});
+    Object& pill = AddPicture(card, "VersionPill", "kit/pill", {0, -60}, {420, 76}).Owner();
+    AddLabel(pill, "Version", Tr("version"), {-100, 2}, {200, 48}, Styles::Muted(36, Align::Right));
+    AddLabel(pill, "Number", std::string(Application::VERSION), {96, 2}, {180, 48}, Styles::Plain(36, Align::Left));
 }
 
 } // namespace

@@ -109,7 +109,10 @@ void BuildLastNumbers(const Stage& stage) {
     Object& content = AddGroup(strip, "Numbers", {0, 0});
     for (int slot = 0; slot < STRIP_SLOTS; ++slot) {
         const Vec2 at{0, STRIP_TOP - STRIP_PITCH * float(slot)};
-        AddPicture(sockets, "Socket", "kit/circle", at, {14, 14}, Palette::LAVENDER.WithAlpha(0.2f));
+        // Each number lies in a pocket of its own, so the rail reads as a display even before the first spin.
+        const float pocket = slot == 0 ? 96 : 82;
+        AddPicture(sockets, "Socket", slot == 0 ? "roulette/number_socket_newest" : "roulette/number_socket", at,
+                   {pocket, pocket});
         stage.lastNumbers.slots.push_back(
             AddNumberDisc(content, "Slot" + std::to_string(slot), "roulette/number_", at, slot == 0 ? 94 : 80));
     }

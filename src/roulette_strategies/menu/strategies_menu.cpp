@@ -48,7 +48,7 @@ void StrategiesMenu::Awake() {
     strategiesContent->SetScale(0).SetAlpha(0);
     // A wider screen brings the cards closer together; the strip's own x stays in the menu's units.
     const float aspect = Screen::Aspect();
-    m_carouselScale = WideScreen::CarouselScale(aspect);
+    m_carouselScale = WideScreen::OnCanvas(WideScreen::CarouselScale(aspect), aspect);
     scrollRectContent->SetScale(m_carouselScale);
     scrollRectContent->SetLocalY(scrollRectContent->LocalPosition().y + WideScreen::ListRaise(aspect) / 2);
     labelBg->SetScale({labelBg->Scale().x, WideScreen::LabelHeightScale(aspect)});
@@ -175,7 +175,7 @@ void StrategiesMenu::CenterDetailedStrategy(bool detail, float seconds) {
 }
 
 void StrategiesMenu::SetContentFade(bool detail, float seconds) {
-    const float width = detail ? CONTENT_FADE_WIDTH_DETAIL : CONTENT_FADE_WIDTH_SIMPLE;
+    const float width = (detail ? CONTENT_FADE_WIDTH_DETAIL : CONTENT_FADE_WIDTH_SIMPLE) + contentFadeBeyond;
     for (const Ref<Object>& fade : contentFade) {
         Tweens::Kill(*fade);
         seconds > 0 ? void(TweenWidth(*fade, width, seconds)) : void(fade->SetWidth(width));

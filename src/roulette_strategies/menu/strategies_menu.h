@@ -52,6 +52,9 @@ public:
     WIRED(Label, totalValueText);
     WIRED(Object, moreComingSoonInfo);
     std::array<Ref<Object>, 2> contentFade;
+    /// How far a screen wider than 16:9 reaches beyond it on either side, in the menu's units: the fades keep their
+    /// full strength there.
+    float contentFadeBeyond = 0;
     /// The table's parts that the open menu covers whole.
     CoveredTable tableUnderneath;
 

@@ -261,7 +261,7 @@ std::string WinRateCountText(float shown, bool decimals) {
         std::snprintf(text, sizeof text, "%.1f", double(shown));
     else
         std::snprintf(text, sizeof text, "%d", int(RoundWhole(shown)));
-    return text;
+    return Format::GetLocalDecimals(text);
 }
 
 std::string ShortDecimalText(float value) {
@@ -269,19 +269,17 @@ std::string ShortDecimalText(float value) {
     std::snprintf(text, sizeof text, "%.1f", double(RoundOneDecimal(value)));
     std::string result = text;
     if (result.ends_with(".0")) result.resize(result.size() - 2);
-    return result;
+    return Format::GetLocalDecimals(result);
 }
 
 std::string WheelValueText(float percentage, std::int64_t hits, bool showCount) {
     if (showCount) return hits < 1 ? "" : std::to_string(hits) + "x";
     const float whole = RoundWhole(percentage);
-    return whole == 0 ? "" : std::to_string(int(whole)) + "%";
+    return whole == 0 ? "" : Format::GetPercent(whole, 0);
 }
 
 std::string PairText(float percentage) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", double(percentage));
-    return text;
+    return Format::GetPercent(percentage, 1);
 }
 
 } // namespace Quorvel::Casino::RouletteStrategies

@@ -1,5 +1,7 @@
 #include "roulette_strategies/rules/wide_screen.h"
 
+#include <algorithm>
+
 namespace Quorvel::Casino::RouletteStrategies::WideScreen {
 
 namespace {
@@ -28,6 +30,11 @@ float LabelHeightScale(float aspect) {
 float ListRaise(float aspect) {
     const int band = Band(aspect);
     return band < 0 ? 0 : float(4 - band);
+}
+
+float OnCanvas(float scale, float aspect) {
+    constexpr float WIDE = 16.f / 9;
+    return std::min(1.f, scale * std::max(aspect, WIDE) / WIDE);
 }
 
 StatisticsFit Statistics(float aspect) {

@@ -14,6 +14,12 @@ float LabelHeightScale(float aspect);
 /// How far the top of the card list is raised, in canvas units: 0 below 1.9, up to 4 from 2.16.
 float ListRaise(float aspect);
 
+/// A scale of the bands above, as drawn on this game's canvas. The bands shrink a canvas that keeps its width on a
+/// wider screen, where everything grows with the screen's width; this canvas keeps its height and gains width
+/// instead. So the scale is taken on the screen's height, where the bands mean it: what it shrinks is as tall on a
+/// wide screen as they make it, and never taller than on a 16:9 one, where it fills the height it has.
+float OnCanvas(float scale, float aspect);
+
 struct StatisticsFit {
     float contentScale = 1;
     float labelHeightScale = 1;

@@ -89,7 +89,7 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
     }
     const std::array<std::array<const char*, 2>, 3> names{
         {{"statistics_red", "statistics_black"}, {"statistics_even", "statistics_odd"}, {"1-18", "19-36"}}};
-    const std::array<std::array<Color, 2>, 3> colors{{{Palette::RED, Color::Hex(0x5a5380)},
+    const std::array<std::array<Color, 2>, 3> colors{{{Palette::RED, Color::Hex(0xffffff)},
                                                       {Color::Hex(0x3fb6ff), Color::Hex(0xff9d3f)},
                                                       {Color::Hex(0x6fe39a), Color::Hex(0xc58bff)}}};
     for (int pair = 0; pair < 3; ++pair) {
@@ -103,8 +103,11 @@ void BuildLeftPanel(StatisticsController& statistics, Object& content) {
             Label& text = AddLabel(box, "Share" + std::to_string(side), "0%", {150, y + 34}, {140, 44},
                                    Styles::Gold(36, Align::Right));
             AddPicture(box, "Track" + std::to_string(side), "kit/track", {0, y - 18}, {PAIR_BAR_LENGTH + 24, 34});
-            Object& bar = AddPicture(box, "Bar" + std::to_string(side), "roulette_strategies/stats_bar", {0, 0},
-                                     {0, 26}, colors[pair][side])
+            // Black is drawn black, in a light rim, so that a full bar reads as full on the dark track.
+            const bool black = pair == 0 && side == 1;
+            Object& bar = AddPicture(box, "Bar" + std::to_string(side),
+                                     black ? "roulette_strategies/stats_bar_black" : "roulette_strategies/stats_bar",
+                                     {0, 0}, {0, 26}, colors[pair][side])
                               .Owner();
             bar.Anchor(Edge::CENTER, {-PAIR_BAR_LENGTH / 2, y - 18}).SetPivot(Edge::LEFT);
             statistics.pairBars[pair * 2 + side] = bar;
@@ -145,7 +148,8 @@ void BuildTotals(StatisticsController& statistics, Object& content) {
     AddLabel(rate, "Caption", Tr("statistics_win_rate"), {-117, 0}, {235, 44},
              Caps(Styles::Muted(CAPTION_TEXT, Align::Left)));
     statistics.winRateText = AddLabel(rate, "Value", "0", {80, 0}, {190, 48}, Styles::Plain(40, Align::Right));
-    AddLabel(rate, "Percent", "%", {200, 0}, {40, 44}, Styles::Muted(34, Align::Left));
+    // Close behind the figure, as the pair panels write their shares.
+    AddLabel(rate, "Percent", "%", {196, 0}, {40, 48}, Styles::Plain(40, Align::Left));
     statistics.totalSpinsText = AddTotal(panel, "Spins", Tr("statistics_spins"), -100, Styles::Plain(40));
     AddPicture(panel, "Divider2", "kit/divider", {0, -160}, {440, 4});
     statistics.highestWinText = AddTotal(panel, "HighestWin", Tr("statistics_highest_win"), -220, Styles::Gold(40));

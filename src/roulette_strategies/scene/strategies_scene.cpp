@@ -1,6 +1,7 @@
 #include "roulette_strategies/scene/strategies_scene.h"
 
 #include "core/defs/sorting_order.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "roulette/controls/controls.h"
@@ -59,27 +60,39 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
     menu.moreComingSoonInfo = more;
 
-    // The cards beside the middle ones fade into the screen's edges; an open detail view widens the fades.
+    // The cards beside the middle ones fade into the edges of a 16:9 screen; an open detail view widens the fades. A
+    // wider screen is shaded whole from there to its own edges, so that the cards beyond the neighbours never show
+    // cut in half by the screen's edge.
+    const float beyond = std::max(0.f, 540 * Screen::Aspect() - 960);
+    menu.contentFadeBeyond = beyond;
     for (int side = 0; side < 2; ++side) {
         // Taller than any screen, so that no edge of them shows.
         constexpr float HEIGHT = 3000;
+        const Color shadeColor = Palette::NIGHT_DEEP.WithAlpha(0.9f);
+        const float outward = side == 0 ? -1 : 1;
         Object& fade = AddGroup(content, side == 0 ? "FadeLeft" : "FadeRight", {0, 0},
-                                {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT});
+                                {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE + beyond, HEIGHT});
         fade.Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
-        Object& shade =
-            AddPicture(fade, "Shade", "kit/fade", {0, 0}, {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT},
-                       Palette::NIGHT_DEEP.WithAlpha(0.9f))
-                .Owner()
-                .Stretch();
+        Object& shade = AddPicture(fade, "Shade", "kit/fade", {0, 0},
+                                   {StrategiesMenu::CONTENT_FADE_WIDTH_SIMPLE, HEIGHT}, shadeColor)
+                            .Owner();
+        shade.SetAnchors(Edge::BOTTOM_LEFT, Edge::TOP_RIGHT)
+            .SetAnchoredPosition({-outward * beyond / 2, 0})
+            .SetSizeDelta({-beyond, 0});
         if (side == 1) shade.SetScale({-1, 1});
+        if (beyond > 0)
+            AddPicture(fade, "Beyond", "kit/rounded", {0, 0}, {beyond, HEIGHT}, Palette::NIGHT_DEEP)
+                .Owner()
+                .Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
         menu.contentFade[std::size_t(side)] = fade;
     }
     // The title, the chips and the close button stay clear of the fades.
     for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
-    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-372, -24}, 104);
+    // In the gap between the centred card and the sliders of its neighbours.
+    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-360, -24}, 96);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();
-    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {372, -24}, 104);
+    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {360, -24}, 96);
     right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
     menu.arrowRight = right.Owner();
 
@@ -242,38 +255,46 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
 }
 
 void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
-    // Over the run's panel, so that it leaves with the bar while the wheel turns.
-    Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-560, 190}, {760, 130});
+    // Over the run's panel, so that it leaves with the bar while the wheel turns. It rises from the bar's top edge
+    // above the button that opens it, a slim tab in the band between the bar and the table, so that it covers none of
+    // the table's fields on any screen.
+    constexpr Vec2 PLATE{880, 84};
+    constexpr float HEIGHT = 64;
+    constexpr float RISE = BOTTOM_BAR_HEIGHT / 2 + PLATE.y / 2 - 22;
+    Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-14, RISE}, PLATE);
     strategies.panel->sequencePreview = holder;
     // It lies on the felt, so it takes the rimmed night plate of the bars rather than a dialog's inner one.
-    Object& plate = AddPanel(holder, "Plate", {0, 0}, {760, 130}, "kit/panel").Owner();
+    Object& plate = AddPanel(holder, "Plate", {0, 0}, PLATE, "kit/panel").Owner();
     SequencePreview& strip = holder.Add<SequencePreview>();
     strategies.sequencePreview = strip;
-    Object& content = AddGroup(plate, "Content", {0, 0}, {0, 100});
+    // Left of the middle, clear of the info button at the right end.
+    Object& content = AddGroup(plate, "Content", {-28, 0}, {0, HEIGHT});
     strip.content = content;
     for (int i = 0; i < SequencePreview::POOL; ++i) {
         Object& item = AddPicture(content, "Item" + std::to_string(i), "roulette_strategies/bubble_value", {0, 0},
-                                  {strip.itemWidth, 84})
+                                  {strip.itemWidth, HEIGHT})
                            .Owner();
         Object& lit =
-            AddPicture(item, "Lit", "kit/frame_glow", {0, 0}, {strip.itemWidth + 36, 120}, Palette::GOLD).Owner();
-        Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 50}, Styles::Plain(32));
+            AddPicture(item, "Lit", "kit/frame_glow", {0, 0}, {strip.itemWidth + 30, HEIGHT + 30}, Palette::GOLD)
+                .Owner();
+        Label& value = AddLabel(item, "Value", "", {0, 0}, {strip.itemWidth - 20, 44}, Styles::Plain(30));
         strip.items[i] = {item, lit, value};
     }
     for (int i = 0; i < SequencePreview::POOL; ++i)
         strip.arrows[i] =
-            AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 34, Palette::GOLD).Owner();
+            AddIcon(content, "Arrow" + std::to_string(i), "icon/right", {0, 0}, 30, Palette::GOLD).Owner();
     Object& dots = AddGroup(content, "Dots", {0, 0}, {strip.dotsWidth, 40});
     for (int i = 0; i < 3; ++i) AddIcon(dots, "Dot" + std::to_string(i), "kit/circle", {-18 + 18 * float(i), 0}, 12);
     strip.dots = dots;
-    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {410, 44}, 64, Tone::Gold);
+    FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {PLATE.x / 2 - 48, 0}, 72, Tone::Gold);
     info.onClick.Connect(strategies, &StrategiesController::PressedSequencePreviewHint);
     strategies.panel->sequenceBtnInfo = info.Owner();
     holder.SetScale(0);
 
-    Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-560, -90}, {720, 170}, Edge::BOTTOM);
+    // Above the strip, its tail on it.
+    Label& hint = AddBubble(root, "SequenceHint", Tr("strategy_sequence_hint"), {-14, -90}, {720, 170}, Edge::BOTTOM);
     strategies.bubbles->sequencePreviewBubble =
-        hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-560, BOTTOM_BAR_HEIGHT + 330});
+        hint.Owner().Parent()->Anchor(Edge::BOTTOM, {-14, BOTTOM_BAR_HEIGHT / 2 + RISE + PLATE.y / 2 + 130});
 }
 
 void BuildAutospinMenu(StrategiesController& strategies, Object& root) {

@@ -38,8 +38,9 @@ std::string BadgeSprite(int number) {
 } // namespace
 
 void StatisticsController::Awake() {
-    const WideScreen::StatisticsFit fit = WideScreen::Statistics(Screen::Aspect());
-    contentStatistics->SetScale(fit.contentScale);
+    const float aspect = Screen::Aspect();
+    const WideScreen::StatisticsFit fit = WideScreen::Statistics(aspect);
+    contentStatistics->SetScale(WideScreen::OnCanvas(fit.contentScale, aspect));
     labelBg->SetScale({labelBg->Scale().x, fit.labelHeightScale});
     panelLeft->SetLocalX(panelLeft->LocalPosition().x - fit.shift);
     panelMain->SetLocalX(panelMain->LocalPosition().x + fit.shift);

@@ -54,10 +54,7 @@ TEST_P(PokerSleeves, TheDealersSleevesReachPastTheTopOfTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PokerSleeves, testing::Values(Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}),
-                         [](const testing::TestParamInfo<Vec2>& shape) {
-                             return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, PokerSleeves, SCREEN_SHAPES, ShapeName);
 
 } // namespace
 } // namespace Quorvel::Casino::Poker

@@ -1,6 +1,7 @@
 #include "lobby/shop/cards/pack_card.h"
 
 #include "core/audio/sound.h"
+#include "core/widgets/decimal_mark.h"
 #include "engine/ui/label.h"
 #include "lobby/shop/rules/products.h"
 #include "lobby/shop/shop.h"
@@ -9,6 +10,7 @@ namespace Quorvel::Casino {
 
 void PackCard::InitPack(float price) {
     m_btnBuyValue->SetText(ShopRules::PriceText(price));
+    DecimalMark::Follow(*m_btnBuyValue);
     m_btnBuy->onClick.Connect(*this, &PackCard::OnClickBuy);
 }
 

@@ -3,6 +3,7 @@
 #include "core/audio/sound.h"
 #include "core/services/challenge_hooks.h"
 #include "core/services/the.h"
+#include "core/widgets/decimal_mark.h"
 #include "engine/tween/tween.h"
 #include "kit/badge.h"
 #include "lobby/free_turn_keeper.h"
@@ -134,7 +135,8 @@ void HappySlotCard::Pay(int type, int value, bool royal) {
 
 void HappySlotCard::ShowCrazyDealBtnBuy() {
     m_crazyDeal = true;
-    m_btnBuyValue->SetText(ShopRules::PriceText(IAPurchaser::TEST_PRICE, "€"));
+    m_btnBuyValue->SetText(ShopRules::PriceText(IAPurchaser::TEST_PRICE));
+    DecimalMark::Follow(*m_btnBuyValue);
     m_btnBuyContent->SetAlpha(1);
     ShopUi::Fade(m_btnClaim->Owner(), false);
     ShopUi::Fade(m_btnBuy->Owner(), true);

@@ -1,5 +1,7 @@
 #include "lobby/shop/rules/products.h"
 
+#include "core/util/format.h"
+
 #include <algorithm>
 #include <fmt/core.h>
 #include <span>
@@ -26,8 +28,8 @@ Product FindProduct(std::string_view id) {
     return {};
 }
 
-std::string PriceText(float euros, std::string_view currency) {
-    return fmt::format("{:.2f}{}", euros, currency);
+std::string PriceText(float euros) {
+    return Format::GetPrice(euros);
 }
 
 } // namespace Quorvel::Casino::ShopRules

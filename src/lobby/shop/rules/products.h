@@ -48,8 +48,8 @@ struct Product {
 
 Product FindProduct(std::string_view id);
 
-/// "4.99 €", with a point in every language.
-std::string PriceText(float euros, std::string_view currency = " €");
+/// "4.99 €", with the current language's decimal mark.
+std::string PriceText(float euros);
 
 } // namespace ShopRules
 } // namespace Quorvel::Casino

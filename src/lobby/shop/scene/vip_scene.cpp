@@ -1,3 +1,5 @@
+#include "core/util/format.h"
+#include "core/widgets/decimal_mark.h"
 #include "engine/ui/layout_row.h"
 #include "kit/badge.h"
 #include "lobby/shop/cards/vip_card.h"
@@ -47,11 +49,14 @@ void AddPeriod(Object& card, VipCard& vip) {
 }
 
 void AddButtons(Object& card, VipCard& vip) {
-    vip.m_btnBuy = AddCardButton(card, "Buy", ShopRules::PriceText(Shop::VIP_CARD_PRICE[vip.Id()]), Tone::Gold);
+    FacedButton& buy = AddCardButton(card, "Buy", ShopRules::PriceText(Shop::VIP_CARD_PRICE[vip.Id()]), Tone::Gold);
+    DecimalMark::Follow(*buy.label);
+    vip.m_btnBuy = buy;
     vip.m_btnFreeClaim = AddCardButton(card, "FreeClaim", Tr("free"), Tone::Green);
 
     FacedButton& claim = AddCardButton(card, "Claim", Tr("claim"), Tone::Green);
-    AddLabel(*claim.face, "Value", Shop::VIP_CARD_REWARD_STRING[vip.Id()], {0, -20}, {300, 60}, claim.label->Style());
+    DecimalMark::Follow(AddLabel(*claim.face, "Value", Format::GetLocalDecimals(Shop::VIP_CARD_REWARD_STRING[vip.Id()]),
+                                 {0, -20}, {300, 60}, claim.label->Style()));
     claim.label->SetFontSize(40);
     claim.label->Owner().Stretch({30, 44}).At({0, 28});
     vip.m_btnClaim = claim;
@@ -69,7 +74,9 @@ void AddVipCard(Object& area, Shop& shop, int id) {
     vip.m_glow = AddHighlight(card).SetAlpha(0).SetActive(false);
     AddGoods(card, "item/vip_" + std::to_string(id + 1), VIP_PICTURE_Y, 380).Owner().SetRotation(5);
 
-    Label& reward = AddAmount(card, "item/coin", Shop::VIP_CARD_REWARD_STRING[id], 22, 90);
+    // The short amounts carry the language's decimal mark, as the price beside them does.
+    Label& reward = AddAmount(card, "item/coin", Format::GetLocalDecimals(Shop::VIP_CARD_REWARD_STRING[id]), 22, 90);
+    DecimalMark::Follow(reward);
     vip.m_iconChip = reward.Owner().Parent()->Child("Icon");
     AddNote(card, "Every", Tr(id == 0 ? "shop_every_2_hours" : "shop_every_day"), -50);
     if (id == 0) {

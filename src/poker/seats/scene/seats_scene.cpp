@@ -231,16 +231,17 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
 
 PlayersControllerScript& AddSeats(Object& layer) {
     PlayersControllerScript& players = layer.Add<PlayersControllerScript>();
-    // The frame that asks the player to answer a raise, round their own seat.
+    // The glow that asks the player to answer a raise, round their own seat: a soft light with no hard edge, so that it
+    // never reads as an outline drawn across the felt and its rim.
     Object& frames = AddGroup(layer, "WarningFrame", {0, PlayerSeatHeight() + SEAT0_LIFT + 20}, {820, 250});
     Object& pulse = AddGroup(frames, "Pulse", {0, 0}, {820, 250});
     auto& fade = pulse.Add<EndlessFadeScript>();
     fade.minAlpha = 0.25f;
     fade.steps = 30;
     players.raiseFrame =
-        AddPicture(pulse, "Raise", "poker/seats/frame_pulse", {0, 0}, {820, 250}, Palette::GOLD).Owner();
+        AddPicture(pulse, "Raise", "poker/seats/warning_glow", {0, 0}, {820, 250}, Palette::GOLD).Owner();
     players.allInFrame =
-        AddPicture(pulse, "AllIn", "poker/seats/frame_pulse", {0, 0}, {820, 250}, Palette::LOSS).Owner();
+        AddPicture(pulse, "AllIn", "poker/seats/warning_glow", {0, 0}, {820, 250}, Palette::LOSS).Owner();
     players.warningFrames = frames;
 
     FacedButton* back = nullptr;
@@ -261,9 +262,10 @@ GameControlsBtn& AddControl(Object& row, std::string name, float x, std::vector<
     control.textKeys = std::move(keys);
     if (indirect) {
         button.label->Owner().SetAnchoredX(22).SetSize({160, 70});
-        AddPicture(*button.face, "Box", "kit/well", {-86, 2}, {40, 40});
+        // A gold-rimmed box that the choice ticks.
+        AddPicture(*button.face, "Box", "poker/seats/check_box", {-86, 2}, {48, 48});
         control.indirectSelector =
-            AddIcon(*button.face, "Tick", "icon/check", {-86, 4}, 40, Palette::GAIN).Owner().SetActive(false);
+            AddIcon(*button.face, "Tick", "icon/check", {-84, 6}, 44, Palette::GAIN).Owner().SetActive(false);
     }
     return control;
 }
@@ -306,19 +308,28 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     return controls;
 }
 
-constexpr Vec2 PICKER_SIZE{280, 352};
+constexpr Vec2 PICKER_SIZE{260, 308};
 /// Three rows in full and the edges of the next ones, as on a wheel.
-constexpr float WHEEL_ROWS = 3.4f;
+constexpr float WHEEL_ROWS = 3.2f;
+/// What a picker keeps between itself and what it must leave in sight: a chip, a card, a button, the screen's edge.
+constexpr float PICKER_CLEARANCE = 16;
+/// The half side of the dealer's and the blinds' chips that lie in front of a seat.
+constexpr float GAME_CHIP_HALF = 30;
 
-/// The pickers lie beside the raise button where the screen is wide enough to leave the seats on the right clear, and
-/// otherwise in the free corner left of the player's seat, under the blinds and clear of seat 1.
-void PlacePicker(Object& panel) {
+/// The bet picker lies beside the raise button that confirms it where the screen is wide enough to leave the seats on
+/// the right clear. Otherwise, and the re-buy picker always, it lies in the corner left of the player's seat: left of
+/// the bet in front of the player, below the chip in front of seat 1, and clear of the hand rankings button.
+void PlacePicker(Object& panel, bool byRaiseButton) {
     const float halfWidth = std::max(960.f, 540 * Screen::Aspect());
     constexpr float RIGHT_SEATS_EDGE = 840;
-    if (halfWidth - RIGHT_SEATS_EDGE >= PICKER_SIZE.x + 30)
-        panel.Anchor(Edge::RIGHT, {-PICKER_SIZE.x / 2 - 24, 60});
-    else
-        panel.At({-306, -356});
+    if (byRaiseButton && halfWidth - RIGHT_SEATS_EDGE >= PICKER_SIZE.x + 30)
+        return void(panel.Anchor(Edge::RIGHT, {-PICKER_SIZE.x / 2 - 24, 60}));
+    const SeatSpot& player = SPOTS[PLAYER_ID];
+    const SeatSpot& left = SPOTS[1];
+    constexpr float BET_CHIPS_HALF = 29;
+    const float right = player.at.x + player.bet.x - 44 - BET_CHIPS_HALF - PICKER_CLEARANCE;
+    const float top = left.at.y + left.gameChip.y - GAME_CHIP_HALF - PICKER_CLEARANCE;
+    panel.At({right - PICKER_SIZE.x / 2, top - PICKER_SIZE.y / 2});
 }
 
 /// The wheel of amounts of a picker, with an all-in button on top for the bet picker.
@@ -337,40 +348,42 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
     list.overlay = overlay.Owner();
 
     Object& panel = AddPanel(layer, "Panel", {0, 0}, PICKER_SIZE).Owner();
-    PlacePicker(panel);
+    // The re-buy picker has no button of its own to confirm it, so it stays by the player's seat.
+    PlacePicker(panel, BET);
     list.dialog = panel;
     constexpr float TOP = PICKER_SIZE.y / 2;
+    constexpr float INNER = PICKER_SIZE.x - 24;
     if constexpr (BET) {
         FacedButton& allIn = AddButton(
-            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, TOP - 46}, .size = {236, 64}, .tone = Tone::Red});
+            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, TOP - 42}, .size = {INNER, 60}, .tone = Tone::Red});
         allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
         list.btnAllIn = allIn.Owner();
     } else {
-        AddLabel(panel, "Title", Tr("poker_chips"), {0, TOP - 46}, {236, 56}, Styles::Heading(34));
+        AddLabel(panel, "Title", Tr("poker_chips"), {0, TOP - 42}, {INNER, 56}, Styles::Heading(34));
     }
 
-    constexpr float WHEEL = TOP - 94 - AmountList::ROW_PITCH * WHEEL_ROWS / 2;
+    constexpr float WHEEL = TOP - 82 - AmountList::ROW_PITCH * WHEEL_ROWS / 2;
     // A dark band in a gold rim marks the chosen row, so that its gold amount stands out rather than melting in.
-    Object& selector =
-        AddPicture(panel, "Selector", "kit/well", {0, WHEEL}, {250, AmountList::ROW_PITCH - 2}, Palette::NIGHT_DEEP)
-            .Owner();
-    AddPicture(selector, "Rim", "kit/frame_glow", {0, 0}, {278, AmountList::ROW_PITCH + 22}, Palette::GOLD);
-    Object& view = AddGroup(panel, "Wheel", {0, WHEEL}, {260, AmountList::ROW_PITCH * WHEEL_ROWS});
+    Object& selector = AddPicture(panel, "Selector", "kit/well", {0, WHEEL}, {INNER + 6, AmountList::ROW_PITCH - 2},
+                                  Palette::NIGHT_DEEP)
+                           .Owner();
+    AddPicture(selector, "Rim", "kit/frame_glow", {0, 0}, {INNER + 34, AmountList::ROW_PITCH + 22}, Palette::GOLD);
+    Object& view = AddGroup(panel, "Wheel", {0, WHEEL}, {INNER + 16, AmountList::ROW_PITCH * WHEEL_ROWS});
     view.Add<Mask>();
     auto& scroll = view.Add<ScrollView>(Axis::Vertical);
     scroll.movement = ScrollView::Movement::Clamped;
-    Object& content = AddGroup(view, "Rows", {0, 0}, {260, 0});
+    Object& content = AddGroup(view, "Rows", {0, 0}, {INNER + 16, 0});
     content.SetAnchors(Edge::TOP, Edge::TOP).SetPivot(Edge::TOP).SetAnchoredPosition({0, 0});
     scroll.content = content;
     list.scrollRect = scroll;
     list.content = content;
     list.rowTemplate = [](Object& parent) -> Object& {
-        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {244, AmountList::ROW_PITCH - 4});
+        FacedButton& row = AddPressable(parent, "Row", {0, 0}, {INNER, AmountList::ROW_PITCH - 4});
         row.Owner().SetAnchors(Edge::TOP, Edge::TOP);
-        AddLabel(*row.face, "Amount", "", {0, 0}, {230, AmountList::ROW_PITCH - 10}, Styles::Gold(36));
+        AddLabel(*row.face, "Amount", "", {0, 0}, {INNER - 14, AmountList::ROW_PITCH - 10}, Styles::Gold(36));
         return row.Owner();
     };
-    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -TOP + 24}, {256, 32}, Styles::Muted(24));
+    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -TOP + 22}, {INNER + 12, 28}, Styles::Muted(24));
     return list;
 }
 
