@@ -7,6 +7,7 @@
 #include "avatar/warning/char_custom_assets_collision.h"
 #include "core/audio/sound.h"
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "core/avatar/read_csv.h"
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"

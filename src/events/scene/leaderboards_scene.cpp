@@ -1,4 +1,5 @@
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "core/defs/sorting_order.h"
 #include "core/effects/chips_script.h"
 #include "engine/scene/scene.h"
