@@ -2,6 +2,8 @@
 
 #include "challenges/royal_pass/rules/royal_pass.h"
 #include "challenges/royal_pass/screen/check_mark_script.h"
+#include "challenges/royal_pass/screen/emoji_sprites.h"
+#include "challenges/royal_pass/screen/progress_bar_check_point.h"
 #include "challenges/royal_pass/screen/royal_pass_item.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
 #include "core/audio/sound.h"

@@ -1,6 +1,7 @@
 #include "challenges/royal_pass/widget/profile_royal_pass_script.h"
 
 #include "challenges/royal_pass/rules/royal_pass.h"
+#include "challenges/royal_pass/screen/emoji_sprites.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
 #include "core/avatar/avatar_view.h"
 #include "core/flow/game_manager.h"
