@@ -1,7 +1,10 @@
 #pragma once
 
-#include "events/rules/leaderboards_defs.h"
-#include "lobby/lobby_screen_controller.h"
+#include "engine/scene/object.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace Quorvel {
 class Label;

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/leaderboards/leaderboards_controller.h"
+#include "events/leaderboards/leaderboards_player.h"
 #include "events/scene/event_panels_scene.h"
 #include "kit/buttons.h"
 #include "kit/gauges.h"

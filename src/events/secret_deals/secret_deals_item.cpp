@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "events/rules/secret_deals_defs.h"
+#include "events/secret_deals/secret_deals.h"
 #include "kit/buttons.h"
 #include "lobby/shop/rules/countdown.h"
 #include "lobby/shop/rules/products.h"
@@ -24,6 +25,16 @@
 #include <fmt/format.h>
 
 namespace Quorvel::Casino {
+namespace {
+
+using Defs = EventRules::SecretDealsDefs;
+
+/// "3x" for three of a reward, nothing for one.
+std::string Count(int count) {
+    return count >= 2 ? std::to_string(count) + "x" : "";
+}
+
+} // namespace
 
 void SecretDealsItem::Start() {
     m_btn->onClick.Connect(*this, &SecretDealsItem::Claim);

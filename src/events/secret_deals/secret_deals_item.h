@@ -7,10 +7,8 @@ class Image;
 }
 
 namespace Quorvel::Casino {
-class SecretDeals;
-}
 
-namespace Quorvel::Casino {
+class SecretDeals;
 
 /// One deal of the list, taken once while its offer runs.
 class SecretDealsItem : public Component {
