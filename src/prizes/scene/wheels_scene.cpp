@@ -8,6 +8,7 @@
 #include "prizes/shared/switch_items.h"
 #include "prizes/wheel/wheel.h"
 #include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_buttons_controller.h"
 #include "prizes/wheel/wheel_controller.h"
 #include "prizes/wheel/wheel_frame_lights_script.h"
 

@@ -1,12 +1,6 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "prizes/shared/prize_screen.h"
-
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace Quorvel::Casino::Prizes {
 
