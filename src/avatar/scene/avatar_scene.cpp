@@ -5,6 +5,7 @@
 #include "avatar/layers/character_customization_avatar_layers.h"
 #include "avatar/presets/character_customization_presets.h"
 #include "avatar/warning/char_custom_assets_collision.h"
+#include "avatar/warning/colliding_asset_script.h"
 #include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
 #include "engine/ui/control.h"

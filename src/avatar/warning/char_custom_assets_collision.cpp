@@ -1,4 +1,5 @@
 #include "avatar/warning/char_custom_assets_collision.h"
+#include "avatar/warning/colliding_asset_script.h"
 
 #include "avatar/carousel/avatar_item_browser.h"
 #include "avatar/layers/character_customization_avatar_layers.h"
@@ -13,14 +14,6 @@ namespace Quorvel::Casino {
 
 using namespace CharacterCustomizationDefs;
 using namespace AvatarEditor;
-
-void CollidingAssetScript::Set(int content, int assetId, int assetColorId) {
-    AvatarView& view = *contents[content];
-    const int tab = content + ID_MENU_CATEGORY_HAIRSTYLE;
-    m_shown[content] = assetId >= 1 ? assetId : -1;
-    view.Owner().SetActive(assetId >= 1);
-    if (assetId >= 1) view.ShowItem(tab, assetId, assetColorId);
-}
 
 void CharCustomAssetsCollision::Awake() {
     for (int row = 0; row < ROWS; ++row)

@@ -1,15 +1,10 @@
 #include "avatar/warning/colliding_asset_script.h"
 
-#include "avatar/carousel/avatar_item_browser.h"
-#include "avatar/layers/character_customization_avatar_layers.h"
-#include "avatar/presets/character_customization_presets.h"
-#include "core/audio/sound.h"
 #include "core/avatar/avatar_view.h"
-#include "core/avatar/read_csv.h"
-#include "core/services/the.h"
-#include "engine/tween/tween.h"
 
 namespace Quorvel::Casino {
+
+using namespace CharacterCustomizationDefs;
 
 void CollidingAssetScript::Set(int content, int assetId, int assetColorId) {
     AvatarView& view = *contents[content];

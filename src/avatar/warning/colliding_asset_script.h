@@ -4,10 +4,8 @@
 #include "engine/scene/object.h"
 
 namespace Quorvel::Casino {
-class AvatarView;
-}
 
-namespace Quorvel::Casino {
+class AvatarView;
 
 /// One row's picture of a clashing item: a close-up for each category, of which one at most shows.
 class CollidingAssetScript : public Component {
