@@ -1,7 +1,7 @@
 #include "avatar_legacy/editor/character_customization_controller.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
-#include "avatar_legacy/editor/assets_collisions.h"
+#include "avatar_legacy/editor/character_customization_assets_collisions.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "core/audio/sound.h"

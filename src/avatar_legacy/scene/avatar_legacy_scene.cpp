@@ -1,9 +1,10 @@
 #include "avatar_legacy/scene/avatar_legacy_scene.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
-#include "avatar_legacy/editor/assets_collisions.h"
+#include "avatar_legacy/editor/character_customization_assets_collisions.h"
 #include "avatar_legacy/editor/character_customization_controller.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
+#include "avatar_legacy/strip/char_custom_event_trigger_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "avatar_legacy/tool/assets_editor.h"
 #include "core/avatar/avatar_item.h"

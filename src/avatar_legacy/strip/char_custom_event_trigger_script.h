@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
-#include <array>
-#include <vector>
+#include "engine/scene/object.h"
 
 namespace Quorvel::Casino::Legacy {
 
