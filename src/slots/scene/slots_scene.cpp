@@ -244,6 +244,8 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     AddPicture(bar, "Plate", "kit/bar_bottom").Owner().Stretch();
     game.m_bottomBar = bar;
 
+    // Left to right: the win streak, the bet, the largest bet, the win and the spin button.
+    // 1. The streak's bar with a lamp for each winning spin; the sparks run while it fills.
     Object& streak = AddPanel(bar, "WinStreak", {-760, 0}, {330, 150}, "kit/well").Owner();
     AddLabel(streak, "Caption", Tr("slots_streak"), {-20, 40}, {260, 40}, Styles::Heading(30));
     AddIcon(streak, "Double", "kit/round_gold", {124, 40}, 60);
@@ -265,6 +267,7 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     sparks.Owner().At({0, -22});
     game.m_winStreakParticles = sparks;
 
+    // 2. The bet, whose buttons repeat when held, as a player pressing fast would expect.
     Object& bet = AddGroup(bar, "Bet", {-340, 0}, {470, 150});
     AddPanel(bet, "Plate", {0, 0}, {470, 150}, "kit/well");
     UIButton& minus = AddIconHoldButton(bet, "Minus", "icon/minus", {-170, 0}, 110);
@@ -278,16 +281,20 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     game.m_betMinusButton = minus;
     game.m_betPlusButton = plus;
 
+    // 3. The largest bet the machine takes.
     UIButton& max = AddHoldButton<UIButton>(bar, "Max", {-20, 0}, {180, 124}, Tone::Red, false);
     max.label = AddLabel(*max.face, "Text", Tr("slots_max"), {0, 0}, {150, 80}, Styles::Heading(54));
     max.m_grayIconOnDisabled = true;
     max.dimsWhenDisabled = false;
     game.m_maxBetButton = max;
 
+    // 4. The win of the spin.
     Object& win = AddPanel(bar, "Win", {300, 0}, {400, 150}, "kit/well").Owner();
     AddLabel(win, "Caption", Tr("slots_win"), {0, 40}, {300, 40}, Styles::Heading(32));
     game.m_winValue = AddLabel(win, "Value", "0", {0, -14}, {360, 74}, Styles::Gold(68));
 
+    // 5. The spin button: a tap spins once, a long hold opens the auto-spin menu. Its gleam is played by the
+    // controller.
     UISlotSpinButton& spin = AddHoldButton<UISlotSpinButton>(bar, "Spin", {720, 6}, {420, 168}, Tone::Green, false);
     spin.m_enableHold = true;
     spin.m_holdThreshold = 0.8f;
