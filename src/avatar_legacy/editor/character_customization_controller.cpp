@@ -445,6 +445,7 @@ void CharacterCustomizationController::InitMenuCategory(bool instant) {
 }
 
 Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant) {
+    // Lays out the category tabs around the open one, at once or gliding there.
     const int open = menuCategorySelectedId;
     const auto& counts = Record().menuCategoryNotificationsCount;
     const auto move = [&](Object& object, Vec2 to) {
@@ -455,6 +456,7 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
         TweenLocalMove(object, to, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
     };
 
+    // 1. The highlight slides under the open tab, kept within the bar's ends.
     float x = categoryItems[open]->WorldPosition().x;
     if (x < categoryBtnLimits[0]->WorldPosition().x)
         x = categoryBtnLimits[0]->WorldPosition().x;
@@ -468,6 +470,8 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
             TweenWorldMoveX(*highlight, x, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
     }
 
+    // 2. How far each tab moves aside to make room for the open one's name, and how far its icon and badge draw apart
+    //    when it carries a badge. The first and last tabs have room on one side only, so they are worked out apart.
     const float a = categoryItemsContentShift[0];
     const float b = categoryItemsContentShift[1];
     std::array<float, MENU> spread{};
@@ -489,6 +493,7 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
         content[i] = d;
         spread[i] = e;
     }
+    // 3. Each tab takes its place: a closed one shows its icon (and badge), the open one adds its name.
     for (int i = 0; i < MENU; ++i) {
         Object& holder = *categoryItemsContent[i];
         if (holder.LocalPosition().x != content[i]) {

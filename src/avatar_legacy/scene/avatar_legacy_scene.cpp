@@ -324,6 +324,8 @@ Spread SpreadFor(float canvasHeight) {
 
 void BuildAvatarLegacyScene(Scene& scene) {
     Object& canvas = scene.AddCanvas("AvatarLegacy", SortingOrder::LOBBY_SCREEN, WIDTH);
+    // 1. The room: a blocker over the lobby, the backdrop with its lights, and the title. The spread moves the bands
+    //    apart on a screen taller than 16:9.
     const Spread spread = SpreadFor(canvas.Size().y);
     AddBlocker(canvas, "Blocker", Palette::NIGHT_DEEP).Owner().Stretch({-200, -200});
     AddBackdrop(canvas, "Backdrop", "venue/backdrop_2");
@@ -331,11 +333,13 @@ void BuildAvatarLegacyScene(Scene& scene) {
     AddGlow(canvas, "Warm", {0, 480}, {1100, 900}, Color::Hex(0xffd98a, 0.22f));
     AddRibbon(canvas, "Title", Tr("legacy_title"), {0, 960 + spread.top}, 1100);
 
+    // 2. The editor's three workers: the controller, the developer's layer tool and the clash check.
     Object& root = AddGroup(canvas, "Editor", {0, 0}, {WIDTH, 2160 - 2 * spread.bottom});
     Controller& editor = root.Add<Controller>();
     AssetsEditor& tool = root.Add<AssetsEditor>();
     CharacterCustomizationAssetsCollisions& collisions = canvas.Add<CharacterCustomizationAssetsCollisions>();
 
+    // 3. The stage: the avatar, and the strip of items that a swipe across the stage turns.
     Object& stage = AddGroup(root, "Stage", STAGE_AT + Vec2{0, spread.stage}, STAGE_SIZE);
     stage.Add<Mask>();
     EventTrigger& swipes = stage.Add<EventTrigger>();
@@ -361,6 +365,8 @@ void BuildAvatarLegacyScene(Scene& scene) {
     swipes.onEndDrag.Connect(strip, &CharacterCustomizationAssets::EndDrag);
     BuildTool(canvas, stack, tool);
 
+    // 4. The controls under the stage: the strip's arrows and count, a random look, the next new item, colours and
+    //    gender.
     Object& controls = AddPanel(root, "Controls", {0, CONTROLS_Y + spread.bottom}, {3300, 260}).Owner();
     FacedButton& left = AddRoundButton(controls, "Left", "icon/left", {-270, 0}, 170, Tone::Gold);
     left.onClick.Connect(editor, &Controller::PressedArrowAvatarLeft);
@@ -382,6 +388,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     BuildColours(controls, avatar, editor);
     BuildGender(controls, avatar, editor);
 
+    // 5. The profile card, the category bar, the clash warning and the presets.
     Object& side = AddGroup(root, "Side", {-1480, 320 + spread.stage}, {600, 1500});
     ProfileAvatarScript& card = side.Add<ProfileAvatarScript>();
     profile = &card;
@@ -393,6 +400,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     BuildWarning(root, editor, collisions, spread.warning);
     BuildPresets(root, side, editor, spread.stage);
 
+    // 6. Closing keeps the edit under way, so that it is there again next time.
     FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1750, 925 + spread.top}, 156, Tone::Red);
     close.onClick.Connect(editor, [&editor] {
         editor.SaveAssetsCurrentSelection();

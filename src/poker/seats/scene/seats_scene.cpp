@@ -166,6 +166,8 @@ SeatCountdown& AddCountdown(Object& seat, std::string name, WaitingCounterScript
 }
 
 PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
+    // 1. The seat at its spot; the player's own sits as high as the bottom bar allows. Each seat has a colour of its
+    //    own for its name and its turn's ring, so that a glance tells whose turn it is.
     const bool right = id < 3;
     const SeatPlaces places = PlacesOf(id);
     Vec2 at = SPOTS[id].at;
@@ -176,6 +178,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     const Color color = std::array{Color::Hex(0xffd34a), Color::Hex(0x5fe08a), Color::Hex(0xffa14a),
                                    Color::Hex(0x62b4ff), Color::Hex(0xc48bff)}[id];
 
+    // 2. The portrait in its rim, the ring that counts the turn down, and the darkening of a seat out of the hand.
     AddPicture(object, "Backing", "poker/seats/avatar_backing", {0, 0}, {AVATAR, AVATAR});
     Object& portrait = AddPicture(object, "Portrait", "poker/seats/avatar_mask", {0, 0}, {AVATAR, AVATAR}).Owner();
     portrait.Add<Mask>(Mask::Shape::Graphic);
@@ -184,6 +187,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     seat.waitingCounter = AddRing(object, "Timer", WaitingCounterScript::Type::Normal, color, 182);
     seat.darkEffect = AddPicture(object, "Dark", "poker/seats/dark_disc", {0, 0}, {168, 168}).Owner();
 
+    // 3. The name and the stack under it, then the bet in front of the seat, on the table's side of it.
     seat.playersName = AddPlate(object, "Name", {0, -90}, {220, 46}, Styles::Plain(26));
     seat.playersName->SetColor(color);
     Object& stack = AddGroup(object, "Stack", STACK, {220, 40});
@@ -195,6 +199,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     seat.betMain = pile;
     seat.warnings = AddWarnings(object, pile, right);
 
+    // 4. The bubbles over the seat: the last action, and the dots of a player thinking.
     Label& action = AddBubble(object, "Action", "", {0, 106}, {180, 68});
     action.SetStyle(Styles::Ink(28));
     seat.textAction = action;
@@ -203,6 +208,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     waiting.SetStyle(Styles::Ink(30));
     seat.waitingInfo = waiting.Owner().Parent();
 
+    // 5. Only the player's own seat: the countdowns of being out of chips or away, the way back, and the emoji.
     if (id == PLAYER_ID) {
         seat.outOfChips =
             AddCountdown(object, "OutOfChips", WaitingCounterScript::Type::OutOfChips, "poker_out_of_chips");

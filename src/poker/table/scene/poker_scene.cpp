@@ -24,6 +24,7 @@ namespace {
 
 /// Adds the components that play the table out, and introduces them to each other.
 void AddParts(GameControllerPoker& game, const SeatsViews& views) {
+    // 1. What the seats' scene built: the players, dialogs, controls, lists, croupier and sounds.
     game.scriptPlayers = views.players;
     game.scriptDialogs = views.dialogs;
     game.controls = views.controls;
@@ -32,6 +33,9 @@ void AddParts(GameControllerPoker& game, const SeatsViews& views) {
     game.scriptCroupier = views.croupier;
     game.sounds = views.sounds;
 
+    // 2. The controller's parts, each a component on its object that hears the same seats and sounds. Each is handed
+    //    only the parts it calls, in the order in which a hand reaches them: dealing, the dealer's draw, the streets,
+    //    the turns, the showdown and the next hand.
     const auto add = [&]<class Part>(Wired<Part>& slot) -> Part& {
         Part& part = game.Owner().Add<Part>();
         part.scriptPlayers = views.players;
