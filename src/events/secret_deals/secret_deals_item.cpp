@@ -41,6 +41,7 @@ void SecretDealsItem::Start() {
 }
 
 void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
+    // 1. The deal from its table; the line of chips, diamonds and tokens shows only when the deal has one of them.
     m_id = id;
     m_type = type;
     m_secretDeals = deals;
@@ -48,6 +49,7 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
     m_rewardContent->SetColor(WHITE.WithAlpha(item.chips > 0 || item.diamonds > 0 || item.tokens > 0 ? 1 : 0));
     m_rewardContent->Owner().SetSize(Defs::IsLongReward(type, id) ? Vec2{428, 74} : Vec2{324, 74});
 
+    // 2. One piece for each kind of reward in the deal, with a plus between pieces that share a line.
     m_rewardChipsValue->SetText(std::string(item.chipsText));
     m_rewardChips->SetActive(item.chips > 0);
     m_rewardDiamondsValue->SetText(std::to_string(item.diamonds));
@@ -70,6 +72,7 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
     m_rewardTokens->SetActive(item.tokens > 0);
     m_rewardPlus3->SetActive(item.tokens > 0);
 
+    // 3. A deal of chips or diamonds alone gets a large picture of them in the room the other pieces would take.
     const bool others = item.emoji + item.wheels + item.tickets + item.royalWheels + item.royalTickets +
                             item.piggyBanks + item.vipCards >
                         0;
@@ -81,6 +84,8 @@ void SecretDealsItem::Init(int id, int type, SecretDeals& deals) {
                               : item.diamonds > 0 ? "item/diamonds_" + std::to_string(item.diamonds >= 100 ? 5 : 2)
                                                   : "item/gift_3");
     }
+    // 4. How many are left, as the record keeps them (one it has never counted has them all), and the button's
+    //    price: an advert, a purchase or nothing.
     const int saved = The::Data().secretDealsAvailable[id];
     m_availableRewards = saved < 0 ? Defs::AVAILABLE_REWARDS : saved;
     SetAvailableText();
