@@ -25,11 +25,14 @@ void CharCustomAssetsCollision::CheckAssetsCompatibility() {
 }
 
 Routine CharCustomAssetsCollision::CheckAssetsCompatibilityCoroutine() {
+    // 1. After the frame in which the look changed: what the carousel's centre clashes with, by the conditions file.
     co_await EndOfFrame();
     const int tab = m_controller->Tab();
     const std::vector<CollidingAsset> rows =
         CollidingAssets(ReadCSV::Conditions(), ReadSetup(The::Data()), tab, m_browser->Index());
     m_avatar->InitNotCompatibleCategories();
+    // 2. The warning lists the clashing items. It shakes, with a sound, only when the list is not the one shown before,
+    //    so that the same clash does not complain twice.
     if (rows.empty()) {
         HideWarning();
         ForgetRows();
@@ -50,6 +53,7 @@ Routine CharCustomAssetsCollision::CheckAssetsCompatibilityCoroutine() {
         if (punch) Sound::Play(*this, "avatar/clash");
         ShowWarning(punch);
     }
+    // 3. The clashing items leave the avatar while the warning stands.
     collidingAssetsCategories.clear();
     for (const CollidingAsset& asset : rows) collidingAssetsCategories.push_back(asset.assetsCategory);
     m_avatar->HideCollidingAsset(collidingAssetsCategories);
@@ -57,6 +61,7 @@ Routine CharCustomAssetsCollision::CheckAssetsCompatibilityCoroutine() {
     if (m_avatar->notCompatibleCategory != m_lastNotCompatible) m_avatar->SetUpdateLayersFlag();
     m_lastNotCompatible = m_avatar->notCompatibleCategory;
 
+    // 4. A look can be saved only when nothing clashes; once the warning has faded, if one was shown.
     co_await EndOfFrame();
     if (rows.empty()) {
         if (m_warning->IsActiveSelf()) co_await Seconds(DURATION_HIDE_WARNING);
