@@ -66,11 +66,14 @@ Patch TextureCache::White() {
 }
 
 Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
+    // 1. A picture drawn into while the game runs keeps a texture of its own. One that cannot be decoded draws nothing.
     if (sprite.revision != 0) return FindChanging(sprite);
     if (sprite.pixelSize.x == 0 && !Decode(sprite)) return Use(m_clear);
+    // 2. The size that suits the screen, in halvings, may be in the cache already.
     const int level = ShrinkLevel(sprite.pixelSize, screenPixels);
     if (const std::optional<Patch> found = Cached(sprite, level)) return *found;
 
+    // 3. If not, a size made on the other thread is taken, or the nearest size at hand stands in while it is made.
     // A picture that grows or shrinks meets a new size every few frames. Its new size is made on the other thread,
     // and until then the nearest one that is at hand stands in.
     const bool baked = sprite.pixels.bytes.empty();
@@ -87,6 +90,9 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
                 }
     }
 
+    // 4. Otherwise the work is done here, within the frame's share of work: a picture that would pass it waits, clear,
+    //    for a later frame, though never for long. The frame's first upload always goes through, so that a picture
+    //    larger than the share is still shown at once.
     const Bitmap* pixels = made ? &*made : Decode(sprite);
     if (pixels && !made && baked && level > 0 && !MayWorkHere(sprite, float(pixels->width * pixels->height) / 2))
         pixels = nullptr;
@@ -101,6 +107,7 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
         else if (!MayWorkHere(sprite, upload))
             return Use(m_clear);
     }
+    // 5. Halve it to its size, and put it in the atlas, or in a texture of its own if it will not fit there.
     Bitmap shrunk;
     for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
     const Vec2 extent = sprite.pixelSize / float(1 << level);
