@@ -159,6 +159,7 @@ void BuildGender(Object& controls, CharacterCustomizationAvatar& avatar, Control
 
 void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift) {
     // The preset and save buttons stand clear of the controls' bar below them at every aspect.
+    // 1. The preset button names the preset worn, one name for each, and opens the list.
     FacedButton& button = AddButton(side, "Preset", {.at = {0, -440}, .size = {520, 150}});
     button.onClick.Connect(editor, &Controller::PressedBtnPreset);
     Object& pressed = AddPicture(*button.face, "Pressed", "kit/button_gold", {0, 0}, {520, 150}).Owner();
@@ -171,6 +172,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift)
                 .Owner();
     AddIcon(*button.face, "Open", "icon/down", {205, 0}, 56, Palette::GOLD);
 
+    // 2. Save, and the grey cover that stands over it while the look cannot be saved.
     FacedButton& save = AddButton(side, "Save",
                                   {.text = Tr("legacy_save"),
                                    .icon = "icon/save",
@@ -187,6 +189,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift)
     AddLabel(cover, "Text", Tr("legacy_save"), {40, 0}, {360, 100}, muted);
     editor.btnSaveInactive = cover;
 
+    // 3. The list opens over a light shade; a tap outside the list closes it.
     Object& overlay = AddBlocker(canvas, "PresetOverlay", Palette::SHADE.WithAlpha(0.35f)).Owner();
     overlay.Stretch({-400, -400});
     overlay.Add<Button>().onClick.Connect(editor, &Controller::PressedOverlay);
