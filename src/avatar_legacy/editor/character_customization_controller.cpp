@@ -347,6 +347,7 @@ void CharacterCustomizationController::CheckAssetsCompatibility() {
 }
 
 Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
+    // 1. After the frame in which the look changed: what the open tab's item clashes with, by the conditions file.
     co_await EndOfFrame();
     // The first warning always punches the whole panel: no row has category 0.
     if (!oldCollisions) oldCollisions.emplace().fill({0, 0, 0});
@@ -354,6 +355,7 @@ Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
         ReadCSV::Conditions(), avatarScript->CurrentAvatar(), avatarScript->GetCurrentAvatarColors(),
         menuCategorySelectedId, GetMenuCategoryAssetSelectedId(menuCategorySelectedId));
     avatarScript->InitNotCompatibleCategories();
+    // 2. The warning lists the clashing items, and shakes only when the list differs from the one shown before.
     bool shown = false;
     if (rows.empty()) {
         HideWarning();
@@ -373,9 +375,11 @@ Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
         shown = true;
         ShowWarning(punch);
     }
+    // 3. The clashing items leave the avatar while the warning stands.
     collidingAssetsCategories.clear();
     for (const Rules::CollisionRow& row : rows) collidingAssetsCategories.push_back(row.category);
     avatarScript->HideCollidingAsset(collidingAssetsCategories);
+    // 4. A look can be saved only when nothing clashes; once the warning has faded, if one was shown.
     co_await EndOfFrame();
     if (shown) {
         SetActiveSaveFlag(false);

@@ -489,6 +489,8 @@ void AddInvariants(SlotsController& game) {
 void BuildSlotsScene(Scene& scene) {
     Object& canvas = scene.AddCanvas("Slots", SortingOrder::GAME);
     Object& object = canvas.AddChild("Game");
+    // 1. The controller with the three machines' files. They ship with the game, so one that does not read is a fault
+    //    of the build, and stops it.
     SlotsController& game = object.Add<SlotsController>();
     for (int id = 0; id < std::ssize(game.m_slots); ++id) {
         MachineLoad load = LoadMachine(fmt::format("slot{}", id + 1));
@@ -500,11 +502,13 @@ void BuildSlotsScene(Scene& scene) {
     const int machine = std::clamp(The::Data().activeGameCasino, 0, 2);
     const std::string_view theme = THEMES[machine];
 
+    // 2. The chosen machine's theme behind everything.
     Object& background = AddLayer(canvas, "Background");
     AddBackdrop(background, "Backdrop", fmt::format("slots/{}/backdrop", theme));
     AddPicture(background, "Vignette", "kit/fade", {0, 0}, {1920, 1080}, BLACK.WithAlpha(0.35f)).Owner().Stretch();
     game.m_background = background;
 
+    // 3. The cabinet with its reels, the bars above and below it, the auto-spin menu, the paytable and the tutorial.
     Object& gameplay = AddLayer(canvas, "Gameplay");
     game.m_gameplay = gameplay;
     game.m_content = gameplay;
@@ -520,6 +524,7 @@ void BuildSlotsScene(Scene& scene) {
     game.m_tutorial = AddTutorial(canvas, parts, tournament);
     game.m_tutorial->onEnded.Connect(game, &SlotsController::MarkTutorialPlayed);
 
+    // 4. The double that plays a winning symbol's animation in its cell, and the checks that the driver runs.
     game.m_cardAnimationTemplate = [](Object& cell) -> Object& {
         Object& view = AddLayer(cell, "WinAnimation");
         view.Add<Skeleton>();

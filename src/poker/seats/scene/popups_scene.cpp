@@ -110,6 +110,8 @@ EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
 } // namespace
 
 EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript& seat) {
+    // Hidden until the emoji button opens it; the list fills its cells from the templates each time it opens.
+    // 1. The picker and the seat's own emoji, which plays over the seat. A tap on the shade closes the list.
     Object& layer = AddLayer(popups, "EmojiList");
     EmojiListScript& list = layer.Add<EmojiListScript>();
     list.sounds = sounds;
@@ -118,6 +120,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
     list.overlay = overlay.Owner();
+    // 2. The panel: the frequent row in its well, the grid that scrolls when it is long, and the column of phrases.
     Object& content = AddGroup(layer, "Panel", {0, 0});
     list.content = content;
     // The panel takes the drags that begin outside the grid, so that one can be let go over an emoji or a text.
@@ -138,6 +141,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     scroll.verticalScrollbar = bar;
     list.scrollbar = bar.Owner();
     list.texts = AddGroup(content, "Texts", {0, 0});
+    // 3. What a cell and a phrase look like, each with the glow that marks the one chosen.
     list.cellTemplate = [](Object& parent) -> Object& {
         constexpr float SIDE = EmojiListScript::CELL_SIZE;
         FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {SIDE, SIDE});

@@ -394,6 +394,7 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
 }
 
 HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& sounds, BetListScript& betList) {
+    // 1. A clear overlay that closes the list when tapped anywhere but the bottom bar.
     Object& layer = AddLayer(popups, "HandRankings");
     HandRankingsScript& rankings = layer.Add<HandRankingsScript>();
     rankings.sounds = sounds;
@@ -403,6 +404,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     overlay.Owner().Add<EventTrigger>().onClick.Connect(rankings, &HandRankingsScript::PressedHandRankingsOverlay);
     rankings.overlay = overlay.Owner();
 
+    // 2. The list of hands over the bar's left corner, a row for each with its example cards.
     constexpr Vec2 SIZE{660, 770};
     Object& list = AddPanel(layer, "List", {0, 0}, SIZE).Owner();
     list.Anchor(Edge::BOTTOM_LEFT, {40 + SIZE.x / 2, 180 + SIZE.y / 2});
@@ -437,6 +439,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
         }
     }
 
+    // 3. On the bar: the player's best five cards so far, and the button that opens the list.
     Object& strip = AddPanel(bar, "Combination", {0, 0}, {340, 130}, "kit/panel_soft").Owner();
     strip.Anchor(Edge::LEFT, {40 + 340 + 24, 0}).SetPivot(Edge::LEFT);
     rankings.playersCombination = strip;

@@ -112,6 +112,8 @@ void BuildPokerScene(Scene& scene) {
     Object& object = canvas.AddChild("Game");
     GameControllerPoker& game = object.Add<GameControllerPoker>();
 
+    // 1. The layers, back to front: the felt, the pot and chips in the middle, the cards, the hands, the seats and the
+    //    dialogs; then the bars and the popups above them all.
     Object& background = AddLayer(canvas, "Background");
     Object& content = AddLayer(canvas, "Content");
     const auto addTableLayer = [&content](const char* name) -> Object& {
@@ -132,11 +134,13 @@ void BuildPokerScene(Scene& scene) {
     game.m_topBar = topBar;
     game.m_bottomBar = bottomBar;
 
+    // 2. The way back to the lobby.
     FacedButton& leave = AddRoundButton(topBar, "Leave", "icon/home", {0, 0}, 100);
     leave.Owner().Dock(Edge::TOP_LEFT, {28, -24});
     leave.onClick.Connect(game, &GameControllerPoker::PressedBtnLobby);
     game.btnLobby = leave.Owner();
 
+    // 3. The seats' side of the table, then the table's own parts, which are handed what the seats built.
     const SeatsViews views = BuildSeats({object, background, felt, hands, seats, dialogs, bottomBar, popups, casinoId});
     game.tableInfo = BuildTableInfo(middle);
     game.tutorial = BuildTutorial(canvas, cards, views);
