@@ -1,4 +1,5 @@
-# The driver, one test program for each folder of tests/, one test for each journey, and the benchmarks.
+# The driver, one test program for each folder of tests/, one test for each journey, a test of the set-up, and the
+# benchmarks.
 enable_testing()
 include(GoogleTest)
 find_package(GTest REQUIRED)
@@ -46,6 +47,10 @@ foreach(journey IN LISTS journeys)
     add_test(NAME ${folder}.journey.${name} COMMAND casino-drive ${journey})
     set_tests_properties(${folder}.journey.${name} PROPERTIES LABELS ${folder} TIMEOUT 600)
 endforeach()
+
+# The set-up script for a user who is not root.
+add_test(NAME core.packages_without_sudo COMMAND ${CMAKE_SOURCE_DIR}/tests/core/packages_without_sudo.sh)
+set_tests_properties(core.packages_without_sudo PROPERTIES LABELS core SKIP_RETURN_CODE 77)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)

@@ -12,8 +12,8 @@ packages=(
     libegl-mesa0 libgl1-mesa-dri tzdata xdg-utils
     # Pictures and fonts
     fontconfig fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
-    # Tests and benchmarks
-    libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
+    # Tests and benchmarks, and the contact sheets of the screenshots
+    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
     "$@"
 )
 
@@ -28,6 +28,14 @@ for package in "${packages[@]}"; do
         missing+=("$package")
 done
 ((${#missing[@]} > 0)) || exit 0
+
+if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them takes root, and there is no sudo here. As root, run:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "then run this again." >&2
+    exit 1
+fi
 
 echo "Installing ${missing[*]}"
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 --quiet)

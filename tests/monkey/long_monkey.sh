@@ -1,6 +1,7 @@
 #!/bin/bash
 # The long form of the monkey: for each seed, an hour of plain random play in one life (memory must stay flat), then
-# a rough monkey on every game and lobby screen in a shuffled order, each stretch ended by a restart or a kill.
+# a rough monkey on every game and lobby screen in a shuffled order, each stretch ended by a restart or a kill. Poker
+# and blackjack, the largest games, get eight stretches each, in short visits.
 # Prints each seed's outcome, the seed and line of any failure, and the time spent in each scene over all seeds.
 #   tests/monkey/long_monkey.sh [--drive build/bin/casino-drive] [--jobs 3] [--plain 3600] [--stretch 300-900] SEED...
 # --plain is the length of the plain life and --stretch the range of each rough one, in game-seconds. --logs keeps
@@ -34,10 +35,29 @@ write_script() {
     destination shop
     echo "monkey $plain"
     for name in $(printf '%s\n' "${DESTINATIONS[@]}" | shuf --random-source=<(yes "$1")); do
-        echo "restart"
-        destination "$name"
-        echo "monkey $(seconds_between "${stretch%-*}" "${stretch#*-}") rough"
-        [ $((RANDOM % 2)) = 0 ] && echo "kill"
+        local length
+        length="$(seconds_between "${stretch%-*}" "${stretch#*-}")"
+        case "$name" in
+        poker | blackjack)
+            # A rough monkey soon finds a table's way out, and the lobby then keeps it. So the two largest games get
+            # eight stretches each, played as short visits that each begin afresh at the table and often end in a kill.
+            local left=$((${length%.*} * 8)) visit
+            while ((left > 0)); do
+                visit=$((10 + RANDOM % 36))
+                echo "restart"
+                destination "$name"
+                echo "monkey $visit rough"
+                [ $((RANDOM % 2)) = 0 ] && echo "kill"
+                left=$((left - visit))
+            done
+            ;;
+        *)
+            echo "restart"
+            destination "$name"
+            echo "monkey $length rough"
+            [ $((RANDOM % 2)) = 0 ] && echo "kill"
+            ;;
+        esac
     done
 }
 

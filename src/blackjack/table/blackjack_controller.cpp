@@ -102,12 +102,14 @@ void BlackjackController::OnReturnToGame() {
 }
 
 void BlackjackController::PressedBtnLobby() {
-    // Leaving takes back the bet of the seat that bets, so it happens only while bets are taken.
+    // Leaving takes back the bets, so it happens only while bets are taken.
     if (gameState != GameStates::Betting || TutorialActive() || The::GameManager().IsSwitching()) return;
     if (Owner().GetScene().IsHidden() || !The::GameManager().Lobby) return;
     Helper().PlaySound(HelperBlackjack::Sounds::Click);
-    if (IsHumanSeat(activePlayerId) && Seat(activePlayerId).LeftBetField->Bet() > 0)
-        Seat(activePlayerId).LeftBetField->RemoveAllChips();
+    // Every bet not yet dealt comes back, on whichever seat it lies: the lobby and the save then hold all of the
+    // player's chips, and nothing of them is left in the table's record, which no file keeps.
+    for (int seat = 0; seat < SEATS; ++seat)
+        if (IsHumanSeat(seat) && Seat(seat).LeftBetField->Bet() > 0) Seat(seat).LeftBetField->RemoveAllChips();
     LoadingParameters::total = Record().money;
     LoadingParameters::backToTableFlag = Record().money > 0;
     DeleteTempTotals(Record());
@@ -676,6 +678,11 @@ void BlackjackController::AddInvariants() {
         const int out = cardHandler->NeedsShuffle() ? 1 : 0;
         return cardHandler->GetShoeCardCount() + cardHandler->GetTrayCardCount() + out ==
                cardHandler->GetShoe().TotalCards();
+    });
+    // The saved total is what the player has while no card is out: the table money and the bets not yet dealt.
+    add("while bets are taken, the player's total is the table money and the bets on the table", [this] {
+        if (gameState != GameStates::Betting || Owner().GetScene().IsHidden()) return true;
+        return The::Data().total == HumanChipsWithBets();
     });
     add("while bets are taken, the table's bets are the record's", [this] {
         if (gameState != GameStates::Betting) return true;
