@@ -308,6 +308,8 @@ void CharacterCustomizationAvatar::SetNotCompatibleCategory(int assetsCategoryId
 }
 
 void CharacterCustomizationAvatar::UpdateLayers() {
+    // Runs each frame, and orders the avatar's layers again only when something they depend on has changed.
+    // 1. What is worn, with the open tab showing the item nearest the strip's centre.
     if (disabledUpdateLayers) return;
     if (!currentSelectedItems) currentSelectedItems = MenuValues{};
     const int tab = controllerScript->menuCategorySelectedId;
@@ -324,6 +326,8 @@ void CharacterCustomizationAvatar::UpdateLayers() {
         conditionsFromCSVReady = true;
         changed = true;
     }
+    // 2. The clash rules give the order; the strip's moving items slide in just under the open tab's layer, which
+    //    hides while they are in view, and a clashing layer is dimmed almost to nothing.
     if (std::exchange(updateLayersFlag, false) || changed) {
         const AvatarConditions::LayerOrder order =
             Rules::LayerOrder(ReadCSV::Conditions(), items, notCompatibleCategory);

@@ -280,6 +280,8 @@ Routine Ticket::RunShine() {
 // The swap
 
 void Ticket::SwapTicket(AnimationDone done) {
+    // The spent ticket spins off the screen; a new one is drawn while out of sight, comes back face down and turns
+    // over in its place. `done` is called once its face shows.
     const float canvasWidth = menu->GetCanvasWidth(), ticketWidth = main->Size().x;
     const float dir = float(swapDirection);
     Invoke(0.5f, [this] { Sound::Play(*this, "prizes/ticket_out"); });
