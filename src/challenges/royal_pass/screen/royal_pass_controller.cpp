@@ -168,6 +168,8 @@ void RoyalPassController::Cull() {
 }
 
 Routine RoyalPassController::ProgressIntroAnimation() {
+    // The bar grows from where it stood to the player's progress as the screen opens, and the track can be neither
+    // scrolled nor pressed until it has.
     progressIntroActive = true;
     DisableScrollAndPress(false);
     co_await EndOfFrame();
