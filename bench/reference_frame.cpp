@@ -16,11 +16,13 @@ void ReferenceFrame(benchmark::State& state) {
     Display display({1280, 720}, Display::Mode::Offscreen);
     const Sprite backdrop("kit/backdrop_night"), felt("kit/backdrop_felt"), coin("item/coin");
 
+    // The chips land somewhere else in each frame, so that it is drawn whole, not only where it changed.
+    std::uint64_t frames = 0;
     const auto drawFrame = [&] {
         Painter& painter = display.BeginFrame();
         painter.DrawSprite(backdrop, {}, VIEW, WHITE);
         painter.DrawSprite(felt, {}, VIEW, WHITE.WithAlpha(0.5f));
-        Random random(1);
+        Random random(++frames);
         for (int i = 0; i < 800; ++i)
             painter.DrawSprite(coin, {.origin = {random.Range(-8.f, 8.f), random.Range(-4.5f, 4.5f)}}, CHIP, WHITE);
         display.EndFrame();

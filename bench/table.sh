@@ -1,7 +1,7 @@
 #!/bin/bash
 # Prints the performance table: each screen's frame, measured by bench/screens/*.journey at 1280x720 in software GL,
 # against the budgets of the design, then the benchmarks of casino-bench, the launch and each scene's loading in a
-# window (on a virtual display if none is set), the driver's speed and the rebuild after a change to one source. A
+# window (on a virtual display if none is set), the cores that each screen keeps busy in a window, the driver's speed and the rebuild after a change to one source. A
 # figure over its budget is marked MISS. The rebuild touches two sources and builds the tree.
 #   bench/table.sh [BUILD_FOLDER]
 set -euo pipefail
@@ -50,6 +50,11 @@ launches="$(shown "$here/launch.sh" "$build/bin/quorvel-casino" 6)"
     { later[++n] = $1 }
     END { printf "| Later starts, median of %d (range %s to %s) | %s |\n", n, later[1], later[n],
           mark(later[int((n + 1) / 2)]) }'
+
+echo
+echo "Load: $(cut -d' ' -f1-3 /proc/loadavg)."
+echo
+"$here/cores.sh" "$build"
 
 echo
 echo "| Scene load, 1920x1080 window, median of 3 (highest) | Built ms | Through its first frame ms (150) | Frame that first shows it ms |"

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Quorvel::Platform {
@@ -56,9 +57,7 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
-void AttachStorage(GLenum attachment, GLenum format, PixelSize size) {
-    GLuint buffer = 0;
-    glGenRenderbuffers(1, &buffer);
+void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, PixelSize size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -67,10 +66,12 @@ void AttachStorage(GLenum attachment, GLenum format, PixelSize size) {
 } // namespace
 
 Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_SHADER)) {
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
+    GLuint buffers[3];
+    glGenBuffers(3, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    m_quadIndices = buffers[1];
+    m_partIndices = buffers[2];
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, color)));
@@ -82,13 +83,25 @@ Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_S
 }
 
 void Gpu::DrawOffscreen(PixelSize size) {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachStorage(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
+    MakeTarget(size);
+}
+
+void Gpu::DrawKept(PixelSize size) {
+    if (m_target && size.width == m_targetSize.width && size.height == m_targetSize.height) return;
+    MakeTarget(size);
+}
+
+void Gpu::MakeTarget(PixelSize size) {
+    if (!m_target) {
+        glGenFramebuffers(1, &m_target);
+        glGenRenderbuffers(2, m_storage);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target);
+    AttachStorage(m_storage[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachStorage(m_storage[1], GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("The graphics driver cannot draw a picture of that size");
+    m_targetSize = size;
 }
 
 TextureId Gpu::CreateTexture(PixelSize size) {
@@ -100,6 +113,7 @@ TextureId Gpu::CreateTexture(PixelSize size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_changed.push_back(texture);
     return texture;
 }
 
@@ -107,10 +121,12 @@ void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.bytes.data());
+    m_changed.push_back(texture);
 }
 
 void Gpu::DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
+    m_changed.push_back(texture);
 }
 
 void Gpu::ReserveIndices(std::size_t quads) {
@@ -123,30 +139,118 @@ void Gpu::ReserveIndices(std::size_t quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
 }
 
-void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches) {
-    using Pass = Batch::Pass;
+void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
+                    std::span<const Viewport> regions) {
+    if (regions.empty()) return;
     const auto isMasked = [](const Batch& batch) { return batch.stencil != Batch::ANY_STENCIL; };
+    const GLbitfield clear = GL_COLOR_BUFFER_BIT | (std::ranges::any_of(batches, isMasked) ? GL_STENCIL_BUFFER_BIT : 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | (std::ranges::any_of(batches, isMasked) ? GL_STENCIL_BUFFER_BIT : 0));
     ReserveIndices(vertices.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    const Viewport& first = regions.front();
+    if (regions.size() == 1 && first.x <= viewport.x && first.y <= viewport.y &&
+        first.x + first.width >= viewport.x + viewport.width &&
+        first.y + first.height >= viewport.y + viewport.height) {
+        glScissor(first.x, first.y, first.width, first.height);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(clear);
+        DrawBatches(batches);
+    } else {
+        DrawParts(viewport, vertices, batches, regions, clear);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glFlush();
+}
 
+void Gpu::UseBatch(const Batch& batch) {
+    using Pass = Batch::Pass;
+    const bool shown = batch.pass == Pass::Blended || batch.pass == Pass::Opaque;
+    glUseProgram(shown ? m_colorProgram : m_stencilProgram);
+    glColorMask(shown, shown, shown, shown);
+    Switch(GL_BLEND, batch.pass == Pass::Blended);
+    Switch(GL_STENCIL_TEST, batch.stencil != Batch::ANY_STENCIL);
+    glStencilFunc(GL_EQUAL, std::max(batch.stencil, 0), 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : batch.pass == Pass::RaiseStencil ? GL_INCR : GL_DECR);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+}
+
+void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
+                    std::span<const Viewport> regions, GLbitfield clear) {
+    // Each region draws only the quads that reach into it, from a list of indices of its own; a quad's pixels lie
+    // within a pixel of its corners.
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes(vertices.size() / 4);
+    for (std::size_t quad = 0; quad < boxes.size(); ++quad) {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+        for (const GpuVertex& corner : vertices.subspan(quad * 4, 4)) {
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+        }
+        const auto pixel = [](float share, int start, int length) {
+            return float(start) + (share + 1) * 0.5f * float(length);
+        };
+        boxes[quad] = {int(std::floor(pixel(left, viewport.x, viewport.width))) - 1,
+                       int(std::floor(pixel(bottom, viewport.y, viewport.height))) - 1,
+                       int(std::ceil(pixel(right, viewport.x, viewport.width))) + 1,
+                       int(std::ceil(pixel(top, viewport.y, viewport.height))) + 1};
+    }
+    struct Part {
+        std::size_t batch;
+        std::size_t offset, count; // In indices.
+    };
+    std::vector<GLuint> indices;
+    std::vector<std::vector<Part>> parts(regions.size());
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        const Viewport& region = regions[index];
+        GLuint quad = 0;
+        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+            const std::size_t start = indices.size();
+            for (const GLuint end = quad + GLuint(batches[batch].quads); quad < end; ++quad) {
+                const Box& box = boxes[quad];
+                if (box.x1 <= region.x || box.x0 >= region.x + region.width || box.y1 <= region.y ||
+                    box.y0 >= region.y + region.height)
+                    continue;
+                const GLuint corner = quad * 4;
+                indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+            }
+            if (indices.size() > start) parts[index].push_back({batch, start, indices.size() - start});
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_partIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STREAM_DRAW);
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        const Viewport& region = regions[index];
+        glScissor(region.x, region.y, region.width, region.height);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(clear);
+        for (const Part& part : parts[index]) {
+            UseBatch(batches[part.batch]);
+            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
+                           ByteOffset(part.offset * sizeof(GLuint)));
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndices);
+}
+
+void Gpu::DrawBatches(std::span<const Batch> batches) {
     GLuint first = 0;
     for (const Batch& batch : batches) {
-        const bool shown = batch.pass == Pass::Blended || batch.pass == Pass::Opaque;
-        glUseProgram(shown ? m_colorProgram : m_stencilProgram);
-        glColorMask(shown, shown, shown, shown);
-        Switch(GL_BLEND, batch.pass == Pass::Blended);
-        Switch(GL_STENCIL_TEST, isMasked(batch));
-        glStencilFunc(GL_EQUAL, std::max(batch.stencil, 0), 0xff);
-        glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : batch.pass == Pass::RaiseStencil ? GL_INCR : GL_DECR);
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        UseBatch(batch);
         glDrawRangeElements(GL_TRIANGLES, first * 4, (first + batch.quads) * 4 - 1, batch.quads * 6, GL_UNSIGNED_INT,
                             ByteOffset(first * 6 * sizeof(GLuint)));
         first += batch.quads;
     }
-    glFlush();
+}
+
+void Gpu::Show() {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_targetSize.width, m_targetSize.height, 0, 0, m_targetSize.width, m_targetSize.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target);
 }
 
 Bitmap Gpu::Read(Viewport viewport) {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace Quorvel::Platform {
 
@@ -46,22 +48,43 @@ public:
     Gpu();
     /// From now on draws into a picture of that size instead of the window.
     void DrawOffscreen(PixelSize size);
+    /// From now on draws into a picture of the window's size, which keeps what was drawn until `Show` puts it in the
+    /// window. Called again when the window's size changes.
+    void DrawKept(PixelSize size);
 
     TextureId CreateTexture(PixelSize size);
     void Upload(TextureId texture, int x, int y, const Bitmap& premultiplied);
     void DeleteTexture(TextureId texture);
 
-    /// Clears to black and draws the batches, which take their quads from `vertices` in turn.
-    void DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches);
+    /// The textures created, written or deleted since the last call.
+    std::vector<TextureId> TakeChangedTextures() { return std::exchange(m_changed, {}); }
+
+    /// In each of `regions` of the target, clears to black and draws the batches, which take their quads from
+    /// `vertices` in turn; the rest of the target keeps what it had.
+    void DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
+                   std::span<const Viewport> regions);
+    /// Copies the kept picture to the window's back buffer, to be swapped in.
+    void Show();
     Bitmap Read(Viewport viewport);
     void Finish();
 
 private:
     void ReserveIndices(std::size_t quads);
+    void UseBatch(const Batch& batch);
+    void DrawBatches(std::span<const Batch> batches);
+    void DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
+                   std::span<const Viewport> regions, unsigned clear);
+    void MakeTarget(PixelSize size);
 
     unsigned m_colorProgram = 0;
     unsigned m_stencilProgram = 0;
     std::size_t m_indexedQuads = 0;
+    unsigned m_quadIndices = 0; // Of every quad in turn.
+    unsigned m_partIndices = 0; // Of the quads that reach into the regions being drawn.
+    unsigned m_target = 0;      // The framebuffer drawn into, unless it is the window's own.
+    unsigned m_storage[2] = {};
+    PixelSize m_targetSize;
+    std::vector<TextureId> m_changed;
 };
 
 } // namespace Quorvel::Platform

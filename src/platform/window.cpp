@@ -6,6 +6,7 @@
 #include <link.h>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quorvel::Platform {
@@ -60,8 +61,34 @@ std::optional<Kind> KeyKind(const SDL_Keysym& key) {
 struct Window::State {
     bool videoStarted = false;
     bool minimised = false;
+    bool exposed = true;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    // Where the context is one of X's own with the extension that copies a part of the back buffer to the window.
+    void* xDisplay = nullptr;
+    unsigned long xDrawable = 0;
+    void (*copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+
+    void FindPartCopy() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        // Only X's own GL library answers for its contexts: with an EGL context it knows of none current, and
+        // through EGL a name of X's would find nothing real.
+        void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) return;
+        const auto currentDisplay = reinterpret_cast<void* (*)()>(dlsym(library, "glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(dlsym(library, "glXGetCurrentDrawable"));
+        const auto extensions =
+            reinterpret_cast<const char* (*)(void*, int)>(dlsym(library, "glXQueryExtensionsString"));
+        const auto find = reinterpret_cast<void* (*)(const unsigned char*)>(dlsym(library, "glXGetProcAddressARB"));
+        if (!currentDisplay || !currentDrawable || !extensions || !find || !currentDisplay() || !currentDrawable())
+            return;
+        const char* names = extensions(currentDisplay(), 0);
+        if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+        xDisplay = currentDisplay();
+        xDrawable = currentDrawable();
+        copyPart =
+            reinterpret_cast<decltype(copyPart)>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    }
 
     ~State() {
         if (context) SDL_GL_DeleteContext(context);
@@ -78,6 +105,8 @@ struct Window::State {
     }
 
     std::optional<WindowEvent> VisibilityChange(int change) {
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED)
+            exposed = true;
         const bool gone = change == SDL_WINDOWEVENT_MINIMIZED;
         const bool back = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                           change == SDL_WINDOWEVENT_SHOWN;
@@ -134,6 +163,7 @@ Window::Window(const std::string& title, PixelSize size, bool offscreen) : m_sta
     m_state->context = SDL_GL_CreateContext(m_state->window);
     if (!m_state->context) Fail("OpenGL ES 3 is not available");
     KeepDriverLoaded();
+    if (!offscreen) m_state->FindPartCopy();
 
     // The game keeps its own frame rate, which need not be the display's.
     SDL_GL_SetSwapInterval(0);
@@ -158,6 +188,18 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(m_state->window);
+}
+
+bool Window::ShowsParts() const {
+    return m_state->copyPart != nullptr;
+}
+
+void Window::ShowPart(int x, int y, int width, int height) {
+    m_state->copyPart(m_state->xDisplay, m_state->xDrawable, x, y, width, height);
+}
+
+bool Window::TakeExposure() {
+    return std::exchange(m_state->exposed, false);
 }
 
 std::optional<WindowEvent> Window::NextEvent() {

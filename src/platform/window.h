@@ -31,6 +31,13 @@ public:
     PixelSize DrawableSize() const;
     void SetIcon(const Bitmap& icon);
     void Swap();
+    /// Whether parts of the back buffer can be put in the window without a swap, which leaves the back buffer as it
+    /// is: then it can keep a picture that each frame changes in a few places.
+    bool ShowsParts() const;
+    /// From the bottom left, in drawable pixels.
+    void ShowPart(int x, int y, int width, int height);
+    /// Whether the window was uncovered or shown again since the last call, and so needs its picture again.
+    bool TakeExposure();
 
     /// While a window is shown, SIGINT and SIGTERM arrive as `Close`.
     std::optional<WindowEvent> NextEvent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -36,6 +37,7 @@ private:
     static void Save();
 
     static inline bool saveFlag = false;
+    static inline const bool runStateKept = RunState::Keep(saveFlag);
 };
 
 } // namespace Quorvel::Casino

@@ -1,4 +1,5 @@
 #include "core/audio/sound.h"
+#include "core/facades/my_analytics.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_parameters.h"
 #include "core/flow/loading_script.h"
@@ -196,6 +197,22 @@ TEST_F(FlowTest, TheLoadingScreenCountsAndThenReplacesEveryScene) {
     Step(3);
     EXPECT_EQ(Shown(), "ScenePoker");
     EXPECT_TRUE(PlayerManager::Instance());
+}
+
+TEST_F(FlowTest, AStartAfterAKillBeginsWithWhatANewRunHolds) {
+    GoToLobby();
+    LoadingParameters::sceneName = "ScenePoker";
+    LoadingParameters::total = 5;
+    LoadingParameters::SetPlayersAvatar("Ann", std::vector{1, 2}, {}, {});
+    Log::LOG_ENABLED = true;
+    Kill();
+    calls.clear();
+    RegisterScreen<TestMenu>("SceneRoulette");
+    StartServices(true);
+    EXPECT_EQ(LoadingParameters::sceneName, "");
+    EXPECT_EQ(LoadingParameters::total, -1);
+    EXPECT_TRUE(LoadingParameters::avatarAssets.empty());
+    EXPECT_FALSE(Log::LOG_ENABLED);
 }
 
 using SoundTest = GameTest;

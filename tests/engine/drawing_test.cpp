@@ -196,6 +196,50 @@ TEST_F(DrawingTest, AnOpaquePictureOverTheWholeScreenHidesWhatWasDrawnBefore) {
     Expect({{{-900, 0}, GREEN}});
 }
 
+// Each frame is drawn over the last only where its quads differ, and must come out as if drawn whole.
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
+    AddImage(m_canvas, {1920, 1080}, Paint(64, [](int x, int y) { return (x + y) % 7 ? BLUE : GREEN; }));
+    AddImage(m_canvas, {1920, 1080}, {}, NOTHING).SetAlpha(0.35f);
+    const Sprite disc =
+        Paint(64, [](int x, int y) { return (x - 32) * (x - 32) + (y - 32) * (y - 32) < 900 ? FULL : 0; });
+    Image& masked = AddImage(m_canvas, {300, 300}, disc);
+    masked.Owner().At({-500, 100}).Add<Mask>(Mask::Shape::Graphic);
+    Image& stripe = AddImage(masked.Owner(), {900, 90}, {}, RED);
+    Image& mover = AddImage(m_canvas, {150, 120}, Paint(16, [](int x, int) { return x % 4 < 2 ? RED : FULL; }));
+    mover.Owner().SetRotation(30);
+    Image& fader = AddImage(m_canvas, {200, 200}, {}, GREEN);
+    fader.Owner().At({400, 200});
+    Image& light = AddImage(m_canvas, {260, 60}, {}, BLUE);
+    light.SetBlend(Blend::Additive);
+    light.Owner().At({380, 210});
+    Image& newcomer = AddImage(m_canvas, {80, 80}, Plain(8, RED));
+    newcomer.Owner().At({600, -300}).SetActive(false);
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"nothing changes", [] {}},
+        {"a sprite moves", [&] { mover.Owner().At({37.5f, -21.25f}); }},
+        {"one fades", [&] { fader.SetAlpha(0.45f); }},
+        {"one appears", [&] { newcomer.Owner().SetActive(true); }},
+        {"a mask's content moves", [&] { stripe.Owner().At({0, 40}); }},
+        {"in several places",
+         [&] {
+             mover.Owner().SetRotation(-10);
+             light.SetAlpha(0.5f);
+             newcomer.Owner().At({-700, -400});
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        m_display.emplace(SCREEN, Display::Mode::Offscreen);
+        DrawSettled();
+        change();
+        Draw();
+        const Bitmap partial = m_frame;
+        m_display.emplace(SCREEN, Display::Mode::Offscreen);
+        DrawSettled();
+        EXPECT_TRUE(partial.bytes == m_frame.bytes) << name;
+    }
+}
+
 TEST_F(DrawingTest, ShrunkPicturesNeitherShimmerNorBleed) {
     AddImage(m_canvas, {74, 74}, Paint(256, [](int x, int) { return x % 2 ? FULL : NOTHING; }));
     AddImage(m_canvas, {200, 200}, Plain(4, RED)).Owner().At({300, 0});

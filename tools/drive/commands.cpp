@@ -190,6 +190,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"open", Open},
     {"send", Send},
     {"measure", [](Session& s, const Step& step) { Measure(s, step.At(1).text, step.Number(2)); }},
+    {"cores", [](Session& s, const Step& step) { MeasureCores(s, step.At(1).text, step.Number(2)); }},
 };
 
 } // namespace

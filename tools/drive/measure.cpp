@@ -1,11 +1,14 @@
 #include "drive/measure.h"
 
+#include "drive/script.h"
 #include "drive/session.h"
+#include "engine/scene/application.h"
 #include "engine/scene/time.h"
 
 #include <chrono>
 #include <fmt/core.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <thread>
 
 namespace Quorvel::Drive {
@@ -27,6 +30,14 @@ long ResidentMegabytes() {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
     return 0;
+}
+
+/// Of every thread of the process, the graphics driver's among them.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 } // namespace
@@ -61,6 +72,17 @@ void Measure(Session& session, const std::string& name, double seconds) {
     }
     fmt::print("| {} | {:.2f} | {:.2f} | {:.1f} | {} | {} |\n", name, Percentile(logic, 0.5), Percentile(logic, 0.99),
                Percentile(whole, 0.5), drawCalls, ResidentMegabytes());
+}
+
+void MeasureCores(Session& session, const std::string& name, double seconds) {
+    if (!session.GetOptions().window) throw Failure("cores are measured only in a window (--window)");
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = CpuSeconds();
+    int frames = 0;
+    for (const double end = Time::SinceStart() + seconds; Time::SinceStart() < end; ++frames) session.Step();
+    const double wall = MillisecondsSince(start) / 1000;
+    fmt::print("| {} | {:.2f} | {:.0f} | {} |\n", name, (CpuSeconds() - cpuStart) / wall, frames / wall,
+               Application::TargetFrameRate());
 }
 
 } // namespace Quorvel::Drive

@@ -14,4 +14,9 @@ void DrawSettled(Session& session);
 /// median whole frame, the most draw calls, and resident memory.
 void Measure(Session& session, const std::string& name, double seconds);
 
+/// In a window, plays at the game's own pace for that long with nothing pressed, and prints a table row: the cores
+/// that the whole process kept busy, its CPU time over the time that passed, the frames it played a second and the rate
+/// that the game asks for.
+void MeasureCores(Session& session, const std::string& name, double seconds);
+
 } // namespace Quorvel::Drive

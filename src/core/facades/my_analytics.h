@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/base/console.h"
 
 #include <span>
@@ -11,6 +12,7 @@ namespace Quorvel::Casino {
 /// Chatter that is off unless a developer switches it on.
 struct Log {
     static inline bool LOG_ENABLED = false;
+    static inline const bool runStateKept = RunState::Keep(LOG_ENABLED);
 
     static void l(const std::string& text) {
         if (LOG_ENABLED) Console::Line("{}", text);

@@ -4,6 +4,7 @@
 
 #include "core/flow/loading_parameters.h"
 #include "core/flow/resource_manager.h"
+#include "core/flow/run_state.h"
 #include "core/services/the.h"
 #include "engine/scene/application.h"
 #include "engine/ui/input.h"
@@ -36,7 +37,7 @@ void HandRouletteOver() {
 void GameManager::Awake() {
     Singleton::Awake();
     Application::SetTargetFrameRate(k_targetFrameRate);
-    LoadingParameters::Reset();
+    RunState::Begin();
     Owner().KeepAcrossScenes();
     for (const Template& prefab : m_systemPrefabs) Instantiate(Owner(), prefab);
 }

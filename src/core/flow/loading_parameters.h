@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flow/run_state.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +33,7 @@ struct LoadingParameters {
                                  std::span<const int> layers);
     /// Back to the values that a run begins with.
     static void Reset();
+    static inline const bool runStateKept = RunState::Add(&Reset);
 };
 
 } // namespace Quorvel::Casino

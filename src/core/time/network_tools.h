@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "core/time/time_client.h"
 
 namespace Quorvel::Casino {
@@ -12,6 +13,7 @@ public:
     /// Local time (see `Ticks`); 0 until the first answer.
     static inline std::int64_t nowTicks = 0;
     static inline bool timeSet = false;
+    static inline const bool runStateKept = RunState::Keep(nowTicks, timeSet);
 
     static bool IsClockValid() { return timeSet && nowTicks > MIN_TIME_TICKS; }
     /// Use this, not the device's own report: without a time service the game needs no network.
@@ -29,6 +31,7 @@ public:
 
     static inline std::int64_t nowTicks = 0;
     static inline bool timeSet = false;
+    static inline const bool runStateKept = RunState::Keep(nowTicks, timeSet);
 
 private:
     bool& TimeServerAvailableFlag() const override;

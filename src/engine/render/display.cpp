@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/painter.h"
 #include "engine/render/quad_list.h"
 #include "engine/render/sprite_data.h"
@@ -37,8 +38,10 @@ struct Display::State {
           worldSize(pixels * (Screen::WORLD_HEIGHT / pixels.y)),
           window(std::string(Application::PRODUCT_NAME), size, offscreen) {}
 
+    Platform::PixelSize Room() const { return offscreen ? size : window.DrawableSize(); }
+
     Platform::Viewport Letterbox() const {
-        const Platform::PixelSize room = offscreen ? size : window.DrawableSize();
+        const Platform::PixelSize room = Room();
         const float scale = std::min(float(room.width) / worldSize.x, float(room.height) / worldSize.y);
         const int width = std::max(1, int(std::lround(worldSize.x * scale)));
         const int height = std::max(1, int(std::lround(worldSize.y * scale)));
@@ -54,6 +57,11 @@ struct Display::State {
     QuadList quads;
     Painter painter{textures, quads};
     Platform::Viewport viewport;
+    FrameDamage damage;
+    // The window's back buffer keeps each frame when only its changed parts are shown; otherwise frames are kept in a
+    // picture of their own that is copied to the window whole.
+    bool keepsBackBuffer = !offscreen && window.ShowsParts();
+    std::vector<Platform::Viewport> unshown; // Drawn since the window was last shown.
     int drawCalls = 0;
 };
 
@@ -87,13 +95,35 @@ Painter& Display::BeginFrame() {
 }
 
 void Display::EndFrame() {
-    m_state->gpu.DrawFrame(m_state->viewport, m_state->quads.Vertices(), m_state->quads.Batches());
+    State& state = *m_state;
+    // Frames are drawn into a picture that keeps them, and each only where it differs from the last.
+    const Platform::PixelSize room = state.Room();
+    if (!state.offscreen && !state.keepsBackBuffer) state.gpu.DrawKept(room);
+    const std::vector<Platform::Viewport> regions = state.damage.Compare(
+        room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures());
+    state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), regions);
+    state.unshown.insert(state.unshown.end(), regions.begin(), regions.end());
     m_state->drawCalls = int(m_state->quads.Batches().size());
     m_state->textures.EndFrame();
 }
 
 void Display::Present() {
-    m_state->offscreen ? m_state->gpu.Finish() : m_state->window.Swap();
+    State& state = *m_state;
+    if (state.offscreen) return state.gpu.Finish();
+    // A window that shows the last picture already is left as it is.
+    const bool exposed = state.window.TakeExposure();
+    if (state.unshown.empty() && !exposed) return;
+    if (!state.keepsBackBuffer) {
+        state.gpu.Show();
+        state.window.Swap();
+    } else if (exposed || state.unshown.size() > FrameDamage::MOST_RECTANGLES) {
+        const Platform::PixelSize room = state.Room();
+        state.window.ShowPart(0, 0, room.width, room.height);
+    } else {
+        for (const Platform::Viewport& part : state.unshown)
+            state.window.ShowPart(part.x, part.y, part.width, part.height);
+    }
+    state.unshown.clear();
 }
 
 bool Display::SavePng(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/scene/component.h"
 #include "lobby/shop/rules/products.h"
 
@@ -11,6 +12,7 @@ class IAPurchaser : public Component, public ProductIds {
 public:
     static constexpr float TEST_PRICE = 11.99f;
     static inline bool paymentsInitialized = false;
+    static inline const bool runStateKept = RunState::Keep(paymentsInitialized);
 
     /// The product last asked for.
     std::string productID;

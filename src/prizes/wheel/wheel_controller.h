@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/scene/object.h"
 #include "prizes/shared/prize_screen.h"
 
@@ -32,6 +33,7 @@ public:
     static inline WheelController* Instance = nullptr;
     static inline LuckySpinState currentState = BeforeSpin;
     static inline bool autoSpinBasic = false, autoSpinPremium = false;
+    static inline const bool runStateKept = RunState::Keep(currentState, autoSpinBasic, autoSpinPremium);
     static constexpr int TOTAL_REWARDED_VIDEOS_COUNT = 2;
     static constexpr float CURRENT_STATE_DELAY = 100; // ms
     static constexpr float ALPHA_TEXT_INACTIVE = 0.5f;

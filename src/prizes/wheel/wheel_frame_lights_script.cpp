@@ -60,6 +60,34 @@ void LightRing::CompleteFades() const {
     Tweens::Complete(tag);
 }
 
+void LightRing::Lay(Look look) const {
+    for (std::size_t i = 0; i < bulbs.size(); ++i) {
+        float alpha = look == Look::Lit ? 1.f : 0.f;
+        if (look == Look::Alternate) alpha = i % 2 ? 1.f : 0.f;
+        if (look == Look::Scatter) alpha = Random::Stream("prizes/looks").Range(0, 2) ? 1.f : 0.f;
+        bulbs[i]->SetAlpha(alpha);
+    }
+}
+
+void LightRing::Alternate(float fade) {
+    step = 1 - step;
+    for (int i = 0; i < int(bulbs.size()); ++i) (i % 2 == step) ? Fade(i, fade) : void(bulbs[i]->SetAlpha(1));
+}
+
+void LightRing::Scatter(float fade) const {
+    for (int i = 0; i < int(bulbs.size()); ++i)
+        Random::Stream("prizes/looks").Range(0, 2) ? void(bulbs[i]->SetAlpha(1)) : Fade(i, fade);
+}
+
+bool LightRing::Chase(float fade) {
+    const int n = int(bulbs.size());
+    if (step > n) return false;
+    if (step < n) bulbs[step]->SetAlpha(1);
+    if (step >= 1) Fade(step - 1, fade);
+    ++step;
+    return true;
+}
+
 // The frame of both wheels
 
 void WheelFrameLightsScript::Awake() {
@@ -109,13 +137,11 @@ void WheelFrameLightsScript::Apply(int wheel, int style) {
     if (style == ring.current) return;
     ring.CompleteFades();
     ring.current = style;
-    const int n = int(ring.bulbs.size());
-    for (int i = 0; i < n; ++i) {
-        float alpha = 0;
-        if (Group(style) == Basic) alpha = i % 2 ? 1.f : 0.f;
-        if (Group(style) == Random) alpha = Random::Stream("prizes/looks").Range(0, 2) ? 1.f : 0.f;
-        if (Group(style) == SlowTurnOff) alpha = 1;
-        ring.bulbs[i]->SetAlpha(alpha);
+    switch (Group(style)) {
+    case Basic: ring.Lay(LightRing::Look::Alternate); break;
+    case Random: ring.Lay(LightRing::Look::Scatter); break;
+    case SlowTurnOff: ring.Lay(LightRing::Look::Lit); break;
+    default: ring.Lay(LightRing::Look::Dark);
     }
     ring.step = 0;
     ring.animating = false;
@@ -137,21 +163,10 @@ Routine WheelFrameLightsScript::LightsAnimation(int wheel, int style) {
     const auto same = [&] { return Group(ring.current) == Group(style); };
     while (same()) {
         switch (Group(style)) {
-        case Basic:
-            ring.step = 1 - ring.step;
-            for (int i = 0; i < n; ++i) (i % 2 == ring.step) ? ring.Fade(i, fade) : void(ring.bulbs[i]->SetAlpha(1));
-            break;
-        case Random:
-            for (int i = 0; i < n; ++i)
-                Random::Stream("prizes/looks").Range(0, 2) ? void(ring.bulbs[i]->SetAlpha(1)) : ring.Fade(i, fade);
-            break;
+        case Basic: ring.Alternate(fade); break;
+        case Random: ring.Scatter(fade); break;
         case Circle:
-            if (ring.step <= n) {
-                if (ring.step < n) ring.bulbs[ring.step]->SetAlpha(1);
-                if (ring.step >= 1) ring.Fade(ring.step - 1, fade);
-                ++ring.step;
-                break;
-            }
+            if (ring.Chase(fade)) break;
             co_await Seconds(DELAY_AFTER_CIRCLE);
             SetDefaultStyle(wheel);
             co_return;
@@ -216,13 +231,12 @@ void WheelLightsScript::OnDisable() {
 
 void WheelLightsScript::SetLightsAnimationStyle(LightsAnimationStyle style) {
     ring.current = style;
-    const int n = int(ring.bulbs.size());
-    for (int i = 0; i < n; ++i) {
-        float alpha = 0;
-        if (style == Basic || style == Basic_Fast) alpha = i % 2 ? 1.f : 0.f;
-        if (style == Random || style == Random_Fast) alpha = Random::Stream("prizes/looks").Range(0, 2) ? 1.f : 0.f;
-        ring.bulbs[i]->SetAlpha(alpha);
-    }
+    if (style == Basic || style == Basic_Fast)
+        ring.Lay(LightRing::Look::Alternate);
+    else if (style == Random || style == Random_Fast)
+        ring.Lay(LightRing::Look::Scatter);
+    else
+        ring.Lay(LightRing::Look::Dark);
 }
 
 void WheelLightsScript::Update() {
@@ -249,17 +263,11 @@ Routine WheelLightsScript::LightsAnimation(int style) {
     const int pair = fast ? style - 1 : style;
     while (ring.current == style) {
         if (pair == Basic) {
-            ring.step = 1 - ring.step;
-            for (int i = 0; i < n; ++i) (i % 2 == ring.step) ? ring.Fade(i, fade) : void(ring.bulbs[i]->SetAlpha(1));
+            ring.Alternate(fade);
         } else if (pair == Random) {
-            for (int i = 0; i < n; ++i)
-                Random::Stream("prizes/looks").Range(0, 2) ? void(ring.bulbs[i]->SetAlpha(1)) : ring.Fade(i, fade);
+            ring.Scatter(fade);
         } else if (pair == Circle) {
-            if (ring.step <= n) {
-                if (ring.step < n) ring.bulbs[ring.step]->SetAlpha(1);
-                if (ring.step >= 1) ring.Fade(ring.step - 1, fade);
-                ++ring.step;
-            } else {
+            if (!ring.Chase(fade)) {
                 co_await Seconds(DELAY_BETWEEN_ANIMATIONS);
                 RequestStyle(None);
                 co_return;

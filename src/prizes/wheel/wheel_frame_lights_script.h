@@ -19,9 +19,21 @@ struct LightRing {
     bool noUpdate = true;
     std::string tag;
 
+    /// How a pattern first lays the ring: all dark, every other bulb, a random half, or all lit.
+    enum class Look { Dark, Alternate, Scatter, Lit };
+
     void SetAll(float alpha) const;
     void Fade(int bulb, float seconds) const;
     void CompleteFades() const;
+    void Lay(Look look) const;
+
+    // One pass of each pattern that both kinds of ring play; the bulbs that go dark fade over `fade` seconds.
+    /// Every other bulb lit, the lit half swapping at each pass.
+    void Alternate(float fade);
+    /// A random half lit.
+    void Scatter(float fade) const;
+    /// The next bulb round the ring lit and the one before it fading. False once the lap is over.
+    bool Chase(float fade);
 };
 
 /// The bulbs of both wheels, each ring with its own pattern and its own tween tag.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/scene/component.h"
 #include "roulette_strategies/rules/carousel.h"
 #include "roulette_strategies/scene/covered_table.h"
@@ -64,6 +65,8 @@ public:
     static inline int lastCenteredStrategy = -1;
     static inline bool lastCenteredStrategyDetail = false;
     static inline bool strategyFirstOpenInSession = true;
+    static inline const bool runStateKept =
+        RunState::Keep(lastCenteredStrategy, lastCenteredStrategyDetail, strategyFirstOpenInSession);
 
     int CenteredStrategyId() const { return centeredStrategyId; }
     int OpenDetailStrategyId() const { return openDetailStrategyItemId; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/scene/component.h"
 #include "roulette_table/rules/bet_table.h"
 
@@ -24,6 +25,7 @@ class LayoutScript : public Component {
 public:
     /// How many chips a strategy is about to lay. A large bet waits a little before it flies in.
     static inline int strategyPlaceChipsCount = 0;
+    static inline const bool runStateKept = RunState::Keep(strategyPlaceChipsCount);
 
     WIRED(RouletteController, controller);
     WIRED(ChipsScrollViewScript, selector);

@@ -46,75 +46,63 @@ void SlotsTutorial::SetTip(const char* text) {
 }
 
 Routine SlotsTutorial::TutorialCoroutine() {
-    const float F = m_fadeDuration;
     co_await EndOfFrame();
 
     m_tipMessageInstance = Instantiate(Owner(), m_tipMessageTemplate);
     m_tipMessageInstance->SetAlpha(0);
     Lift(*m_tipMessageInstance, m_baseOrder + POINTERS);
-    co_await OverlayFadeInCoroutine(m_betControls, true, F);
 
-    StartRoutine(ShowGlowCoroutine(m_betControls, m_betControlsSprite, true, F / 2, true));
-    SetTip("This is your actual <b>BET</b>.");
-    StartRoutine(FadeTipMessage(0, 1, 0.25f));
-    ShowArrow(*m_betControls);
-    co_await Seconds(10);
-
-    HideArrow();
-    StartRoutine(FadeTipMessage(1, 0, 0.25f));
-    StartRoutine(HideGlowCoroutine(m_betControls, F));
-    co_await OverlayFadeOutCoroutine(m_betControls, F);
-
-    co_await OverlayFadeInCoroutine(m_maxBet, false, F);
-    StartRoutine(ShowGlowCoroutine(m_maxBet, m_maxBetSprite, false, F / 2, false));
-    SetTip("<b>MAX</b> your bet to win more.");
-    StartRoutine(FadeTipMessage(0, 1, 0.25f));
-    ShowArrow(*m_maxBet);
-    co_await Until([this] { return MaxButtonPressed; });
-
-    HideArrow();
-    StartRoutine(FadeTipMessage(1, 0, 0.25f));
-    StartRoutine(HideGlowCoroutine(m_maxBet, F));
-    co_await OverlayFadeOutCoroutine(m_maxBet, F);
-
-    co_await OverlayFadeInCoroutine(m_spin, false, F);
-    StartRoutine(ShowGlowCoroutine(m_spin, m_spinSprite, false, F / 2, false));
-    ShowArrow(*m_spin);
-    co_await Until([this] { return SpinButtonPressed; });
-
-    HideArrow();
-    StartRoutine(HideGlowCoroutine(m_spin, F));
-    co_await OverlayFadeOutCoroutine(m_spin, F);
-
-    co_await Until([this] { return SpinFinished; });
-
-    const Ref<Object> winstreakParent = m_winstreak->Parent();
-    m_winstreak->SetParent(*m_spin->Parent());
-    co_await OverlayFadeInCoroutine(m_winstreak, true, F);
-    StartRoutine(ShowGlowCoroutine(m_winstreak, m_winstreakSprite, true, F / 2, false));
-    SetTip("Win 4 times in row to get <b>DOUBLE PRIZE</b>.");
-    co_await FadeTipMessage(0, 1, 0.2f);
-    ShowArrow(*m_winstreak);
-    co_await Seconds(10);
-    HideArrow();
-    co_await FadeTipMessage(1, 0, 0.2f);
-    StartRoutine(HideGlowCoroutine(m_winstreak, F));
-    co_await OverlayFadeOutCoroutine(m_winstreak, F);
-
-    if (winstreakParent) m_winstreak->SetParent(*winstreakParent);
-    co_await OverlayFadeInCoroutine(m_win, true, F);
-    StartRoutine(ShowGlowCoroutine(m_win, m_winSprite, true, F / 2, false));
-    SetTip("Gain <b>STARS</b> to win the tournament.");
-    co_await FadeTipMessage(0, 1, 0.2f);
-    ShowArrow(*m_win);
-    co_await Seconds(10);
-    HideArrow();
-    co_await FadeTipMessage(1, 0, 0.2f);
-    StartRoutine(HideGlowCoroutine(m_win, F));
-    co_await OverlayFadeOutCoroutine(m_win, F);
+    // The bet and the stake's maximum first, then a spin; once it has ended, what a run of wins and the stars bring.
+    // The first two tips fade beside the step, the last two before it goes on.
+    const Step steps[] = {
+        {m_betControls, m_betControlsSprite, true, true, "This is your actual <b>BET</b>.", false},
+        {m_maxBet, m_maxBetSprite, false, false, "<b>MAX</b> your bet to win more.", false,
+         &SlotsTutorial::MaxButtonPressed},
+        {m_spin, m_spinSprite, false, false, nullptr, false, &SlotsTutorial::SpinButtonPressed},
+        {m_winstreak, m_winstreakSprite, true, false, "Win 4 times in row to get <b>DOUBLE PRIZE</b>.", true, nullptr,
+         true},
+        {m_win, m_winSprite, true, false, "Gain <b>STARS</b> to win the tournament.", true},
+    };
+    for (const Step& step : steps) {
+        if (step.afterSpin) co_await Until([this] { return SpinFinished; });
+        co_await StepCoroutine(step);
+    }
 
     IsActive = false;
     onEnded.Raise();
+}
+
+Routine SlotsTutorial::StepCoroutine(Step step) {
+    const float F = m_fadeDuration;
+    // The run of wins is drawn beside the spin while it is lit, over the darkness, and goes home afterwards.
+    const Ref<Object> home = step.afterSpin ? step.target->Parent() : nullptr;
+    if (step.afterSpin) step.target->SetParent(*m_spin->Parent());
+
+    co_await OverlayFadeInCoroutine(step.target, step.transparent, F);
+    StartRoutine(ShowGlowCoroutine(step.target, step.glow, step.transparent, F / 2, step.sliced));
+    if (step.tip) {
+        SetTip(step.tip);
+        if (step.tipHolds)
+            co_await FadeTipMessage(0, 1, 0.2f);
+        else
+            StartRoutine(FadeTipMessage(0, 1, 0.25f));
+    }
+    ShowArrow(*step.target);
+    if (step.until)
+        co_await Until([this, until = step.until] { return this->*until; });
+    else
+        co_await Seconds(10);
+
+    HideArrow();
+    if (step.tip) {
+        if (step.tipHolds)
+            co_await FadeTipMessage(1, 0, 0.2f);
+        else
+            StartRoutine(FadeTipMessage(1, 0, 0.25f));
+    }
+    StartRoutine(HideGlowCoroutine(step.target, F));
+    co_await OverlayFadeOutCoroutine(step.target, F);
+    if (home) step.target->SetParent(*home);
 }
 
 Routine SlotsTutorial::OverlayFadeInCoroutine(Ref<Object> target, bool isTransparent, float duration) {

@@ -34,7 +34,24 @@ public:
     void BeginTutorial();
 
 private:
+    /// One stop of the walk: the control it lights and how, what it says, and what ends it.
+    struct Step {
+        Ref<Object> target;
+        Sprite glow;
+        /// The darkness keeps a hole in the control's shape; otherwise the control is lifted above it.
+        bool transparent = false;
+        bool sliced = false;
+        const char* tip = nullptr;
+        /// The tip fades in before the arrow shows and out before the step ends, rather than beside them.
+        bool tipHolds = false;
+        /// The flag that ends the step; without one it lasts ten seconds.
+        bool SlotsTutorial::* until = nullptr;
+        /// The step waits for the tutorial's spin to end, and its control is drawn beside the spin meanwhile.
+        bool afterSpin = false;
+    };
+
     Routine TutorialCoroutine();
+    Routine StepCoroutine(Step step);
     Routine OverlayFadeInCoroutine(Ref<Object> target, bool isTransparent, float duration);
     Routine OverlayFadeOutCoroutine(Ref<Object> target, float duration);
     Routine ShowGlowCoroutine(Ref<Object> target, Sprite sprite, bool isTransparent, float duration, bool sliced);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/base/math.h"
 #include "engine/render/sprite.h"
 #include "lobby/lobby_screen_controller.h"
@@ -27,6 +28,7 @@ public:
     static inline bool disabledScrollAndPress = false;
     /// Set while no screen object is enabled.
     static inline bool closedFlag = false;
+    static inline const bool runStateKept = RunState::Keep(disabledScrollAndPress, closedFlag);
 
     WIRED(Label, m_total);
     WIRED(Label, m_diamonds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/run_state.h"
 #include "engine/ui/label.h"
 #include "lobby/shop/rules/daily_reward_defs.h"
 #include "lobby/shop/widgets/fades.h"
@@ -12,6 +13,7 @@ class DailyRewardController : public Component {
 public:
     static constexpr int NEW_DAILY_REWARD_HOUR = 11;
     static inline bool dailyRewardReady = false;
+    static inline const bool runStateKept = RunState::Keep(dailyRewardReady);
 
     WIRED(Object, shopDailyRewardBtnContent);
     WIRED(Object, shopDailyRewardIconNotification);

@@ -1,0 +1,201 @@
+#include "engine/render/frame_damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Quorvel {
+namespace {
+
+using Platform::GpuVertex;
+using Platform::Viewport;
+
+/// Pixels from `x0, y0` up to but not including `x1, y1`.
+struct Box {
+    int x0, y0, x1, y1;
+
+    long Area() const { return long(x1 - x0) * long(y1 - y0); }
+    bool Touches(const Box& other) const {
+        return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
+    }
+    Box With(const Box& other) const {
+        return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+    }
+};
+
+/// Gathers the boxes of changed quads into a few rectangles, never fewer pixels than they cover.
+class Boxes {
+public:
+    void Add(Box box) {
+        for (Box& kept : m_boxes)
+            if (kept.Touches(box)) {
+                kept = kept.With(box);
+                return;
+            }
+        if (m_boxes.size() < GATHERED) {
+            m_boxes.push_back(box);
+            return;
+        }
+        Box& nearest = *std::ranges::min_element(m_boxes, {}, [&](const Box& kept) { return Growth(kept, box); });
+        nearest = nearest.With(box);
+    }
+
+    std::vector<Box> Merged(std::size_t most) {
+        // Joining two boxes can make one touch a third.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t a = 0; a < m_boxes.size() && !joined; ++a)
+                for (std::size_t b = a + 1; b < m_boxes.size() && !joined; ++b)
+                    if (m_boxes[a].Touches(m_boxes[b])) {
+                        m_boxes[a] = m_boxes[a].With(m_boxes[b]);
+                        m_boxes.erase(m_boxes.begin() + std::ptrdiff_t(b));
+                        joined = true;
+                    }
+        }
+        while (m_boxes.size() > most) {
+            std::size_t bestA = 0, bestB = 1;
+            for (std::size_t a = 0; a < m_boxes.size(); ++a)
+                for (std::size_t b = a + 1; b < m_boxes.size(); ++b)
+                    if (Growth(m_boxes[a], m_boxes[b]) < Growth(m_boxes[bestA], m_boxes[bestB])) bestA = a, bestB = b;
+            m_boxes[bestA] = m_boxes[bestA].With(m_boxes[bestB]);
+            m_boxes.erase(m_boxes.begin() + std::ptrdiff_t(bestB));
+        }
+        return m_boxes;
+    }
+
+private:
+    static constexpr std::size_t GATHERED = 16;
+
+    static long Growth(const Box& a, const Box& b) { return a.With(b).Area() - a.Area() - b.Area(); }
+
+    std::vector<Box> m_boxes;
+};
+
+std::uint64_t HashOf(Platform::TextureId texture, Platform::Batch::Pass pass, int stencil, const GpuVertex* corners) {
+    std::array<std::uint32_t, 4 * sizeof(GpuVertex) / 4> words;
+    std::memcpy(words.data(), corners, sizeof(words));
+    std::uint64_t hash = (std::uint64_t(texture) << 32 | std::uint32_t(stencil)) * 0x9e3779b97f4a7c15u + int(pass);
+    for (const std::uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u;
+    return hash ^ hash >> 29;
+}
+
+} // namespace
+
+std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport viewport,
+                                           std::span<const GpuVertex> vertices,
+                                           std::span<const Platform::Batch> batches,
+                                           std::span<const Platform::TextureId> changedTextures) {
+    std::vector<Quad> quads;
+    quads.reserve(vertices.size() / 4);
+    std::uint32_t first = 0;
+    for (const Platform::Batch& batch : batches)
+        for (int quad = 0; quad < batch.quads; ++quad, first += 4)
+            quads.push_back({batch.texture, batch.pass, batch.stencil, first});
+
+    const Viewport whole{0, 0, target.width, target.height};
+    const bool sameView = viewport.x == m_viewport.x && viewport.y == m_viewport.y &&
+                          viewport.width == m_viewport.width && viewport.height == m_viewport.height;
+    const bool sameTarget = target.width == m_target.width && target.height == m_target.height;
+    const bool known = std::exchange(m_known, true) && sameView && sameTarget;
+    std::swap(m_quads, quads);
+    std::vector<GpuVertex> before(vertices.begin(), vertices.end());
+    std::swap(m_vertices, before);
+    m_target = target;
+    m_viewport = viewport;
+    if (!known) return {whole};
+
+    // From here `quads` and `before` are the last frame's, `m_quads` and `m_vertices` the new one's.
+    std::vector<Platform::TextureId> changed(changedTextures.begin(), changedTextures.end());
+    std::ranges::sort(changed);
+    const auto isChanged = [&](const Quad& quad) { return std::ranges::binary_search(changed, quad.texture); };
+    const auto same = [&](std::size_t old, std::size_t now) {
+        const Quad& a = quads[old];
+        const Quad& b = m_quads[now];
+        return a.texture == b.texture && a.pass == b.pass && a.stencil == b.stencil && !isChanged(a) &&
+               std::memcmp(&before[a.first], &m_vertices[b.first], 4 * sizeof(GpuVertex)) == 0;
+    };
+
+    // Most frames differ from the last in a few places of the middle, if at all.
+    const std::size_t oldCount = quads.size(), newCount = m_quads.size();
+    std::size_t head = 0, tail = 0;
+    while (head < oldCount && head < newCount && same(head, head)) ++head;
+    while (tail < oldCount - head && tail < newCount - head && same(oldCount - 1 - tail, newCount - 1 - tail)) ++tail;
+    if (head + tail == oldCount && head + tail == newCount) return {};
+
+    Boxes boxes;
+    const auto addQuad = [&](const Quad& quad, const std::vector<GpuVertex>& from) {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+        for (int corner = 0; corner < 4; ++corner) {
+            const GpuVertex& vertex = from[quad.first + corner];
+            left = std::min(left, vertex.x), right = std::max(right, vertex.x);
+            bottom = std::min(bottom, vertex.y), top = std::max(top, vertex.y);
+        }
+        // A pixel counts where its centre is covered, so a pixel of margin holds every one the quad can touch.
+        const auto toPixel = [](float share, int start, int length) {
+            return float(start) + (share + 1) * 0.5f * float(length);
+        };
+        const int x0 = int(std::floor(toPixel(left, viewport.x, viewport.width))) - 1;
+        const int x1 = int(std::ceil(toPixel(right, viewport.x, viewport.width))) + 1;
+        const int y0 = int(std::floor(toPixel(bottom, viewport.y, viewport.height))) - 1;
+        const int y1 = int(std::ceil(toPixel(top, viewport.y, viewport.height))) + 1;
+        const Box box{std::max(x0, 0), std::max(y0, 0), std::min(x1, target.width), std::min(y1, target.height)};
+        if (box.x0 < box.x1 && box.y0 < box.y1) boxes.Add(box);
+    };
+
+    // Pairs each quad in the middle of the one frame with the next equal one of the other, in order.
+    using Entry = std::pair<std::uint64_t, std::size_t>;
+    const auto index = [](const std::vector<Quad>& list, const std::vector<GpuVertex>& from, std::size_t start,
+                          std::size_t end) {
+        std::vector<Entry> entries;
+        entries.reserve(end - start);
+        for (std::size_t i = start; i < end; ++i)
+            entries.emplace_back(HashOf(list[i].texture, list[i].pass, list[i].stencil, &from[list[i].first]), i);
+        std::ranges::sort(entries);
+        return entries;
+    };
+    const std::vector<Entry> oldIndex = index(quads, before, head, oldCount - tail);
+    const std::vector<Entry> newIndex = index(m_quads, m_vertices, head, newCount - tail);
+    const auto next = [](const std::vector<Entry>& entries, std::uint64_t hash, std::size_t from) {
+        const auto found = std::ranges::lower_bound(entries, Entry{hash, from});
+        return found != entries.end() && found->first == hash ? found->second : SIZE_MAX;
+    };
+    const auto hashOf = [](const Quad& quad, const std::vector<GpuVertex>& from) {
+        return HashOf(quad.texture, quad.pass, quad.stencil, &from[quad.first]);
+    };
+
+    std::size_t old = head, now = head;
+    const std::size_t oldEnd = oldCount - tail, newEnd = newCount - tail;
+    while (old < oldEnd && now < newEnd) {
+        if (same(old, now)) {
+            ++old, ++now;
+            continue;
+        }
+        std::size_t oldMatch =
+            isChanged(m_quads[now]) ? SIZE_MAX : next(oldIndex, hashOf(m_quads[now], m_vertices), old);
+        if (oldMatch != SIZE_MAX && !same(oldMatch, now)) oldMatch = SIZE_MAX;
+        std::size_t newMatch = isChanged(quads[old]) ? SIZE_MAX : next(newIndex, hashOf(quads[old], before), now);
+        if (newMatch != SIZE_MAX && !same(old, newMatch)) newMatch = SIZE_MAX;
+        if (oldMatch == SIZE_MAX && newMatch == SIZE_MAX) {
+            addQuad(quads[old++], before);
+            addQuad(m_quads[now++], m_vertices);
+        } else if (newMatch == SIZE_MAX || (oldMatch != SIZE_MAX && oldMatch - old <= newMatch - now)) {
+            while (old < oldMatch) addQuad(quads[old++], before);
+        } else {
+            while (now < newMatch) addQuad(m_quads[now++], m_vertices);
+        }
+    }
+    while (old < oldEnd) addQuad(quads[old++], before);
+    while (now < newEnd) addQuad(m_quads[now++], m_vertices);
+
+    std::vector<Viewport> rectangles;
+    long area = 0;
+    for (const Box& box : boxes.Merged(MOST_RECTANGLES)) {
+        rectangles.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+        area += box.Area();
+    }
+    // Past half the target, one pass over the whole costs less than several over parts of it.
+    if (area * 2 > long(target.width) * long(target.height)) return {whole};
+    return rectangles;
+}
+
+} // namespace Quorvel
