@@ -6,6 +6,7 @@
 #include "prizes/scene/prize_scene_parts.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
+#include "prizes/wheel/light_ring.h"
 #include "prizes/wheel/wheel.h"
 #include "prizes/wheel/wheel_animation_script.h"
 #include "prizes/wheel/wheel_buttons_controller.h"
