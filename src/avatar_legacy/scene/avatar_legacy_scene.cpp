@@ -107,6 +107,9 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
 }
 
 void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Controller& editor) {
+    // The colours of the open tab's item, as chips in a window that the arrows turn.
+    // 1. Where the chips stand for each number of colours; from five on, four show and the places beyond either end
+    //    of the window hold the chips that turn in.
     Object& colours = AddGroup(controls, "Colours", {970, 0}, {1000, 200});
     avatar.colours.assetsColors = colours;
     Object& window = AddGroup(colours, "Window", {0, 0}, {680, 200});
@@ -117,6 +120,7 @@ void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Contro
                                        {-STEP, 0, STEP},
                                        {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP},
                                        {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 3 * STEP, -3 * STEP}};
+    // 2. The ring round the chosen colour, with its two inner rings, then the chips.
     Object& selector = AddPicture(window, "Selector", "kit/ring", {0, 0}, {176, 176}, Palette::GOLD).Owner();
     avatar.colours.assetsColorsSelector = selector;
     avatar.colours.assetsColorsSelectorHighlighted[0] =
@@ -132,6 +136,7 @@ void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Contro
         avatar.colours.assetsColorsItems[chip] = button.Owner();
     }
     selector.SetAsLastSibling();
+    // 3. The arrows, shown when there are more colours than the window holds.
     Object& arrows = AddGroup(colours, "Arrows", {0, 0}, {1000, 200});
     avatar.colours.assetsColorsArrows = arrows;
     FacedButton& left = AddRoundButton(arrows, "Left", "icon/left", {-430, 0}, 150, Tone::Gold);

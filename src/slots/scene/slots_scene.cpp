@@ -142,12 +142,14 @@ void AddReels(Object& cabinet, SlotsController& game) {
 }
 
 Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view theme) {
+    // 1. The cabinet's lights, tinted by the machine, its frame and the reels.
     Object& cabinet = AddGroup(gameplay, "Cabinet", {0, CABINET_Y}, CABINET);
     game.m_backgroundImage = AddGlow(cabinet, "Halo", {0, 0}, CABINET * 1.35f);
     game.m_containerImage = AddGlow(cabinet, "Spotlight", {0, CABINET.y / 2}, {CABINET.x * 1.1f, 420});
     AddPicture(cabinet, "Shadow", "kit/shadow", {0, -CABINET.y / 2 + 10}, {CABINET.x * 1.1f, 120});
     AddPicture(cabinet, "Frame", fmt::format("slots/{}/cabinet", theme), {0, 0}, CABINET);
     AddReels(cabinet, game);
+    // 2. The fountain of coins of a big win, thrown up from under the reels.
     game.m_celebration = cabinet.AddChild("Celebration")
                              .Add<Particles>(ParticleSettings{.sprites = {"item/coin", "kit/spark"},
                                                               .colors = {WHITE, Palette::GOLD_LIGHT},
@@ -165,6 +167,7 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
                                                               .fadeOut = 0.25f});
     game.m_celebration->Owner().At({0, -WINDOW.y / 2});
 
+    // 3. The plates either side that tell how many lines the machine plays.
     for (int side : {-1, 1}) {
         Object& plate = AddGroup(gameplay, side < 0 ? "PaylinesLeft" : "PaylinesRight",
                                  {float(side) * (CABINET.x / 2 + 66), CABINET_Y}, {112, 112});
@@ -410,6 +413,8 @@ void AddPaylinesPage(Object& page, SlotsController& game) {
 }
 
 void AddInfo(Object& canvas, SlotsController& game, std::string_view theme) {
+    // The paytable and the paylines, on a screen that slides in from the left.
+    // 1. The header with its two tabs, the marker under the open one, and the close button.
     Object& info = AddLayer(canvas, "Info");
     info.SetAnchoredX(-info.Size().x).SetActive(false);
     AddBackdrop(info, "Backdrop", "kit/backdrop_night");
@@ -433,6 +438,7 @@ void AddInfo(Object& canvas, SlotsController& game, std::string_view theme) {
     close.Owner().Dock(Edge::RIGHT, {-28, 0});
     game.m_infoCloseButton = close;
 
+    // 2. The two pages side by side behind a mask; a tab slides them across.
     Object& pages = AddGroup(info, "Pages", {0, -75}, {1920, 930});
     pages.Add<Mask>();
     Object& table = AddGroup(pages, "Paytable", {0, 0}, {1920, 930});

@@ -54,6 +54,7 @@ BannerPlace WinBannerPlace() {
 } // namespace
 
 DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
+    // 1. The draw for the dealer: its call, and who won it.
     DialogsScript& dialogs = layer.Add<DialogsScript>();
     dialogs.sounds = sounds;
 
@@ -66,6 +67,7 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     dialogs.dialogInitialDrawWinName = AddLabel(winner, "Name", "", {0, -22}, {560, 70}, Styles::Heading(48));
     dialogs.dialogInitialDrawWin = winner;
 
+    // 2. The banner of a hand won on its cards, with the combination and the kicker.
     const BannerPlace place = WinBannerPlace();
     const float scale = place.size.y / WIN_BANNER_SIZE.y;
     Object& win = AddPanel(layer, "Win", place.at, place.size).Owner();
@@ -76,6 +78,7 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
         AddLabel(win, "Kicker", "", {0, -30 * scale}, {place.size.x - 60, 34 * scale}, Styles::Muted(28 * scale));
     dialogs.dialogWinCombination = win;
 
+    // 3. The ribbon that hails the player as the table's chip leader.
     Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);
     ChipLeaderScript& banner = leader.Add<ChipLeaderScript>();
     Object& band = AddRibbon(leader, "Band", "", {0, 120}, 1100).Owner().Parent()->SetActive(true);

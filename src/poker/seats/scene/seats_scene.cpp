@@ -277,6 +277,9 @@ GameControlsBtn& AddControl(Object& row, std::string name, float x, std::vector<
 }
 
 GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
+    // Two rows of three in one place on the bar, shown in turn: the direct actions on the player's turn, and the
+    // choices made ahead of it while others act.
+    // 1. Fold, check or call, bet or raise, with the bubble that tells the amount to call.
     GameControls& controls = bar.Add<GameControls>();
     controls.sounds = sounds;
     constexpr float ROW_X = -410;
@@ -299,6 +302,7 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     controls.textCallDialogValue = call;
     controls.callDialog = call.Owner().Parent();
 
+    // 2. Check or fold, check, call any: ticked now, played when the turn comes.
     const std::vector<std::string> indirect{"poker_check_fold", "poker_check", "poker_call_any"};
     Object& indirectRow = AddGroup(bar, "Indirect", {0, 0}, {780, 120});
     indirectRow.Anchor(Edge::RIGHT, {ROW_X, 0});
