@@ -508,10 +508,13 @@ void WheelController::SetLuckyWheelColorNormal() {
 // The countdown and the connection
 
 void WheelController::CheckConnection() {
+    // Once a second. The network's coming and going shows on the screen: a free spin needs the network clock, and the
+    // prices need the store.
     m_internetConnectionDelayCounter -= 1000 * Time::Delta();
     if (m_internetConnectionDelayCounter > 0) return;
     m_internetConnectionDelayCounter = 1000;
     const bool online = NetworkTools::IsOnline();
+    // 1. Back online, with a valid clock: the notice goes, and a moment later the wheels are set up afresh.
     if (online && m_showNoInternetConnection) {
         if (!NetworkTools::IsClockValid()) return;
         m_showNoInternetConnection = false;
@@ -523,10 +526,11 @@ void WheelController::CheckConnection() {
                 for (const Ref<FacedButton>& buy : btnBuy) SetContentAlpha(*buy, ALPHA_TEXT_INACTIVE);
             InitWheels();
         });
+        // 2. Online all along: the prices appear once the store has come up.
     } else if (online && IAPurchaser::paymentsInitialized && !IsRunning(&WheelController::BuyCooldown)) {
-        // The store came up after the screen had opened.
         for (int id = 0; id < 2; ++id)
             if (IsShown(btnBuy[id]) && !ContentActive(*btnBuy[id])) SetBtnTextPrice(id);
+        // 3. Gone offline: the countdown gives way to the notice and everything dims.
     } else if (!online && !m_showNoInternetConnection) {
         m_showNoInternetConnection = true;
         HideNextFreeSpinBasicCountdown();
