@@ -196,6 +196,7 @@ bool TextureCache::MayWorkHere(const SpriteData& sprite, float area) {
 }
 
 const Bitmap* TextureCache::Decode(SpriteData& sprite) {
+    // 1. Pixels at hand: a picture drawn in memory, or one decoded lately.
     if (!sprite.pixels.bytes.empty()) return &sprite.pixels;
     std::size_t held = 0;
     for (const Decoded& decoded : m_decoded) {
@@ -203,6 +204,7 @@ const Bitmap* TextureCache::Decode(SpriteData& sprite) {
         held += decoded.pixels.bytes.size();
     }
 
+    // 2. Decoded on the other thread, or here if the frame has room for the work; otherwise the other thread is asked.
     std::optional<Bitmap> ahead = m_ahead.Take(sprite, 0, false);
     if (!ahead) {
         const Vec2 size = sprite.pixelSize.x > 0 ? sprite.pixelSize : sprite.size;
@@ -212,6 +214,7 @@ const Bitmap* TextureCache::Decode(SpriteData& sprite) {
         }
         ahead = m_ahead.Take(sprite, 0, true);
     }
+    // 3. The oldest decoded pictures make room within the budget for the new one.
     m_waitingSince.erase(sprite.id);
     for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
     const Bitmap& pixels = m_decoded.emplace_back(sprite.id, ahead ? std::move(*ahead) : sprite.Load(), m_frame).pixels;
