@@ -344,8 +344,8 @@ Routine SlotsController::SpinReelsCoroutine() {
 }
 
 Routine SlotsController::AutoSpinCoroutine(AutoSpinType type) {
-    // Spins on while the bet can be paid, each spin taking a free one first; it stops after its count, at a bonus when
-    // it runs until one, or when the player asks.
+    // Spins on while the bet can be paid, each spin taking a free one first; it stops after its count (the run until
+    // a bonus has none), at a bonus, or when the player asks.
     static constexpr std::array<int, 5> COUNTS{0, 100, 50, 25, 10};
     ChallengeHooks::AutospinInSlots(m_machineId);
     int counter = 0;
