@@ -7,6 +7,12 @@
 
 namespace Quorvel::Casino::Prizes {
 
+/// The patterns that every ring plays, each in a slow and a fast kind. A kind of ring numbers its own patterns on
+/// from `SHARED_STYLES`.
+struct LightStyles {
+    enum SharedStyle { None, Basic, Basic_Fast, Random, Random_Fast, Circle, Circle_Fast, SHARED_STYLES };
+};
+
 /// The bulbs around one wheel, and the pattern that they play. A pattern only fades the lit overlays.
 struct LightRing {
     /// The lit overlay of each bulb, in ring order.

@@ -10,17 +10,10 @@
 namespace Quorvel::Casino::Prizes {
 
 /// The bulbs of both wheels, each ring with its own pattern and its own tween tag.
-class WheelFrameLightsScript : public Component {
+class WheelFrameLightsScript : public Component, public LightStyles {
 public:
     enum LightsAnimationStyle {
-        None,
-        Basic,
-        Basic_Fast,
-        Random,
-        Random_Fast,
-        Circle,
-        Circle_Fast,
-        SlowTurnOff,
+        SlowTurnOff = SHARED_STYLES,
         SlowTurnOff_Fast,
         SlowTurnOn,
         SlowTurnOn_Fast,
@@ -36,7 +29,7 @@ public:
     /// 0 the lucky wheel's ("BASIC1"), 1 the royal one's ("PREMIUM1").
     std::array<LightRing, 2> rings;
 
-    void SetNextStyle(int wheel, LightsAnimationStyle style) { rings[wheel].next = style; }
+    void SetNextStyle(int wheel, int style) { rings[wheel].next = style; }
     void SetLightsAnimationStyleByIdBasic(int id, bool nextDefaultStyle) {
         SetLightsAnimationStyleById(0, id, nextDefaultStyle);
     }

@@ -28,7 +28,7 @@ void WheelLightsScript::OnDisable() {
     if (ring.current != None) Reset();
 }
 
-void WheelLightsScript::SetLightsAnimationStyle(LightsAnimationStyle style) {
+void WheelLightsScript::SetLightsAnimationStyle(int style) {
     ring.current = style;
     if (style == Basic || style == Basic_Fast)
         ring.Lay(LightRing::Look::Alternate);
@@ -42,7 +42,7 @@ void WheelLightsScript::Update() {
     if (ring.noUpdate) return;
     if (ring.next != None && ring.next != ring.current) {
         Reset();
-        SetLightsAnimationStyle(LightsAnimationStyle(ring.next));
+        SetLightsAnimationStyle(ring.next);
     } else if (ring.next == None && ring.current != None) {
         Reset();
         ring.current = None;

@@ -6,25 +6,15 @@
 namespace Quorvel::Casino::Prizes {
 
 /// A single ring that plays one pattern for itself, resting between laps.
-class WheelLightsScript : public Component {
+class WheelLightsScript : public Component, public LightStyles {
 public:
-    enum LightsAnimationStyle {
-        None,
-        Basic,
-        Basic_Fast,
-        Random,
-        Random_Fast,
-        Circle,
-        Circle_Fast,
-        OneTime,
-        OneTime_Fast
-    };
+    enum LightsAnimationStyle { OneTime = SHARED_STYLES, OneTime_Fast };
     static constexpr float DELAY_BETWEEN_ANIMATIONS = 3;
 
     LightRing ring;
 
-    void SetLightsAnimationStyle(LightsAnimationStyle style);
-    void RequestStyle(LightsAnimationStyle style) { ring.next = style; }
+    void SetLightsAnimationStyle(int style);
+    void RequestStyle(int style) { ring.next = style; }
     int CurrentStyle() const { return ring.current; }
 
 private:
