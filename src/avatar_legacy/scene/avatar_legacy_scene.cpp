@@ -58,6 +58,9 @@ Label& AddCountBubble(Object& parent, std::string name, Vec2 at, float side) {
 /// The strip's rows: the items among the avatar's layers, their plates behind the avatar.
 void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAssets& strip,
                 CharacterCustomizationAvatar& avatar) {
+    // The strip shows each item in two halves: its plate behind the avatar, which takes the taps, and the item itself
+    // among the avatar's layers, so that the one at the centre is worn in place.
+    // 1. The ring of places that scroll, each with a star for a new item.
     Object& plates = stage.AddChild("Plates").SetScale(STRIP_SCALE).SetBlocksInput(true);
     plates.SetAsFirstSibling();
     Object& content = plates.AddChild("Scrolling");
@@ -67,6 +70,7 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
         AddStar(item, "NewMark", {CELL * 0.36f, CELL * 0.34f}, 46);
     }
     strip.scrollingItemsContent = content;
+    // 2. A row of cells for each category, the male faces after the female ones; a cell of nothing worn gets a cross.
     Object& items = dynamicItems.AddChild("Rows").SetScale(STRIP_SCALE);
     constexpr std::array ROW_NAMES{"FacesMale", "FacesFemale", "Hairstyles", "Beards",
                                    "Eyewears",  "Clothes",     "Hats",       "Accessories"};
