@@ -70,7 +70,8 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
         AddStar(item, "NewMark", {CELL * 0.36f, CELL * 0.34f}, 46);
     }
     strip.scrollingItemsContent = content;
-    // 2. A row of cells for each category, the male faces after the female ones; a cell of nothing worn gets a cross.
+    // 2. A row of cells for each category (the catalogue numbers the male faces after the female ones); a cell of
+    //    nothing worn gets a cross.
     Object& items = dynamicItems.AddChild("Rows").SetScale(STRIP_SCALE);
     constexpr std::array ROW_NAMES{"FacesMale", "FacesFemale", "Hairstyles", "Beards",
                                    "Eyewears",  "Clothes",     "Hats",       "Accessories"};
