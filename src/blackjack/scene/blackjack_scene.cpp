@@ -3,13 +3,13 @@
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/seat_rules.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/controls/button_shine.h"
 #include "blackjack/table/controls/multihand_animated_btn.h"
 #include "blackjack/table/tutorial.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
 #include "core/time/network_tools.h"
-#include "core/widgets/shine_sweep.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/mask.h"
@@ -169,17 +169,10 @@ void AddShine(FacedButton& button, Sprite plate, Vec2 size) {
     mask.Owner().Add<Mask>(Mask::Shape::Graphic);
     Image& light = AddPicture(mask.Owner(), "Shine", "kit/shine", {0, 0}, {110, size.y * 1.3f});
     light.SetAlpha(0.55f);
-    // It rests just past either side of the face, so it is seen only while it crosses.
-    const float edge = (button.Owner().Size().x + light.Owner().Size().x) / 2;
-    ShineSweep& shine = button.Owner().Add<ShineSweep>();
-    shine.light = light.Owner();
-    shine.from = {-edge, 0};
-    shine.to = {edge, 0};
-    shine.duration = 0.6f;
-    shine.ease = Ease::Linear;
-    shine.firstWait = 1.5f;
-    shine.rest = 2.5f;
-    shine.hold = [pressable = Ref<Button>(button)] { return pressable && !pressable->IsInteractable(); };
+    ButtonShineBlackjack& shine = button.Owner().Add<ButtonShineBlackjack>();
+    shine.shine = light.Owner();
+    shine.initialDelay = 1.5f;
+    shine.delay = 2.5f;
 }
 
 FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec2 at, Vec2 size, Tone tone) {
