@@ -1,7 +1,9 @@
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/hand_rules.h"
+#include "blackjack/rules/round_flow.h"
 #include "blackjack/rules/seat_rules.h"
 #include "blackjack/rules/shoe.h"
+#include "blackjack/rules/turn_rules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -247,6 +249,122 @@ TEST(BlackjackSeats, TheChoiceNeverRemovesTheLastHumanSeatAndFillsTheTable) {
     EXPECT_EQ(table.playerBotTotal[0], 0);
     EXPECT_EQ(table.playerBotTotal[2], 7000);
     EXPECT_EQ(table.numberOfPlayers, 2);
+}
+
+/// Plays a round's steps from a fresh table with that up card and hole card, and lists them.
+std::vector<RoundStep> RoadOfRound(int upCard, int holeCard) {
+    Round round;
+    std::vector<RoundStep> road;
+    while (true) {
+        const RoundStep step = GetNextStep(round);
+        if (!road.empty() && step == RoundStep::PrepareShoe) return road;
+        road.push_back(step);
+        if (step == RoundStep::Deal)
+            FinishDeal(round, upCard);
+        else if (step == RoundStep::Peek)
+            FinishPeek(round, holeCard);
+        else
+            FinishStep(round, step);
+        if (road.size() > 20) return road;
+    }
+}
+
+TEST(BlackjackRound, TheUpCardAndTheHoleChooseTheRoad) {
+    using enum RoundStep;
+    const std::vector<RoundStep> start{PrepareShoe, TakeBets, BotBets, Deal};
+    const auto with = [&](std::vector<RoundStep> rest) {
+        std::vector<RoundStep> road = start;
+        road.insert(road.end(), rest.begin(), rest.end());
+        return road;
+    };
+    struct Case {
+        int up, hole;
+        std::vector<RoundStep> road;
+    };
+    const std::vector<Case> cases{
+        {7, 10, with({PayBlackjacks, Turns, DealerTurn, EndGame})},
+        {9, 11, with({PayBlackjacks, Turns, DealerTurn, EndGame})}, // No peek under a nine.
+        {10, 11, with({Peek, EndGame})},
+        {10, 10, with({Peek, PayBlackjacks, Turns, DealerTurn, EndGame})},
+        {11, 10, with({OfferInsurance, Peek, EndGame})},
+        {11, 9, with({OfferInsurance, Peek, CollectInsurance, PayBlackjacks, Turns, DealerTurn, EndGame})},
+        {11, 11, with({OfferInsurance, Peek, CollectInsurance, PayBlackjacks, Turns, DealerTurn, EndGame})},
+        {10, 0, with({Peek, PayBlackjacks, Turns, DealerTurn, EndGame})}, // A dealer without a hole card.
+        {0, 0, with({PayBlackjacks, Turns, DealerTurn, EndGame})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoadOfRound(c.up, c.hole), c.road) << c.up << " over " << c.hole;
+}
+
+TEST(BlackjackRound, ANewShoeForgetsTheLastRound) {
+    Round round;
+    FinishDeal(round, 11);
+    FinishPeek(round, 10);
+    ASSERT_TRUE(round.dealerBlackjack);
+    FinishStep(round, RoundStep::EndGame);
+    FinishStep(round, RoundStep::PrepareShoe);
+    EXPECT_EQ(round.upCard, 0);
+    EXPECT_FALSE(round.dealerBlackjack);
+    EXPECT_EQ(GetNextStep(round), RoundStep::TakeBets);
+}
+
+TEST(BlackjackTurn, APairSplitsOnceAndADoubleNeedsTheBet) {
+    struct Case {
+        std::vector<int> values;
+        bool hasSplit;
+        std::int64_t money, bet;
+        bool split;
+    };
+    const std::vector<Case> cases{
+        {{8, 8}, false, 100, 100, true},     {{10, 10}, false, 100, 50, true}, // A king and a ten count as a pair.
+        {{8, 8}, true, 100, 100, false},                                       // Once a seat.
+        {{8, 8}, false, 99, 100, false},     {{8, 9}, false, 100, 100, false},
+        {{8, 8, 8}, false, 100, 100, false}, {{8}, false, 100, 100, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaySplit(c.values, c.hasSplit, c.money, c.bet), c.split) << c.values.size() << " " << c.money;
+    EXPECT_TRUE(MayDoubleDown(100, 100));
+    EXPECT_FALSE(MayDoubleDown(99, 100));
+}
+
+TEST(BlackjackTurn, AChoiceIsPlayedAsTheHandAllowsAndTheCardEndsTheTurn) {
+    using enum Move;
+    EXPECT_EQ(PlayableMove(Split, false, true), Stand);
+    EXPECT_EQ(PlayableMove(Split, true, true), Split);
+    EXPECT_EQ(PlayableMove(DoubleDown, true, false), Hit);
+    EXPECT_EQ(PlayableMove(DoubleDown, false, true), DoubleDown);
+    EXPECT_EQ(PlayableMove(Hit, false, false), Hit);
+    EXPECT_TRUE(StandsUnasked(21));
+    EXPECT_FALSE(StandsUnasked(20));
+
+    struct Case {
+        int sum;
+        bool doubled, timedOut;
+        AfterCard after;
+    };
+    const std::vector<Case> cases{
+        {22, false, false, AfterCard::Bust}, {22, true, true, AfterCard::Bust},  {21, false, false, AfterCard::Over},
+        {12, true, false, AfterCard::Over},  {12, false, true, AfterCard::Over}, {20, false, false, AfterCard::Again},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AfterHit(c.sum, c.doubled, c.timedOut), c.after) << c.sum;
+}
+
+TEST(BlackjackSeats, ComputerPlayersBetOnlyBesideAHumanAndFollowAHumanSeat) {
+    BlackjackPlayerData table;
+    table.tutorial = false;
+    table.playerYouActive = {false, false, true};
+    table.playerBotActive = {true, false, false};
+    table.numberOfPlayers = 2;
+    EXPECT_TRUE(BotsBet(table));
+    Random random(7);
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(PickHumanSeat(table, random), 2);
+    table.tutorial = true;
+    EXPECT_FALSE(BotsBet(table));
+    table.tutorial = false;
+    table.numberOfPlayers = 1; // A count that lost its computer player.
+    EXPECT_FALSE(BotsBet(table));
+    table.numberOfPlayers = 2;
+    table.playerBotActive = {};
+    EXPECT_FALSE(BotsBet(table));
 }
 
 } // namespace

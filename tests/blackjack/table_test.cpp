@@ -1,4 +1,5 @@
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/bottom_bar.h"
+#include "blackjack/table/bars/top_bar.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
@@ -12,12 +13,10 @@
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-/// The table, past its tutorial, with bets being taken.
-class BlackjackTableTest : public GameTest {
+/// A game with the table open on 250 000 chips, past its tutorial.
+class TableGameTest : public GameTest {
 protected:
-    BlackjackTableTest() { Open(); }
-    /// For a table whose record is set up first.
-    explicit BlackjackTableTest(bool /*later*/) {}
+    using GameTest::GameTest;
     void Open() {
         The::Data().total = 250'000;
         Record().tutorial = false;
@@ -25,14 +24,25 @@ protected:
         Step();
         game->Initialize();
     }
+    /// Bets are taken and the betting buttons show.
+    bool BetsTaken() const {
+        return game->GameState() == BlackjackController::GameStates::Betting &&
+               game->bottomBar->betButtons->IsActiveSelf();
+    }
     Ref<BlackjackController> game;
+};
+
+/// The table, past its tutorial, with bets being taken.
+class BlackjackTableTest : public TableGameTest {
+protected:
+    BlackjackTableTest() { Open(); }
+    /// For a table whose record is set up first.
+    explicit BlackjackTableTest(bool /*later*/) {}
 };
 
 TEST_F(BlackjackTableTest, APressedBarChipGlowsInPlaceOfItsShadowUntilItIsLetGo) {
     BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil(
-        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
-        10));
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
     Run(0.5f);
     ChipBlackjack* chip = nullptr;
     for (const auto& candidate : bar.chips)
@@ -57,9 +67,7 @@ TEST_F(BlackjackTableTest, APressedBarChipGlowsInPlaceOfItsShadowUntilItIsLetGo)
 
 TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
     BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil(
-        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
-        10));
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
     HandBlackjack& hand = *game->Seat(1).LeftHand;
     const auto overItsChips = [](const HandBlackjack& cards) {
         return cards.Owner().SiblingIndex() > cards.betField->Owner().SiblingIndex();
@@ -79,9 +87,7 @@ TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
 
 TEST_F(BlackjackTableTest, ABetOfManyChipValuesKeepsItsChipsInFrontOfTheCards) {
     BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil(
-        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
-        10));
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
     // One chip of each value makes a column for each, as a computer player's odd bets do.
     for (int id = 0; id < 6; ++id) {
         bar.PlaceChip(*bar.chips[std::size_t(id)], false);
@@ -129,9 +135,7 @@ TEST_F(BlackjackNearlyEmptyShoe, TheDiscardsLieInTheTrayBehindItsFrontPane) {
 TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThroughThePiles) {
     BottomBarBlackjack& bar = *game->bottomBar;
     CardHandlerBlackjack& cards = *game->cardHandler;
-    ASSERT_TRUE(RunUntil(
-        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
-        10));
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
     ASSERT_EQ(cards.GetShoeCardCount(), 4);
     bar.PlaceChip(*bar.chips[6], false);
     Run(0.5f);
@@ -176,9 +180,7 @@ TEST_F(BlackjackNearlyEmptyShoe, AShoeThatRunsDryInADealIsRefilledFromTheTrayThr
 TEST_F(BlackjackNearlyEmptyShoe, TheShadesOfTheCutLieOverAllTheLockedCardsOfTheirEnds) {
     BottomBarBlackjack& bar = *game->bottomBar;
     CardHandlerBlackjack& cards = *game->cardHandler;
-    ASSERT_TRUE(RunUntil(
-        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
-        10));
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
     bar.PlaceChip(*bar.chips[6], false);
     Run(0.5f);
     bar.PlayerReady(false);
@@ -242,25 +244,16 @@ TEST_F(BlackjackTwoHands, TheBettingSeatsNamePulsesDownToNothingAndBackInTwoSeco
 }
 
 /// The table at one shape of screen, with a hand dealt.
-class BlackjackShapes : public GameTest, public testing::WithParamInterface<Vec2> {
+class BlackjackShapes : public TableGameTest, public testing::WithParamInterface<Vec2> {
 protected:
-    BlackjackShapes() : GameTest(GetParam()) {
-        The::Data().total = 250'000;
-        Record().tutorial = false;
-        game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
-        Step();
-        game->Initialize();
-    }
-    Ref<BlackjackController> game;
+    BlackjackShapes() : TableGameTest(GetParam()) { Open(); }
 };
 
 // A question about a card stands beside it, so that the card stays in sight: the insurance bubble beside the
 // dealer's ace leaves it, the dealer's chips and the discard tray uncovered, and the screen round it.
 TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
     BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil(
-        [&] { return game->GameState() == BlackjackController::GameStates::Betting && bar.betButtons->IsActiveSelf(); },
-        10));
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
     bar.PlaceChip(*bar.chips[6], false);
     Run(0.5f);
     bar.PlayerReady(false);

@@ -42,6 +42,17 @@ int NextPlayerId(const BlackjackPlayerData& table, int seat) {
     return DEALER_ID;
 }
 
+bool BotsBet(const BlackjackPlayerData& table) {
+    const int players = table.tutorial ? 1 : table.numberOfPlayers;
+    return players != 1 && !table.tutorial && CountBotSeats(table) > 0 && CountHumanSeats(table) > 0;
+}
+
+int PickHumanSeat(const BlackjackPlayerData& table, Random& random) {
+    int human = random.Range(0, SEATS);
+    while (!table.playerYouActive[std::size_t(human)]) human = random.Range(0, SEATS);
+    return human;
+}
+
 SeatChoice ChooseSeatButtons(const BlackjackPlayerData& table) {
     SeatChoice choice;
     const int humans = CountHumanSeats(table), bots = CountBotSeats(table);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/blackjack_player_data.h"
+#include "engine/base/random.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,11 @@ bool IsDealt(const BlackjackPlayerData& table, int seat);
 int FirstPlayerId(const BlackjackPlayerData& table);
 /// The seat that plays after `seat`, the dealer after the last; after the dealer, the first seat again.
 int NextPlayerId(const BlackjackPlayerData& table, int seat);
+
+/// The computer players bet only beside a human, outside the tutorial.
+bool BotsBet(const BlackjackPlayerData& table);
+/// The human seat whose bet a computer player follows, drawn until one is found; the table must have one.
+int PickHumanSeat(const BlackjackPlayerData& table, Random& random);
 
 enum class SeatButton { Hidden, Add, Remove };
 struct SeatChoice {

@@ -3,8 +3,9 @@
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/seat_rules.h"
 #include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/controls/button_shine.h"
+#include "blackjack/table/controls/multihand_animated_btn.h"
 #include "blackjack/table/tutorial.h"
-#include "blackjack/table/widgets.h"
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
@@ -206,6 +207,8 @@ void AddFeltWords(Object& table) {
 } // namespace
 
 void BuildBlackjackScene(Scene& scene) {
+    // 1. The controller and its helpers, and the layers from the felt at the back to the popups in front. The bars
+    //    and the table's content keep to the safe area.
     Object& canvas = scene.AddCanvas("Blackjack", SortingOrder::GAME);
     Object& object = canvas.AddChild("Game");
     BlackjackController& game = object.Add<BlackjackController>();
@@ -238,7 +241,7 @@ void BuildBlackjackScene(Scene& scene) {
     helper.popups = popups;
     for (Object* rect : {&content, &topBar, &bottomBar, &chipBarLayer}) helper.safeAreaTransforms.push_back(*rect);
 
-    // The dealer, the shoe and the tray.
+    // 2. The dealer, the shoe and the tray, and the three seats with the overlay of their seat choice.
     Object& dealerRoot = AddGroup(table, "Dealer", DEALER_PLACE, {400, 300});
     PlayerBlackjack& dealer = dealerRoot.Add<PlayerBlackjack>();
     dealer.id = DEALER_ID;
@@ -269,7 +272,7 @@ void BuildBlackjackScene(Scene& scene) {
     for (int id = 0; id < SEATS; ++id) game.players[std::size_t(id)] = AddSeat(table, labels, game, id);
     game.players[DEALER_ID] = dealer;
 
-    // The card handler, with the cut's stage.
+    // 3. The card handler, with the cut's stage.
     Object& handlerObject = AddGroup(table, "CardHandler", {0, 0});
     CardHandlerBlackjack& handler = handlerObject.Add<CardHandlerBlackjack>();
     handler.shuffleSoundPlayer = handlerObject.Add<AudioSource>("blackjack/shuffle");
@@ -296,7 +299,7 @@ void BuildBlackjackScene(Scene& scene) {
     handler.cardTemplate = [](Object& parent) -> Object& { return AddCardTemplate(parent); };
     game.cardHandler = handler;
 
-    // The top bar.
+    // 4. The top bar.
     TopBarBlackjack& top = topBar.Add<TopBarBlackjack>();
     FacedButton& leave = AddRoundButton(topBar, "Lobby", "icon/home", {0, 0}, 100);
     leave.Owner().Dock(Edge::LEFT, {28, -6});
@@ -314,7 +317,7 @@ void BuildBlackjackScene(Scene& scene) {
     top.timer = AddTimer(topBar);
     game.topBar = top;
 
-    // The betting bar.
+    // 5. The betting bar: the betting and playing buttons, and the chip bar.
     BottomBarBlackjack& bar = bottomBar.Add<BottomBarBlackjack>();
     Object& betButtons = AddGroup(bottomBar, "Bets", {0, 0}, {1920, BOTTOM_BAR_HEIGHT});
     bar.betButtons = betButtons;
@@ -399,7 +402,7 @@ void BuildBlackjackScene(Scene& scene) {
     bar.allInChip = allInChip;
     game.bottomBar = bar;
 
-    // The tutorial.
+    // 6. The tutorial.
     TutorialBlackjack& tutorial = object.Add<TutorialBlackjack>();
     Image& shade = AddBlocker(tutorialOverlay, "Shade", Palette::SHADE);
     shade.Owner().SetActive(false);

@@ -1,11 +1,12 @@
 #include "blackjack/table/blackjack_controller.h"
 
 #include "blackjack/rules/chip_rules.h"
+#include "blackjack/rules/round_flow.h"
 #include "blackjack/rules/seat_rules.h"
+#include "blackjack/table/analytics.h"
 #include "blackjack/table/tutorial.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/loading_parameters.h"
-#include "core/services/challenge_hooks.h"
 #include "core/services/the.h"
 #include "core/util/format.h"
 #include "core/util/money.h"
@@ -28,18 +29,18 @@ HelperBlackjack& Helper() {
     return *HelperBlackjack::Self;
 }
 
+} // namespace
+
+BlackjackPlayerData& Record() {
+    return The::PlayerManager().BlackjackData;
+}
+
 bool TutorialActive() {
     return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
 }
 
 bool IsHumanSeat(int seat) {
     return seat >= 0 && seat < SEATS && Record().playerYouActive[std::size_t(seat)];
-}
-
-} // namespace
-
-BlackjackPlayerData& Record() {
-    return The::PlayerManager().BlackjackData;
 }
 
 void BlackjackController::Awake() {
@@ -62,6 +63,7 @@ void BlackjackController::Start() {
 // Entry points
 
 void BlackjackController::Initialize() {
+    // 1. The table plays with the player's total, and always seats the human somewhere.
     BlackjackPlayerData& table = Record();
     table.money = The::Data().total;
     // Nothing else seats the human: a table without a human seat starts with the human on the middle seat.
@@ -70,6 +72,8 @@ void BlackjackController::Initialize() {
         table.numberOfPlayers = 1 + CountBotSeats(table);
         table.activePlayerId = -2;
     }
+    // 2. A player new to the table is asked first whether to be shown a hand. A No (or a Yes without money) ends
+    //    the tutorial for good, and bets are taken afresh if they were being taken.
     if (table.tutorial) {
         const auto decline = [this] {
             AnalyticsBlackjack::TutorialSkip();
@@ -82,6 +86,7 @@ void BlackjackController::Initialize() {
             "bj_tutorial", "bj_tutorial_message",
             [this, decline] { Record().money > 0 ? tutorial->StartTutorial() : decline(); }, decline);
     }
+    // 3. The rounds begin.
     StartRoutine(GameCoroutine());
     if (m_total) m_total->SetText(Utilities::FormatMoney(The::Data().total));
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
@@ -143,37 +148,31 @@ void BlackjackController::CheckActivePlayerId() {
 
 // The game
 
+// One round after another, as the round's record says which step is due; each step is one routine below.
 Routine BlackjackController::GameCoroutine() {
     while (true) {
-        co_await StartNewGame();
-        StartNewRound();
-        readyPressed = false;
-        co_await Until([this] { return readyPressed; });
-        co_await BotBets();
-        co_await Seconds(TIMES.actionDelay);
-        settlement.BeginRound(HumanChipsWithBets());
-        co_await Deal();
-
-        dealerBlackjack = false;
-        AllowInsurance = false;
-        const int up = dealer->LeftHand->cards.empty() ? 0 : dealer->LeftHand->cards[0]->Value;
-        if (up == 10) {
-            co_await Peek(11);
-            dealerBlackjack = peekFoundBlackjack;
-        } else if (up == 11) {
-            AllowInsurance = true;
-            co_await InsuranceOffer();
+        const RoundStep step = GetNextStep(round);
+        switch (step) {
+        case RoundStep::PrepareShoe: co_await PrepareShoe(); break;
+        case RoundStep::TakeBets: co_await TakeBets(); break;
+        case RoundStep::BotBets: co_await BotBets(); break;
+        case RoundStep::Deal: co_await Deal(); break;
+        case RoundStep::OfferInsurance: co_await turns.OfferInsurance(); break;
+        case RoundStep::Peek: co_await Peek(); break;
+        case RoundStep::CollectInsurance: co_await CollectInsurance(); break;
+        case RoundStep::PayBlackjacks: co_await PayBlackjacks(); break;
+        case RoundStep::Turns: co_await turns.PlayTurns(); break;
+        case RoundStep::DealerTurn: co_await DealerTurn(); break;
+        case RoundStep::EndGame: co_await EndGame(); break;
         }
-        if (!dealerBlackjack) {
-            co_await PayPlayersBlackjacks();
-            co_await Turns();
-            co_await DealerTurn();
-        }
-        co_await EndGame();
+        // The deal and the peek record what they saw themselves.
+        if (step != RoundStep::Deal && step != RoundStep::Peek) FinishStep(round, step);
     }
 }
 
-Routine BlackjackController::StartNewGame() {
+Routine BlackjackController::PrepareShoe() {
+    // A shoe whose cut card came out is gathered, shuffled and cut; the record keeps the counts of the shoe in play,
+    // so that a table opened again in this run deals on from the same point.
     The::SaveData();
     if (cardHandler->NeedsShuffle()) co_await cardHandler->PrepareCards();
     BlackjackPlayerData& table = Record();
@@ -197,6 +196,8 @@ void BlackjackController::UpdatePlayersCount() {
     if (gameState != GameStates::Betting) return;
     BlackjackPlayerData& table = Record();
     numberOfPlayers = table.tutorial ? 1 : table.numberOfPlayers;
+    // Every seat is emptied, then each occupied one is lit again for its occupant. A human seat gets back the
+    // bets that the record kept while the table was away.
     for (int seat = 0; seat < SEATS; ++seat) Seat(seat).SetOn(false);
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
@@ -249,16 +250,22 @@ void BlackjackController::CheckPlayersReadiness(PlayerBlackjack& readyPlayer) {
     readyPressed = true;
 }
 
+Routine BlackjackController::TakeBets() {
+    StartNewRound();
+    readyPressed = false;
+    co_await Until([this] { return readyPressed; });
+}
+
 Routine BlackjackController::BotBets() {
     const BlackjackPlayerData& table = Record();
     numberOfPlayers = table.tutorial ? 1 : table.numberOfPlayers;
-    if (numberOfPlayers == 1 || table.tutorial || CountBotSeats(table) == 0 || CountHumanSeats(table) == 0) co_return;
+    if (!BotsBet(table)) co_return;
     co_await Seconds(TIMES.actionDelay);
+    // Each computer player follows the bet of a human seat drawn at random, by its own row of the bet table.
     for (int seat = 0; seat < SEATS; ++seat) {
         if (!table.playerBotActive[std::size_t(seat)]) continue;
         PlayerBlackjack& bot = Seat(seat);
-        int human = Rng().Range(0, SEATS);
-        while (!table.playerYouActive[std::size_t(human)]) human = Rng().Range(0, SEATS);
+        const int human = PickHumanSeat(table, Rng());
         const std::int64_t bet = AiBet(Seat(human).LeftBetField->Bet(), bot.aiBetTableRow, bot.Money());
         bot.aiBetTableRow = NextAiRow(bot.aiBetTableRow, seat);
         bot.StartRoutine(bot.LeftBetField->PlaceFromRack(bot.RackPoint(), bet, true, true, false));
@@ -268,6 +275,12 @@ Routine BlackjackController::BotBets() {
 }
 
 Routine BlackjackController::Deal() {
+    co_await Seconds(TIMES.actionDelay);
+    // The books of the round open with the human's chips on and off the table.
+    settlement.BeginRound(HumanChipsWithBets());
+
+    // 1. The order of the deal: the dealt seats from left to right, the dealer last. The first human seat among
+    //    them is the one whose bar shows.
     const BlackjackPlayerData& table = Record();
     activePlayerId = -1;
     std::vector<PlayerBlackjack*> order;
@@ -281,6 +294,9 @@ Routine BlackjackController::Deal() {
         Seat(seat).CheckBetSet();
     }
     order.push_back(dealer.Get());
+
+    // 2. Two passes round the table. Each card leaves the shoe in turn while the earlier ones are still flying, so
+    //    the deal takes the time of one flight more than the draws; the dealer's second card lies face down.
     std::vector<RoutineHandle> flights;
     for (int pass = 0; pass < 2; ++pass)
         for (PlayerBlackjack* seat : order) {
@@ -291,16 +307,22 @@ Routine BlackjackController::Deal() {
             flights.push_back(hand.StartRoutine(hand.AddCard(*cardHandler->drawn, hidden, 2)));
         }
     for (const RoutineHandle& flight : flights) co_await flight;
+
+    // 3. The log of the deal (seat:value), which the journeys read, and the up card for the round's record.
     std::string dealt;
     for (const PlayerBlackjack* seat : order)
         for (const auto& card : seat->LeftHand->cards) dealt += fmt::format(" {}:{}", seat->id, card->Value);
     Console::Line("DEAL>{}", dealt);
+    FinishDeal(round, dealer->LeftHand->cards.empty() ? 0 : dealer->LeftHand->cards[0]->Value);
 }
 
-Routine BlackjackController::Peek(int value) {
-    peekFoundBlackjack = false;
+Routine BlackjackController::Peek() {
     HandBlackjack& hand = *dealer->LeftHand;
-    if (hand.cards.size() < 2) co_return;
+    if (hand.cards.size() < 2) {
+        FinishPeek(round, 0);
+        co_return;
+    }
+    // 1. The dealer lifts the hole card's near edge and lays it down again.
     co_await hand.Activate(true);
     CardBlackjack& hole = *hand.cards[1];
     Object& card = hole.Owner();
@@ -312,57 +334,16 @@ Routine BlackjackController::Peek(int value) {
     TweenFlip(*hole.body, {0, 0}, TIMES.cardCheckTime / 2).SetEase(Ease::OutExpo);
     co_await TweenAnchoredMoveY(card, y, TIMES.cardCheckTime / 2).SetEase(Ease::OutExpo);
     card.SetRotation(rotation);
-    if (hole.Value == value) {
+    // 2. A blackjack is turned up and announced, and the round goes straight to the pay-out; otherwise the card
+    //    stays down and nobody learns what it is.
+    if (IsBlackjackInHole(round.upCard, hole.Value)) {
         co_await hole.Turn(true, TIMES.cardRotationTime);
         hand.RegisterCard(hole);
         co_await hand.AnimateResultText(Results::Blackjack);
-        peekFoundBlackjack = true;
-        co_return;
+    } else {
+        co_await hand.Activate(false);
     }
-    co_await hand.Activate(false);
-}
-
-Routine BlackjackController::InsuranceOffer() {
-    for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand)) {
-        PlayerBlackjack& seat = *hand->player;
-        if (!IsDealt(Record(), seat.id)) continue;
-        const std::int64_t bet = seat.LeftBetField->Bet();
-        // A seat without a bet has nothing to insure.
-        if (bet <= 0 || !MayInsure(bet, seat.Money(), hand->CardSum())) continue;
-        ActivePlayer = seat;
-        co_await ActivateSeat(seat, true, false);
-        bool insure = false;
-        if (seat.IsAI()) {
-            co_await Seconds(Rng().Range(TIMES.aiDelayMin, TIMES.aiDelayMax));
-            insure = Rng().Range(0, 2) == 0;
-        } else {
-            activePlayerId = seat.id;
-            decision = Decision::None;
-            Helper().CreateBubble(
-                "insure", "insure_message", dealer->LeftHand->cards[0]->Owner(),
-                [this] { decision = Decision::Insure; }, [this] { decision = Decision::Decline; }, "info_insurance",
-                false);
-            StartTimer(seat);
-            co_await Until([this] { return decision != Decision::None; });
-            insure = decision == Decision::Insure;
-            decision = Decision::None;
-        }
-        if (insure) {
-            seat.Insured = true;
-            co_await seat.insuranceBetField->PlaceFromRack(seat.RackPoint(), InsuranceBet(bet), true, true, false);
-        }
-        topBar->timer->Stop();
-        co_await ActivateSeat(seat, false, false);
-    }
-    // The dealer checks for a ten in the hole.
-    AllowInsurance = false;
-    ActivePlayer = dealer.Get();
-    co_await Peek(10);
-    if (peekFoundBlackjack) {
-        dealerBlackjack = true;
-        co_return;
-    }
-    co_await CollectInsurance();
+    FinishPeek(round, hole.Value);
 }
 
 Routine BlackjackController::CollectInsurance() {
@@ -374,7 +355,7 @@ Routine BlackjackController::CollectInsurance() {
     }
 }
 
-Routine BlackjackController::PayPlayersBlackjacks() {
+Routine BlackjackController::PayBlackjacks() {
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
         if (IsDealt(Record(), hand->player->id) && hand->CardSum() == 21 && !hand->ResultShown) {
             co_await hand->AnimateResultText(Results::Blackjack);
@@ -404,161 +385,12 @@ bool BlackjackController::EveryPlayerHandShown() {
     return true;
 }
 
-Routine BlackjackController::Turns() {
-    for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand)) {
-        PlayerBlackjack& seat = *hand->player;
-        if (!IsDealt(Record(), seat.id)) continue;
-        co_await PlayTurn(seat, *hand);
-    }
-    ActivePlayer = {};
-}
-
-Routine BlackjackController::ActivateSeat(PlayerBlackjack& seat, bool left, bool right) {
-    SetGameState(GameStates::Waiting);
-    // The slot that plays lies over the other one.
-    if (seat.right) {
-        const int top = std::max(seat.left->SiblingIndex(), seat.right->SiblingIndex());
-        (left ? *seat.left : *seat.right).SetSiblingIndex(top);
-    }
-    if (seat.RightHand && seat.HasSplit) seat.RightHand->StartRoutine(seat.RightHand->Activate(right));
-    co_await seat.LeftHand->Activate(left);
-    seat.ActiveHand = right && seat.RightHand ? seat.RightHand : seat.LeftHand;
-}
-
-void BlackjackController::StartTimer(PlayerBlackjack& seat) {
-    if (TutorialActive() || seat.type == PlayerBlackjack::Types::Dealer) return;
-    const std::string name = seat.IsHuman() ? Localize("your_turn") : seat.textName->Text();
-    PlayerBlackjack* target = &seat;
-    topBar->timer->Run(name, [this, target] { TimedOut(*target); }, [](float rate) { Helper().FlashNoButton(rate); });
-}
-
-void BlackjackController::TimedOut(PlayerBlackjack& seat) {
-    seat.Timeout = true;
-    if (Helper().HasActiveBubble() && !seat.CanSplit) Helper().CloseActiveBubble();
-}
-
-void BlackjackController::Decide(Decision choice) {
-    if (!MayDecide()) return;
-    decision = choice;
-    waitingForDecision = false;
-}
-
-Routine BlackjackController::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
-    if (hand.ResultShown || EveryPlayerHandShown()) co_return;
-    ActivePlayer = seat;
-    if (seat.IsHuman() && !Record().tutorial) activePlayerId = seat.id;
-    const bool right = &hand == seat.RightHand.Get();
-    co_await ActivateSeat(seat, !right, right);
-    seat.Timeout = false;
-    StartTimer(seat);
-    bool fresh = true;
-    while (true) {
-        if (fresh) {
-            fresh = false;
-            if (hand.CardSum() == 21) break;
-            hand.CanDoubleDown = seat.Money() >= hand.betField->Bet();
-            seat.CanSplit = !seat.HasSplit && seat.Money() >= seat.LeftBetField->Bet() && hand.GetCardCount() == 2 &&
-                            hand.cards[0]->Value == hand.cards[1]->Value;
-        }
-        Decision move = Decision::Stand;
-        if (seat.IsAI()) {
-            co_await Seconds(Rng().Range(TIMES.aiDelayMin, TIMES.aiDelayMax));
-            if (!seat.Timeout) {
-                switch (ChooseMove(hand.CardSum(), hand.sum.IsSoft(), DealerSum(), seat.CanSplit, hand.CanDoubleDown)) {
-                case Move::Hit: move = Decision::Hit; break;
-                case Move::Stand: move = Decision::Stand; break;
-                case Move::DoubleDown: move = Decision::DoubleDown; break;
-                case Move::Split: move = Decision::Split; break;
-                }
-            }
-        } else {
-            if (seat.CanSplit)
-                Helper().CreateBubble(
-                    "split", "split_message", hand.cards[0]->Owner(), [this] { Decide(Decision::Split); }, {},
-                    "info_split", seat.id == 0);
-            decision = Decision::None;
-            waitingForDecision = true;
-            SetGameState(GameStates::Playing);
-            if (TutorialActive()) {
-                if (hand.CanDoubleDown)
-                    tutorial->DealDone();
-                else
-                    tutorial->Finish();
-            }
-            co_await Until([this, &seat] { return decision != Decision::None || seat.Timeout; });
-            waitingForDecision = false;
-            move = decision == Decision::None ? Decision::Stand : decision;
-            decision = Decision::None;
-        }
-
-        const bool human = seat.IsHuman() && IsHumanSeat(seat.id);
-        if (move == Decision::Split && seat.CanSplit) {
-            co_await SplitCoroutine(seat);
-            fresh = true;
-            continue;
-        }
-        if (move == Decision::Split) move = Decision::Stand;
-        if (move == Decision::DoubleDown && !hand.CanDoubleDown) move = Decision::Hit;
-        Helper().PlaySound(HelperBlackjack::Sounds::Click);
-        if (human) ChallengeHooks::UseFunctionInBlackjack(move == Decision::Hit ? 1 : move == Decision::Stand ? 2 : 0);
-        Helper().CloseActiveBubble();
-        if (move == Decision::Stand) break;
-        // A double down takes the chips first; no second press or time-out acts meanwhile.
-        SetGameState(GameStates::Waiting);
-        seat.CanSplit = false;
-        if (move == Decision::DoubleDown) {
-            if (TutorialActive()) tutorial->DoubleDown();
-            hand.CanDoubleDown = false;
-            hand.DoubleDownDone = true;
-            co_await hand.betField->PlaceFromRack(seat.RackPoint(), hand.betField->Bet(), true, true, false);
-        }
-        hand.CanDoubleDown = false;
-        co_await HitCoroutine(seat, hand);
-        if (hand.CardSum() >= 22) {
-            co_await hand.AnimateResultText(Results::Bust);
-            co_await settlement.ShowResult(hand);
-            break;
-        }
-        if (hand.CardSum() == 21 || hand.DoubleDownDone || seat.Timeout) break;
-    }
-    topBar->timer->Stop();
-    if (hand.active) co_await hand.Activate(false);
-}
-
-Routine BlackjackController::HitCoroutine(PlayerBlackjack& seat, HandBlackjack& hand) {
-    co_await cardHandler->RequestCardFromShoe();
-    if (!cardHandler->drawn) co_return;
-    co_await hand.AddCard(*cardHandler->drawn, false, 1);
-    if (!seat.IsHuman() || &seat == dealer.Get()) co_await Seconds(TIMES.actionDelay);
-}
-
-Routine BlackjackController::SplitCoroutine(PlayerBlackjack& seat) {
-    topBar->timer->Stop();
-    SetGameState(GameStates::Waiting);
-    seat.CanSplit = false;
-    seat.HasSplit = true;
-    if (IsHumanSeat(seat.id) && seat.IsHuman()) ChallengeHooks::MakeSplitInBlackjack();
-    Helper().CloseActiveBubble();
-    co_await seat.LeftHand->Activate(false);
-    seat.right->SetActive(true);
-    seat.RightHand->Owner().SetActive(true);
-    seat.RightHand->Owner().SetScale(seat.RightHand->RestingScale());
-    CardBlackjack* card = seat.LeftHand->RemoveCard();
-    if (card) co_await seat.RightHand->AddCard(*card, false, 1);
-    Helper().PlaySound(HelperBlackjack::Sounds::Split);
-    co_await seat.SlideSlots(true);
-    co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), seat.LeftBetField->Bet(), true, true, false);
-    for (HandBlackjack* hand : {seat.LeftHand.Get(), seat.RightHand.Get()}) {
-        co_await cardHandler->RequestCardFromShoe();
-        if (cardHandler->drawn) co_await hand->AddCard(*cardHandler->drawn, false, 1);
-    }
-    co_await ActivateSeat(seat, true, false);
-    seat.Timeout = false;
-    StartTimer(seat);
-}
-
 Routine BlackjackController::DealerTurn() {
-    if (EveryPlayerHandShown()) co_return; // The hole card stays down.
+    // 1. With every hand settled already (all busted or paid) there is nothing to play against: the hole card stays
+    //    down.
+    if (EveryPlayerHandShown()) co_return;
+
+    // 2. The hole card turns over.
     ActivePlayer = dealer.Get();
     HandBlackjack& hand = *dealer->LeftHand;
     co_await hand.Activate(true);
@@ -566,17 +398,22 @@ Routine BlackjackController::DealerTurn() {
         co_await hand.cards[1]->Turn(true, TIMES.cardRotationTime);
         hand.RegisterCard(*hand.cards[1]);
     }
+    // 3. The bets are the round's now: the record no longer keeps them to lay back on the fields.
     Helper().PlaySound(HelperBlackjack::Sounds::CardsPut);
     BlackjackPlayerData& table = Record();
     table.leftBetFieldMoney = {};
     table.rightBetFieldMoney = {};
     The::SaveData();
+
+    // 4. The dealer draws to 17, soft or hard, and may bust.
     co_await Seconds(TIMES.actionDelay);
-    while (DealerHits(hand.CardSum())) co_await HitCoroutine(*dealer, hand);
+    while (DealerHits(hand.CardSum())) co_await turns.Hit(*dealer, hand);
     if (hand.CardSum() >= 22) co_await hand.AnimateResultText(Results::Bust);
 }
 
 Routine BlackjackController::EndGame() {
+    // 1. Each hand not settled yet is settled against the dealer, in the order of play; then the dealer's cards go
+    //    to the tray.
     topBar->timer->Stop();
     ActivePlayer = {};
     for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
@@ -586,6 +423,7 @@ Routine BlackjackController::EndGame() {
     co_await settlement.RemoveUsedCards(dealerHand);
     dealerHand.ResetHand();
 
+    // 2. The seats are cleared for the next round, and a computer player who has nothing left gets up.
     BlackjackPlayerData& table = Record();
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
@@ -596,12 +434,14 @@ Routine BlackjackController::EndGame() {
         if (table.playerBotActive[std::size_t(seat)] && table.playerBotTotal[std::size_t(seat)] < 1)
             RemovePlayer(table, seat);
     }
+    // 3. The books of the round close, the tutorial is over whatever happened, and the result is saved.
     dealer->Clear();
     settlement.EndRound(HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
     The::Data().total = table.money;
     The::SaveData();
+    // 4. A human out of chips keeps only the lowest of their seats.
     if (table.money == 0) {
         AnalyticsBlackjack::Custom("out_of_chips");
         const int keep = LowestHumanSeat(table);

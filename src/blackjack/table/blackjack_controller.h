@@ -1,10 +1,14 @@
 #pragma once
 
+#include "blackjack/rules/round_flow.h"
+#include "blackjack/table/bars/bottom_bar.h"
+#include "blackjack/table/bars/top_bar.h"
 #include "blackjack/table/card_handler.h"
 #include "blackjack/table/helper.h"
 #include "blackjack/table/multihand.h"
-#include "blackjack/table/seats.h"
+#include "blackjack/table/player.h"
 #include "blackjack/table/settlement.h"
+#include "blackjack/table/turns.h"
 #include "core/flow/game_controller.h"
 #include "core/records/blackjack_player_data.h"
 
@@ -15,9 +19,14 @@ namespace Quorvel::Casino::Blackjack {
 class TutorialBlackjack;
 
 BlackjackPlayerData& Record();
+/// The tutorial is playing its hand.
+bool TutorialActive();
+/// One of the three seats, and the human's.
+bool IsHumanSeat(int seat);
 
-/// The blackjack table: one routine plays game after game, waiting for the player's choices, for as long as the scene
-/// is loaded.
+/// The blackjack table: one routine plays round after round for as long as the scene is loaded, each step as the
+/// round's record says (`GetNextStep`). The seats' choices are its `TurnsBlackjack`'s, the pay-out its
+/// `SettlementBlackjack`'s.
 class BlackjackController : public GameController {
 public:
     enum class GameStates { Waiting, Cutting, Betting, Playing };
@@ -36,7 +45,6 @@ public:
 
     int activePlayerId = -1;
     int animatedPlayerId = -2;
-    bool AllowInsurance = false;
     Ref<PlayerBlackjack> ActivePlayer;
     int numberOfPlayers = 1;
 
@@ -55,9 +63,9 @@ public:
     void CheckPlayersReadiness(PlayerBlackjack& readyPlayer);
 
     // The human's choices on the active hand.
-    enum class Decision { None, Hit, Stand, DoubleDown, Split, Insure, Decline };
-    void Decide(Decision decision);
-    bool MayDecide() const { return gameState == GameStates::Playing && waitingForDecision; }
+    using Decision = TurnsBlackjack::Decision;
+    void Decide(Decision decision) { turns.Decide(decision); }
+    bool MayDecide() const { return gameState == GameStates::Playing && turns.AwaitsDecision(); }
 
     MultihandScript multihand{*this};
     static constexpr bool MULTIHAND = true;
@@ -66,6 +74,8 @@ public:
     HandBlackjack* FirstHand();
     HandBlackjack* NextHand(HandBlackjack& hand);
     int DealerSum() const;
+    /// Every dealt hand's result is shown: nothing is left to play against the dealer.
+    bool EveryPlayerHandShown();
 
 private:
     void Awake() override;
@@ -74,38 +84,30 @@ private:
     void Update() override;
 
     Routine GameCoroutine();
-    Routine StartNewGame();
+    // The steps of a round, in their order.
+    Routine PrepareShoe();
+    Routine TakeBets();
     void StartNewRound();
     void SetFirstActivePlayerId();
     Routine SetActivePlayerIdWithDelay();
     Routine BotBets();
     Routine Deal();
-    /// The dealer's peek; true when it found a blackjack.
-    Routine Peek(int value);
-    bool peekFoundBlackjack = false;
-    Routine InsuranceOffer();
+    Routine Peek();
     Routine CollectInsurance();
-    Routine PayPlayersBlackjacks();
-    Routine Turns();
-    Routine PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand);
-    Routine HitCoroutine(PlayerBlackjack& seat, HandBlackjack& hand);
-    Routine SplitCoroutine(PlayerBlackjack& seat);
+    Routine PayBlackjacks();
     Routine DealerTurn();
     Routine EndGame();
-    Routine ActivateSeat(PlayerBlackjack& seat, bool left, bool right);
-    void StartTimer(PlayerBlackjack& seat);
-    void TimedOut(PlayerBlackjack& seat);
     void UpdateYouBetAnimation();
-    bool EveryPlayerHandShown();
     std::int64_t HumanMoneyOnTable() const;
     void AddInvariants();
 
     GameStates gameState = GameStates::Waiting;
-    Decision decision = Decision::None;
-    bool waitingForDecision = false;
     bool readyPressed = false;
-    bool dealerBlackjack = false;
+    Round round;
     SettlementBlackjack settlement{*this};
+    // The turns settle a bust at once.
+    friend class TurnsBlackjack;
+    TurnsBlackjack turns{*this};
     std::int64_t HumanChipsWithBets();
 };
 

@@ -38,6 +38,7 @@ HelperBlackjack& Helper() {
 } // namespace
 
 void CardHandlerBlackjack::Awake() {
+    // 1. Every card of the shoe is made once, the cut card last; they only move from here on.
     shoe = Shoe(numberOfDecks);
     for (int id = 0; id <= 52 * numberOfDecks; ++id) {
         Object& object = Instantiate(*cards, cardTemplate);
@@ -46,10 +47,12 @@ void CardHandlerBlackjack::Awake() {
         card.Init(id, id == 52 * numberOfDecks);
         views.push_back(card);
     }
+    // 2. A table opened again in this run takes up a shoe of the counts the record kept; else a new one is built.
     const BlackjackPlayerData& table = Record();
     if (!shoe.Rebuild(table.cardsInShoe, table.cardsInTray, table.cutCardPosition, Rng()))
         shoe.Build(INITIAL_CUT_SHARE, Rng());
     LayOutShoe(false);
+    // 3. The cut card is dragged by the player, and the tray's cards lie in the tray.
     auto& trigger = views.back()->Owner().Add<EventTrigger>();
     trigger.onDrag.Connect(*this, [this](const PointerEvent& event) { CutCardDragged(event.position); });
     trigger.onEndDrag.Connect(*this, [this](const PointerEvent&) { CutCardDropped(); });
@@ -169,6 +172,8 @@ bool CardHandlerBlackjack::EveryCardInOnePlace() const {
 // A new shoe
 
 Routine CardHandlerBlackjack::PrepareCards() {
+    // Every card comes back from the shoe and the tray in a shuffled stack, under a dimmed table; the shuffle shows it
+    // and the player cuts it.
     cutting = true;
     spread->SetActive(true);
     overlay->Owner().SetActive(true);
@@ -247,6 +252,8 @@ Routine CardHandlerBlackjack::RefillFromTray(int drawnCard) {
 }
 
 Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
+    // 1. The top `maxCardsToCut` cards of the new stack fan out in a row. A quarter at each end is locked, close
+    //    together under a shade; the open ones between, spread wider, are where the cut card may go.
     Object& stage = *spread;
     const int count = maxCardsToCut;
     const int m = count / 4;
@@ -270,7 +277,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
         x += j + 1 < m || j + 1 >= count - m ? s : b;
     }
     co_await Seconds(0.4f);
-    // Shades over the locked cards at each end.
+    // 2. Shades over the locked cards at each end.
     for (const bool rightEnd : {false, true}) {
         const Object& first = *spreadCards[std::size_t(rightEnd ? count - m : 0)];
         const Object& last = *spreadCards[std::size_t(rightEnd ? count - 1 : m - 1)];
@@ -280,12 +287,15 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
         // Over the locked cards of its end; the left shade already stands among the spread's cards.
         shade.Owner().SetSiblingIndex(rightEnd ? count + 1 : m);
     }
+    // 3. The cut card pops up above the row.
     CardBlackjack& cut = *views.back();
     Object& cutObject = cut.Owner();
     cutObject.SetAsLastSibling().SetActive(true);
     cutObject.At({0, CUT_CARD_Y}).SetRotation(0).SetScale(0);
     co_await TweenScale(cutObject, SPREAD_SCALE, 0.25f).SetEase(Ease::OutBack);
 
+    // 4. The player drags it onto an open card. The hint explains it the first time; later the card places itself
+    //    if the player leaves it.
     chosenTarget = -1;
     dragged = false;
     autoCut = false;
@@ -299,7 +309,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     tutorialHand->Stop();
     if (Object* bubble = stage.Find("CutBubble")) bubble->Destroy();
 
-    // The cut card goes in just before the chosen card.
+    // 5. The cut card goes in just before the chosen card, and the shoe is filled with the cut at that share.
     Helper().PlaySound(HelperBlackjack::Sounds::CutCardInsert);
     Object& target = targets[std::size_t(chosenTarget)]->Owner();
     target.SetScale(SPREAD_SCALE);
@@ -311,6 +321,7 @@ Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     shoe.Fill(stack, Shoe::CutIndex(k, count, numberOfDecks));
     Console::Line("CUT> placed {} at {}, {} cards before it", dragged && !autoCut ? "by the player" : "by itself", k,
                   Shoe::CutIndex(k, count, numberOfDecks));
+    // 6. The row closes up and flies into the shoe; the table comes back from under the overlay.
     co_await Seconds(0.2f);
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     for (Object* card : stage.Children())
@@ -362,6 +373,7 @@ void CardHandlerBlackjack::CutCardDropped() {
 Routine CardHandlerBlackjack::CutHintCoroutine() {
     auto& opened = Record().openedBubbles;
     const Vec2 start{0, CUT_CARD_Y};
+    // 1. The first cut of the run: a bubble and the hand show the drag, and the player has all the time wanted.
     if (std::ranges::find(opened, cutCardTutorialID) == opened.end()) {
         opened.push_back(cutCardTutorialID);
         Label& bubble = AddBubble(*spread, "CutBubble", "Cut card", {-250, CUT_CARD_Y + 30}, {300, 110}, Edge::RIGHT);
@@ -372,6 +384,7 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
         tutorialHand->StartAnimation(start, {0, 0});
         co_return;
     }
+    // 2. Any later cut: the hand shows the drag after a while, and a little later still the card moves itself.
     co_await Seconds(TIME_BEFORE_CUT_TUTORIAL);
     tutorialHand->StartAnimation(start, {0, 0});
     co_await Seconds(TIME_BEFORE_AUTO_CUT);
@@ -381,6 +394,7 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
     dragged = true;
     autoCut = true;
     cut.SetBlocksInput(false);
+    // 3. It glides down to the row's middle as a drag would, and drops on the card it ends over.
     const Vec2 from = cut.AnchoredPosition();
     co_await Over(0.4f, [this, &cut, from](float share) {
         cut.At(from * (1 - share));
@@ -390,33 +404,6 @@ Routine CardHandlerBlackjack::CutHintCoroutine() {
     });
     if (overlapped >= 0) chosenTarget = overlapped;
     if (chosenTarget < 0) chosenTarget = int(targets.size()) / 2;
-}
-
-// The hint hand
-
-void TutorialHandBlackjack::StartAnimation(Vec2 start, Vec2 end) {
-    if (std::exchange(on, true)) return;
-    RestartRoutine(&TutorialHandBlackjack::LoopCoroutine, start, end);
-}
-
-void TutorialHandBlackjack::Stop() {
-    if (!std::exchange(on, false)) return;
-    StopRoutine(&TutorialHandBlackjack::LoopCoroutine);
-    Tweens::Kill(Owner());
-    Owner().SetScale(1);
-    TweenAlpha(Owner(), 0, 0.2f);
-}
-
-Routine TutorialHandBlackjack::LoopCoroutine(Vec2 start, Vec2 end) {
-    while (on) {
-        Owner().At(start + Vec2{40, -60}).SetScale(1);
-        co_await TweenAlpha(Owner(), 1, 0.2f);
-        co_await TweenScale(Owner(), 0.85f, 0.2f);
-        co_await TweenAnchoredMove(Owner(), end + Vec2{40, -60}, 0.8f).SetEase(Ease::InOutSine);
-        TweenScale(Owner(), 1, 0.2f);
-        co_await TweenAlpha(Owner(), 0, 0.3f);
-        co_await Seconds(0.2f);
-    }
 }
 
 } // namespace Quorvel::Casino::Blackjack

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "blackjack/rules/shoe.h"
-#include "blackjack/table/pieces.h"
+#include "blackjack/table/pieces/hand.h"
+#include "blackjack/table/tutorial_hand.h"
 
 #include <array>
 
@@ -10,8 +11,6 @@ class AudioSource;
 }
 
 namespace Quorvel::Casino::Blackjack {
-
-class TutorialHandBlackjack;
 
 /// Makes every card once, deals from the shoe, discards to the tray, and shuffles and cuts a new shoe.
 class CardHandlerBlackjack : public Component {
@@ -86,17 +85,6 @@ private:
     bool dragEnabled = false;
     bool autoCut = false;
     int refills = 0;
-};
-
-/// The hand that shows how to drag the cut card.
-class TutorialHandBlackjack : public Component {
-public:
-    void StartAnimation(Vec2 start, Vec2 end);
-    void Stop();
-
-private:
-    Routine LoopCoroutine(Vec2 start, Vec2 end);
-    bool on = false;
 };
 
 } // namespace Quorvel::Casino::Blackjack

@@ -1,7 +1,8 @@
 #include "blackjack/table/helper.h"
 
+#include "blackjack/table/analytics.h"
 #include "blackjack/table/blackjack_controller.h"
-#include "blackjack/table/widgets.h"
+#include "blackjack/table/controls/custom_button.h"
 #include "core/audio/sound.h"
 #include "core/util/format.h"
 #include "engine/base/console.h"
@@ -212,10 +213,6 @@ void HelperBlackjack::AnswerBubble(bool yes) {
     bubble.SetBlocksInput(false);
     TweenScale(bubble, 0, 0.15f).SetEase(Ease::InBack).OnComplete(bubble, [&bubble] { bubble.Destroy(); });
     if (callback) callback();
-}
-
-void AnalyticsBlackjack::Custom(const std::string& name) {
-    if (debug) Console::Line("Analytics event: {}", name);
 }
 
 } // namespace Quorvel::Casino::Blackjack

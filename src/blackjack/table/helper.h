@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/top_bar.h"
 #include "engine/scene/screen.h"
 #include "kit/dialog.h"
 
@@ -99,20 +99,5 @@ private:
     std::string bubbleId;
     std::function<void()> bubbleYes, bubbleNo;
 };
-
-/// The scene's analytics: nothing is sent, and lines are written only with the switch on.
-namespace AnalyticsBlackjack {
-inline bool debug = false;
-void Custom(const std::string& name);
-inline void TutorialStart() {
-    Custom("tutorial_start");
-}
-inline void TutorialSkip() {
-    Custom("tutorial_skip");
-}
-inline void TutorialComplete() {
-    Custom("tutorial_complete");
-}
-} // namespace AnalyticsBlackjack
 
 } // namespace Quorvel::Casino::Blackjack

@@ -25,12 +25,15 @@ bool MultihandScript::Shown(int seat) const {
 }
 
 void MultihandScript::SetMultihandBtns() {
+    // 1. The seat choice is offered only while bets are taken and none is down yet, with money and no tutorial.
     const BlackjackPlayerData& table = Record();
     bool noBet = true;
     for (int seat = 0; seat < SEATS; ++seat)
         if (game.Seat(seat).LeftBetField->Bet() > 0) noBet = false;
     const bool shown = BlackjackController::MULTIHAND && game.GameState() == BlackjackController::GameStates::Betting &&
                        noBet && table.money > 0 && !table.tutorial;
+    // 2. Each seat shows its occupant's name and the button the rules give it; a button that appears pops up, and
+    //    one that goes closes its open choice.
     const SeatChoice choice = ChooseSeatButtons(table);
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = game.Seat(seat);
@@ -53,6 +56,8 @@ void MultihandScript::SetMultihandBtns() {
                                                        : MultihandAnimatedBtn::Type::Remove);
         if (!show && player.seatBubble && player.seatBubble->IsActiveSelf()) player.seatBubble->SetActive(false);
     }
+    // 3. The overlay that catches a tap beside the choice goes with the last open choice; the tutorial lights its
+    //    one seat only.
     if (seatOverlay && !std::ranges::any_of(game.players, [](const Ref<PlayerBlackjack>& player) {
             return player->seatBubble && player->seatBubble->IsActiveSelf();
         }))
@@ -65,12 +70,14 @@ void MultihandScript::SetMultihandBtns() {
 void MultihandScript::PressedSeatButton(int seat) {
     if (game.GameState() != BlackjackController::GameStates::Betting || seatLock > 0 || !Shown(seat)) return;
     PlayerBlackjack& player = game.Seat(seat);
+    // 1. One choice is open at a time: another seat's closes.
     const SeatChoice choice = ChooseSeatButtons(Record());
     for (int other = 0; other < SEATS; ++other)
         if (other != seat && game.Seat(other).seatBubble && game.Seat(other).seatBubble->IsActiveSelf()) {
             game.Seat(other).seatBubble->SetActive(false);
             game.Seat(other).SetSeatFace(MultihandAnimatedBtn::Type::Add);
         }
+    // 2. An empty seat's button opens its choice of the human or a computer player, or closes it again.
     if (choice.buttons[std::size_t(seat)] == SeatButton::Add) {
         HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Menu);
         Object& bubble = *player.seatBubble;
@@ -85,6 +92,7 @@ void MultihandScript::PressedSeatButton(int seat) {
         }
         return;
     }
+    // 3. An occupied seat's button empties it; the buttons then take no tap for a quarter of a second.
     HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Button);
     seatLock = SEAT_LOCK;
     if (RemovePlayer(Record(), seat)) {

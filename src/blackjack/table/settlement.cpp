@@ -29,13 +29,16 @@ bool SettlementBlackjack::EndRound(std::int64_t chipsNow) {
 }
 
 Routine SettlementBlackjack::ShowResult(HandBlackjack& hand) {
+    // 1. Once a round: a hand paid or cleared before (a blackjack, a bust) is left alone.
     game.topBar->timer->Stop();
     if (hand.ResultShown) co_return;
     hand.ResultShown = true;
+    // 2. A bust was announced as it happened: its chips and cards only clear.
     if (hand.result == Results::Bust) {
         co_await ClearHand(hand);
         co_return;
     }
+    // 3. Otherwise the hand's result against the dealer is shown, reported for the challenges, and paid.
     const Results result = Settle(hand.CardSum(), game.DealerSum(), hand.result);
     if (result == Results::None) {
         co_await ClearHand(hand);
@@ -60,10 +63,13 @@ void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result) {
 }
 
 Routine SettlementBlackjack::ClearHand(HandBlackjack& hand) {
+    // 1. What the dealer pays onto the field counts in the round's books.
     PlayerBlackjack& seat = *hand.player;
     const std::int64_t pay = hand.GetWinValue(false);
     const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
     if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
+    // 2. The payment flies from the dealer's rack onto the field, and the field goes to the dealer or to the seat.
+    //    An insured seat is one whose dealer had the blackjack: its bet goes, and the insurance is paid beside it.
     if (!seat.Insured) {
         co_await hand.betField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
         co_await ClearField(*hand.betField, lost);
@@ -73,6 +79,7 @@ Routine SettlementBlackjack::ClearHand(HandBlackjack& hand) {
         co_await seat.insuranceBetField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
         co_await ClearField(*seat.insuranceBetField, false);
     }
+    // 3. The cards go to the tray; once both hands of a split are cleared, the slots close up.
     co_await RemoveUsedCards(hand);
     hand.ResetHand();
     if (seat.HasSplit && seat.LeftHand->cards.empty() && seat.RightHand->cards.empty()) co_await seat.SlideSlots(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackjack/table/pieces.h"
+#include "blackjack/table/pieces/hand.h"
 
 #include <cstdint>
 

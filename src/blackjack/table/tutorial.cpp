@@ -1,6 +1,7 @@
 #include "blackjack/table/tutorial.h"
 
 #include "blackjack/rules/chip_rules.h"
+#include "blackjack/table/analytics.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "engine/base/console.h"
 #include "engine/tween/tween.h"

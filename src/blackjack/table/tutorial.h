@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/bottom_bar.h"
 
 namespace Quorvel::Casino::Blackjack {
 

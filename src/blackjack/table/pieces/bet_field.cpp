@@ -1,28 +1,17 @@
-#include "blackjack/table/pieces.h"
+#include "blackjack/table/pieces/bet_field.h"
 
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
-#include "core/defs/chips.h"
-#include "core/defs/games_defs.h"
 #include "core/services/the.h"
 #include "core/util/money.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
-#include "kit/cards.h"
-#include "kit/chips.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-constexpr Color SUM_BG = Color::Hex(0x0b0a16, 0.9f);
-constexpr Color SUM_WIN = Color::Hex(0x1d8a4c, 0.95f);
-constexpr Color SUM_LOSS = Color::Hex(0xa3202b, 0.95f);
-constexpr Color SUM_TEXT_BLACKJACK = Palette::GOLD_LIGHT;
-constexpr float SUM_OFFSET = 18;
 constexpr float COLUMN_STEP = 0.09f; // Of a chip's side, from chip to chip.
 constexpr int MAX_CHIPS_IN_COLUMN = 10;
 constexpr float ALLOWED_OVERLAP = 0.1f;
@@ -33,59 +22,6 @@ Random& Rng() {
 }
 
 } // namespace
-
-// Cards
-
-void CardBlackjack::Init(int id, bool cutCard) {
-    ID = id;
-    Value = CardValue(id);
-    CutCard = cutCard;
-    Refresh();
-}
-
-void CardBlackjack::Refresh() {
-    if (CutCard)
-        picture->SetSprite("blackjack/cut_card");
-    else
-        picture->SetSprite(Visible ? CardSprite(KitCard(ID)) : CardBackSprite(GamesDefs::ID_CASINO_OFFLINE));
-}
-
-Routine CardBlackjack::Turn(bool faceUp, float seconds) {
-    if (Visible == faceUp) co_return;
-    co_await TweenFlip(*body, {0, 90}, seconds / 2).SetEase(Ease::Linear);
-    Visible = faceUp;
-    Refresh();
-    co_await TweenFlip(*body, {0, 0}, seconds / 2).SetEase(Ease::Linear);
-}
-
-// Bet fields
-
-void ChipBlackjack::SetGlow(bool on) {
-    if (glow) glow->Owner().SetActive(on && !AllIn);
-}
-
-void ChipBlackjack::SetShadow(bool on) {
-    if (shadow) shadow->Owner().SetActive(on && !AllIn && Owner().IsInteractable());
-}
-
-ChipBlackjack& MakeChip(Object& parent, int id, std::int64_t value) {
-    const int kitId = id == ALL_IN_ID ? Chips::CHIP_ALLIN_ID : id;
-    Object& object = Instantiate(parent, [kitId, id, value](Object& holder) -> Object& {
-        Image& image = AddChip(holder, ChipName(kitId), kitId, CHIP_SIDE);
-        ChipBlackjack& chip = image.Owner().Add<ChipBlackjack>();
-        chip.picture = image;
-        chip.ID = id;
-        chip.Value = value;
-        chip.AllIn = id == ALL_IN_ID;
-        image.SetBlocksInput(false);
-        // A tap on a chip of the betting seat's field takes it back.
-        image.Owner().Add<Button>().onClick.Connect(chip, [&chip] {
-            if (BetFieldBlackjack* field = chip.Owner().FindInParents<BetFieldBlackjack>()) field->PressedChip(chip);
-        });
-        return image.Owner();
-    });
-    return object.Get<ChipBlackjack>();
-}
 
 void BetFieldBlackjack::SetBet(std::int64_t bet) {
     m_bet = bet;
@@ -134,17 +70,19 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     std::vector<Object*> live;
     for (Object* column : Owner().Children())
         if (!column->IsBeingDestroyed() && column->ChildCount() > 0) live.push_back(column);
-    // The first column that already holds a chip of the same value.
+    // 1. A chip joins the first column that already holds one of its value.
     for (Object* column : live)
         for (const Object* other : column->Children())
             if (const auto* held = other->Find<ChipBlackjack>(); held && held != &chip && held->Value == chip.Value)
                 return *column;
+    // 2. A chip that flies in founds a column in the best free place; on a full field it joins a column drawn at
+    //    random.
     std::optional<Vec2> place;
     if (animate) {
         place = FreeColumnSpace(CHIP_SIDE);
         if (!place && !live.empty()) return *live[std::size_t(Rng().Range(0, int(live.size())))];
     } else {
-        // A dropped chip joins the column it lies on, or founds one where it lies.
+        // 3. A dropped chip joins the column it lies on, or founds one where it lies, kept inside the field.
         const Vec2 at = Owner().ToLocal(chip.Owner().WorldPosition());
         const float inner = CHIP_SIDE * (1 - 2 * ALLOWED_OVERLAP);
         for (Object* column : live)
@@ -156,7 +94,7 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     }
     Object& column =
         AddGroup(Owner(), "Column" + std::to_string(chip.ID), place.value_or(Vec2{0, 0}), {CHIP_SIDE, CHIP_SIDE});
-    // Lower columns are drawn over higher ones.
+    // 4. The new column; lower columns are drawn over higher ones.
     std::vector<Object*> sorted = Owner().Children();
     std::ranges::sort(
         sorted, [](const Object* a, const Object* b) { return a->AnchoredPosition().y > b->AnchoredPosition().y; });
@@ -279,150 +217,6 @@ Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
 void BetFieldBlackjack::Update() {
     for (Object* column : Owner().Children())
         if (column->ChildCount() == 0 && !column->IsBeingDestroyed()) column->Destroy();
-}
-
-// Hands
-
-float HandBlackjack::RestingScale() const {
-    return isDealer ? CARD_SCALE_SMALL : CARD_SCALE_NORMAL;
-}
-
-Vec2 HandBlackjack::CardPlace(int index, int count) const {
-    const float step = TIMES.cardSpacing * CARD_WIDTH;
-    return {-step * float(count - 1) / 2 + step * float(index), -6.0f * float(index) * (isDealer ? 0 : 1)};
-}
-
-Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCount) {
-    cards.push_back(card);
-    const int n = int(cards.size());
-    card.Owner().SetParent(*cardField);
-    card.body->Child("Shadow").SetAlpha(1);
-    TweenScale(card.Owner(), 1, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
-    if (alignToCount <= 1)
-        for (int index = 0; index + 1 < n; ++index)
-            TweenAnchoredMove(cards[std::size_t(index)]->Owner(), CardPlace(index, n), 0.15f).SetEase(Ease::Linear);
-    const Vec2 place = alignToCount > 1 ? CardPlace(n - 1, std::max(alignToCount, n)) : CardPlace(n - 1, n);
-    const float angle = Rng().Range(-TIMES.cardAngleRange, TIMES.cardAngleRange);
-    TweenRotation(card.Owner(), angle, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
-    if (card.Visible == hidden) card.StartRoutine(card.Turn(!hidden, TIMES.cardRotationTime));
-    co_await TweenAnchoredMove(card.Owner(), place, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
-    if (!hidden) co_await Until([&card] { return card.Visible && card.body->Flip().y == 0; });
-    RegisterCard(card);
-}
-
-void HandBlackjack::RegisterCard(const CardBlackjack& card) {
-    if (!card.Visible) return;
-    sum.Add(card.Value);
-    UpdateLabel();
-}
-
-CardBlackjack* HandBlackjack::RemoveCard() {
-    if (cards.empty()) return nullptr;
-    CardBlackjack* card = cards.back().Get();
-    cards.pop_back();
-    if (card->Visible) sum.Remove(card->Value);
-    UpdateLabel();
-    return card;
-}
-
-void HandBlackjack::UpdateLabel() {
-    if (sum.cardSum == 0 || cards.empty()) return;
-    if (result == Results::None) sumText->SetText(sum.Label());
-    const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
-    sumBg->Owner().SetWidth(std::max(width, 76.f));
-    sumText->Owner().SetWidth(std::max(width, 76.f));
-    if (isDealer) {
-        // The dealer's sum stands to the right of the cards, clear of the rack above.
-        const float step = TIMES.cardSpacing * CARD_WIDTH;
-        const float right = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
-        sumBg->Owner().At({right + std::max(width, 76.f) / 2 + 14, 0});
-    } else {
-        sumBg->Owner().At({0, CARD_SIZE.y / 2 + 34});
-    }
-    if (sumBg->Owner().Alpha() == 0) {
-        sumBg->SetColor(SUM_BG);
-        sumText->SetColor(WHITE);
-        TweenAlpha(sumBg->Owner(), 1, TIMES.resultFadeSpeed);
-    }
-}
-
-void HandBlackjack::DrawOverField(bool over) {
-    if (!betField || betField->Owner().Parent() != Owner().Parent()) return;
-    const int field = betField->Owner().SiblingIndex();
-    if (over)
-        Owner().SetAsLastSibling();
-    else if (Owner().SiblingIndex() > field)
-        Owner().SetSiblingIndex(field); // Just under the field, still over the felt's ring.
-}
-
-Routine HandBlackjack::Activate(bool value) {
-    if (active != value && HelperBlackjack::Self)
-        HelperBlackjack::Self->PlaySound(value ? HelperBlackjack::Sounds::CardsPick
-                                               : HelperBlackjack::Sounds::CardsPut);
-    active = value;
-    DrawOverField(value);
-    co_await TweenScale(Owner(), value ? 1 : RestingScale(), TIMES.activeHandScaleTime);
-}
-
-std::int64_t HandBlackjack::GetWinValue(bool includeBet) const {
-    const bool insured = player && player->Insured;
-    const std::int64_t insurance = player && player->insuranceBetField ? player->insuranceBetField->Bet() : 0;
-    return Blackjack::GetWinValue(result, betField->Bet(), insured, insurance, includeBet);
-}
-
-void HandBlackjack::SetResult(Results newResult) {
-    result = newResult;
-    if (newResult == Results::None) {
-        TweenAlpha(sumBg->Owner(), 0, TIMES.resultFadeSpeed);
-        return;
-    }
-    std::string text = ResultName(newResult);
-    if (!isDealer && newResult != Results::Push) {
-        const std::int64_t value = GetWinValue(true);
-        text += (value > 0 ? " +" : " ") + HelperBlackjack::FormatMoney(value);
-    }
-    sumText->SetText(text);
-    if (newResult == Results::Blackjack) sumText->SetColor(SUM_TEXT_BLACKJACK);
-    UpdateLabel();
-}
-
-Routine HandBlackjack::AnimateResultText(Results newResult) {
-    if (result == newResult) co_return;
-    const bool human = player && player->IsHuman() && !isDealer;
-    if (!isDealer && (newResult == Results::Loss || newResult == Results::Bust)) {
-        Record().leftBetFieldMoney[std::size_t(player->id)] = 0;
-        Record().rightBetFieldMoney[std::size_t(player->id)] = 0;
-        The::SaveData();
-    }
-    if (!active) co_await Activate(true);
-    co_await Seconds(TIMES.activeHandScaleTime);
-    co_await TweenAlpha(*sumText, 0, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
-    SetResult(newResult);
-    TweenAlpha(*sumText, 1, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
-    if (newResult == Results::Win) TweenColor(*sumBg, SUM_WIN, TIMES.resultFadeSpeed);
-    if (newResult == Results::Loss || newResult == Results::Bust) TweenColor(*sumBg, SUM_LOSS, TIMES.resultFadeSpeed);
-    if (human && HelperBlackjack::Self) {
-        using enum HelperBlackjack::Sounds;
-        switch (newResult) {
-        case Results::Win: HelperBlackjack::Self->PlaySound(ResultPositive); break;
-        case Results::Blackjack: HelperBlackjack::Self->PlaySound(ResultBlackjack); break;
-        case Results::Loss:
-        case Results::Bust: HelperBlackjack::Self->PlaySound(ResultNegative); break;
-        default: break;
-        }
-    }
-    co_await Seconds(TIMES.resultFadeSpeed * 3);
-    if (human && HelperBlackjack::Self) HelperBlackjack::Self->UpdateTopBars(true);
-    if (!isDealer) co_await Activate(false);
-}
-
-void HandBlackjack::ResetHand() {
-    sum = {};
-    cards.clear();
-    SetResult(Results::None);
-    sumText->SetColor(WHITE);
-    DoubleDownDone = false;
-    CanDoubleDown = false;
 }
 
 } // namespace Quorvel::Casino::Blackjack

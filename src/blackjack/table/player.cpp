@@ -1,4 +1,4 @@
-#include "blackjack/table/seats.h"
+#include "blackjack/table/player.h"
 
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
@@ -106,15 +106,18 @@ void PlayerBlackjack::SetTextName(const std::string& value, int number) {
 }
 
 void PlayerBlackjack::BetChanged() {
+    // 1. The seat's labels: its bet, and a computer player's stake.
     if (type == Types::Dealer) return;
     if (betText) betText->SetText(BetLabelText());
     if (IsAI() && totalText) totalText->SetText(Money() > 0 ? Format::GetMoney(Money()) : "0");
     BlackjackController* game = BlackjackController::Self;
     TutorialBlackjack* tutorial = TutorialBlackjack::Self;
+    // 2. The tutorial takes the bet as its next step, and nothing else reacts.
     if (tutorial && tutorial->Active()) {
         tutorial->BetChanged(TIMES.chipFlightMax);
         return;
     }
+    // 3. A human bet of half or more of what the seat holds is cheered, once until it falls below again.
     if (game && game->GameState() == BlackjackController::GameStates::Betting && IsHuman()) {
         const float m = float(Money()), b = float(LeftBetField->Bet());
         const float share = m + b > 0 ? (1 / (m + b)) * b : 0;
@@ -125,6 +128,7 @@ void PlayerBlackjack::BetChanged() {
             cheerSoundPlayed = false;
         }
     }
+    // 4. A bet hides the seat choice and changes what the bar's buttons offer.
     if (game) {
         game->multihand.SetMultihandBtns();
         game->UpdateBottomBarButtons();

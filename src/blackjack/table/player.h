@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blackjack/table/pieces.h"
-#include "blackjack/table/widgets.h"
+#include "blackjack/table/controls/multihand_animated_btn.h"
+#include "blackjack/table/pieces/hand.h"
 #include "kit/buttons.h"
 
 namespace Quorvel::Casino::Blackjack {

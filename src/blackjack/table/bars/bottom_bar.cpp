@@ -1,4 +1,4 @@
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/bottom_bar.h"
 
 #include "blackjack/rules/chip_rules.h"
 #include "blackjack/rules/seat_rules.h"
@@ -9,8 +9,6 @@
 #include "core/util/format.h"
 #include "engine/base/console.h"
 #include "engine/scene/time.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/input.h"
 #include "kit/chips.h"
 
 #include <cmath>
@@ -18,130 +16,13 @@
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-constexpr Color TIMER_NORMAL = Color::Hex(0x6fe39a);
-constexpr Color TIMER_ALERT = Color::Hex(0xff5a5f);
 constexpr float ALPHA_BTN_ACTIVE = 1;
 constexpr float ALPHA_BTN_INACTIVE = 0.6f;
 constexpr float DURATION_CHANGE_DEAL_BTN = 0.5f;
 
 using GameStates = BlackjackController::GameStates;
 
-bool TutorialActive() {
-    return TutorialBlackjack::Self && TutorialBlackjack::Self->Active();
-}
-
 } // namespace
-
-// The turn timer
-
-void TimerBlackjack::Start() {
-    float sum = 0;
-    for (const auto& part : timerParts) sum += std::max(part->Owner().Size().x, part->Owner().Size().y);
-    for (const auto& part : timerParts)
-        ratios.push_back(time * std::max(part->Owner().Size().x, part->Owner().Size().y) / sum);
-    textGroup->SetAlpha(0);
-    Stop();
-}
-
-void TimerBlackjack::Stop() {
-    running = false;
-    alert = false;
-    for (const auto& part : timerParts) {
-        Tweens::Kill(*part);
-        part->SetFillAmount(0);
-        part->SetColor(TIMER_NORMAL);
-    }
-    ShowName("");
-}
-
-void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
-                         std::function<void(float)> onCritical) {
-    Stop();
-    ShowName(std::move(playerName));
-    for (const auto& part : timerParts) part->SetFillAmount(1);
-    currentPart = 0;
-    timer = ratios.empty() ? 0 : ratios[0];
-    timerClk = std::move(onTimeUp);
-    criticalTimerClk = std::move(onCritical);
-    running = true;
-    paused = false;
-    timerTotal = time;
-}
-
-void TimerBlackjack::Update() {
-    if (!running || paused || timer <= 0 || timerParts.empty()) return;
-    timer -= Time::Delta();
-    timerTotal -= Time::Delta();
-    if (timerTotal <= alertTime && !alert) {
-        alert = true;
-        for (const auto& part : timerParts) {
-            part->SetColor(TIMER_ALERT);
-            TweenAlpha(*part, 0.35f, alertSpeed).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-        }
-        if (criticalTimerClk) criticalTimerClk(alertSpeed);
-    }
-    Image& current = *timerParts[std::size_t(currentPart)];
-    if (timer > 0) {
-        current.SetFillAmount(timer / ratios[std::size_t(currentPart)]);
-        return;
-    }
-    current.SetFillAmount(0);
-    if (currentPart + 1 < int(timerParts.size())) {
-        ++currentPart;
-        timer += ratios[std::size_t(currentPart)];
-        return;
-    }
-    const auto callback = timerClk;
-    Stop();
-    if (callback) callback();
-}
-
-void TimerBlackjack::ShowName(std::string name) {
-    RestartRoutine(&TimerBlackjack::NameCoroutine, std::move(name));
-}
-
-Routine TimerBlackjack::NameCoroutine(std::string name) {
-    co_await TweenAlpha(*textGroup, 0, 0.15f).SetEase(Ease::Linear);
-    textName->SetText(name);
-    if (!name.empty()) co_await TweenAlpha(*textGroup, 1, 0.15f).SetEase(Ease::Linear);
-}
-
-// The top bar
-
-void TopBarBlackjack::Start() {
-    if (HelperBlackjack::Self) HelperBlackjack::Self->RegisterTopBar(*this);
-}
-
-void TopBarBlackjack::SetText(std::int64_t value) {
-    money = value;
-    moneyText->SetText(Format::GetMoney(value));
-}
-
-void TopBarBlackjack::UpdateMoney(std::int64_t newMoney, bool animation) {
-    tween.Kill();
-    countTween.Kill();
-    if (!animation || newMoney == money) {
-        SetText(newMoney);
-        return;
-    }
-    const float diff = float(newMoney - money);
-    const float s = std::clamp(maxScaleDiff / float(CHIP_VALUES[8]) * diff + 1, 1 - maxScaleDiff, 1 + maxScaleDiff);
-    Object& text = moneyText->Owner();
-    Sequence(*this)
-        .Append(TweenScale(text, s, moneyTextUpdateRate / 2).SetEase(Ease::Linear))
-        .Append(TweenScale(text, 1, moneyTextUpdateRate / 2).SetEase(Ease::Linear));
-    const std::int64_t from = money;
-    countTween = TweenValue(*this, 0, 1, moneyTextUpdateRate, [this, from, newMoney](float share) {
-                     money = from + std::int64_t(std::llround(double(newMoney - from) * double(share)));
-                     moneyText->SetText(Format::GetMoney(money));
-                 }).SetEase(Ease::Linear);
-}
-
-void TopBarBlackjack::SetButtonLobby(bool active) {
-    buttonLobby->SetAlpha(active ? 1 : 0.5f);
-}
-
-// The betting bar
 
 void BottomBarBlackjack::Start() {
     chipBarScrollRect->onValueChanged.Connect(*this, [this](Vec2) { BarScrolled(); });
@@ -246,6 +127,8 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
     const BlackjackPlayerData& table = Record();
     const bool tutorial = TutorialActive();
     const bool betting = game->GameState() == GameStates::Betting;
+    // 1. While bets are taken: what the betting seat may still put down (`b` is its bet, `m` what Last Bet would
+    //    make it, an all-in being its whole stake again), which chips it can afford, and the betting buttons.
     if (betting) {
         UpdateTempMoney();
         const int seat = GetPlayerId();
@@ -279,6 +162,9 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
     }
     chipBarScrollRect->Owner().Parent()->SetActive(betting);
 
+    // 2. While a human seat plays: Hit and Stand, and Double where the hand may double, take a press only while a
+    //    choice is awaited. Between two choices they stay in sight, greyed, unless the seat's only hand was
+    //    settled already.
     PlayerBlackjack* active = game->ActivePlayer.Get();
     if (active && active->IsHuman()) {
         bool show = true;
@@ -346,6 +232,8 @@ void BottomBarBlackjack::UndoBet() {
 void BottomBarBlackjack::LastBet() {
     BlackjackController& game = *BlackjackController::Self;
     if (game.GameState() != GameStates::Betting || TutorialActive()) return;
+    // The betting seat's bet gives way to the one it made last round: an all-in is the whole stake again. Only a
+    // lone human seat bets it with the all-in chip.
     ClearBet();
     PlayerBlackjack& seat = game.Seat(GetPlayerId());
     if (!Record().playerYouActive[std::size_t(seat.id)]) return;
@@ -361,6 +249,7 @@ void BottomBarBlackjack::LastBet() {
 void BottomBarBlackjack::NextHand() {
     BlackjackController& game = *BlackjackController::Self;
     if (game.GameState() != GameStates::Betting) return;
+    // The bar moves on to the next human seat to the right, if there is one.
     for (int seat = game.activePlayerId + 1; seat < SEATS; ++seat)
         if (Record().playerYouActive[std::size_t(seat)]) {
             HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Click);
@@ -377,6 +266,7 @@ void BottomBarBlackjack::PlayerReady(bool force) {
         TutorialBlackjack::Self->PlayerReady();
         return;
     }
+    // Every human seat is ready at once and keeps its bet as its last; the first one tells the table to deal.
     HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Click);
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = game.Seat(seat);
@@ -439,99 +329,6 @@ void BottomBarBlackjack::ScrollToPosition(float normalized) {
     if (disableScroll) return;
     scrollTween.Kill();
     chipBarScrollRect->SetNormalizedPosition(Axis::Horizontal, std::clamp(normalized, 0.f, 1.f));
-}
-
-void BarChipBlackjack::Click() {
-    if (!std::exchange(heldOut, false)) Button::Click();
-}
-
-void BarChipBlackjack::OnPointerDown(const PointerEvent& /*event*/) {
-    pressed = true;
-    heldOut = false;
-    if (!bar->MayPullChip(*chip)) return;
-    // A pressed chip lifts off the bar: its shadow goes and it glows.
-    chip->SetShadow(false);
-    chip->SetGlow(true);
-    RestartRoutine(&BarChipBlackjack::HoldCoroutine);
-}
-
-void BarChipBlackjack::SettleLook() {
-    chip->SetGlow(false);
-    chip->SetShadow(BlackjackController::Self && BlackjackController::Self->GameState() == GameStates::Betting);
-}
-
-void BarChipBlackjack::OnPointerUp(const PointerEvent& event) {
-    pressed = false;
-    SettleLook();
-    StopRoutine(&BarChipBlackjack::HoldCoroutine);
-    if (ghost && !scrolling) {
-        ChipBlackjack& copy = *ghost;
-        ghost = {};
-        bar->DropChip(copy, event.position);
-    }
-}
-
-Routine BarChipBlackjack::HoldCoroutine() {
-    co_await Seconds(holdTime);
-    if (!pressed || ghost || scrolling || !bar->MayPullChip(*chip)) co_return;
-    // Held long enough: a copy follows the finger until it is let go.
-    heldOut = true;
-    Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
-    ghost = MakeChip(flights, chip->ID, chip->Value);
-    ghost->Owner().SetAlpha(0.75f).SetScale(1.3f);
-    ghost->Owner().SetWorldPosition(Input::TouchPosition());
-}
-
-void BarChipBlackjack::Update() {
-    if (ghost && pressed) ghost->Owner().SetWorldPosition(Input::TouchPosition());
-}
-
-void BarChipBlackjack::OnBeginDrag(const PointerEvent& event) {
-    StopRoutine(&BarChipBlackjack::HoldCoroutine);
-    if (ghost) return;
-    const Vec2 delta = event.position - event.pressPosition;
-    scrolling = std::abs(delta.y) < std::abs(delta.x) || !bar->MayPullChip(*chip);
-    if (scrolling) {
-        scrollStart = bar->ScrollPosition();
-        pointerStart = event.pressPosition.x;
-        return;
-    }
-    Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
-    ghost = MakeChip(flights, chip->ID, chip->Value);
-    ghost->Owner().SetAlpha(0.75f).SetScale(1.3f);
-    ghost->Owner().SetWorldPosition(event.position);
-}
-
-void BarChipBlackjack::OnDrag(const PointerEvent& event) {
-    if (ghost) {
-        ghost->Owner().SetWorldPosition(event.position);
-        return;
-    }
-    if (!scrolling) return;
-    // Units of the bar from world units, through the content's own scale.
-    const Vec2 start = bar->chipBarContent->ToLocal({pointerStart, 0});
-    const Vec2 now = bar->chipBarContent->ToLocal({event.position.x, 0});
-    bar->ScrollToPosition(scrollStart - (now.x - start.x) / bar->ScrollRangeWorld());
-}
-
-void BarChipBlackjack::OnEndDrag(const PointerEvent& event) {
-    if (ghost) {
-        ChipBlackjack& copy = *ghost;
-        ghost = {};
-        bar->DropChip(copy, event.position);
-    }
-    if (scrolling) bar->ScrollToNearestChip();
-    scrolling = false;
-    SettleLook();
-}
-
-void BarChipBlackjack::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    if (ghost) ghost->Owner().Destroy();
-    ghost = {};
-    if (scrolling) bar->ScrollToNearestChip();
-    scrolling = false;
-    SettleLook();
 }
 
 void BottomBarBlackjack::PressedChip(ChipBlackjack& chip) {

@@ -1,15 +1,21 @@
-#include "blackjack/table/bars.h"
+#include "blackjack/table/bars/timer.h"
+#include "blackjack/table/controls/button_notification.h"
+#include "blackjack/table/controls/button_shine.h"
+#include "blackjack/table/controls/custom_button.h"
+#include "blackjack/table/controls/custom_iap_button.h"
+#include "blackjack/table/controls/multihand_animated_btn.h"
+#include "blackjack/table/controls/radio_button_group.h"
+#include "blackjack/table/controls/switch.h"
 #include "blackjack/table/helper.h"
-#include "blackjack/table/widgets.h"
 #include "kit/palette.h"
 #include "support/engine_fixture.h"
 
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-struct BlackjackWidgets : EngineTest {};
+struct BlackjackControls : EngineTest {};
 
-TEST_F(BlackjackWidgets, ThePriceShowsFromTheFirstFrameAndReachesTheCallbackOnce) {
+TEST_F(BlackjackControls, ThePriceShowsFromTheFirstFrameAndReachesTheCallbackOnce) {
     CustomIAPButtonBlackjack* found = nullptr;
     Build([&found](Object& canvas) {
         Object& button = canvas.AddChild("Buy").SetSize({300, 100});
@@ -25,7 +31,7 @@ TEST_F(BlackjackWidgets, ThePriceShowsFromTheFirstFrameAndReachesTheCallbackOnce
     EXPECT_EQ(heard, std::vector<std::string>{"11.99 €"});
 }
 
-TEST_F(BlackjackWidgets, TheSelectorMovesOnlyForANewChoice) {
+TEST_F(BlackjackControls, TheSelectorMovesOnlyForANewChoice) {
     RadioButtonGroupBlackjack* found = nullptr;
     Build([&found](Object& canvas) {
         auto& made = canvas.AddChild("Group").Add<RadioButtonGroupBlackjack>();
@@ -49,7 +55,7 @@ TEST_F(BlackjackWidgets, TheSelectorMovesOnlyForANewChoice) {
     EXPECT_EQ(group.selector->Parent(), group.buttons[0].Get());
 }
 
-TEST_F(BlackjackWidgets, ASwitchTogglesOnATapAndOnlyWhenTheStateDiffers) {
+TEST_F(BlackjackControls, ASwitchTogglesOnATapAndOnlyWhenTheStateDiffers) {
     SwitchBlackjack* found = nullptr;
     Build([&found](Object& canvas) {
         Object& object = canvas.AddChild("Switch").SetSize({160, 80});
@@ -73,7 +79,7 @@ TEST_F(BlackjackWidgets, ASwitchTogglesOnATapAndOnlyWhenTheStateDiffers) {
     EXPECT_EQ(changes, 2);
 }
 
-TEST_F(BlackjackWidgets, AButtonsFaceIsBackInPlaceAfterATap) {
+TEST_F(BlackjackControls, AButtonsFaceIsBackInPlaceAfterATap) {
     CustomButtonBlackjack* found = nullptr;
     Build([&found](Object& canvas) {
         Object& object = canvas.AddChild("Button").SetSize({200, 100});
@@ -91,7 +97,7 @@ TEST_F(BlackjackWidgets, AButtonsFaceIsBackInPlaceAfterATap) {
     EXPECT_EQ(face.AnchoredPosition().y, 0);
 }
 
-TEST_F(BlackjackWidgets, TheButtonsShineCrossesOnlyWhileTheButtonCanBePressedAndIsNotHeldDown) {
+TEST_F(BlackjackControls, TheButtonsShineCrossesOnlyWhileTheButtonCanBePressedAndIsNotHeldDown) {
     ButtonShineBlackjack* found = nullptr;
     CustomButtonBlackjack* custom = nullptr;
     Build([&](Object& canvas) {
@@ -123,7 +129,7 @@ TEST_F(BlackjackWidgets, TheButtonsShineCrossesOnlyWhileTheButtonCanBePressedAnd
     EXPECT_EQ(crossings(3.7f), (std::vector{27}));
 }
 
-TEST_F(BlackjackWidgets, TheNotificationIconEndsShownAndHides) {
+TEST_F(BlackjackControls, TheNotificationIconEndsShownAndHides) {
     ButtonNotificationBlackjack* found = nullptr;
     Build([&found](Object& canvas) {
         Object& object = canvas.AddChild("Button").SetSize({200, 100});
@@ -149,7 +155,7 @@ TEST_F(BlackjackWidgets, TheNotificationIconEndsShownAndHides) {
     EXPECT_FALSE(notification.noticeParent->Find("Notice"));
 }
 
-TEST_F(BlackjackWidgets, TheSeatButtonsCopyMorphsItsIconToTheNextFaceAndHidesAgain) {
+TEST_F(BlackjackControls, TheSeatButtonsCopyMorphsItsIconToTheNextFaceAndHidesAgain) {
     MultihandAnimatedBtn* found = nullptr;
     Build([&found](Object& canvas) {
         Object& root = canvas.AddChild("Morph").SetSize({110, 110});
@@ -195,7 +201,7 @@ TEST_F(BlackjackWidgets, TheSeatButtonsCopyMorphsItsIconToTheNextFaceAndHidesAga
     }
 }
 
-TEST_F(BlackjackWidgets, TheTableKeepsInsideTheSafeAreaAtTheSidesOnly) {
+TEST_F(BlackjackControls, TheTableKeepsInsideTheSafeAreaAtTheSidesOnly) {
     HelperBlackjack* found = nullptr;
     Build([&found](Object& canvas) {
         found = &canvas.AddChild("Helper").Add<HelperBlackjack>();

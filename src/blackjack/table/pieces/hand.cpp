@@ -1,0 +1,180 @@
+#include "blackjack/table/pieces/hand.h"
+
+#include "blackjack/table/blackjack_controller.h"
+#include "blackjack/table/tutorial.h"
+#include "core/services/the.h"
+#include "engine/tween/tween.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Quorvel::Casino::Blackjack {
+namespace {
+
+constexpr Color SUM_BG = Color::Hex(0x0b0a16, 0.9f);
+constexpr Color SUM_WIN = Color::Hex(0x1d8a4c, 0.95f);
+constexpr Color SUM_LOSS = Color::Hex(0xa3202b, 0.95f);
+constexpr Color SUM_TEXT_BLACKJACK = Palette::GOLD_LIGHT;
+constexpr float SUM_OFFSET = 18;
+
+Random& Rng() {
+    return Random::Stream("blackjack");
+}
+
+} // namespace
+
+float HandBlackjack::RestingScale() const {
+    return isDealer ? CARD_SCALE_SMALL : CARD_SCALE_NORMAL;
+}
+
+std::vector<int> HandBlackjack::CardValues() const {
+    std::vector<int> values;
+    for (const auto& card : cards) values.push_back(card->Value);
+    return values;
+}
+
+Vec2 HandBlackjack::CardPlace(int index, int count) const {
+    const float step = TIMES.cardSpacing * CARD_WIDTH;
+    return {-step * float(count - 1) / 2 + step * float(index), -6.0f * float(index) * (isDealer ? 0 : 1)};
+}
+
+Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCount) {
+    // 1. The card joins the hand. During the deal (`alignToCount` 2) it flies to its place among the cards still to
+    //    come; later the cards already there shift over to make room.
+    cards.push_back(card);
+    const int n = int(cards.size());
+    card.Owner().SetParent(*cardField);
+    card.body->Child("Shadow").SetAlpha(1);
+    TweenScale(card.Owner(), 1, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
+    if (alignToCount <= 1)
+        for (int index = 0; index + 1 < n; ++index)
+            TweenAnchoredMove(cards[std::size_t(index)]->Owner(), CardPlace(index, n), 0.15f).SetEase(Ease::Linear);
+    const Vec2 place = alignToCount > 1 ? CardPlace(n - 1, std::max(alignToCount, n)) : CardPlace(n - 1, n);
+    // 2. It lands a little askew, turning to the wanted side on the way, and counts once it lies face up and flat.
+    const float angle = Rng().Range(-TIMES.cardAngleRange, TIMES.cardAngleRange);
+    TweenRotation(card.Owner(), angle, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
+    if (card.Visible == hidden) card.StartRoutine(card.Turn(!hidden, TIMES.cardRotationTime));
+    co_await TweenAnchoredMove(card.Owner(), place, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
+    if (!hidden) co_await Until([&card] { return card.Visible && card.body->Flip().y == 0; });
+    RegisterCard(card);
+}
+
+void HandBlackjack::RegisterCard(const CardBlackjack& card) {
+    if (!card.Visible) return;
+    sum.Add(card.Value);
+    UpdateLabel();
+}
+
+CardBlackjack* HandBlackjack::RemoveCard() {
+    if (cards.empty()) return nullptr;
+    CardBlackjack* card = cards.back().Get();
+    cards.pop_back();
+    if (card->Visible) sum.Remove(card->Value);
+    UpdateLabel();
+    return card;
+}
+
+void HandBlackjack::UpdateLabel() {
+    if (sum.cardSum == 0 || cards.empty()) return;
+    if (result == Results::None) sumText->SetText(sum.Label());
+    const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
+    sumBg->Owner().SetWidth(std::max(width, 76.f));
+    sumText->Owner().SetWidth(std::max(width, 76.f));
+    if (isDealer) {
+        // The dealer's sum stands to the right of the cards, clear of the rack above.
+        const float step = TIMES.cardSpacing * CARD_WIDTH;
+        const float right = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
+        sumBg->Owner().At({right + std::max(width, 76.f) / 2 + 14, 0});
+    } else {
+        sumBg->Owner().At({0, CARD_SIZE.y / 2 + 34});
+    }
+    if (sumBg->Owner().Alpha() == 0) {
+        sumBg->SetColor(SUM_BG);
+        sumText->SetColor(WHITE);
+        TweenAlpha(sumBg->Owner(), 1, TIMES.resultFadeSpeed);
+    }
+}
+
+void HandBlackjack::DrawOverField(bool over) {
+    if (!betField || betField->Owner().Parent() != Owner().Parent()) return;
+    const int field = betField->Owner().SiblingIndex();
+    if (over)
+        Owner().SetAsLastSibling();
+    else if (Owner().SiblingIndex() > field)
+        Owner().SetSiblingIndex(field); // Just under the field, still over the felt's ring.
+}
+
+Routine HandBlackjack::Activate(bool value) {
+    if (active != value && HelperBlackjack::Self)
+        HelperBlackjack::Self->PlaySound(value ? HelperBlackjack::Sounds::CardsPick
+                                               : HelperBlackjack::Sounds::CardsPut);
+    active = value;
+    DrawOverField(value);
+    co_await TweenScale(Owner(), value ? 1 : RestingScale(), TIMES.activeHandScaleTime);
+}
+
+std::int64_t HandBlackjack::GetWinValue(bool includeBet) const {
+    const bool insured = player && player->Insured;
+    const std::int64_t insurance = player && player->insuranceBetField ? player->insuranceBetField->Bet() : 0;
+    return Blackjack::GetWinValue(result, betField->Bet(), insured, insurance, includeBet);
+}
+
+void HandBlackjack::SetResult(Results newResult) {
+    result = newResult;
+    if (newResult == Results::None) {
+        TweenAlpha(sumBg->Owner(), 0, TIMES.resultFadeSpeed);
+        return;
+    }
+    std::string text = ResultName(newResult);
+    if (!isDealer && newResult != Results::Push) {
+        const std::int64_t value = GetWinValue(true);
+        text += (value > 0 ? " +" : " ") + HelperBlackjack::FormatMoney(value);
+    }
+    sumText->SetText(text);
+    if (newResult == Results::Blackjack) sumText->SetColor(SUM_TEXT_BLACKJACK);
+    UpdateLabel();
+}
+
+Routine HandBlackjack::AnimateResultText(Results newResult) {
+    if (result == newResult) co_return;
+    // 1. A lost bet is no longer the record's to lay back on the field.
+    const bool human = player && player->IsHuman() && !isDealer;
+    if (!isDealer && (newResult == Results::Loss || newResult == Results::Bust)) {
+        Record().leftBetFieldMoney[std::size_t(player->id)] = 0;
+        Record().rightBetFieldMoney[std::size_t(player->id)] = 0;
+        The::SaveData();
+    }
+    // 2. The hand comes forward and its label fades over to the result, green for a win and red for a loss.
+    if (!active) co_await Activate(true);
+    co_await Seconds(TIMES.activeHandScaleTime);
+    co_await TweenAlpha(*sumText, 0, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
+    SetResult(newResult);
+    TweenAlpha(*sumText, 1, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
+    if (newResult == Results::Win) TweenColor(*sumBg, SUM_WIN, TIMES.resultFadeSpeed);
+    if (newResult == Results::Loss || newResult == Results::Bust) TweenColor(*sumBg, SUM_LOSS, TIMES.resultFadeSpeed);
+    // 3. The human hears it, and the top bar counts the money up or down; a seat's hand then steps back.
+    if (human && HelperBlackjack::Self) {
+        using enum HelperBlackjack::Sounds;
+        switch (newResult) {
+        case Results::Win: HelperBlackjack::Self->PlaySound(ResultPositive); break;
+        case Results::Blackjack: HelperBlackjack::Self->PlaySound(ResultBlackjack); break;
+        case Results::Loss:
+        case Results::Bust: HelperBlackjack::Self->PlaySound(ResultNegative); break;
+        default: break;
+        }
+    }
+    co_await Seconds(TIMES.resultFadeSpeed * 3);
+    if (human && HelperBlackjack::Self) HelperBlackjack::Self->UpdateTopBars(true);
+    if (!isDealer) co_await Activate(false);
+}
+
+void HandBlackjack::ResetHand() {
+    sum = {};
+    cards.clear();
+    SetResult(Results::None);
+    sumText->SetColor(WHITE);
+    DoubleDownDone = false;
+    CanDoubleDown = false;
+}
+
+} // namespace Quorvel::Casino::Blackjack
