@@ -205,8 +205,8 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         rectangles.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
         area += box.Area();
     }
-    // Past half the target, one pass over the whole costs less than several over parts of it.
-    if (area * 2 > long(target.width) * long(target.height)) return {whole};
+    // Past three quarters of the target, one pass over the whole costs less than several over parts of it.
+    if (area * 4 > long(target.width) * long(target.height) * 3) return {whole};
     return rectangles;
 }
 
