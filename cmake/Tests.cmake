@@ -39,6 +39,12 @@ endforeach()
 
 target_link_libraries(engine-tests PRIVATE pictures synthesiser)
 
+# The roulette folders include one another downwards only, headers too.
+add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}
+                                      "-DFOLDERS=roulette;roulette_table;roulette_strategies" -P
+                                      ${CMAKE_SOURCE_DIR}/cmake/LayerOrder.cmake)
+set_tests_properties(roulette.layers PROPERTIES LABELS roulette)
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*/*.journey)
 foreach(journey IN LISTS journeys)
     cmake_path(GET journey STEM name)

@@ -34,9 +34,11 @@ int main() try {
     const bool timings = AsksForTimings();
     if (timings) std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Vec2 screen{1920, 1080};
+    // 1. Without its shipped files the game cannot draw a thing, so it says where it looked and stops.
     if (!Device::ReadShipped("art/index.txt"))
         throw std::runtime_error("the game's files are missing from " + Device::ShippedPath("").string());
 
+    // 2. One frame a turn, paced to the target rate; a minimised window only waits for events.
     Display display(screen, Display::Mode::Window);
     Casino::Game game(screen, timings);
     FramePacer pacer;
@@ -52,6 +54,7 @@ int main() try {
         game.GetEngine().EndFrame();
         if (timings && !std::exchange(presented, true)) TellFirstFrame();
     }
+    // 3. A quit asked for by the player or the system lets the game save as it closes.
     game.GetEngine().NotifyQuit();
     return 0;
 } catch (const std::exception& error) {

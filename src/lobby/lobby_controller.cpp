@@ -173,6 +173,7 @@ void LobbyController::OpenLobbyScreen(std::string name) {
 }
 
 Routine LobbyController::OpenLobbyScreenCoroutine(std::string name) {
+    // 1. The lobby steps away behind the loading message, and the screen's scene takes the last one's place.
     const std::string sceneName = "Scene" + name;
     MasterController& master = *The::GameManager().Master;
     co_await HideLobbyCoroutine();
@@ -180,6 +181,7 @@ Routine LobbyController::OpenLobbyScreenCoroutine(std::string name) {
     co_await The::ResourceManager().UnloadSceneCoroutine(CurrentLobbyScreen);
     co_await The::ResourceManager().LoadSceneCoroutine(sceneName);
 
+    // 2. A screen that cannot be opened says so in the log and brings the lobby back, as if it had been closed.
     Scene* scene = Scenes::Find(sceneName);
     CurrentLobbyScreen = scene ? scene->Top().FindInChildren<LobbyScreenController>() : nullptr;
     if (!CurrentLobbyScreen) {
@@ -191,6 +193,7 @@ Routine LobbyController::OpenLobbyScreenCoroutine(std::string name) {
         co_return;
     }
 
+    // 3. The screen is set up while hidden, and shown once the message is gone.
     CurrentLobbyScreen->Initialize(*this);
     CurrentLobbyScreen->GetCanvas().SetEnabled(false);
     co_await master.HideLoadingMessage();

@@ -5,12 +5,11 @@
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/record_setup.h"
 #include "roulette/rules/statistics.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -24,8 +23,12 @@ WheelStatistics StatisticsToChange() {
 
 } // namespace
 
+void Save() {
+    PlayerControllerRoulette::SaveData();
+}
+
 void PlayerControllerRoulette::Awake() {
-    PrepareRecord(Record(), Total());
+    PrepareRecord(Record(), Total(), m_endsRun);
     LoadLoadingParameters();
     SaveData();
     Device::SetKeepAwake(true);
@@ -92,4 +95,4 @@ void PlayerControllerRoulette::AddHighestTotalToStatistics(int64_t value) {
     StatisticsToChange().RaiseHighestTotal(value);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -3,12 +3,16 @@
 #include "core/flow/run_state.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "roulette/rules/round.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// Prepares the roulette record when the scene is created, and keeps the scene's own copy of it, "roulette.dat".
 class PlayerControllerRoulette : public Component {
 public:
+    /// `endsRun` judges the round of a running strategy that play cut off, as the record is prepared.
+    explicit PlayerControllerRoulette(Roulette::RunRoundJudge endsRun) : m_endsRun(endsRun) {}
+
     /// Asks for the player's files and "roulette.dat" to be written, once, in the next frame.
     static void SaveData();
 
@@ -36,8 +40,10 @@ private:
 
     static void Save();
 
+    Roulette::RunRoundJudge m_endsRun;
+
     static inline bool saveFlag = false;
     static inline const bool runStateKept = RunState::Keep(saveFlag);
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

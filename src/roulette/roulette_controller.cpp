@@ -5,7 +5,9 @@
 #include "core/util/money.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
+#include "roulette/betting_table.h"
 #include "roulette/challenge_reports.h"
+#include "roulette/chip_selector.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
@@ -17,12 +19,8 @@
 #include "roulette/rules/tutorial_step.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
-#include "roulette_table/selector/chips_scroll_view_script.h"
-#include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -73,6 +71,10 @@ void RouletteController::OnApplicationQuit() {
     SaveCurrentChipsAndSteps();
 }
 
+bool RouletteController::IsHeldByStrategies() const {
+    return sideMenus->strategies && sideMenus->strategies->IsHolding();
+}
+
 bool RouletteController::IsBtnReady() const {
     if (Record().tutorial && Record().tutorialStep == TutorialStep::WAITING) return false;
     return IsIdle() && !m_playLock.IsHeld() && !sideMenus->CoversTable() && !table->IsLayingChips() &&
@@ -84,7 +86,8 @@ void RouletteController::PressedBtnSpin() {
 }
 
 bool RouletteController::AcceptSpinRequest() {
-    if (!IsBtnReady() || startedSpin || strategyEndFlag || !controls->IsActive(Controls::Control::Play)) return false;
+    if (!IsBtnReady() || startedSpin || IsHeldByStrategies() || !controls->IsActive(Controls::Control::Play))
+        return false;
     if (!controls->DisableMainControls()) return false;
     Sound::Play(*this, "ui/click");
     startedSpin = true;
@@ -92,12 +95,14 @@ bool RouletteController::AcceptSpinRequest() {
 }
 
 void RouletteController::SetGameStateRouletteSpins() {
+    // 1. The wheel is on: the buttons wait, nothing of the last round is hurried, and the tutorial moves on.
     RoulettePlayerData& record = Record();
     currentGameState = GameState::RouletteSpins;
     m_playLock.Hold(SPIN_LOCK_SECONDS);
     m_fastRoulette = fastEvaluation = enabledFastEvaluation = m_roundPaid = false;
     AdvanceTutorial(record, TutorialStep::SPIN);
 
+    // 2. The bets that lie become the last bets, which Rebet lays again, and the challenges hear of them.
     record.newBalanceDifference = 0;
     if (record.betsInLayout) {
         record.emptySpin = false;
@@ -105,8 +110,9 @@ void RouletteController::SetGameStateRouletteSpins() {
         table->SaveLastChipsAndSteps();
     }
     PlayerControllerRoulette::SaveData();
-    ReportSpinToChallenges(table->Table(), record, Total());
+    table->ReportBetsToChallenges();
 
+    // 3. The wheel is set up, the bars withdraw their buttons and the view slides to the wheel.
     wheel->InitAllRouletteParameters();
     sideMenus->DisableBtnStatisticsForSpin();
     controls->DeactivateAllBtns();
@@ -150,6 +156,7 @@ void RouletteController::SetBetAndBalanceAfterResolve(std::int64_t winValue) {
 }
 
 void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
+    // 1. Back to idle: the buttons wait a moment, and the bars take the finger again.
     if (currentGameState != GameState::Evaluation) return;
     RoulettePlayerData& record = Record();
     currentGameState = GameState::Idle;
@@ -157,9 +164,12 @@ void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
     m_numberKnown = false;
     view->UnblockControls();
 
+    // 2. The chips that lie are kept for the next start, and Rebet is offered for the bets just played.
     DeactivateBtnRebet();
     SaveCurrentChipsAndSteps();
     ActivateBtnRebet();
+    // 3. A running strategy judges the round; the statistics and the challenges book it, and the spin's way to idle is
+    // over in the record, in one save.
     sideMenus->EvaluateStrategy(win);
     if (!record.emptySpin) RecordSpin(record, win, bet, Total());
     record.pendingSpinStage = SpinStage::Idle;
@@ -167,6 +177,7 @@ void RouletteController::SetGameStateIdle(std::int64_t win, std::int64_t bet) {
     ReportResultToChallenges(Money::Subtract(win, bet));
     PlayerControllerRoulette::SaveData();
 
+    // 4. The tutorial's round ends the tutorial and opens the menu; any other round offers it when the chips ran out.
     if (AdvanceTutorial(record, TutorialStep::NUMBER_KNOWN)) {
         record.tutorial = false;
         tutorial->SetActive(false);
@@ -287,7 +298,7 @@ void RouletteController::PressedSpinStrategy() {
 }
 
 void RouletteController::PressedStopStrategy() {
-    if (strategyEndFlag || !Record().strategyActive || IsRouletteSpins()) return;
+    if (IsHeldByStrategies() || !Record().strategyActive || IsRouletteSpins()) return;
     if (controls->DisableMainControls()) sideMenus->StopStrategy();
 }
 
@@ -339,4 +350,4 @@ void RouletteController::HideLayout() {
     table->ForcedHideLayout();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -4,19 +4,20 @@
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
-
-class ChipsScrollViewScript;
-class LayoutScript;
+namespace Roulette {
+class Balance;
+class BettingTable;
+class ChipSelector;
+class Controls;
 class MenuController;
 class RouletteAnimationScript;
 class SelectTableScript;
-
-namespace Roulette {
-class Balance;
-class Controls;
 class SideMenus;
 class View;
 } // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// Runs the roulette scene: takes a round from the spin request through the wheel and the table's settlement back
 /// to idle. It is the one door through which the table, the wheel and the strategies reach the rest of the scene.
@@ -27,22 +28,20 @@ class RouletteController : public Component {
 public:
     enum class GameState { Idle, RouletteSpins, Evaluation };
 
-    WIRED(LayoutScript, table);
-    WIRED(ChipsScrollViewScript, chipSelector);
+    WIRED(BettingTable, table);
+    WIRED(ChipSelector, chipSelector);
     WIRED(RouletteAnimationScript, wheel);
     WIRED(MenuController, scriptMenu);
     WIRED(SelectTableScript, selectTable);
-    WIRED(Roulette::Balance, balance);
-    WIRED(Roulette::Controls, controls);
-    WIRED(Roulette::SideMenus, sideMenus);
-    WIRED(Roulette::View, view);
+    WIRED(Balance, balance);
+    WIRED(Controls, controls);
+    WIRED(SideMenus, sideMenus);
+    WIRED(View, view);
     WIRED(Object, tutorial);
 
     GameState currentGameState = GameState::Idle;
     /// From an accepted spin request until its settlement has ended.
     bool startedSpin = false;
-    /// Held by the strategies while they judge a round or announce the end of a run.
-    bool strategyEndFlag = false;
     /// The settlement is hurried.
     bool fastEvaluation = false;
     /// Set by the table once a tap may hurry the settlement.
@@ -54,6 +53,8 @@ public:
     bool IsRouletteSpins() const { return currentGameState == GameState::RouletteSpins; }
     /// No lock, dialog or move stands in the way of the table's buttons.
     bool IsBtnReady() const;
+    /// The strategies hold the table while they judge a round or announce the end of a run.
+    bool IsHeldByStrategies() const;
 
     // The round
 
@@ -119,12 +120,12 @@ private:
     Routine RestartGame();
 
     /// Holds the buttons back; while the wheel turns, the tap that hurries it.
-    Roulette::TimeLock m_playLock;
-    Roulette::TimeLock m_fastEvaluationLock;
+    TimeLock m_playLock;
+    TimeLock m_fastEvaluationLock;
     bool m_fastRoulette = false;
     /// From the winning number until idle.
     bool m_numberKnown = false;
     bool m_roundPaid = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

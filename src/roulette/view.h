@@ -4,7 +4,9 @@
 #include "engine/tween/ease.h"
 
 namespace Quorvel::Casino {
+namespace Roulette {
 class QuickSpinScript;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {

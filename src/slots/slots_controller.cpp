@@ -84,16 +84,19 @@ std::string SlotsController::GetCardAnimation(const ReelElementData& element) co
 }
 
 void SlotsController::InitializeSlotmachine() {
+    // 1. The machine the lobby chose; an id out of range falls back to the first machine, and that one is kept.
     m_machineId = The::Data().activeGameCasino;
     m_slotData = &GetSlot(m_machineId);
     m_machineId = int(m_slotData - m_slots.data());
     SetTotalValue(The::Data().total, true);
 
+    // 2. Reels from the machine's strips, all drawing from the slots' own random stream.
     for (int reel = 0; reel < REEL_COUNT; ++reel)
         m_reels[reel]->Initialize(
             *m_slotData, reel, [this](const ReelElementData& data) { return GetCardSprite(data); },
             Random::Stream("slots"));
 
+    // 3. A fresh session: the smallest bet, no win, the jackpot at its floor and no streak.
     m_bet = m_slotData->m_minBet;
     SetBetValue(m_slotData->m_minBet, true);
     SetWinValue(0, true);
@@ -105,9 +108,11 @@ void SlotsController::InitializeSlotmachine() {
     m_winStreakSlider->SetShare(0);
     m_tournamentPointsSlider->SetShare(0);
 
+    // 4. Where the payline's pointer and mask rest, as the scene placed them, so that each drawing starts from there.
     m_paylineIndicatorX = m_paylineIndicator->AnchoredPosition().x;
     m_paylineMaskX = m_paylineMask->AnchoredPosition().x;
 
+    // 5. The machine's colours on the cabinet, and its number of lines on both side plates.
     m_backgroundImage->SetColor(m_slotData->m_backgroundTint);
     m_containerImage->SetColor(m_slotData->m_containerTint);
     for (Image* label : {m_paylineNumberLabelLeft.Get(), m_paylineNumberLabelRight.Get()}) {
@@ -119,6 +124,7 @@ void SlotsController::InitializeSlotmachine() {
     for (const auto& reel : m_reels)
         if (reel->m_picture) reel->m_picture->SetColor(m_slotData->m_containerTint);
 
+    // 6. The auto-spin menu's choices, which count only while the menu is open.
     const std::array<std::pair<Button*, AutoSpinType>, 5> modes{{
         {m_autoSpinUntilBonusButton.Get(), AutoSpinType::UntilBonus},
         {m_autoSpin100Button.Get(), AutoSpinType::Spins100},
@@ -338,6 +344,8 @@ Routine SlotsController::SpinReelsCoroutine() {
 }
 
 Routine SlotsController::AutoSpinCoroutine(AutoSpinType type) {
+    // Spins on while the bet can be paid, each spin taking a free one first; it stops after its count (the run until
+    // a bonus has none), at a bonus, or when the player asks.
     static constexpr std::array<int, 5> COUNTS{0, 100, 50, 25, 10};
     ChallengeHooks::AutospinInSlots(m_machineId);
     int counter = 0;

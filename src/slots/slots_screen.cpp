@@ -20,6 +20,7 @@ void SlotsController::Update() {
     if (atRest && KeyPressed(Key::S)) Save();
     if (atRest && KeyPressed(Key::L)) Load();
 
+    // The tournament's clock, the jackpot rising once a second, and the spin button's gleam while it waits for a press.
     const int left = TournamentSecondsLeft(Time::SinceStart());
     SetTournamentTimeMinutes(left / 60);
     SetTournamentTimeSeconds(left % 60);

@@ -62,6 +62,7 @@ Routine SlotsController::WinStreakProgressBarCoroutine(float start, float end) {
 }
 
 Routine SlotsController::CheckWinsCoroutine() {
+    // 1. The rules settle the spin from the symbols that landed; what follows only shows it, and is checked against it.
     const std::int64_t startingWin = m_win;
     Grid grid{};
     for (int reel = 0; reel < REEL_COUNT; ++reel)
@@ -69,6 +70,7 @@ Routine SlotsController::CheckWinsCoroutine() {
     const std::vector<SlotWin> wins = FindWins(*m_slotData, grid, m_bet, m_jackpot);
     const SpinResult expected = Settle(*m_slotData, wins, m_winStreak, m_freeBets);
 
+    // 2. Each win in turn. A jackpot leaves the jackpot counter as it is shown, not before.
     for (const SlotWin& win : wins) {
         if (win.Type == SlotWinType::Jackpot) SetJackpotValue(m_jackpot - win.Win, false, 1);
         co_await PresentWinCoroutine(win);
@@ -76,6 +78,7 @@ Routine SlotsController::CheckWinsCoroutine() {
     if (m_win - startingWin != expected.win)
         Console::Error("SLOTS> the shown win {} differs from the rules' {}", m_win - startingWin, expected.win);
 
+    // 3. Book the spin and tell the challenges; a win of ten bets or more is celebrated.
     SetTotalValue(Money::Add(m_total, m_win), false);
     Settled();
     Console::Line("SLOTS> spin settled: win {}, total {}, free bets {}", m_win, m_total, m_freeBets);
@@ -88,6 +91,7 @@ Routine SlotsController::CheckWinsCoroutine() {
     } else if (m_bet >= 1) {
         ChallengeHooks::LoseInGame(GamesDefs::ID_GAME_SLOTS, m_bet);
     }
+    // 4. A spin that won nothing breaks the streak.
     if (m_win == startingWin) {
         SetWinStreak(0);
         co_return;
@@ -98,6 +102,7 @@ Routine SlotsController::CheckWinsCoroutine() {
     co_await Seconds(0.4f);
     ResetWinValue(false);
     co_await Seconds(1);
+    // 5. A winning spin lengthens the streak, and the spin that completes it makes the next line win count double.
     if (m_winStreak < MAX_WIN_STREAK) {
         SetWinStreak(m_winStreak + 1);
         ChallengeHooks::GetWinStreakInSlots(m_machineId);
@@ -109,6 +114,7 @@ Routine SlotsController::CheckWinsCoroutine() {
 }
 
 Routine SlotsController::PresentWinCoroutine(SlotWin win) {
+    // 1. Dim every cell outside the win, so that the eye goes to those inside it.
     const auto inWin = [&win](int reel, int row) { return std::ranges::count(win.Elements, Cell{reel, row}) > 0; };
     std::vector<Ref<ReelElement>> faded;
     for (int reel = 0; reel < REEL_COUNT; ++reel)
@@ -118,10 +124,13 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
                 faded.push_back(m_matrix[reel][row]);
             }
 
+    // 2. The fanfare: a jackpot or a bonus also gets the celebration.
     if (win.Type != SlotWinType::Regular) m_celebration->Play();
     PlaySound(win.Type == SlotWinType::Jackpot ? "slots/jackpot"
               : win.Type == SlotWinType::Bonus ? "slots/bonus"
                                                : "slots/line_win");
+    // 3. Each winning symbol gleams and gives its place to an animated double, stretched to last the machine's win
+    //    time. A symbol with no animation of its own still stays hidden until step 5.
     std::vector<Ref<Skeleton>> views;
     for (Cell cell : win.Elements) {
         ReelElement& element = *m_matrix[cell.x][cell.y];
@@ -142,6 +151,7 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
         views.push_back(skeleton);
     }
 
+    // 4. A line win draws its payline across the reels, then books the line; the last spin of a streak pays double.
     if (win.Type == SlotWinType::Regular) {
         Object& drawing = *m_paylineDrawings.at(win.Payline);
         drawing.SetActive(true);
@@ -158,6 +168,7 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
         SetWinValue(Money::Add(m_win, doubled ? Money::Multiply(win.Win, 2) : win.Win), false);
     }
 
+    // 5. Once every double has played out, the real symbols come back.
     for (const Ref<Skeleton>& view : views) co_await Until([view] { return !view || !view->IsPlaying(); });
     for (Cell cell : win.Elements) {
         ReelElement& element = *m_matrix[cell.x][cell.y];
@@ -166,6 +177,7 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
         element.ShowInstant();
     }
 
+    // 6. What the win brings. A line was booked in step 4, so only its drawing is put away here.
     switch (win.Type) {
     case SlotWinType::Jackpot:
         SetWinValue(Money::Add(m_win, win.Win), false);
@@ -178,6 +190,7 @@ Routine SlotsController::PresentWinCoroutine(SlotWin win) {
         break;
     }
 
+    // 7. Light the reels again. A bonus ends an auto-spin run, so that the free spins are not spent unseen.
     for (const Ref<ReelElement>& cell : faded) cell->FadeIn();
     co_await Seconds(0.25f);
     if (win.Type == SlotWinType::Bonus && m_isAutoSpin) m_autoSpinShouldStop = true;

@@ -5,6 +5,7 @@
 #include "avatar/scene/avatar_scene.h"
 #include "avatar/warning/char_custom_assets_collision.h"
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "core/avatar/read_csv.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -1,5 +1,6 @@
 #include "core/avatar/avatar_item.h"
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "core/avatar/read_csv.h"
 #include "engine/ui/mask.h"
 #include "support/game_fixture.h"

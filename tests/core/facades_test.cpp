@@ -2,6 +2,7 @@
 #include "core/facades/my_analytics.h"
 #include "core/facades/my_remote_config.h"
 #include "core/facades/notifications.h"
+#include "core/facades/rewarded_video_icon_script.h"
 #include "core/services/events.h"
 #include "core/util/floating_label.h"
 #include "core/util/fps_meter.h"

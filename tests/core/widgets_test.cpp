@@ -1,11 +1,12 @@
+#include "core/widgets/animation_base_script.h"
 #include "core/widgets/bg_pattern.h"
 #include "core/widgets/btn_to_particles_script.h"
-#include "core/widgets/glints.h"
+#include "core/widgets/cross_promo_glow_script.h"
+#include "core/widgets/glint.h"
 #include "core/widgets/press_feedback.h"
 #include "core/widgets/pulses.h"
-#include "core/widgets/shines.h"
+#include "core/widgets/shine_sweep.h"
 #include "core/widgets/simple_animation_script.h"
-#include "core/widgets/two_state_animations.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/slider.h"
@@ -57,19 +58,63 @@ TEST_F(WidgetTest, TheArrowHopsWithoutDrifting) {
     EXPECT_FALSE(TenthsWhen(0.8f, [&] { return std::abs(arrow.AnchoredPosition().y) < 0.01f; }).empty());
 }
 
-TEST_F(WidgetTest, AShineKeepsItsRhythm) {
-    const auto shines = [this](ObjectGlowScript& glow) {
-        glow.endPosition = {100, 0};
-        return TenthsWhen(5, [&] { return glow.Owner().LocalPosition().x > 0; });
+TEST_F(WidgetTest, AShineKeepsItsSchedule) {
+    struct Case {
+        const char* name;
+        std::function<void(ShineSweep&)> set;
+        std::vector<int> tenths; // When the light leaves its start, over nine seconds.
     };
-    EXPECT_EQ(shines(Make<ObjectGlowScript>()), (std::vector{1, 16, 46}));
-    EXPECT_EQ(shines(Make<ObjectGlowScript>([](auto& glow, Object&) { glow.btnPiggyBank = true; })),
-              (std::vector{16, 46}));
+    const Case cases[] = {
+        {"the card's glint", [](ShineSweep& shine) { shine.firstWait = 1.6f, shine.fade = true; }, {16, 46, 76}},
+        {"two seconds out, two at rest", [](ShineSweep& shine) { shine.duration = shine.rest = 2; }, {0, 40, 80}},
+        {"one out, six at rest",
+         [](ShineSweep& shine) {
+             shine.duration = 1;
+             shine.rest = 6;
+         },
+         {0, 70}},
+        {"the button's gleam",
+         [](ShineSweep& shine) { shine.firstWait = 1.5f, shine.duration = 0.6f, shine.ease = Ease::Linear; },
+         {15, 46, 77}},
+        {"there and back", [](ShineSweep& shine) { shine.firstWait = 1.6f, shine.returnSweep = true; }, {16, 51, 86}},
+        {"held throughout", [](ShineSweep& shine) { shine.hold = [] { return true; }; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShineSweep& shine = Make<ShineSweep>([&c](ShineSweep& shine, Object& object) {
+            shine.light = object.AddChild("Light");
+            shine.to = {300, 0};
+            c.set(shine);
+        });
+        EXPECT_EQ(TenthsWhen(9, [&] { return shine.light->LocalPosition().x > 1; }), c.tenths);
+    }
+}
 
-    auto& roulette = Make<ObjectGlowScriptRoulette>();
-    EXPECT_TRUE(shines(roulette).empty());
-    The::RouletteData().tutorial = false;
-    EXPECT_EQ(shines(roulette).size(), 3u);
+TEST_F(WidgetTest, AShineFadesOnItsWayAndRestsUnseenAtItsStart) {
+    ShineSweep& shine = Make<ShineSweep>([](ShineSweep& shine, Object&) {
+        shine.to = {100, 0};
+        shine.fade = true;
+    });
+    const Object& light = shine.Owner();
+    EXPECT_EQ(light.Alpha(), 0);
+    Run(0.25f);
+    EXPECT_GT(light.Alpha(), 0.9f);
+    Run(0.35f);
+    EXPECT_EQ(light.Alpha(), 0);
+    EXPECT_EQ(light.LocalPosition(), Vec2(0, 0));
+}
+
+TEST_F(WidgetTest, AHeldShineSkipsItsSweepsAndTakesThemUpWhenReleased) {
+    bool held = true;
+    ShineSweep& shine = Make<ShineSweep>([&held](ShineSweep& shine, Object&) {
+        shine.to = {100, 0};
+        shine.firstWait = 0.3f;
+        shine.hold = [&held] { return held; };
+    });
+    const auto sweeps = [&] { return TenthsWhen(5, [&] { return shine.Owner().LocalPosition().x > 0; }); };
+    EXPECT_TRUE(sweeps().empty());
+    held = false;
+    EXPECT_EQ(sweeps().size(), 2u);
 }
 
 TEST_F(WidgetTest, DisablingTheCrossingBarsEndsOnlyTheirOwnTweens) {
@@ -123,34 +168,21 @@ TEST_F(WidgetTest, ThePatternStaysOverItsRectangle) {
     EXPECT_EQ(tiles.Child(0).LocalPosition(), Vec2(920 - 2240, 466));
 }
 
-TEST_F(WidgetTest, AReflectionSweepsAndRestsInItsOwnRhythm) {
-    const auto make = [this](bool quick) -> ReflectionScript& {
-        return Make<ReflectionScript>([quick](auto& script, Object& object) {
-            script.reflectionImage = object.AddChild("Reflection");
-            script.reflectionEnd = {300, 0};
-            script.fasterAnimation = script.longerDelay = quick;
-        });
-    };
-    ReflectionScript& slow = make(false);
-    const auto sweeps = [this](ReflectionScript& script) {
-        return TenthsWhen(9, [&] { return script.reflectionImage->LocalPosition().x > 1; });
-    };
-    // Two seconds out and two at rest; switched off and on, it starts again from the beginning.
-    EXPECT_EQ(sweeps(slow), (std::vector{0, 40, 80}));
-
-    Run(0.5f);
-    ASSERT_GT(slow.reflectionImage->LocalPosition().x, 1);
-    slow.Owner().SetActive(false);
-    EXPECT_EQ(slow.reflectionImage->LocalPosition(), Vec2(0, 0));
-    slow.Owner().SetActive(true);
+TEST_F(WidgetTest, AShineSwitchedOffAndOnStartsAgainFromTheBeginning) {
+    ShineSweep& shine = Make<ShineSweep>([](ShineSweep& shine, Object& object) {
+        shine.light = object.AddChild("Reflection");
+        shine.to = {300, 0};
+        shine.duration = shine.rest = 2;
+    });
+    Run(4.5f);
+    ASSERT_GT(shine.light->LocalPosition().x, 1);
+    shine.Owner().SetActive(false);
+    EXPECT_EQ(shine.light->LocalPosition(), Vec2(0, 0));
+    shine.Owner().SetActive(true);
     Run(0.5f);
     // A quarter into a new sweep, where the old one would have ended by now.
-    EXPECT_GT(slow.reflectionImage->LocalPosition().x, 1);
-    EXPECT_LT(slow.reflectionImage->LocalPosition().x, 200);
-
-    // One second out and six at rest.
-    ReflectionScript& quick = make(true);
-    EXPECT_EQ(sweeps(quick), (std::vector{0, 70}));
+    EXPECT_GT(shine.light->LocalPosition().x, 1);
+    EXPECT_LT(shine.light->LocalPosition().x, 200);
 }
 
 TEST_F(WidgetTest, BlinkingEndsInTheStateAskedFor) {

@@ -2,7 +2,9 @@
 #include "engine/ui/button.h"
 #include "kit/elements.h"
 #include "prizes/shared/switch_items.h"
+#include "prizes/wheel/light_ring.h"
 #include "prizes/wheel/wheel_frame_lights_script.h"
+#include "prizes/wheel/wheel_lights_script.h"
 #include "support/game_fixture.h"
 
 #include <fmt/format.h>

@@ -18,6 +18,7 @@
 #include "prizes/ticket/ticket_controller.h"
 #include "prizes/ticket/ticket_mask_camera.h"
 #include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_buttons_controller.h"
 #include "prizes/wheel/wheel_controller.h"
 #include "support/game_fixture.h"
 

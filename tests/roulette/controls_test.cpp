@@ -3,6 +3,7 @@
 #include "roulette/controls/side_menus.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/roulette_fixture.h"
+#include "roulette_strategies/rules/run.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -11,14 +12,17 @@ using enum Roulette::Controls::Control;
 using Calls = std::vector<std::string>;
 
 /// Strategies that note what the game asks of them, and stake 100 on red.
-struct NotingStrategies : StrategiesOverlay {
+struct NotingStrategies : Roulette::StrategiesOverlay {
     bool IsMenuShown() const override { return !The::RouletteData().strategyActive; }
     void OpenStrategiesMenu() override { calls.push_back("open"); }
     void PressedBtnX() override { Owner().SetActive(false); }
+    bool CanResumeRun() const override {
+        return RouletteStrategies::CanResumeRun(The::RouletteData(), The::Data().total);
+    }
     void PlayStrategyAfterStart() override { calls.push_back("resume"); }
     void PressedSpinStrategy() override {
         The::RouletteData().selectedChipId = 4;
-        game->table->CreateBet(Bets::ID_DOWN_BET_RED);
+        game->Owner().Get<RouletteTable::LayoutScript>().CreateBet(Bets::ID_DOWN_BET_RED);
         game->SetGameStateRouletteSpins();
     }
     void PressedStopStrategy() override { calls.push_back("stop"); }
@@ -26,18 +30,18 @@ struct NotingStrategies : StrategiesOverlay {
     void ActivateBtnStopOverlay() override { calls.push_back("overlay"); }
     void EvaluateStrategy(int64_t winValue) override { calls.push_back(std::to_string(winValue)); }
 
-    Ref<RouletteController> game;
+    Ref<Roulette::RouletteController> game;
     Calls calls;
 };
 
-struct PlainStatistics : StatisticsDialog {
+struct PlainStatistics : Roulette::StatisticsDialog {
     void OpenStatistics() override {}
     void PressedBtnX() override {
         Owner().SetActive(false);
         game->CloseDialogStatistics();
     }
 
-    Ref<RouletteController> game;
+    Ref<Roulette::RouletteController> game;
 };
 
 struct RouletteControls : RouletteTest {

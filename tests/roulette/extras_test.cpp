@@ -5,6 +5,7 @@
 #include "engine/text/texts.h"
 #include "roulette/effects/btn_reset_list.h"
 #include "roulette/effects/controls_animation_script.h"
+#include "roulette/effects/controls_up_icons_animation_script.h"
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 #include "roulette/hints/hints_controller.h"
 #include "roulette/menu/select_table_script.h"
@@ -19,7 +20,7 @@ using RouletteExtras = RouletteTest;
 
 TEST_F(RouletteExtras, TheFreeChipsBubbleStaysAwayFromASpinAndPaysOnce) {
     Open();
-    BtnRewardedVideoScript& script = Part("FreeChips").Get<BtnRewardedVideoScript>();
+    Roulette::BtnRewardedVideoScript& script = Part("FreeChips").Get<Roulette::BtnRewardedVideoScript>();
     m_game->PressedBtnSpin();
     script.ShowRewardedVideoBtnTable();
     FinishRound();
@@ -36,7 +37,7 @@ TEST_F(RouletteExtras, TheFreeChipsBubbleStaysAwayFromASpinAndPaysOnce) {
 
 TEST_F(RouletteExtras, TheOptionsOpenOnlyALinkThatHasAnAddress) {
     Open();
-    OptionsScript& options = Part("Options").Get<OptionsScript>();
+    Roulette::OptionsScript& options = Part("Options").Get<Roulette::OptionsScript>();
     Settings::Set("privacyPolicyPage", "https://casino.example/privacy");
     options.PressedBtnPrivacy();
     options.PressedBtnTermsOfService();
@@ -45,9 +46,9 @@ TEST_F(RouletteExtras, TheOptionsOpenOnlyALinkThatHasAnAddress) {
 }
 
 TEST_F(RouletteExtras, HintsIgnoreAPressWhileTheyMoveButCanBeForcedAway) {
-    Ref<HintsController> hints;
+    Ref<Roulette::HintsController> hints;
     Build([&hints](Object& card) {
-        hints = card.Add<HintsController>();
+        hints = card.Add<Roulette::HintsController>();
         for (Wired<Object>* part :
              {&hints->bgOn, &hints->bgOff, &hints->btnOn, &hints->btnOff, &hints->btn, &hints->hints})
             *part = card.AddChild("Part");
@@ -78,7 +79,7 @@ TEST_F(RouletteExtras, HintsIgnoreAPressWhileTheyMoveButCanBeForcedAway) {
 
 // The shines of the top bar as runs of a letter (S, T, P, W) or of darkness (a dash for a short gap, a space for a
 // pause of a second), over the given time.
-std::string ShinesOfTheTopBar(const ControlsUpIconsAnimationScript& icons, float seconds,
+std::string ShinesOfTheTopBar(const Roulette::ControlsUpIconsAnimationScript& icons, float seconds,
                               const std::function<void(float)>& step) {
     std::string runs;
     char last = '-';
@@ -99,9 +100,9 @@ std::string ShinesOfTheTopBar(const ControlsUpIconsAnimationScript& icons, float
 }
 
 TEST_F(RouletteExtras, TheTopBarShinesFromTheShopOnOverTheIconsThatTakePart) {
-    Ref<ControlsUpIconsAnimationScript> icons;
+    Ref<Roulette::ControlsUpIconsAnimationScript> icons;
     Build([&icons](Object& bar) {
-        icons = bar.Add<ControlsUpIconsAnimationScript>();
+        icons = bar.Add<Roulette::ControlsUpIconsAnimationScript>();
         for (auto& item : icons->items) {
             item.button = AddGroup(bar, "Button", {0, 0}, {96, 96});
             item.reflection = Roulette::AddShine(*item.button, {0, 0});
@@ -120,7 +121,7 @@ TEST_F(RouletteExtras, TheTopBarShinesFromTheShopOnOverTheIconsThatTakePart) {
     icons->Owner().SetActive(false);
     Step();
     icons->Owner().SetActive(true);
-    EXPECT_EQ(icons->CurrentItemType(), ControlsUpIconsAnimationScript::ItemType::None);
+    EXPECT_EQ(icons->CurrentItemType(), Roulette::ControlsUpIconsAnimationScript::ItemType::None);
     EXPECT_EQ(ShinesOfTheTopBar(*icons, 5.5f, frames), "S-W W W");
 
     // With only the shop shown, its shine comes back after each pause; a filled piggy bank joins in.
@@ -138,7 +139,7 @@ TEST_F(RouletteExtras, TheTopBarShinesFromTheShopOnOverTheIconsThatTakePart) {
 
 TEST_F(RouletteExtras, TheBottomBarStartsOverEachTimeItComesBackIntoView) {
     Open();
-    const ControlsAnimationScript& bar = m_game->Owner().Get<ControlsAnimationScript>();
+    const Roulette::ControlsAnimationScript& bar = m_game->Owner().Get<Roulette::ControlsAnimationScript>();
     EXPECT_TRUE(bar.IsAnimating());
 
     // Off the screen the animations stop, and the pointer and the shine are back in their places.
@@ -167,14 +168,14 @@ TEST_F(RouletteExtras, TheBottomBarStartsOverEachTimeItComesBackIntoView) {
 TEST_F(RouletteExtras, TheTableShownAgainIsTheRecordsWithItsChipsKept) {
     Open();
     Bet(0, 5);
-    const auto stake = m_game->table->Table().Stake();
+    const auto stake = Table().Table().Stake();
     ASSERT_GT(stake, 0);
-    Object& layout = *m_game->Owner().Get<SelectTableScript>().layout;
+    Object& layout = *m_game->Owner().Get<Roulette::SelectTableScript>().layout;
     layout.SetActive(false);
     Step(2);
     layout.SetActive(true);
     Step(2);
-    EXPECT_EQ(m_game->table->Table().Stake(), stake);
+    EXPECT_EQ(Table().Table().Stake(), stake);
 
     // A table changed while out of view is put right when it is seen again.
     layout.SetActive(false);
@@ -182,17 +183,17 @@ TEST_F(RouletteExtras, TheTableShownAgainIsTheRecordsWithItsChipsKept) {
     The::RouletteData().americanRoulette = !The::RouletteData().americanRoulette;
     layout.SetActive(true);
     Step(2);
-    EXPECT_TRUE(m_game->Owner().Get<SelectTableScript>().american.front()->IsActiveSelf() ==
+    EXPECT_TRUE(m_game->Owner().Get<Roulette::SelectTableScript>().american.front()->IsActiveSelf() ==
                 The::RouletteData().americanRoulette);
 }
 
 TEST_F(RouletteExtras, AResetButtonStaysPressedUntilItIsPressedAgain) {
-    Ref<BtnResetList> reset;
+    Ref<Roulette::BtnResetList> reset;
     Build([&reset](Object& canvas) {
         FacedButton& button = AddButton(canvas, "Reset", {.icon = "icon/undo"});
-        reset = button.Owner().Add<BtnResetList>();
+        reset = button.Owner().Add<Roulette::BtnResetList>();
         reset->btnPressed = AddLayer(*button.face, "Pressed").SetActive(false);
-        button.onClick.Connect(*reset, &BtnResetList::PressedBtnResetList);
+        button.onClick.Connect(*reset, &Roulette::BtnResetList::PressedBtnResetList);
     });
     for (bool pressed : {true, false}) {
         Tap(reset->Owner());

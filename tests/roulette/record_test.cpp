@@ -37,8 +37,8 @@ TEST_F(RouletteRecord, ASpinThatWasCutOffIsSettledExactlyOnce) {
         record.allIn = true;
         record.newWinningNumber = 17;
         record.newBalanceDifference = c.difference;
-        PrepareRecord(record, total);
-        PrepareRecord(record, total);
+        PrepareRecord(record, total, RouletteStrategies::EndsRun);
+        PrepareRecord(record, total, RouletteStrategies::EndsRun);
         EXPECT_EQ(total, c.after);
         EXPECT_EQ(record.savedCurrentChipsCount, 0);
         EXPECT_FALSE(record.betsInLayout || record.allIn);
@@ -76,8 +76,8 @@ TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
         if (c.stage == SpinStage::ResultRecorded && net < 0) wheel.AddLost(-net);
         if (c.paid) SettleRound(record, total, net);
 
-        PrepareRecord(record, total);
-        PrepareRecord(record, total);
+        PrepareRecord(record, total, RouletteStrategies::EndsRun);
+        PrepareRecord(record, total, RouletteStrategies::EndsRun);
         const auto stage = std::string(c.paid ? "paid " : "") + std::to_string(int(c.stage));
         EXPECT_EQ(total, c.total) << stage;
         EXPECT_EQ(record.statsLastNumbersEU[0], number) << stage;
@@ -110,8 +110,8 @@ TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
         record.newBalanceDifference = -100;
         record.newWinningNumber = 6;
 
-        PrepareRecord(record, total);
-        PrepareRecord(record, total);
+        PrepareRecord(record, total, RouletteStrategies::EndsRun);
+        PrepareRecord(record, total, RouletteStrategies::EndsRun);
         EXPECT_EQ(record.strategyActive, chips == 5'000);
         EXPECT_EQ((Amounts{record.selectedStrategyActualBet, record.selectedStrategyActualBalance,
                            record.selectedStrategyActualRoundsCount}),
@@ -121,7 +121,7 @@ TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
 
 TEST_F(RouletteRecord, ATableThatWasNotSpunIsKept) {
     LayTable(100);
-    PrepareRecord(record, total);
+    PrepareRecord(record, total, RouletteStrategies::EndsRun);
     EXPECT_EQ(total, 5'000);
     EXPECT_EQ(record.savedCurrentChipsCount, 1);
 }
@@ -131,7 +131,7 @@ TEST_F(RouletteRecord, AnUnfinishedTutorialStartsAnewUnlessItsChipIsTooDear) {
         LayTable(100);
         record.tutorial = true;
         record.tutorialStep = 4;
-        PrepareRecord(record, chips);
+        PrepareRecord(record, chips, RouletteStrategies::EndsRun);
         EXPECT_EQ(record.tutorial, chips == 1'000);
         EXPECT_EQ(record.tutorialStep + record.bet + record.savedCurrentChipsCount, 0);
     }
@@ -142,7 +142,7 @@ TEST_F(RouletteRecord, AnOldListOfNumbersMovesIntoTheStatistics) {
     record.statsWinsAllTimeUS = 5;
     record.lastNumbers = {4, 37, 9};
     record.lastNumbersCount = 3;
-    PrepareRecord(record, total);
+    PrepareRecord(record, total, RouletteStrategies::EndsRun);
 
     const WheelStatistics wheel = WheelStatistics::Of(record);
     EXPECT_EQ(wheel.History(), (std::vector{4, 0, 9}));
@@ -166,7 +166,7 @@ TEST_F(RouletteRecord, EachWheelKeepsItsOwnStatisticsAndAStartEndsOnlyTheSession
     EXPECT_EQ(record.statsNumbersOrderSessionUS[17], 20);
     EXPECT_EQ(record.statsNumbersOrderSessionUS[16], -1);
 
-    PrepareRecord(record, total);
+    PrepareRecord(record, total, RouletteStrategies::EndsRun);
     EXPECT_EQ((Amounts{record.statsEarnedAllTimeUS, record.statsHighestWinAllTimeUS, record.statsNumbersAllTimeUS[37]}),
               (Amounts{70, 200, 1}));
     EXPECT_EQ(record.statsEarnedSessionUS + record.statsNumbersSessionUS[37] + record.statsEarnedAllTimeEU, 0);

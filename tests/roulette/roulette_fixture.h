@@ -16,15 +16,18 @@ protected:
 
     void Open() {
         m_scene = Scenes::Load("SceneRoulette");
-        m_game = m_scene->Top().FindInChildren<RouletteController>();
+        m_game = m_scene->Top().FindInChildren<Roulette::RouletteController>();
         Run(2);
     }
+
+    /// The betting table, which the controller sees only through what the round asks of it.
+    RouletteTable::LayoutScript& Table() const { return m_game->Owner().Get<RouletteTable::LayoutScript>(); }
 
     Object& Part(const std::string& path) const { return m_scene->Top().Child("Roulette/" + path); }
 
     void Bet(int chipId, int position) {
         The::RouletteData().selectedChipId = chipId;
-        m_game->table->CreateBet(position);
+        Table().CreateBet(position);
         Run(0.1f);
     }
 
@@ -39,7 +42,7 @@ protected:
     }
 
     Ref<Scene> m_scene;
-    Ref<RouletteController> m_game;
+    Ref<Roulette::RouletteController> m_game;
 };
 
 } // namespace Quorvel::Casino

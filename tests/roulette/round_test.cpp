@@ -50,7 +50,7 @@ TEST_F(RouletteTest, ASpinThatIsCutOffBeforeItsNumberLeavesTheChipsOnTheTable) {
     Open();
     Run(1);
     EXPECT_EQ(The::Data().total, 250'000);
-    EXPECT_EQ(m_game->table->GetBetValueOnPosition(17), 1'000);
+    EXPECT_EQ(Table().GetBetValueOnPosition(17), 1'000);
 }
 
 TEST_F(RouletteTest, FreeChipsThatComeAtAnyMomentOfARoundAreKept) {
@@ -93,7 +93,7 @@ TEST_F(RouletteTest, TheNumberFliesToItsBadgeWithoutItsSparksAndFadesAsTheBadgeT
     SpinUntilNumber();
     Object& dialog = Part("WinningNumber");
     Object& badge = Part("NumberBadge");
-    Object& sparks = m_game->Owner().Get<DialogAnimationScript>().particlesWinningNumber->Owner();
+    Object& sparks = m_game->Owner().Get<Roulette::DialogAnimationScript>().particlesWinningNumber->Owner();
     ASSERT_TRUE(RunUntil([&] { return dialog.IsActiveSelf(); }, 6));
     EXPECT_TRUE(sparks.IsActiveSelf());
     EXPECT_FALSE(badge.IsActiveSelf());
@@ -116,7 +116,7 @@ TEST_F(RouletteTest, TheNumberFliesToItsBadgeWithoutItsSparksAndFadesAsTheBadgeT
 
 TEST_F(RouletteTest, ComingBackFromTheLobbyTakesItsTotalAndItsTable) {
     Open();
-    MenuController& menu = *m_game->scriptMenu;
+    Roulette::MenuController& menu = *m_game->scriptMenu;
     menu.Suspend();
     Run(70);
     EXPECT_EQ(The::Data().total, 250'000);

@@ -68,11 +68,13 @@ protected:
         StrategiesMenu::strategyFirstOpenInSession = true;
     }
 
-    StrategiesController& Strategies() const { return *m_scene->Top().FindInChildren<StrategiesController>(); }
+    RouletteStrategies::StrategiesController& Strategies() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
+    }
 
     StrategiesMenu& OpenMenu() {
         Open();
-        StrategiesController& strategies = Strategies();
+        RouletteStrategies::StrategiesController& strategies = Strategies();
         strategies.Owner().SetActive(true);
         strategies.OpenStrategiesMenu();
         return *strategies.menu;
@@ -86,7 +88,7 @@ protected:
 
 TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsEnd) {
     StrategiesMenu& menu = OpenMenu();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     Run(0.1f);
     strategies.PressedBtnX();
     Run(1);
@@ -218,7 +220,7 @@ TEST_F(CarouselSceneTest, CardsStilledByAnOpenDetailViewAnswerAgainWhenTheMenuRe
 TEST_F(CarouselSceneTest, TheFirstCardsNoticeWaitsLongerTheFirstTimeAndGoesWithTheFirstDetailView) {
     The::Data().total = 250'000;
     StrategiesMenu& menu = OpenMenu();
-    StrategyItemController& card = *menu.cards[0];
+    RouletteStrategies::StrategyItemController& card = *menu.cards[0];
     Object& notice = *card.iconNotification;
     Run(1.5f);
     EXPECT_FLOAT_EQ(notice.Scale().x, 0);

@@ -38,7 +38,9 @@ TEST(RunControls, AutospinOffersAllTheRoundsLeftAndThreeShares) {
 
 class StrategyRunTest : public RouletteTest {
 protected:
-    StrategiesController& Strategies() const { return *m_scene->Top().FindInChildren<StrategiesController>(); }
+    RouletteStrategies::StrategiesController& Strategies() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
+    }
 
     void Arm(int id, int variant, std::int64_t units, int length) {
         RoulettePlayerData& record = The::RouletteData();
@@ -46,7 +48,7 @@ protected:
         record.strategyActualBet[id] = record.strategyMinBet[id] = STRATEGY_MIN_BET[id] * units;
         record.strategyRoundsCount[id] = length;
         if (IsSequenceStrategy(id)) SequenceLengthSetting(record, id) = length;
-        StrategiesController& strategies = Strategies();
+        RouletteStrategies::StrategiesController& strategies = Strategies();
         strategies.Owner().SetActive(true);
         strategies.PlayStrategy(id);
         ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 2));
@@ -54,7 +56,7 @@ protected:
     }
 
     /// A rich player's table with a run of the strategy's first variant armed at three units.
-    StrategiesController& OpenWithRun(int id, int rounds) {
+    RouletteStrategies::StrategiesController& OpenWithRun(int id, int rounds) {
         The::Data().total = 100'000'000;
         Open();
         Arm(id, 0, 3, rounds);
@@ -66,7 +68,7 @@ protected:
         RoulettePlayerData& record = The::RouletteData();
         for (int round = 0; round < 40 && record.strategyActive; ++round) {
             const std::int64_t booked = record.selectedStrategyActualBet;
-            ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
+            ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->IsHeldByStrategies(); }, 10));
             m_game->PressedSpinStrategy();
             ASSERT_TRUE(RunUntil([this] { return m_game->IsRouletteSpins(); }, 5)) << id << "/" << variant;
             ASSERT_EQ(record.bet, booked) << "strategy " << id << ", variant " << variant << ", round " << round;
@@ -93,7 +95,7 @@ TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
 
 TEST_F(StrategyRunTest, TheChipARunLaysLastIsTheSelectionOnDisk) {
     OpenWithRun(STRATEGY_MARTINGALE, 3);
-    ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->strategyEndFlag; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->IsHeldByStrategies(); }, 10));
     m_game->PressedSpinStrategy();
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().bet > 0; }, 3));
     Step(2);
@@ -105,7 +107,7 @@ TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {
     The::Data().total = 100'000'000;
     The::RouletteData().quickSpin = true;
     Open();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     Arm(STRATEGY_MARTINGALE, 0, 3, 1);
     EXPECT_FALSE(strategies.IsTempFlagShown());
     PlayToTheEnd(STRATEGY_MARTINGALE, 0);
@@ -124,7 +126,7 @@ TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain
     The::Data().total = 100'000'000;
     The::RouletteData().quickSpin = true;
     Open();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     Arm(STRATEGY_MARTINGALE, 0, 3, 10);
     // Holding Spin offers autospin; four spins of it.
     strategies.controls->PressedAutospinItem(0);
@@ -158,7 +160,7 @@ TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
     The::Data().total = 100'000'000;
     The::RouletteData().quickSpin = true;
     Open();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     Arm(STRATEGY_MARTINGALE, 0, 3, 1);
     PlayToTheEnd(STRATEGY_MARTINGALE, 0);
     ASSERT_TRUE(RunUntil([&] { return strategies.bubbles->strategyBubbleInfo->IsActiveSelf(); }, 3));
@@ -177,7 +179,7 @@ TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
 
 TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {
     Open();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     strategies.Owner().SetActive(true);
     strategies.PauseStrategy();
     ASSERT_TRUE(strategies.controls->IsPaused());
@@ -186,7 +188,7 @@ TEST_F(StrategyRunTest, OpeningTheMenuLetsGoOfAPause) {
 }
 
 TEST_F(StrategyRunTest, AResultUnderAutospinDimsTheRunsSpinButLeavesItsStopBright) {
-    StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 10);
+    RouletteStrategies::StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 10);
     const Vec2 at = strategies.controls->btnSpin->Owner().WorldRect().Center();
     Input::PostPointerDown(at);
     ASSERT_TRUE(RunUntil([&] { return strategies.controls->autospinMenu->IsActiveSelf(); }, 3));
@@ -205,7 +207,7 @@ TEST_F(StrategyRunTest, AResultUnderAutospinDimsTheRunsSpinButLeavesItsStopBrigh
 
 TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
     OpenWithRun(STRATEGY_FIBONACCI, 3);
-    SequencePreview& strip = *Strategies().sequencePreview;
+    RouletteStrategies::SequencePreview& strip = *Strategies().sequencePreview;
     const auto item = [&strip](int k) -> Object& { return *strip.items[k].root; };
     const auto text = [&strip](int k) { return strip.items[k].value->Text(); };
     strip.SetStrategyId(STRATEGY_LABOUCHERE);
@@ -219,7 +221,7 @@ TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
     EXPECT_LT(item(2).Scale().x, 1);
     EXPECT_LT(std::abs(item(2).LocalPosition().x), slot3);
     EXPECT_LT(item(3).LocalPosition().x, slot3);
-    const auto popping = std::ranges::find_if(strip.items, [](const SequencePreview::Item& it) {
+    const auto popping = std::ranges::find_if(strip.items, [](const RouletteStrategies::SequencePreview::Item& it) {
         return it.root->IsActiveSelf() && it.value->Text() == "5";
     });
     ASSERT_NE(popping, strip.items.end());
@@ -237,7 +239,7 @@ TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
     const auto growth = [&strip](std::initializer_list<std::string> shown) {
         std::vector<float> scales;
         for (const std::string& value : shown)
-            for (const SequencePreview::Item& it : strip.items)
+            for (const RouletteStrategies::SequencePreview::Item& it : strip.items)
                 if (it.root->IsActiveSelf() && it.value->Text() == value) scales.push_back(it.root->Scale().x);
         return scales;
     };
@@ -279,7 +281,7 @@ TEST_F(StrategyRunTest, TheSequenceStripMovesBubbleByBubble) {
 }
 
 TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts) {
-    StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 3);
+    RouletteStrategies::StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 3);
     EXPECT_FALSE(strategies.controls->strategyQuickSpin->IsActiveSelf());
     ASSERT_FALSE(The::RouletteData().quickSpin);
     m_game->PressedSpinStrategy();
@@ -300,7 +302,7 @@ TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts
 }
 
 TEST_F(StrategyRunTest, AQuickReleaseOfTheHoldKeepsSpinPressedUntilTheMenuGoes) {
-    StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 10);
+    RouletteStrategies::StrategiesController& strategies = OpenWithRun(STRATEGY_MARTINGALE, 10);
     RunControls& controls = *strategies.controls;
     const Object& face = *controls.btnSpin->face;
     const Vec2 at = controls.btnSpin->Owner().WorldRect().Center();

@@ -53,8 +53,12 @@ class WideRouletteTest : public RouletteTest {
 protected:
     WideRouletteTest() : RouletteTest({2520, 1080}) {}
 
-    StrategiesController& Strategies() const { return *m_scene->Top().FindInChildren<StrategiesController>(); }
-    StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
+    RouletteStrategies::StrategiesController& Strategies() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
+    }
+    RouletteStrategies::StatisticsController& Statistics() const {
+        return *m_scene->Top().FindInChildren<RouletteStrategies::StatisticsController>();
+    }
 };
 
 // The bands shrink a canvas that keeps its width; this one keeps its height, so a band's scale is taken on the
@@ -73,7 +77,7 @@ TEST(WideScreen, AScaleIsTakenOnTheScreensHeight) {
 
 TEST_F(WideRouletteTest, TheMenuCentresCardsAsLargeAsOnASixteenByNineScreenAndTheRunPanelRestsFlatterAndLower) {
     Open();
-    StrategiesController& strategies = Strategies();
+    RouletteStrategies::StrategiesController& strategies = Strategies();
     strategies.Owner().SetActive(true);
     strategies.OpenStrategiesMenu();
     Run(1.5f);
@@ -105,7 +109,7 @@ TEST_F(WideRouletteTest, TheMenuCentresCardsAsLargeAsOnASixteenByNineScreenAndTh
             if (!arrow->IsActiveInHierarchy()) continue;
             for (int other = 0; other < int(menu.cards.size()); ++other) {
                 if (other == card) continue;
-                const StrategyItemController& neighbour = *menu.cards[other];
+                const RouletteStrategies::StrategyItemController& neighbour = *menu.cards[other];
                 for (const Slider* slider : {neighbour.slider1.Get(), neighbour.slider2.Get()})
                     EXPECT_FALSE(arrow->WorldRect().Overlaps(slider->Owner().WorldRect()))
                         << arrow->Name() << " over the slider of card " << other << " with card " << card << " centred";
@@ -128,156 +132,11 @@ TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAtTheSizeTheyHaveOnASixte
     Open();
     Tap(*m_game->sideMenus->btnStatistics);
     Run(1);
-    StatisticsController& statistics = Statistics();
+    RouletteStrategies::StatisticsController& statistics = Statistics();
     EXPECT_FLOAT_EQ(statistics.contentStatistics->Scale().x, 1);
     EXPECT_FLOAT_EQ(statistics.labelBg->Scale().y, 0.9f);
     EXPECT_FLOAT_EQ(statistics.panelLeft->LocalPosition().x, -730);
     EXPECT_FLOAT_EQ(statistics.panelMain->LocalPosition().x, 730);
-}
-
-class StatisticsSceneTest : public RouletteTest {
-protected:
-    StatisticsController& Statistics() const { return *m_scene->Top().FindInChildren<StatisticsController>(); }
-    Color Disc(int number) const { return Statistics().wheelNumbersImage[0][number]->GetColor(); }
-    Color PanelColor(int id) const { return Statistics().wheelNumberBgColor[id]; }
-};
-
-TEST_F(StatisticsSceneTest, NumbersChangeColourOverHalfACountUpForAPanelAndAWholeOneForAScope) {
-    The::RouletteData().statsNumbersAllTimeEU[2] = 5;
-    The::RouletteData().statsNumbersOrderAllTimeEU[2] = 0;
-    Open();
-    Tap(*m_game->sideMenus->btnStatistics);
-    Run(1.5f);
-    StatisticsController& statistics = Statistics();
-    EXPECT_EQ(Disc(2), PanelColor(1)); // black
-    EXPECT_EQ(Statistics().wheelNumbersImage[0][20]->GetColor(), PanelColor(1));
-
-    // A panel: half of the count-up, 0.25 s.
-    statistics.PressedBtnVariant(1);
-    Run(0.1f);
-    EXPECT_NE(Disc(2), PanelColor(1));
-    EXPECT_NE(Disc(2), PanelColor(3));
-    Run(0.2f);
-    EXPECT_EQ(Disc(2), PanelColor(3)); // even
-
-    // Hot and cold: 2 is the one hot number of all time, and cold in a session with no spins.
-    statistics.PressedBtnVariant(3);
-    Run(0.5f);
-    EXPECT_EQ(Disc(2), PanelColor(7));
-    statistics.PressedBtnType(1);
-    Run(0.3f);
-    EXPECT_NE(Disc(2), PanelColor(8));
-    Run(0.3f);
-    EXPECT_EQ(Disc(2), PanelColor(8));
-    // The next change of panel is quick again.
-    statistics.PressedBtnVariant(0);
-    Run(0.3f);
-    EXPECT_EQ(Disc(2), PanelColor(1));
-}
-
-TEST_F(StatisticsSceneTest, TheOpenDialogLeavesTheTableUndrawnAndTheBackKeyWaitsForItToSettle) {
-    Open();
-    Tap(*m_game->sideMenus->btnStatistics);
-    Run(0.35f);
-    StatisticsController& statistics = Statistics();
-    ASSERT_FALSE(statistics.tableUnderneath.Parts().empty());
-    for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
-        EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name();
-    statistics.PressedBtnX();
-    Run(0.5f);
-    EXPECT_TRUE(statistics.Owner().IsActiveSelf()) << "closed while it opened";
-    statistics.PressedBtnX();
-    Run(0.5f);
-    EXPECT_FALSE(statistics.Owner().IsActiveSelf());
-    for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
-        EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
-}
-
-// The end of a run opens the strategies menu whatever else is open; the table must come back when both have closed,
-// whichever closes first.
-TEST_F(StatisticsSceneTest, TheTableComesBackWhenTheMenuOpenedOverTheDialogAndBothHaveClosed) {
-    for (const bool statisticsFirst : {true, false}) {
-        SCOPED_TRACE(statisticsFirst ? "the dialog closes first" : "the menu closes first");
-        Open();
-        Tap(*m_game->sideMenus->btnStatistics);
-        Run(0.35f);
-        StatisticsController& statistics = Statistics();
-        StrategiesController& strategies = *m_scene->Top().FindInChildren<StrategiesController>();
-        strategies.Owner().SetActive(true);
-        strategies.OpenStrategiesMenu();
-        Run(1.5f);
-        ASSERT_FALSE(statistics.tableUnderneath.Parts().empty());
-        const auto closeStatistics = [&] {
-            statistics.PressedBtnX();
-            Run(0.6f);
-            EXPECT_FALSE(statistics.Owner().IsActiveSelf());
-        };
-        const auto closeStrategies = [&] {
-            strategies.PressedBtnX();
-            Run(0.6f);
-            EXPECT_FALSE(strategies.IsMenuShown());
-        };
-        statisticsFirst ? closeStatistics() : closeStrategies();
-        for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
-            EXPECT_FLOAT_EQ(part->Alpha(), 0) << part->Name() << " shows while a panel still covers it";
-        statisticsFirst ? closeStrategies() : closeStatistics();
-        for (const Ref<Object>& part : statistics.tableUnderneath.Parts())
-            EXPECT_FLOAT_EQ(part->Alpha(), 1) << part->Name();
-    }
-}
-
-TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOtherMode) {
-    The::RouletteData().statsNumbersAllTimeEU[2] = 5;
-    The::RouletteData().statsNumbersOrderAllTimeEU[2] = 0;
-    Open();
-    Tap(*m_game->sideMenus->btnStatistics);
-    StatisticsController& statistics = Statistics();
-    Label& two = *statistics.wheelNumbers[0][2].value;
-    // The values count up with the totals, half a second after the first opening.
-    Run(0.62f);
-    EXPECT_NE(two.Text(), "");
-    EXPECT_NE(two.Text(), "100%");
-    EXPECT_NE(statistics.pairTexts[1]->Text(), "100.0%"); // black
-    Run(0.9f);
-    ASSERT_EQ(two.Text(), "100%");
-    EXPECT_EQ(statistics.pairTexts[1]->Text(), "100.0%");
-    // The bar of a number that came up loses its empty mark; one that never did keeps it.
-    EXPECT_FALSE(statistics.wheelNumbers[0][2].empty->IsActiveSelf());
-    EXPECT_TRUE(statistics.wheelNumbers[0][20].empty->IsActiveSelf());
-    EXPECT_FLOAT_EQ(statistics.wheelNumbers[0][20].empty->Alpha(), 1);
-    statistics.PressedWheel();
-    Run(0.08f);
-    EXPECT_EQ(two.Text(), "100%");
-    EXPECT_LT(two.Owner().Alpha(), 0.6f);
-    EXPECT_GT(two.Owner().Alpha(), 0.2f);
-    Run(0.3f);
-    EXPECT_EQ(two.Text(), "5x");
-    EXPECT_FLOAT_EQ(two.Owner().Alpha(), 1);
-    // A change of scope shows every value whole again, also one that the wheel's mode had hidden.
-    statistics.PressedBtnType(1);
-    Run(1);
-    statistics.PressedBtnType(0);
-    Run(1);
-    EXPECT_EQ(two.Text(), "5x");
-    EXPECT_FLOAT_EQ(two.Owner().Alpha(), 1);
-}
-
-TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {
-    Open();
-    Object& button = *m_game->sideMenus->btnStatistics;
-    BtnStatisticsScript& light = *button.Find<BtnStatisticsScript>();
-    EXPECT_FALSE(light.IsLit());
-    EXPECT_FALSE(light.objIconActive->IsActiveSelf());
-    light.SetActive();
-    EXPECT_TRUE(light.IsLit());
-    EXPECT_TRUE(light.objIconActive->IsActiveSelf());
-    button.Find<Button>()->SetInteractable(false);
-    light.SetInactive();
-    EXPECT_TRUE(light.IsLit());
-    button.Find<Button>()->SetInteractable(true);
-    light.SetInactive();
-    EXPECT_FALSE(light.IsLit());
-    EXPECT_FALSE(light.objIconActive->IsActiveSelf());
 }
 
 /// A run of a sequence strategy with its strip open, at one shape of screen.
@@ -291,12 +150,13 @@ protected:
 TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
     The::Data().total = 100'000'000;
     Open();
-    StrategiesController& strategies = *m_scene->Top().FindInChildren<StrategiesController>();
+    RouletteStrategies::StrategiesController& strategies =
+        *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
     strategies.Owner().SetActive(true);
     strategies.PlayStrategy(StrategiesDefs::STRATEGY_LABOUCHERE);
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
     Run(0.6f);
-    SequencePreview& strip = *strategies.sequencePreview;
+    RouletteStrategies::SequencePreview& strip = *strategies.sequencePreview;
     strip.SetStrategyId(StrategiesDefs::STRATEGY_LABOUCHERE);
     strip.Init({1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000, 6'000'000});
     if (!strategies.panel->showedSequencePreview) strategies.panel->ToggleSequencePreview();
@@ -308,13 +168,13 @@ TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
     const Rect screen{-Screen::WorldSize() / 2.f, Screen::WorldSize() / 2.f};
     EXPECT_GE(plate.min.x, screen.min.x);
     EXPECT_LE(plate.max.x, screen.max.x);
-    const LayoutScript& layout = *m_scene->Top().FindInChildren<LayoutScript>();
+    const RouletteTable::LayoutScript& layout = *m_scene->Top().FindInChildren<RouletteTable::LayoutScript>();
     ASSERT_FALSE(layout.fieldsEuropean.empty());
-    for (const Ref<LayoutPositionScript>& field : layout.fieldsEuropean)
+    for (const Ref<RouletteTable::LayoutPositionScript>& field : layout.fieldsEuropean)
         if (field->Owner().IsActiveInHierarchy())
             EXPECT_FALSE(plate.Overlaps(field->Owner().WorldRect())) << field->Owner().Name();
     // Its values and its info button lie within it.
-    for (const SequencePreview::Item& item : strip.items) {
+    for (const RouletteStrategies::SequencePreview::Item& item : strip.items) {
         if (!item.root->IsActiveInHierarchy()) continue;
         const Rect bubble = item.root->WorldRect();
         EXPECT_TRUE(plate.Contains(bubble.min) && plate.Contains(bubble.max)) << item.root->Name();

@@ -76,7 +76,7 @@ protected:
 
     Ref<Scene> m_scene;
     Ref<LayoutScript> m_table;
-    Ref<RouletteController> m_game;
+    Ref<Roulette::RouletteController> m_game;
 };
 
 TEST_F(TableScene, ATapReachesEveryFieldOfBothTables) {
@@ -223,7 +223,7 @@ TEST_F(TableScene, TheWinPanelSitsLowerOnASixteenByNineScreen) {
 
 TEST_F(TableScene, TheResultDialogTellsTheLastRoundAfterItsChipsAreGone) {
     Open();
-    const DialogAnimationScript& dialogs = *m_table->settlement->dialogs;
+    const Roulette::DialogAnimationScript& dialogs = *m_table->settlement->dialogs;
     const auto announce = [&](int number) {
         Bet(RED, 100);
         SpinTo(number);

@@ -166,6 +166,7 @@ void AvatarItemBrowser::Swipe(Direction direction, int steps) {
 }
 
 Routine AvatarItemBrowser::SwipeCoroutine(Direction direction, int steps) {
+    // 1. A carousel with ends does not swipe past them, and a long swipe next to an end goes one step.
     const int last = int(m_items.size()) - 1;
     if (!UNLIMITED_CAROUSEL) {
         if ((direction == Direction::Right && m_index <= 0) || (direction == Direction::Left && m_index >= last))
@@ -174,11 +175,14 @@ Routine AvatarItemBrowser::SwipeCoroutine(Direction direction, int steps) {
             ((direction == Direction::Right && m_index == 1) || (direction == Direction::Left && m_index == last - 1)))
             steps = 1;
     }
+    // 2. More than one step has a routine of its own.
     m_isSwipping = true;
     if (steps != 1) {
         co_await SwipeMoreStepsCoroutine(direction, steps);
         co_return;
     }
+    // 3. One step: every slot glides to its neighbour's place and size while the selection mark is hidden. Then the
+    //    slots go back where they were, showing the next items, so that the carousel never runs out of slots.
     if (Image* image = Controller().GetSelectedImage()) image->Owner().SetActive(false);
     const std::array<ItemRectDescriptor, SLOTS> recorded = RecordSlots();
     for (float t = 0; t < k_swipeSpeed;) {

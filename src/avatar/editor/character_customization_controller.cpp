@@ -7,6 +7,7 @@
 #include "avatar/warning/char_custom_assets_collision.h"
 #include "core/audio/sound.h"
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "core/avatar/read_csv.h"
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
@@ -112,6 +113,8 @@ void CharacterCustomizationController::OnTabButtonClicked(Category tab) {
 }
 
 Routine CharacterCustomizationController::SwitchTab(Category tab) {
+    // 1. No other tab while a clash is shown: the warning shakes instead. A switch already under way, or one to the
+    //    open tab, also changes nothing.
     if (m_assetsCollision->IsWarning()) {
         Sound::Play(*this, "avatar/refused");
         m_assetsCollision->PunchWarning();
@@ -124,6 +127,7 @@ Routine CharacterCustomizationController::SwitchTab(Category tab) {
         switchTabDisabled = false;
         co_return;
     }
+    // 2. The highlight glides to the new tab; the old tab folds to its icon and the new one opens to show its name.
     Sound::Play(*this, "avatar/tab");
     struct Parts {
         Ref<Object> icon, label, badge;
@@ -152,6 +156,8 @@ Routine CharacterCustomizationController::SwitchTab(Category tab) {
         to.label->SetAlpha(SmoothStep(0, 1, t));
         if (to.badge) to.badge->At({SmoothStep(110, 160, t), to.icon->AnchoredPosition().y});
     }
+    // 3. The carousel takes the new tab's items, centred on the one worn. The tab is free to change again when the
+    //    frame is over.
     UpdateAvatar();
     m_currentTab = tab;
     m_browser->SetIndex(std::max(0, GetAvatarSetupIndex(tab)));

@@ -132,10 +132,14 @@ std::vector<bool>& NewFlags(PlayerDataAvatar& avatar, int tab, bool isMale) {
 }
 
 void MarkNewItem(PlayerDataAvatar& avatar, Random& random, int tab, int openTab, int centreIndex, bool isMale) {
+    // Marks one more item of a tab as new, drawn among those not yet marked; the item at the carousel's centre in the
+    // open tab is never drawn, as the player is looking at it.
+    // 1. One more on the tab's badge. Once every item that can be marked has been, the count starts over, unmarked.
     if (tab < 0 || tab >= TABS) return;
     const int limit = ListLength(tab) - (tab == ID_MENU_CATEGORY_FACE ? 0 : 1);
     int& count = avatar.menuCategoryNotificationsCount[tab];
     if (++count >= limit) count = 0;
+    // 2. Faces are marked across both genders: one of them is drawn while both have faces left to mark.
     if (tab == ID_MENU_CATEGORY_FACE) {
         std::vector<bool>& male = avatar.MarkedNew(ID_ASSETS_CATEGORY_FACE_MALE);
         std::vector<bool>& female = avatar.MarkedNew(ID_ASSETS_CATEGORY_FACE_FEMALE);
@@ -157,6 +161,7 @@ void MarkNewItem(PlayerDataAvatar& avatar, Random& random, int tab, int openTab,
             return;
         }
     }
+    // 3. Any other tab draws among its items of the shown gender but the first.
     std::vector<bool>& flags = NewFlags(avatar, tab, isMale);
     if (count == 0) {
         std::fill(flags.begin(), flags.end(), false);

@@ -5,6 +5,7 @@
 #include "avatar/layers/character_customization_avatar_layers.h"
 #include "avatar/presets/character_customization_presets.h"
 #include "avatar/warning/char_custom_assets_collision.h"
+#include "avatar/warning/colliding_asset_script.h"
 #include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
 #include "engine/ui/control.h"
@@ -141,6 +142,7 @@ void BuildSteps(Object& controls, AvatarItemBrowser& browser) {
 
 void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItemBrowser& browser,
                   CharacterCustomizationPresets& presets) {
+    // 1. The preset button names the preset worn, one name for each, and opens the list.
     Object& bar = AddGroup(controls, "Presets", {-1370, 0}, {1000, 200});
     presets.m_controller = editor;
     presets.m_presetButtonPosIn = 0;
@@ -154,6 +156,7 @@ void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItem
                 .Owner();
     AddIcon(*button.face, "Open", "icon/up", {165, 0}, 56, Palette::GOLD);
 
+    // 2. Save, and the grey cover that stands over it while the look cannot be saved, as during a clash.
     FacedButton& save =
         AddButton(bar, "Save",
                   {.text = Tr("avatar_save"), .at = {220, 0}, .size = {390, 150}, .tone = Tone::Green, .textSize = 56});
@@ -165,6 +168,7 @@ void BuildPresets(Object& page, Object& controls, Controller& editor, AvatarItem
     AddLabel(cover, "Text", Tr("avatar_save"), {0, 0}, {350, 100}, muted).Owner();
     presets.m_savePresetInactive = cover;
 
+    // 3. The open list rises from the bar over a shade; a tap on the shade closes it.
     Object& overlay = AddBlocker(page, "PresetOverlay", Palette::SHADE).Owner();
     overlay.Stretch({-200, -200});
     overlay.SetActive(false).SetAlpha(0);
@@ -267,6 +271,7 @@ void BuildNavigation(Object& stage, CharacterCustomizationItemNavigation& naviga
 
 void BuildCharacterCustomizationScene(Scene& scene) {
     using namespace AvatarEditorScene;
+    // 1. The lobby screen's frame with the player's money, and the controller with one category for each tab.
     Object& canvas = scene.AddCanvas("CharacterCustomization", SortingOrder::LOBBY_SCREEN, WIDTH);
     Controller& editor = canvas.Add<Controller>();
     const LobbyScreenFrame frame = AddLobbyScreenFrame(canvas, editor, Tr("avatar_title"), "venue/backdrop_0");
@@ -275,6 +280,7 @@ void BuildCharacterCustomizationScene(Scene& scene) {
     for (int tab = 0; tab < Controller::TABS; ++tab)
         editor.m_categories.push_back(AvatarItemCategory::Of(Category(tab)));
 
+    // 2. The avatar's layers and the clash check, which the stage's parts and the controller call.
     Object& page = frame.page;
     // The components that the stage's parts refer to live on objects that are never switched off.
     CharacterCustomizationAvatarLayers& layers = page.Add<CharacterCustomizationAvatarLayers>();
@@ -284,6 +290,7 @@ void BuildCharacterCustomizationScene(Scene& scene) {
     editor.m_avatarLayers = layers;
     editor.m_assetsCollision = collision;
 
+    // 3. The stage with the avatar and the carousel of items, and the way to the next new item.
     AvatarItemBrowser* browser = nullptr;
     BuildStage(page, editor, layers, browser);
     CharacterCustomizationItemNavigation& navigation =
@@ -293,6 +300,7 @@ void BuildCharacterCustomizationScene(Scene& scene) {
     collision.m_browser = *browser;
     collision.m_avatar = layers;
 
+    // 4. The controls under the stage, the tabs and the clash warning.
     Object& controls = AddPanel(page, "Controls", {0, CONTROLS_Y}, {3700, 330}).Owner();
     BuildSwatches(controls, *browser, editor);
     BuildSteps(controls, *browser);
@@ -304,6 +312,7 @@ void BuildCharacterCustomizationScene(Scene& scene) {
     BuildTabs(page, editor, navigation);
     BuildWarning(page, editor, collision);
 
+    // 5. The presets last, as they speak to nearly everything above.
     CharacterCustomizationPresets& presets = controls.Add<CharacterCustomizationPresets>();
     BuildPresets(page, controls, editor, *browser, presets);
     presets.warning = collision.m_warning;

@@ -1,4 +1,5 @@
 #include "avatar/warning/char_custom_assets_collision.h"
+#include "avatar/warning/colliding_asset_script.h"
 
 #include "avatar/carousel/avatar_item_browser.h"
 #include "avatar/layers/character_customization_avatar_layers.h"
@@ -14,14 +15,6 @@ namespace Quorvel::Casino {
 using namespace CharacterCustomizationDefs;
 using namespace AvatarEditor;
 
-void CollidingAssetScript::Set(int content, int assetId, int assetColorId) {
-    AvatarView& view = *contents[content];
-    const int tab = content + ID_MENU_CATEGORY_HAIRSTYLE;
-    m_shown[content] = assetId >= 1 ? assetId : -1;
-    view.Owner().SetActive(assetId >= 1);
-    if (assetId >= 1) view.ShowItem(tab, assetId, assetColorId);
-}
-
 void CharCustomAssetsCollision::Awake() {
     for (int row = 0; row < ROWS; ++row)
         if (items[row]) itemsScript[row] = items[row]->Find<CollidingAssetScript>();
@@ -32,11 +25,14 @@ void CharCustomAssetsCollision::CheckAssetsCompatibility() {
 }
 
 Routine CharCustomAssetsCollision::CheckAssetsCompatibilityCoroutine() {
+    // 1. After the frame in which the look changed: what the carousel's centre clashes with, by the conditions file.
     co_await EndOfFrame();
     const int tab = m_controller->Tab();
     const std::vector<CollidingAsset> rows =
         CollidingAssets(ReadCSV::Conditions(), ReadSetup(The::Data()), tab, m_browser->Index());
     m_avatar->InitNotCompatibleCategories();
+    // 2. The warning lists the clashing items. It shakes, with a sound, only when the list is not the one shown before,
+    //    so that the same clash does not complain twice.
     if (rows.empty()) {
         HideWarning();
         ForgetRows();
@@ -57,6 +53,7 @@ Routine CharCustomAssetsCollision::CheckAssetsCompatibilityCoroutine() {
         if (punch) Sound::Play(*this, "avatar/clash");
         ShowWarning(punch);
     }
+    // 3. The clashing items leave the avatar while the warning stands.
     collidingAssetsCategories.clear();
     for (const CollidingAsset& asset : rows) collidingAssetsCategories.push_back(asset.assetsCategory);
     m_avatar->HideCollidingAsset(collidingAssetsCategories);
@@ -64,6 +61,7 @@ Routine CharCustomAssetsCollision::CheckAssetsCompatibilityCoroutine() {
     if (m_avatar->notCompatibleCategory != m_lastNotCompatible) m_avatar->SetUpdateLayersFlag();
     m_lastNotCompatible = m_avatar->notCompatibleCategory;
 
+    // 4. A look can be saved only when nothing clashes; once the warning has faded, if one was shown.
     co_await EndOfFrame();
     if (rows.empty()) {
         if (m_warning->IsActiveSelf()) co_await Seconds(DURATION_HIDE_WARNING);

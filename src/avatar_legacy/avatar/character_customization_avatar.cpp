@@ -84,12 +84,15 @@ int CharacterCustomizationAvatar::ColorOf(int menuCategoryId, int item) const {
 }
 
 void CharacterCustomizationAvatar::LoadAvatar(int menuCategorySelectedId, int, bool instant) {
+    // 1. Start from the selected preset as saved.
     PlayerDataAvatar& record = Record();
     assetsScript->SetMainFlag();
     const int preset = std::clamp(record.presetSelectedId, 0, TOTAL_PRESETS - 1);
     const auto& row = record.avatar[preset];
     std::ranges::copy(row, currentAvatar.begin());
 
+    // 2. The colour of every item in every category: the worn item takes the preset's colour, which is remembered as
+    //    that item's choice; the others take the colour last chosen for them. Only the worn gender's face counts.
     for (int assets = 0; assets < TOTAL_ASSETS_CATEGORIES; ++assets) {
         const int menu = AvatarCatalogue::MenuCategory(assets);
         const bool face = assets <= ID_ASSETS_CATEGORY_FACE_FEMALE;
@@ -109,6 +112,8 @@ void CharacterCustomizationAvatar::LoadAvatar(int menuCategorySelectedId, int, b
         }
     }
 
+    // 3. An edit that was under way when the editor was last left comes back over the preset, with its unsaved state,
+    //    and is then cleared from the record, so that it comes back once only.
     if (record.assetsCurrentSelection[0] != -1) {
         const auto [category, id, color, gender] = record.assetsCurrentSelection;
         if (category == ID_MENU_CATEGORY_FACE) {
@@ -140,6 +145,8 @@ void CharacterCustomizationAvatar::LoadAvatar(int menuCategorySelectedId, int, b
     }
     The::SaveData();
 
+    // 4. Show it: each tab's selection, the avatar's layers (all at once, or all but the open tab's, which its strip
+    //    plays), the colours and counts, and the clash check after a change that the player can see.
     for (int menu = 0; menu < MENU; ++menu) {
         const int slot = Rules::SlotOf(menu, Gender());
         if (slot < 0 || (menu != ID_MENU_CATEGORY_FACE && currentAvatar[slot] == -1)) continue;
@@ -301,6 +308,8 @@ void CharacterCustomizationAvatar::SetNotCompatibleCategory(int assetsCategoryId
 }
 
 void CharacterCustomizationAvatar::UpdateLayers() {
+    // Runs each frame, and orders the avatar's layers again only when something they depend on has changed.
+    // 1. What is worn, with the open tab showing the item nearest the strip's centre.
     if (disabledUpdateLayers) return;
     if (!currentSelectedItems) currentSelectedItems = MenuValues{};
     const int tab = controllerScript->menuCategorySelectedId;
@@ -317,6 +326,8 @@ void CharacterCustomizationAvatar::UpdateLayers() {
         conditionsFromCSVReady = true;
         changed = true;
     }
+    // 2. The clash rules give the order; the strip's moving items slide in just under the open tab's layer, which
+    //    hides while they are in view, and a clashing layer is dimmed almost to nothing.
     if (std::exchange(updateLayersFlag, false) || changed) {
         const AvatarConditions::LayerOrder order =
             Rules::LayerOrder(ReadCSV::Conditions(), items, notCompatibleCategory);

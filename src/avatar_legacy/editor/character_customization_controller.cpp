@@ -1,7 +1,7 @@
 #include "avatar_legacy/editor/character_customization_controller.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
-#include "avatar_legacy/editor/assets_collisions.h"
+#include "avatar_legacy/editor/character_customization_assets_collisions.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "core/audio/sound.h"
@@ -347,6 +347,7 @@ void CharacterCustomizationController::CheckAssetsCompatibility() {
 }
 
 Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
+    // 1. After the frame in which the look changed: what the open tab's item clashes with, by the conditions file.
     co_await EndOfFrame();
     // The first warning always punches the whole panel: no row has category 0.
     if (!oldCollisions) oldCollisions.emplace().fill({0, 0, 0});
@@ -354,6 +355,7 @@ Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
         ReadCSV::Conditions(), avatarScript->CurrentAvatar(), avatarScript->GetCurrentAvatarColors(),
         menuCategorySelectedId, GetMenuCategoryAssetSelectedId(menuCategorySelectedId));
     avatarScript->InitNotCompatibleCategories();
+    // 2. The warning lists the clashing items, and shakes only when the list differs from the one shown before.
     bool shown = false;
     if (rows.empty()) {
         HideWarning();
@@ -373,9 +375,11 @@ Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
         shown = true;
         ShowWarning(punch);
     }
+    // 3. The clashing items leave the avatar while the warning stands.
     collidingAssetsCategories.clear();
     for (const Rules::CollisionRow& row : rows) collidingAssetsCategories.push_back(row.category);
     avatarScript->HideCollidingAsset(collidingAssetsCategories);
+    // 4. A look can be saved only when nothing clashes; once the warning has faded, if one was shown.
     co_await EndOfFrame();
     if (shown) {
         SetActiveSaveFlag(false);
@@ -445,6 +449,7 @@ void CharacterCustomizationController::InitMenuCategory(bool instant) {
 }
 
 Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant) {
+    // Lays out the category tabs around the open one, at once or gliding there.
     const int open = menuCategorySelectedId;
     const auto& counts = Record().menuCategoryNotificationsCount;
     const auto move = [&](Object& object, Vec2 to) {
@@ -455,6 +460,7 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
         TweenLocalMove(object, to, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
     };
 
+    // 1. The highlight slides under the open tab, kept within the bar's ends.
     float x = categoryItems[open]->WorldPosition().x;
     if (x < categoryBtnLimits[0]->WorldPosition().x)
         x = categoryBtnLimits[0]->WorldPosition().x;
@@ -468,6 +474,8 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
             TweenWorldMoveX(*highlight, x, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
     }
 
+    // 2. How far each tab moves aside to make room for the open one's name, and how far its icon and badge draw apart
+    //    when it carries a badge. The first and last tabs have room on one side only, so they are worked out apart.
     const float a = categoryItemsContentShift[0];
     const float b = categoryItemsContentShift[1];
     std::array<float, MENU> spread{};
@@ -489,6 +497,7 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
         content[i] = d;
         spread[i] = e;
     }
+    // 3. Each tab takes its place: a closed one shows its icon (and badge), the open one adds its name.
     for (int i = 0; i < MENU; ++i) {
         Object& holder = *categoryItemsContent[i];
         if (holder.LocalPosition().x != content[i]) {

@@ -164,6 +164,7 @@ bool ColorRing::Turn(int change) {
 
 RandomLook Randomize(Random& random, const AvatarConditions& conditions, const Avatar& shown,
                      const MenuValues& shownColors) {
+    // 1. Half of all random looks are bald, decided once for every draw below.
     const int bald = random.Range(0, 2);
     RandomLook look{{}, shownColors};
     // A tested item is left off when a clashing partner is already in the draw; the categories not yet drawn in this
@@ -181,6 +182,8 @@ RandomLook Randomize(Random& random, const AvatarConditions& conditions, const A
         look.avatar[slot] = item;
         if (const std::optional<int> tested = condition(item); tested && test(*tested)) look.avatar[slot] = 0;
     };
+    // 2. Draw a whole look, category by category in the order of the clash rules: gender and face, hair, beard, then
+    //    the items that can clash, each left off when it would.
     for (;;) {
         look.avatar[ID_AVATAR_CATEGORY_GENDER] = random.Range(0, TOTAL_GENDERS);
         const bool male = look.avatar[ID_AVATAR_CATEGORY_GENDER] == ID_GENDER_MALE;
@@ -206,6 +209,9 @@ RandomLook Randomize(Random& random, const AvatarConditions& conditions, const A
         drawTested(ID_AVATAR_CATEGORY_ACCESSORIES, TOTAL_ACCESSORIES,
                    [](int item) { return StartCondition(ID_MENU_CATEGORY_ACCESSORIES, item); });
 
+        // 3. A colour for each item that comes in more than one. A look the same as the one shown is drawn again, so
+        // that
+        //    the button always changes something.
         const int gender = look.avatar[ID_AVATAR_CATEGORY_GENDER];
         for (int menu = 0; menu < TOTAL_MENU_CATEGORIES; ++menu) {
             const int slot = SlotOf(menu, gender);
@@ -233,6 +239,10 @@ std::optional<int> NextBadged(const std::vector<bool>& flags, int start, int las
 
 std::optional<PickedBadge> AddBadge(PlayerDataAvatar& record, Random& random, int categoryId, int openCategoryId,
                                     int shownItem, int gender) {
+    // Marks one more item of a category as new, drawn among those not yet marked; the item on show in the open tab is
+    // never drawn, as the player is looking at it.
+    // 1. One more on the tab's badge. Past the number of items that can be marked, the count starts over, with no
+    //    item marked.
     if (categoryId < 0 || categoryId >= TOTAL_MENU_CATEGORIES) return {};
     int& count = record.menuCategoryNotificationsCount[categoryId];
     ++count;
@@ -250,6 +260,7 @@ std::optional<PickedBadge> AddBadge(PlayerDataAvatar& record, Random& random, in
         }
         return {};
     }
+    // 2. Faces are marked across both genders: one of them is drawn while both have faces left to mark.
     if (categoryId == ID_MENU_CATEGORY_FACE) {
         auto& male = record.menuCategoryFaceMaleNotification;
         auto& female = record.menuCategoryFaceFemaleNotification;
@@ -271,6 +282,7 @@ std::optional<PickedBadge> AddBadge(PlayerDataAvatar& record, Random& random, in
             return PickedBadge{item, pick};
         }
     }
+    // 3. Any other category draws among its items of the shown gender but the first.
     std::vector<bool>& list = *BadgesOf(record, categoryId, gender);
     // Flags out of step with the count could leave no item free; none is marked then.
     int free = 0;

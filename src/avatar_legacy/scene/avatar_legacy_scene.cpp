@@ -1,9 +1,10 @@
 #include "avatar_legacy/scene/avatar_legacy_scene.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
-#include "avatar_legacy/editor/assets_collisions.h"
+#include "avatar_legacy/editor/character_customization_assets_collisions.h"
 #include "avatar_legacy/editor/character_customization_controller.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
+#include "avatar_legacy/strip/char_custom_event_trigger_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "avatar_legacy/tool/assets_editor.h"
 #include "core/avatar/avatar_item.h"
@@ -57,6 +58,9 @@ Label& AddCountBubble(Object& parent, std::string name, Vec2 at, float side) {
 /// The strip's rows: the items among the avatar's layers, their plates behind the avatar.
 void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAssets& strip,
                 CharacterCustomizationAvatar& avatar) {
+    // The strip shows each item in two halves: its plate behind the avatar, which takes the taps, and the item itself
+    // among the avatar's layers, so that the one at the centre is worn in place.
+    // 1. The ring of places that scroll, each with a star for a new item.
     Object& plates = stage.AddChild("Plates").SetScale(STRIP_SCALE).SetBlocksInput(true);
     plates.SetAsFirstSibling();
     Object& content = plates.AddChild("Scrolling");
@@ -66,6 +70,8 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
         AddStar(item, "NewMark", {CELL * 0.36f, CELL * 0.34f}, 46);
     }
     strip.scrollingItemsContent = content;
+    // 2. A row of cells for each category (the catalogue numbers the male faces after the female ones); a cell of
+    //    nothing worn gets a cross.
     Object& items = dynamicItems.AddChild("Rows").SetScale(STRIP_SCALE);
     constexpr std::array ROW_NAMES{"FacesMale", "FacesFemale", "Hairstyles", "Beards",
                                    "Eyewears",  "Clothes",     "Hats",       "Accessories"};
@@ -106,6 +112,9 @@ void BuildStrip(Object& stage, Object& dynamicItems, CharacterCustomizationAsset
 }
 
 void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Controller& editor) {
+    // The colours of the open tab's item, as chips in a window that the arrows turn.
+    // 1. Where the chips stand for each number of colours; from five on, four show and the places beyond either end
+    //    of the window hold the chips that turn in.
     Object& colours = AddGroup(controls, "Colours", {970, 0}, {1000, 200});
     avatar.colours.assetsColors = colours;
     Object& window = AddGroup(colours, "Window", {0, 0}, {680, 200});
@@ -116,6 +125,7 @@ void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Contro
                                        {-STEP, 0, STEP},
                                        {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP},
                                        {-1.5f * STEP, -STEP / 2, STEP / 2, 1.5f * STEP, 3 * STEP, -3 * STEP}};
+    // 2. The ring round the chosen colour, with its two inner rings, then the chips.
     Object& selector = AddPicture(window, "Selector", "kit/ring", {0, 0}, {176, 176}, Palette::GOLD).Owner();
     avatar.colours.assetsColorsSelector = selector;
     avatar.colours.assetsColorsSelectorHighlighted[0] =
@@ -131,6 +141,7 @@ void BuildColours(Object& controls, CharacterCustomizationAvatar& avatar, Contro
         avatar.colours.assetsColorsItems[chip] = button.Owner();
     }
     selector.SetAsLastSibling();
+    // 3. The arrows, shown when there are more colours than the window holds.
     Object& arrows = AddGroup(colours, "Arrows", {0, 0}, {1000, 200});
     avatar.colours.assetsColorsArrows = arrows;
     FacedButton& left = AddRoundButton(arrows, "Left", "icon/left", {-430, 0}, 150, Tone::Gold);
@@ -158,6 +169,7 @@ void BuildGender(Object& controls, CharacterCustomizationAvatar& avatar, Control
 
 void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift) {
     // The preset and save buttons stand clear of the controls' bar below them at every aspect.
+    // 1. The preset button names the preset worn, one name for each, and opens the list.
     FacedButton& button = AddButton(side, "Preset", {.at = {0, -440}, .size = {520, 150}});
     button.onClick.Connect(editor, &Controller::PressedBtnPreset);
     Object& pressed = AddPicture(*button.face, "Pressed", "kit/button_gold", {0, 0}, {520, 150}).Owner();
@@ -170,6 +182,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift)
                 .Owner();
     AddIcon(*button.face, "Open", "icon/down", {205, 0}, 56, Palette::GOLD);
 
+    // 2. Save, and the grey cover that stands over it while the look cannot be saved.
     FacedButton& save = AddButton(side, "Save",
                                   {.text = Tr("legacy_save"),
                                    .icon = "icon/save",
@@ -186,6 +199,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift)
     AddLabel(cover, "Text", Tr("legacy_save"), {40, 0}, {360, 100}, muted);
     editor.btnSaveInactive = cover;
 
+    // 3. The list opens over a light shade; a tap outside the list closes it.
     Object& overlay = AddBlocker(canvas, "PresetOverlay", Palette::SHADE.WithAlpha(0.35f)).Owner();
     overlay.Stretch({-400, -400});
     overlay.Add<Button>().onClick.Connect(editor, &Controller::PressedOverlay);
@@ -323,6 +337,8 @@ Spread SpreadFor(float canvasHeight) {
 
 void BuildAvatarLegacyScene(Scene& scene) {
     Object& canvas = scene.AddCanvas("AvatarLegacy", SortingOrder::LOBBY_SCREEN, WIDTH);
+    // 1. The room: a blocker over the lobby, the backdrop with its lights, and the title. The spread moves the bands
+    //    apart on a screen taller than 16:9.
     const Spread spread = SpreadFor(canvas.Size().y);
     AddBlocker(canvas, "Blocker", Palette::NIGHT_DEEP).Owner().Stretch({-200, -200});
     AddBackdrop(canvas, "Backdrop", "venue/backdrop_2");
@@ -330,11 +346,13 @@ void BuildAvatarLegacyScene(Scene& scene) {
     AddGlow(canvas, "Warm", {0, 480}, {1100, 900}, Color::Hex(0xffd98a, 0.22f));
     AddRibbon(canvas, "Title", Tr("legacy_title"), {0, 960 + spread.top}, 1100);
 
+    // 2. The editor's three workers: the controller, the developer's layer tool and the clash check.
     Object& root = AddGroup(canvas, "Editor", {0, 0}, {WIDTH, 2160 - 2 * spread.bottom});
     Controller& editor = root.Add<Controller>();
     AssetsEditor& tool = root.Add<AssetsEditor>();
     CharacterCustomizationAssetsCollisions& collisions = canvas.Add<CharacterCustomizationAssetsCollisions>();
 
+    // 3. The stage: the avatar, and the strip of items that a swipe across the stage turns.
     Object& stage = AddGroup(root, "Stage", STAGE_AT + Vec2{0, spread.stage}, STAGE_SIZE);
     stage.Add<Mask>();
     EventTrigger& swipes = stage.Add<EventTrigger>();
@@ -360,6 +378,8 @@ void BuildAvatarLegacyScene(Scene& scene) {
     swipes.onEndDrag.Connect(strip, &CharacterCustomizationAssets::EndDrag);
     BuildTool(canvas, stack, tool);
 
+    // 4. The controls under the stage: the strip's arrows and count, a random look, the next new item, colours and
+    //    gender.
     Object& controls = AddPanel(root, "Controls", {0, CONTROLS_Y + spread.bottom}, {3300, 260}).Owner();
     FacedButton& left = AddRoundButton(controls, "Left", "icon/left", {-270, 0}, 170, Tone::Gold);
     left.onClick.Connect(editor, &Controller::PressedArrowAvatarLeft);
@@ -381,6 +401,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     BuildColours(controls, avatar, editor);
     BuildGender(controls, avatar, editor);
 
+    // 5. The profile card, the category bar, the clash warning and the presets.
     Object& side = AddGroup(root, "Side", {-1480, 320 + spread.stage}, {600, 1500});
     ProfileAvatarScript& card = side.Add<ProfileAvatarScript>();
     profile = &card;
@@ -392,6 +413,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     BuildWarning(root, editor, collisions, spread.warning);
     BuildPresets(root, side, editor, spread.stage);
 
+    // 6. Closing keeps the edit under way, so that it is there again next time.
     FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1750, 925 + spread.top}, 156, Tone::Red);
     close.onClick.Connect(editor, [&editor] {
         editor.SaveAssetsCurrentSelection();

@@ -129,6 +129,7 @@ void CharacterCustomizationAssets::SetCurrentPositions() {
 void CharacterCustomizationAssets::Update() {
     if (ring.count <= 0 || !initialized) return;
     const int n = std::min(GetAssetsItemsCount(controllerScript->menuCategorySelectedId), ring.count);
+    // 1. The strip is a ring: an item that scrolls past one end comes round at the other.
     const float right = scrollingItemsDefaultLocalPos[ring.limits[0]] + 100;
     const float left = scrollingItemsDefaultLocalPos[ring.limits[1]] - 100;
     for (int slot = 0; slot < n; ++slot) {
@@ -146,6 +147,9 @@ void CharacterCustomizationAssets::Update() {
         }
     }
 
+    // 2. The cells of the shown row follow their items. Near the centre a cell rises and grows, and its lower half
+    // fades
+    //    as it gets there.
     const int row = AssetsRow();
     const float limitShift = LIMIT_DISTANCE_FOR_SHIFT_MULTIPLIER * itemsLocalDistance;
     const float limitScale = LIMIT_DISTANCE_FOR_SCALE_MULTIPLIER * itemsLocalDistance;
@@ -379,11 +383,16 @@ Routine CharacterCustomizationAssets::SetAssetsCountCoroutine(float duration) {
 }
 
 Routine CharacterCustomizationAssets::FindNearestItemCoroutine(bool shortDelay, float duration, int target) {
+    // Brings the strip to rest with an item at its centre once a fling has slowed.
+    // 1. Wait while the fling slows, for a share of its length that grows with its strength, or a quarter of it
+    //    when a short wait is asked for.
     const float d = itemsLocalDistance;
     const int defaultId = GetNearestScrollingItemId();
     if (duration > 0)
         co_await Seconds(shortDelay ? std::clamp(duration / 4, 0.1f, 1.0f)
                                     : std::max(duration * Rules::SNAP_DELAYS[scrollShiftMultiplierType], 0.1f));
+    // 2. Look for the item coming into the centre (or for the one asked for), again and again while the strip still
+    //    moves; failing that, the nearest.
     const float window = target == -1 ? 0.5f * d : d;
     int id = -1;
     for (;;) {
@@ -400,6 +409,7 @@ Routine CharacterCustomizationAssets::FindNearestItemCoroutine(bool shortDelay, 
         co_await Seconds(0.05f);
     }
     if (id == -1) id = GetNearestScrollingItemId();
+    // 3. Glide it to the centre, unless a new drag has begun meanwhile, which leaves the strip to the finger.
     const auto proceed = [&] { return !dragFlag && !findAssetItemFlag && (target != -1 || endDragFlag); };
     if (!proceed()) co_return;
     KillTweens();
@@ -409,6 +419,7 @@ Routine CharacterCustomizationAssets::FindNearestItemCoroutine(bool shortDelay, 
     StartRoutine(&CharacterCustomizationAssets::SetAssetsCountCoroutine, seconds);
     co_await Seconds(seconds);
     if (!proceed()) co_return;
+    // 4. At rest: the centre's item is worn, and a change of item counts as an edit that may be saved.
     avatarScript->SetScrollToItemFlag(false);
     FindNearestItemInstant(true);
     shiftX = 0;

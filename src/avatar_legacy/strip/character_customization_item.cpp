@@ -46,13 +46,4 @@ void CharacterCustomizationItem::PressedItem() {
     avatarScript->SelectPressedAssetItem(id);
 }
 
-void CharCustomEventTriggerScript::Awake() {
-    Owner().Get<EventTrigger>().onClick.Connect(*this, [this](const PointerEvent&) { OnPointerClick(); });
-}
-
-void CharCustomEventTriggerScript::OnPointerClick() {
-    Console::Line("OnPointerClick()");
-    item->Send("PressedItem");
-}
-
 } // namespace Quorvel::Casino::Legacy

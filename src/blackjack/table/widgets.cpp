@@ -26,26 +26,6 @@ void CustomButtonBlackjack::SetButtonFlash(float rate) {
     if (content && rate > 0) TweenAlpha(*content, 0.55f, rate).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
-void ButtonShineBlackjack::Awake() {
-    button = Owner().Find<Button>();
-    custom = Owner().Find<CustomButtonBlackjack>();
-    shine->SetAnchoredX(-Edge());
-}
-
-float ButtonShineBlackjack::Edge() const {
-    return (Owner().Size().x + shine->Size().x) / 2;
-}
-
-Routine ButtonShineBlackjack::ShineCoroutine() {
-    co_await Seconds(initialDelay);
-    while (true) {
-        shine->SetAnchoredX(-Edge());
-        if ((!button || button->IsInteractable()) && !(custom && custom->IsDown()))
-            co_await TweenAnchoredMoveX(*shine, Edge(), animationSpeed).SetEase(Ease::Linear);
-        co_await Seconds(delay);
-    }
-}
-
 void SwitchBlackjack::Toggle() {
     isOn = !isOn;
     PlayButtonSound();

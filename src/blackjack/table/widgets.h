@@ -34,24 +34,6 @@ private:
     float flashRate = 0;
 };
 
-/// A light that sweeps across a button now and then, while it can be pressed.
-class ButtonShineBlackjack : public Component {
-public:
-    WIRED(Object, shine);
-    float initialDelay = 1;
-    float delay = 3;
-    float animationSpeed = 0.6f;
-
-private:
-    void Awake() override;
-    void OnEnable() override { RestartRoutine(&ButtonShineBlackjack::ShineCoroutine); }
-    Routine ShineCoroutine();
-    float Edge() const;
-
-    Ref<Button> button;
-    Ref<CustomButtonBlackjack> custom;
-};
-
 /// An on-off switch whose knob slides.
 class SwitchBlackjack : public Button {
 public:

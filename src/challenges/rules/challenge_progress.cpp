@@ -179,6 +179,7 @@ std::string EntryLine(const PlayerData& data, const Report& report) {
 }
 
 Advance Apply(PlayerData& data, const Report& report, std::int64_t now) {
+    // What one thing the player did brings to the week's challenges: each slot not yet done that it matches moves on.
     Advance advance;
     if (!data.challengeActive) return advance;
     const Rule rule = RuleOf(report.hook);
@@ -189,12 +190,16 @@ Advance Apply(PlayerData& data, const Report& report, std::int64_t now) {
         const int type = ChallengeWeek::GetChallengeType(data, slot);
         if (location == -1 || !Matches(rule, report, location, type, ChallengeWeek::GetChallengeParameter(data, slot)))
             continue;
+        // 1. A challenge with a threshold counts only a deed that reaches it, and one of wheel spins in a day starts
+        // its
+        //    count again on a new day.
         if (rule.threshold && report.value.value_or(0) < data.challengeItemDefinedValue[s]) continue;
         if (report.hook == Hook::SpinWheel && ChallengeWeek::GetChallengeInOneDay(data, slot) &&
             !Ticks::IsSameDay(data.challengeItemLastDate[s], now)) {
             data.challengeItemLastDate[s] = now;
             data.challengeItemCounter[s] = 0;
         }
+        // 2. The slot moves on, by the deed's amount or by one, and its line goes to the log.
         const bool completed = rule.byValue ? ChallengeWeek::AddValueToChallenge(data, slot, report.value.value_or(0))
                                             : ChallengeWeek::AddCompletedChallengePart(data, slot);
         advance.completed = advance.completed || completed;

@@ -217,6 +217,7 @@ bool CanClaim(const PlayerData& data, int slot) {
 }
 
 Claim ClaimChallenge(PlayerData& data, int slot, std::int64_t now, Random& random) {
+    // 1. The challenge's chips, by its difficulty.
     Claim claim;
     if (!CanClaim(data, slot)) return claim;
     const std::size_t s = std::size_t(slot);
@@ -225,6 +226,8 @@ Claim ClaimChallenge(PlayerData& data, int slot, std::int64_t now, Random& rando
     claim.chips = REWARD_CHIPS[std::size_t(data.challengeItemDifficulty[s])];
     data.total = Money::Add(data.total, claim.chips);
 
+    // 2. The week's last claim also pays for the whole list, by the player's group. Before that, the claimed slot
+    //    takes the next challenge of the week, in the group's order of difficulty, while the week has some to give.
     if (data.challengesClaimedCounter == TOTAL_WEEKLY_CHALLENGES) {
         const int group = data.challengesPlayerGroup;
         if (group >= 0 && group < int(COMPLETED_ALL_CHALLENGES_REWARD_CHIPS.size())) {

@@ -21,11 +21,13 @@ TextStyle Description() {
 }
 
 ChallengeItem& BuildItem(Object& row, ChallengesController& controller, int id) {
+    // One challenge's card, top to bottom.
     Object& card = AddGroup(row, "Challenge" + std::to_string(id), {CARD_STEP * float(id - 1), 0}, CARD_SIZE);
     ChallengeItem& item = card.Add<ChallengeItem>();
     item.m_controller = controller;
     item.m_id = id;
 
+    // 1. The card, lit from behind while its reward waits to be claimed, and the reward in a medal.
     item.m_bgActive = AddPicture(card, "Lit", "challenges/card_lit", {0, 0}, CARD_SIZE + Vec2{90, 90}).Owner();
     AddPicture(card, "Body", "challenges/card", {0, 0}, CARD_SIZE);
 
@@ -35,12 +37,15 @@ ChallengeItem& BuildItem(Object& row, ChallengesController& controller, int id) 
     item.m_iconChip = AddIcon(reward, "IconChip", "item/coin", {-92, 4}, 96).Owner();
     item.m_textReward = AddLabel(reward, "Value", "", {46, 4}, {170, 84}, Styles::Gold(66, Align::Left));
 
+    // 2. Where it is played, what it asks, and how far along it is.
     item.m_picture = AddIcon(card, "Picture", Sprite(), {0, 72}, 110);
     item.m_textInfo = AddLabel(card, "Info", "", {0, -50}, {460, 110}, Description());
 
     item.m_progress = AddProgressBar(card, "Progress", {0, -130}, {440, 44}, "kit/track_fill_green");
     item.m_progressText = AddLabel(item.m_progress->Owner(), "Text", "", {0, 0}, {420, 40}, Styles::Outlined(30));
 
+    // 3. Claim and change share a place: one while the reward waits, the other while the challenge runs. The tick marks
+    //    one claimed.
     FacedButton& claim =
         AddButton(card, "Claim", {.text = Tr("claim"), .at = {0, -228}, .size = {360, 112}, .tone = Tone::Green});
     item.m_btnClaim = claim;

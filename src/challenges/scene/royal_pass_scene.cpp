@@ -2,6 +2,8 @@
 
 #include "challenges/royal_pass/rules/royal_pass_defs.h"
 #include "challenges/royal_pass/screen/check_mark_script.h"
+#include "challenges/royal_pass/screen/emoji_sprites.h"
+#include "challenges/royal_pass/screen/progress_bar_check_point.h"
 #include "challenges/royal_pass/screen/royal_pass_controller.h"
 #include "challenges/royal_pass/screen/royal_pass_item.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
@@ -81,6 +83,8 @@ private:
 
 /// One track's half of a step.
 RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
+    // One step's card on one track; the royal card is the taller.
+    // 1. The card with its glow, and the reward's place: a picture, or a mannequin wearing an avatar item.
     RoyalPassItem::Track track;
     const Vec2 size = premium ? Vec2{270, 380} : Vec2{270, 300};
     Object& content = AddGroup(item, premium ? "Premium" : "Free", {0, premium ? PREMIUM_Y : FREE_Y}, size);
@@ -106,6 +110,7 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
                                                      .speed = {10, 40},
                                                      .size = {18, 40}});
 
+    // 2. Under the picture, the reward's name, or its amount of chips.
     const float textY = premium ? -78 : -46;
     // Inside the card's rims: a long name takes two lines rather than running from edge to edge.
     TextStyle description = Caption(premium ? 30 : 28);
@@ -117,6 +122,7 @@ RoyalPassItem::Track BuildTrack(Object& item, bool premium) {
     track.iconChip = AddIcon(chips, "IconChip", "item/coin", {-84, 0}, 48).Owner();
     track.chipsValue = AddLabel(chips, "TextValue", "", {26, 0}, {170, 52}, Styles::Gold(38));
 
+    // 3. The claim button, and the tick that draws itself once the reward is taken.
     FacedButton& claim = AddButton(content, "Claim",
                                    {.text = Tr("claim"),
                                     .at = {0, premium ? -146 : -112},
@@ -234,6 +240,8 @@ void BuildRoyalPassScene(Scene& scene) {
 
 void BuildRoyalPassWidget(Object& mount) {
     // Units of the lobby's 3040-wide canvas: a text under 38 would read small.
+    // Left to right: the trophies won, the way to the next checkpoint, the next reward. The plate, the caption and the
+    // bar's fill each come in two looks, for the way there and for a reward ready to claim.
     ProfileRoyalPassScript& widget = mount.Add<ProfileRoyalPassScript>();
     widget.m_royalPassSprites = mount.Add<RoyalPassSprites>();
     for (int look = 0; look < 2; ++look) {
@@ -242,6 +250,7 @@ void BuildRoyalPassWidget(Object& mount) {
                        {400, 170})
                 .Owner();
     }
+    // 1. The trophies.
     Object& trophy = AddGroup(mount, "Trophy", {-142, 0}, {110, 150});
     AddIcon(trophy, "Picture", "item/trophy", {0, 22}, 96);
     widget.progressValue.emplace_back(AddLabel(trophy, "Value", "", {0, -48}, {104, 48}, Styles::Gold(42)));
@@ -252,6 +261,8 @@ void BuildRoyalPassWidget(Object& mount) {
                      {196, 52}, look ? Styles::Gold(40) : Styles::Muted(38))
                 .Owner();
 
+    // 2. The bar, with a place for the checkpoint's marker at each distance from none to six trophies; further off,
+    //    the marker is not shown.
     Object& scale = AddGroup(mount, "Scale", {0, -38}, {180, 56});
     AddPicture(scale, "Track", "kit/track", {0, 0}, {180, 22});
     for (int look = 0; look < 2; ++look)
@@ -266,6 +277,7 @@ void BuildRoyalPassWidget(Object& mount) {
     widget.progressCheckPoint = marker;
     widget.progressCheckPointValue.emplace_back(AddLabel(marker, "Value", "", {0, 0}, {54, 40}, Styles::Plain(38)));
 
+    // 3. The next reward, as a picture or a mannequin on the free or the royal side.
     Object& next = AddGroup(mount, "NextReward", {146, 4}, {110, 110});
     widget.nextRewardEffects = AddGlow(next, "Glow", {0, 0}, {190, 190}).Owner();
     widget.nextRewardFree = AddIcon(next, "Free", Sprite(), {0, 0}, 100);

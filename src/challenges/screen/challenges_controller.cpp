@@ -132,6 +132,7 @@ void ChallengesController::SetItemsAlpha(float alpha) {
 }
 
 void ChallengesController::Set(int itemId) {
+    // 1. An empty slot, or any slot while no week runs, shows nothing.
     const PlayerData& data = The::Data();
     ChallengeItem& item = *m_challengeItems[std::size_t(itemId)];
     const std::size_t s = std::size_t(itemId);
@@ -141,11 +142,13 @@ void ChallengesController::Set(int itemId) {
         item.Set("", "", false, false);
         return;
     }
+    // 2. The reward, the task, the price of a change and where it is played.
     const int difficulty = data.challengeItemDifficulty[s];
     item.Set(std::string(REWARD_CHIPS_STRING[std::size_t(difficulty)]), ChallengeWeek::SlotDefinition(data, itemId),
              data.challengeItemActive[s], data.challengeItemClaimed[s]);
     item.SetPrice(CHANGE_CHALLENGE_DIAMONDS[std::size_t(difficulty)]);
     item.SetLocation(challenge->location);
+    // 3. The progress counts either times or an amount, such as chips won; a challenge that is done shows full.
     const bool byValue = challenge->count <= 1 && data.challengeItemDefinedValue[s] > 0;
     const std::int64_t done = byValue ? data.challengeItemValue[s] : data.challengeItemCounter[s];
     const std::int64_t needed = byValue ? data.challengeItemDefinedValue[s] : challenge->count;
@@ -180,6 +183,7 @@ std::string ChallengesController::GetTime(double seconds) {
 }
 
 void ChallengesController::OnBtnClaimClick(int id) {
+    // 1. The rules take the claim, and the record is saved with it at once; presses are held off meanwhile.
     PlayerData& data = The::Data();
     if (m_claimDisabled || !ChallengeWeek::CanClaim(data, id)) return;
     StartRoutine(SetClaimDisabled());
@@ -192,6 +196,8 @@ void ChallengesController::OnBtnClaimClick(int id) {
     Console::Line("CHALLENGE> claim> id: {}, chips: {}", id, m_pendingClaim.chips);
     if (m_pendingClaim.outcome == ChallengeWeek::ClaimOutcome::Refilled) LogSlot(id);
 
+    // 2. Then it is shown: the item turns claimed and the chips fly to the total, which counts up to the saved one. The
+    //    follow-up, a new challenge in the slot or the list's reward, comes after.
     ChallengeItem& item = *m_challengeItems[std::size_t(id)];
     item.Set(true, true);
     Sound::Play(*this, "challenges/claim");

@@ -85,12 +85,4 @@ void AvatarView::SetLayers(std::span<const int> order) {
         if (category >= 0 && category < TOTAL_MENU_CATEGORIES) Layer(category).SetAsLastSibling();
 }
 
-void LobbyAvatar::OnAvatarSetupChanged() {
-    Owner().Get<AvatarView>().Show(AvatarLook::FromRecord(The::Data()));
-}
-
-void LobbyAvatar::Start() {
-    OnAvatarSetupChanged();
-}
-
 } // namespace Quorvel::Casino

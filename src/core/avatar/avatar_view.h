@@ -32,14 +32,4 @@ private:
     Ref<Image> m_clothesOutline;
 };
 
-/// Shows on the `AvatarView` of its object what the player wears: when it starts, and when told that the look has
-/// been put on or saved. Edits that are neither stay off the portrait.
-class LobbyAvatar : public Component {
-public:
-    void OnAvatarSetupChanged();
-
-private:
-    void Start() override;
-};
-
 } // namespace Quorvel::Casino

@@ -68,6 +68,7 @@ void Flight::Update() {
 }
 
 Routine Flight::Run() {
+    // 1. A spread flight first bursts its coins, one by one, into places drawn from one of two layouts.
     co_await EndOfFrame();
     if (m_plan.spread > 0) {
         std::vector<Vec2> free = Random::Stream("core").Range(0, 2) == 0 ? LAYOUT_0 : LAYOUT_1;
@@ -79,6 +80,7 @@ Routine Flight::Run() {
         }
         co_await Seconds(FlightPlan::DURATION_INTRO - FlightPlan::COINS_DELAY);
     }
+    // 2. Then they leave for their target one after another, and the flight is gone once the last has landed.
     for (int id = 0; id < m_plan.count; ++id) {
         Depart(id);
         co_await Seconds(m_plan.departureGap);

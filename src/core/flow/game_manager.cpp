@@ -78,6 +78,7 @@ void GameManager::SetSwitching(bool switching) {
 }
 
 Routine GameManager::OpenGameCoroutine(GameType game) {
+    // 1. Behind the loading message, the last game is unloaded and this one loaded, hidden.
     const std::string sceneName = ResourceManager::SceneName(game);
     co_await Master->ShowLoadingMessage();
 
@@ -90,6 +91,7 @@ Routine GameManager::OpenGameCoroutine(GameType game) {
         opened = scene.Top().FindInChildren<GameController>();
         if (!opened) Scenes::Unload(scene);
     }
+    // 2. A game that cannot be opened leaves the player in the lobby, and the total handed over is dropped.
     if (!opened) {
         Console::Warning("GAME> {} cannot be opened", sceneName);
         LoadingParameters::total = -1;
@@ -97,6 +99,7 @@ Routine GameManager::OpenGameCoroutine(GameType game) {
         co_return;
     }
 
+    // 3. The lobby steps away while the message goes, then the game comes forward and fades in, and only then starts.
     Game = opened;
     Game->m_canvas->SetEnabled(false);
     const RoutineHandle lobbyLeaving = StartRoutine(PutLobbyAway());

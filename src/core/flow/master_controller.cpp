@@ -41,6 +41,7 @@ void MasterController::Start() {
 }
 
 Routine MasterController::StartUp() {
+    // 1. The splash, under which the roulette and the lobby are built hidden, one frame apart.
     GameManager& manager = The::GameManager();
     co_await Fade(m_splash, 0, 1, m_fadeDuration);
     Console::Line("MASTER> total: {}", The::Data().total);
@@ -52,6 +53,7 @@ Routine MasterController::StartUp() {
     co_await Fade(m_splash, 1, 0, m_fadeDuration);
     m_splash->SetActive(false);
 
+    // 2. The game opens on the roulette's main screen.
     if (!manager.Menu) co_return;
     Scene& roulette = manager.Menu->Owner().GetScene();
     roulette.SetHidden(false);

@@ -155,6 +155,7 @@ void PlayerData::BeforeSave() {
 }
 
 std::vector<std::string_view> PlayerData::AfterLoad() {
+    // Puts right what a file from an older game, or a damaged one, may hold, and names each member it mended.
     std::vector<std::string_view> mended;
     const auto mend = [&mended](bool wrong, std::string_view name, auto& value, auto right) {
         if (!wrong) return;

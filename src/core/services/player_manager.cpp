@@ -29,22 +29,26 @@ int SystemLanguageIndex() {
 } // namespace
 
 void PlayerManager::Start() {
+    // 1. The saves. A first game left in the middle of the roulette tutorial starts over from nothing.
     const bool tutorialAbandoned = Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
     if (tutorialAbandoned) {
         Data = {};
         RouletteData = {};
     }
+    // 2. What the saves decide for this run, and what the last scene handed over.
     PokerData.tutorial = !Data.pokerTutorialDone;
     Data.SetTimestamp();
     LoadLoadingParameters();
     InitPlayer();
 
+    // 3. The device's language, awake screen and frame rate.
     Preferences.lang = -1;
     SetLanguage();
     Preferences.socialNetworkLoggedIn = -1;
     Device::SetKeepAwake(true);
     Application::SetTargetFrameRate(60);
 
+    // 4. Whatever waits to be written reaches the disk when the game is paused or closed.
     Application::AfterPauseOrQuit().Connect(*this, [this] {
         RetryWrites();
         Save();

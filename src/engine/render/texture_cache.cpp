@@ -66,11 +66,14 @@ Patch TextureCache::White() {
 }
 
 Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
+    // 1. A picture drawn into while the game runs keeps a texture of its own. One that cannot be decoded draws nothing.
     if (sprite.revision != 0) return FindChanging(sprite);
     if (sprite.pixelSize.x == 0 && !Decode(sprite)) return Use(m_clear);
+    // 2. The size that suits the screen, in halvings, may be in the cache already.
     const int level = ShrinkLevel(sprite.pixelSize, screenPixels);
     if (const std::optional<Patch> found = Cached(sprite, level)) return *found;
 
+    // 3. If not, a size made on the other thread is taken, or the nearest size at hand stands in while it is made.
     // A picture that grows or shrinks meets a new size every few frames. Its new size is made on the other thread,
     // and until then the nearest one that is at hand stands in.
     const bool baked = sprite.pixels.bytes.empty();
@@ -87,6 +90,9 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
                 }
     }
 
+    // 4. Otherwise the work is done here, within the frame's share of work: a picture that would pass it waits, clear,
+    //    for a later frame, though never for long. The frame's first upload always goes through, so that a picture
+    //    larger than the share is still shown at once.
     const Bitmap* pixels = made ? &*made : Decode(sprite);
     if (pixels && !made && baked && level > 0 && !MayWorkHere(sprite, float(pixels->width * pixels->height) / 2))
         pixels = nullptr;
@@ -101,6 +107,7 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
         else if (!MayWorkHere(sprite, upload))
             return Use(m_clear);
     }
+    // 5. Halve it to its size, and put it in the atlas, or in a texture of its own if it will not fit there.
     Bitmap shrunk;
     for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
     const Vec2 extent = sprite.pixelSize / float(1 << level);
@@ -189,6 +196,7 @@ bool TextureCache::MayWorkHere(const SpriteData& sprite, float area) {
 }
 
 const Bitmap* TextureCache::Decode(SpriteData& sprite) {
+    // 1. Pixels at hand: a picture drawn in memory, or one decoded lately.
     if (!sprite.pixels.bytes.empty()) return &sprite.pixels;
     std::size_t held = 0;
     for (const Decoded& decoded : m_decoded) {
@@ -196,6 +204,7 @@ const Bitmap* TextureCache::Decode(SpriteData& sprite) {
         held += decoded.pixels.bytes.size();
     }
 
+    // 2. Decoded on the other thread, or here if the frame has room for the work; otherwise the other thread is asked.
     std::optional<Bitmap> ahead = m_ahead.Take(sprite, 0, false);
     if (!ahead) {
         const Vec2 size = sprite.pixelSize.x > 0 ? sprite.pixelSize : sprite.size;
@@ -205,6 +214,7 @@ const Bitmap* TextureCache::Decode(SpriteData& sprite) {
         }
         ahead = m_ahead.Take(sprite, 0, true);
     }
+    // 3. The oldest decoded pictures make room within the budget for the new one.
     m_waitingSince.erase(sprite.id);
     for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
     const Bitmap& pixels = m_decoded.emplace_back(sprite.id, ahead ? std::move(*ahead) : sprite.Load(), m_frame).pixels;

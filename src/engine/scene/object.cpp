@@ -75,9 +75,11 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::SetParent(Object& parent, bool keepScreenPlace) {
+    // 1. A loop in the tree is refused.
     for (const Object* above = &parent; above; above = above->m_parent)
         if (above == this) return Console::Error("{} cannot become its own descendant", Path());
 
+    // 2. Where it stands on the screen, then the move; a branch that changes scene takes its new scene along.
     const Affine from = m_parent->WorldTransform();
     const Affine to = parent.WorldTransform();
     const Vec2 position = WorldPosition();
@@ -89,6 +91,7 @@ void Object::SetParent(Object& parent, bool keepScreenPlace) {
     if (m_scene != parent.m_scene)
         Visit([&parent](const Object& object) { const_cast<Object&>(object).m_scene = parent.m_scene; });
 
+    // 3. Asked to, the object keeps its place, size, turn and scale on the screen under its new parent.
     if (keepScreenPlace && !from.IsFlat() && !to.IsFlat()) {
         SetSize(size).SetWorldPosition(position).SetRotation(rotation - parent.WorldRotation());
         m_scale *= Vec2{Length(from.x) / Length(to.x), Length(from.y) / Length(to.y)};

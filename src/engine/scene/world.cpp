@@ -40,22 +40,28 @@ std::int64_t Time::FrameCount() {
 }
 
 void World::Step(float seconds) {
+    // One frame, in the order the architecture notes give.
     if (loadTimings) loadTimings->FrameBegun();
     deltaTime = seconds;
     time += seconds;
     ++frameCount;
 
+    // 1. Input. Components are started before it and again after it, so that one added by a tap has had its Start
+    //    before its first Update.
     RunStarts();
     pointer.DeliverEvents();
     RunStarts();
+    // 2. A fixed update for each fixed step that the frame's time has passed.
     for (; m_fixedTime + Time::FIXED_DELTA <= time + 1e-6; m_fixedTime += Time::FIXED_DELTA)
         RunEach(m_fixedUpdates, &Component::FixedUpdate, &Component::Wants::fixedUpdate);
+    // 3. Update, the delayed calls that are due, the routines, then the tweens and LateUpdate.
     RunEach(m_updates, &Component::Update, &Component::Wants::update);
     scheduler.MakeDueCalls();
     scheduler.ResumeRoutines(false);
     RunStarts();
     tweens.Advance(seconds);
     RunEach(m_lateUpdates, &Component::LateUpdate, &Component::Wants::lateUpdate);
+    // 4. What was destroyed goes now, and only now; then the routines that wait for the frame's end.
     CarryOutDestruction();
     scheduler.ResumeRoutines(true);
     RunStarts();

@@ -5,6 +5,8 @@
 namespace Quorvel {
 
 std::vector<TextSpan> ParseMarkup(std::string_view text, bool upperCase) {
+    // The few tags the texts use: <b>…</b>, <color=#rrggbb>…</color>, which nest, and <sprite=name>. Each tag ends the
+    // span before it; anything else between < and > stays in the text as written.
     constexpr std::string_view COLOR = "color=", SPRITE = "sprite=";
     std::vector<TextSpan> spans;
     std::vector<std::optional<Color>> colors{std::nullopt};

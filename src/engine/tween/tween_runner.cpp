@@ -9,10 +9,13 @@ float TweenState::Length() const {
 }
 
 void TweenState::Seek(float time) {
+    // Puts the tween where it stands `time` seconds after it was made, delay included.
     constexpr float ROUNDING = 1e-5f;
     if (!IsLive() || time + ROUNDING < delay) return;
     if (!std::exchange(begun, true)) motion->Begin();
 
+    // 1. Which loop that falls in. Entering a new one first finishes the last, so that a long frame never skips the
+    //    end of a pass; a restarting loop then rewinds to its start.
     const bool finished = time + ROUNDING >= Length();
     const float passes = duration > 0 ? std::max(0.f, time - delay) / duration : 0;
     const int loop = finished ? loops - 1 : int(passes);
@@ -22,6 +25,7 @@ void TweenState::Seek(float time) {
         if (loopType == LoopType::Restart) motion->Rewind();
     }
 
+    // 2. The place within the loop, backwards on a yoyo's way home, and one step further for each incremental loop.
     float u = finished ? 1 : passes - float(loop);
     if (loopType == LoopType::Yoyo && loop % 2 == 1) u = 1 - u;
     motion->Apply(Evaluate(ease, u, easeAmount) + (loopType == LoopType::Incremental ? float(loop) : 0));

@@ -65,11 +65,14 @@ void DrawList::Draw(Painter& painter, std::vector<const Scene*>* shown) {
 }
 
 void DrawList::DrawTree(const Object& object, Painter& painter, const Affine& parent, float alpha, float artScale) {
+    // 1. A branch that is see-through, on a switched-off canvas or flattened to nothing draws nothing at all.
     alpha *= object.m_alpha;
     if (alpha < INVISIBLE || (object.m_canvas && !object.m_canvas->IsEnabled())) return;
     const DrawContext context{painter, parent * object.LocalTransform(), object.LocalRect(), alpha, artScale};
     if (context.toWorld.IsFlat()) return;
 
+    // 2. A mask cut to its graphic's shape draws that shape into the mask instead of onto the screen, and draws it
+    //    again after the children to take it out; any other mask clips the children to its rectangle.
     Graphic* graphic = object.m_graphic && object.m_graphic->IsEnabled() ? object.m_graphic : nullptr;
     const Mask* mask = MaskOf(object);
     const bool shaped = mask && graphic && mask->GetShape() == Mask::Shape::Graphic;
@@ -85,6 +88,7 @@ void DrawList::DrawTree(const Object& object, Painter& painter, const Affine& pa
         if (graphic && graphic->Alpha() * alpha >= INVISIBLE) graphic->Draw(context);
         if (mask) painter.PushClip(context.toWorld.Bounds(context.rect));
     }
+    // 3. The children in order; a child canvas with a sorting order of its own is drawn in its own turn, not here.
     for (const auto& child : object.m_children)
         if (child->m_activeSelf && !IsLayer(*child)) DrawTree(*child, painter, context.toWorld, alpha, artScale);
     if (shaped) {

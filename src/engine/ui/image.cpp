@@ -109,12 +109,14 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(const DrawContext& context) {
+    // 1. Nothing to draw when the image is empty, unfilled, flattened, unseen or off the screen.
     Painter& painter = context.painter;
     const Vec2 size = context.rect.Size();
     const Color color = GetColor().WithAlpha(Alpha() * context.alpha);
     if (size.x <= 0 || size.y <= 0 || m_fillAmount <= 0 || context.toWorld.IsFlat()) return;
     if (!painter.Shows(context.toWorld.Bounds(context.rect), color.a)) return;
 
+    // 2. The texture is asked for at the size it will cover on the screen, so that a small picture uses a small one.
     CellPainter cells{context, context.rect, m_fill, m_fillAmount, color, m_blend};
     const auto prepare = [&](Vec2 pictureSize) {
         cells.patch = painter.Prepare(m_sprite, pictureSize * painter.PixelScale(context.toWorld));
@@ -123,6 +125,7 @@ void Image::Draw(const DrawContext& context) {
     const float artScale = context.artScale * m_borderScale;
     const Fit fit = m_sprite ? m_fit : Fit::Stretch;
 
+    // 3. Draw by the fit: whole inside the rectangle, covering it, tiled at the art's scale, nine-sliced, or stretched.
     if (m_maskInverted) painter.SetMaskInverted(true);
     if (fit == Fit::Contain) {
         cells.whole = Around(context.rect.Center(), native * std::min(size.x / native.x, size.y / native.y));

@@ -123,11 +123,15 @@ void ScrollView::Glide(int axis, float seconds) {
 }
 
 void ScrollView::LateUpdate() {
+    // 1. The finger's lifting is told once.
     const float seconds = Time::Delta();
     if (m_touched && !Input::IsTouching()) {
         m_touched = false;
         onRelease.Raise();
     }
+    // 2. Let go, the content glides on, and an elastic one springs back within its ends; held, it learns the finger's
+    // speed for the
+    //    glide to come.
     if (!m_dragging) {
         if (horizontal)
             Glide(0, seconds);
@@ -141,6 +145,7 @@ void ScrollView::LateUpdate() {
         velocity = Lerp(velocity, (content->AnchoredPosition() - m_lastPosition) / seconds, Clamp01(seconds * 10));
     }
 
+    // 3. The bars follow, and a move is told to those who listen.
     UpdateScrollbars();
     if (content->AnchoredPosition() == m_lastPosition) return;
     m_lastPosition = content->AnchoredPosition();

@@ -172,6 +172,7 @@ void MillionairesFestival::ClaimRewards(int gift) {
 }
 
 void MillionairesFestival::OpenOptions(int gift) {
+    // The choice between a gift's prizes and its chips. Until it is made, nothing else on the panel can be pressed.
     m_choicePending = true;
     m_interactionsDisabled = true;
     SetClaimable(*m_btnClaim, false);

@@ -44,6 +44,7 @@ void NeverendingFun::StartWithMillionairesFestival() {
 }
 
 void NeverendingFun::CheckNeverendingFun() {
+    // 1. Only against the network clock, and after the festival, which can start a cycle of its own.
     if (!WaitForClock()) return;
     if (m_festival) m_festival->CheckMillionairesFestival();
     PlayerData& data = The::Data();
@@ -52,6 +53,7 @@ void NeverendingFun::CheckNeverendingFun() {
         return std::tuple{data.neverendingFunActive, data.neverendingFunFirstStartDate, data.neverendingFunStartDate,
                           data.neverendingFunNextCycleStartDate, data.neverendingFunPlayerGroup};
     };
+    // 2. The rules move the cycle on; the record is saved only if they changed it.
     const auto before = saved();
     const FunState state = CheckFun(data, now, m_topBar->IsMillionairesFestivalActive());
     m_recheckCounter = 60;
@@ -66,6 +68,7 @@ void NeverendingFun::CheckNeverendingFun() {
         Console::Line("{}", DescribeGroup(m_group));
     }
     if (saved() != before) The::SaveData();
+    // 3. The panel and the top bar's button show the state.
     m_active = state.active;
     m_claimed = state.claimed;
     m_countdown = state.countdown;

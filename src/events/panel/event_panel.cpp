@@ -92,6 +92,8 @@ void EventPanel::ShowRewards(Sprite sprite, int value, Vec2 position, RewardType
 }
 
 Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position, RewardType kind) {
+    // A burst of the reward's pictures, one for each unit won: each pops out and scatters a little; a VIP card or a
+    // piggy bank then flies to its own icon on the panel, and all fade.
     constexpr float d = 0.5f;
     const float scale = kind == RewardType::Ticket ? 0.8375f : kind == RewardType::Emoji ? 0.325f : 0.65f;
     std::vector<Ref<Object>> icons;

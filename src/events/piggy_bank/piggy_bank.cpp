@@ -82,10 +82,4 @@ Routine PiggyBank::SetRewardTextCoroutine() {
     m_reward->SetText(Format::GetMoney(m_piggyBankValue));
 }
 
-void SpecialOffer::Init() {
-    m_active = false;
-    m_countdown = 0;
-    Check();
-}
-
 } // namespace Quorvel::Casino

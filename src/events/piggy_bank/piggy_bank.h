@@ -34,17 +34,4 @@ private:
     std::int64_t m_piggyBankValue = 0;
 };
 
-/// A panel that holds no offer. Nothing opens it.
-class SpecialOffer : public EventPanel {
-public:
-    /// As nothing opens it, it also opens at the message "ShowSpecialOffer" to the top bar.
-    SpecialOffer() : EventPanel(TopBar::TopBarItem::SpecialOffer) { Receive("ShowSpecialOffer", &SpecialOffer::Open); }
-
-    void Init() override;
-
-private:
-    void Open() { Show(); }
-    void Check() override { WaitForClock(); }
-};
-
 } // namespace Quorvel::Casino

@@ -160,6 +160,9 @@ float FestivalProgressWidth(int volumeId, std::int64_t points) {
 }
 
 FestivalState CheckFestival(PlayerData& data, std::int64_t now) {
+    // 1. The volume of the festival that the player's recent highest totals give, and whether it runs: it ends when its
+    // days are over
+    //    or every pack has been claimed.
     if (data.millionairesFestivalStartDate <= 0) data.millionairesFestivalStartDate = now;
     for (int attempt = 0;; ++attempt) {
         SetVolume(data);
@@ -168,6 +171,7 @@ FestivalState CheckFestival(PlayerData& data, std::int64_t now) {
         bool open = false;
         for (int pack = 0; pack < volume.packs; ++pack) open |= !data.millionairesFestivalClaimed[pack];
         const bool ended = left < 0 || !open;
+        // 2. An ended festival from an earlier month gives way to a new one that starts now, once.
         if (ended && attempt == 0 && MonthIndex(now) > MonthIndex(data.millionairesFestivalStartDate)) {
             data.millionairesFestivalStartDate = now;
             data.millionairesFestivalCollectedPoints = 0;
@@ -175,6 +179,7 @@ FestivalState CheckFestival(PlayerData& data, std::int64_t now) {
             data.millionairesFestivalActive = false;
             continue;
         }
+        // 3. A festival that opens starts with every pack unclaimed.
         FestivalState state{.active = !ended, .countdown = ended ? 0 : double(left) / Ticks::PER_SECOND};
         if (state.active != data.millionairesFestivalActive) {
             data.millionairesFestivalActive = state.active;

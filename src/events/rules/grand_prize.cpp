@@ -54,6 +54,8 @@ float GrandPrizeProgressHeight(std::int64_t points) {
 }
 
 GrandPrizeState CheckGrandPrize(PlayerData& data, std::int64_t now) {
+    // 1. The prize runs in periods of a fixed number of days; a new one starts when the last is over, and a ladder
+    //    climbed to the top starts again.
     GrandPrizeState state;
     const std::int64_t length = Defs::DURATION_IN_DAYS * Ticks::PER_DAY;
     if (data.casinoGrandPrizeStartDate <= 0 || now - data.casinoGrandPrizeStartDate >= length)
@@ -63,6 +65,8 @@ GrandPrizeState CheckGrandPrize(PlayerData& data, std::int64_t now) {
     state.active = left > 0;
     state.countdown = state.active ? double(left) / Ticks::PER_SECOND : 0;
 
+    // 2. The tokens for coming back: more after a day away than after a short absence, and claimable again once the
+    //    player has been away for a while.
     const double away = double(now - data.casinoGrandPrizeLastLoginDate) / Ticks::PER_MINUTE;
     state.pointsToClaim =
         Defs::BTN_CLAIM_LOYALTY_POINTS_VALUE[away > Defs::BTN_CLAIM_LOYALTY_POINTS_DELAY_IN_MINUTES[0] ? 0 : 1];

@@ -73,10 +73,12 @@ std::string DescribeGroup(int group) {
 }
 
 FunState CheckFun(PlayerData& data, std::int64_t now, bool festivalShown) {
+    // 1. The first check ever starts the player's clock for the event.
     if (data.neverendingFunFirstStartDate <= 0) data.neverendingFunFirstStartDate = now;
     FunState state;
     state.group = ClampGroup(data.neverendingFunPlayerGroup);
 
+    // 2. A cycle that is running goes on until its group's hours are up; then it ends, and the next is chosen below.
     if (data.neverendingFunActive) {
         const std::int64_t left =
             data.neverendingFunStartDate + Defs::GROUP_DURATION_IN_HOURS[state.group] * Ticks::PER_HOUR - now;
@@ -93,11 +95,14 @@ FunState CheckFun(PlayerData& data, std::int64_t now, bool festivalShown) {
         state.group = ClampGroup(data.neverendingFunPlayerGroup);
     }
 
+    // 3. In the first days only the festival can start a cycle.
     const bool festivalCycleDue = festivalShown && data.millionairesFestivalStartDate > data.neverendingFunStartDate;
     if (now < data.neverendingFunFirstStartDate + Defs::DEFAULT_DELAY_IN_DAYS * Ticks::PER_DAY) {
         if (festivalCycleDue) StartCycle(data, now, Defs::FESTIVAL_GROUP, state);
         return state;
     }
+    // 4. Later the player's group chooses: none hides the button, the festival's waits for the festival, and any
+    //    other starts a cycle once its wait since the last one is over.
     const int group = GetNextPlayerGroup(data, now);
     state.group = group;
     if (group == 0) {

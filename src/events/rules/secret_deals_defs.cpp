@@ -138,7 +138,7 @@ int DrawDealsEmoji(const PlayerData& data, Random& random) {
 
 SecretDealsState CheckSecretDeals(PlayerData& data, std::int64_t now, std::int64_t deviceNow, Random& random) {
     SecretDealsState state;
-    // The saved window is kept whole; only a new one takes the device's year.
+    // 1. A deal still running goes on. The saved window is kept whole; only a new one takes the device's year.
     if (data.secretDealsActive && data.secretDealsStartDate <= now && now <= data.secretDealsEndDate &&
         data.secretDealsType >= 1 && HasDealsLeft(data)) {
         state.active = true;
@@ -147,7 +147,8 @@ SecretDealsState CheckSecretDeals(PlayerData& data, std::int64_t now, std::int64
             if (left == -1) left = Defs::AVAILABLE_REWARDS;
         return state;
     }
-    // The window is formed in the device's year and tested against the network clock.
+    // 2. Otherwise the first festive offer whose window holds now begins, with every deal in stock. The window is
+    //    formed in the device's year and tested against the network clock.
     const std::int64_t shift =
         Ticks::FromDate({Ticks::ToDate(deviceNow).year, 1, 1}) - Ticks::FromDate({Ticks::ToDate(now).year, 1, 1});
     for (int offer = 0; offer < Defs::TOTAL_FESTIVE_OFFERS; ++offer) {
@@ -169,6 +170,7 @@ SecretDealsState CheckSecretDeals(PlayerData& data, std::int64_t now, std::int64
         if (Defs::TYPE_CONTAINS_EMOJI[data.secretDealsType - 1]) data.secretDealsEmojiId = DrawDealsEmoji(data, random);
         return state;
     }
+    // 3. No window holds now: a deal that was running ends, and its stock is forgotten.
     if (data.secretDealsActive) {
         data.secretDealsActive = false;
         data.secretDealsAvailable.fill(-1);

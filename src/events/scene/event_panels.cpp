@@ -8,9 +8,11 @@
 #include "events/fun/neverending_fun.h"
 #include "events/grand_prize/casino_grand_prize.h"
 #include "events/piggy_bank/piggy_bank.h"
+#include "events/piggy_bank/special_offer.h"
 #include "events/scene/event_panels_scene.h"
 #include "events/scene/panel_frame.h"
 #include "events/secret_deals/secret_deals.h"
+#include "events/secret_deals/secret_deals_item.h"
 #include "kit/gauges.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/shop/shop_controller.h"
@@ -60,6 +62,7 @@ Label& AddPart(Object& row, std::string name, Sprite icon, float side = 120) {
 }
 
 void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
+    // The festival's choice: its prizes on the left, or chips on the right.
     Object& dialog = AddGroup(body, "Options", {0, -10}, {1240, 700});
     festival.m_dialogOptions = dialog;
     // Dark enough that the festival's own claim button underneath does not read through it.
@@ -162,12 +165,15 @@ NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {
 }
 
 void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
+    // Left, the ladder of tokens won; right, the three prizes it leads to; below, the tokens to be claimed.
     auto& prize = mounts.topBar.Owner().Add<CasinoGrandPrize>();
     Wire(prize, mounts);
     Object& body =
         AddPanelFrame(scene, "GrandPrize", prize, {{1560, 960}, Tr("grand_prize_title"), "events/grand_prize_panel"});
     AddLabel(body, "Info", Tr("grand_prize_info"), {0, 350}, {1200, 60}, Styles::Paragraph(36));
 
+    // 1. The ladder fills from the bottom, with a notch at each prize's number of tokens. The count of tokens beside
+    //    it sits low, and moves up once the fill would reach it.
     Object& ladder = AddGroup(body, "Ladder", {-560, -28}, {80, 606});
     AddPicture(ladder, "Track", "events/ladder_track", {0, 0}, {92, 640});
     prize.m_progress = AddPicture(ladder, "Fill", "events/ladder_fill", {0, 0}, {60, 0}).Owner().Dock(Edge::BOTTOM);
@@ -184,6 +190,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
     AddIcon(badge, "Token", "events/token", {-90, 0}, 86);
     prize.m_loyaltyPointsValue = AddLabel(badge, "Value", "0", {30, 0}, {170, 64}, Styles::Gold(52));
 
+    // 2. A row for each prize, bronze at the bottom, lit while it can be claimed.
     constexpr std::array<const char*, 3> TROPHIES{"item/trophy_bronze", "item/trophy_silver", "item/trophy_gold"};
     for (int i = 0; i < CasinoGrandPrize::TOTAL_PRIZES; ++i) {
         const float y = -250 + 215.f * float(i);
@@ -200,6 +207,7 @@ void BuildGrandPrize(const LobbyMounts& mounts, Scene& scene) {
         prize.m_btnClaim[i] = AddButton(
             row, "Claim", {.text = Tr("events_claim"), .at = {280, 0}, .size = {240, 110}, .tone = Tone::Green});
     }
+    // 3. The button that adds the tokens waiting to be claimed.
     FacedButton& points = AddButton(body, "PointsButton", {.at = {-440, -410}, .size = {260, 110}, .tone = Tone::Gold});
     AddIcon(*points.face, "Token", "events/token", {-70, 2}, 80);
     prize.m_btnClaimLoyaltyPointsValue.emplace_back(
@@ -235,6 +243,8 @@ void BuildSpecialOffer(const LobbyMounts& mounts, Scene& scene) {
 
 /// One deal: its rewards on top, how many are left, and its button.
 Object& BuildDealItem(Object& content) {
+    // One card of the deals' list. The item shows the pieces its deal holds and hides the rest, and the rows close up.
+    // 1. The top line: chips, diamonds and tokens.
     Object& card = AddPicture(content, "Deal", "events/deal_card", {0, 0}, {400, 600}).Owner();
     card.Anchor(Edge::LEFT);
     auto& item = card.Add<SecretDealsItem>();
@@ -259,6 +269,7 @@ Object& BuildDealItem(Object& content) {
     item.m_rewardPlus3 = plus(top, "Plus3");
     item.m_rewardTokens = amount("Tokens", "events/token", item.m_rewardTokensValue, 120);
 
+    // 2. The middle: the large picture of a deal with nothing else, or its prizes in a row.
     item.m_showcase = AddIcon(card, "Showcase", "item/chips_3", {0, 30}, 220);
     Object& middle = AddGroup(card, "Prizes", {0, 30}, {380, 200});
     middle.Add<LayoutRow>(Axis::Horizontal, 4);
@@ -278,6 +289,7 @@ Object& BuildDealItem(Object& content) {
     item.m_rewardPiggyBank = piece("PiggyBank", "item/piggy_bank", nullptr);
     item.m_rewardDiamondVIPcard = piece("VipCard", "item/vip_6", nullptr);
 
+    // 3. How many are left, and the button, whose text and colour say what the deal costs.
     item.m_available = AddLabel(card, "Available", "", {0, -140}, {360, 50}, Styles::Muted(32));
     FacedButton& button = AddButton(card, "Take", {.text = "FREE", .at = {0, -226}, .size = {300, 104}});
     button.dimsWhenDisabled = false;

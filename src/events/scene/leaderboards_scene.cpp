@@ -1,4 +1,5 @@
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "core/defs/sorting_order.h"
 #include "core/effects/chips_script.h"
 #include "engine/scene/scene.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/leaderboards/leaderboards_controller.h"
+#include "events/leaderboards/leaderboards_player.h"
 #include "events/scene/event_panels_scene.h"
 #include "kit/buttons.h"
 #include "kit/gauges.h"

@@ -12,6 +12,7 @@ namespace Quorvel::Casino::Lobby {
 
 void CasinoSettingsPanel::OpenCasinoSettings(int gameId) {
     constexpr float SECONDS = 0.25f;
+    // 1. The panel for this game: the roulette's own choices, or the players and the table of the others.
     m_gameId = gameId;
     title->SetKey(NamedGame(gameId).Key());
     otherGamePicture->SetSprite(NamedGame(gameId).GamePicture());
@@ -20,6 +21,7 @@ void CasinoSettingsPanel::OpenCasinoSettings(int gameId) {
     ShowPlayersChoice();
     ShowTableKind();
 
+    // 2. A closed panel grows out of the game's play button to the middle of the screen.
     Object& content = casinoSettingsContent->SetBlocksInput(true);
     if (!Owner().IsActiveSelf()) {
         content.SetScale(0).SetAlpha(0).SetWorldPosition(casinoOfflineBtnPlay[gameId]->WorldPosition());

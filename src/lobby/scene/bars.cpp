@@ -1,4 +1,5 @@
 #include "core/avatar/avatar_view.h"
+#include "core/avatar/lobby_avatar.h"
 #include "engine/animation/skeleton.h"
 #include "engine/ui/layout_row.h"
 #include "engine/ui/mask.h"

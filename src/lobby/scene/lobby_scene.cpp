@@ -84,6 +84,7 @@ void TakeDrags(Object& content, LobbyController& lobby) {
 
 void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
     using namespace Lobby;
+    // 1. The controller with its tabs and rows, and the lounge's music.
     Object& hub = scene.AddRoot("Hub");
     LobbyController& lobby = hub.Add<LobbyController>();
     lobby.tabs = hub.Add<LobbyTabs>();
@@ -91,6 +92,7 @@ void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
     lobby.rows->tabs = lobby.tabs;
     hub.Add<Music>("music/lounge");
 
+    // 2. The canvas: the pages, which a drag moves from tab to tab, between the two bars.
     Object& canvas = scene.AddCanvas("Lobby", SortingOrder::LOBBY, SCREEN_WIDTH);
     lobby.m_canvas = canvas.Get<Canvas>();
     Object& content = AddLayer(canvas, "Content");
@@ -100,6 +102,7 @@ void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
     Object& passWidget = BuildTopBar(canvas, lobby);
     BuildOfflinePanel(canvas, lobby);
 
+    // 3. The shop, and the places where other features hang what the lobby shows of them.
     Object& shopPage = BuildScreen(content, lobby, LobbyTabsDefs::ID_SHOP);
     BuildShopStrip(shopPage, *lobby.rows);
     LobbyMounts mounts{.lobby = lobby,
@@ -109,6 +112,8 @@ void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
                        .passWidget = passWidget,
                        .eventPanels = AddLayer(canvas, "EventPanels")};
 
+    // 4. A page for each game with its row of tables; the slots' row holds empty places that the slots fill with their
+    //    machines' cards.
     for (int game = 0; game < GamesDefs::TOTAL_GAMES; ++game) {
         Object& row = BuildRow(BuildScreen(content, lobby, LobbyTabsDefs::TabOfGame(game)), lobby, game);
         if (game != GamesDefs::ID_GAME_SLOTS) {
@@ -120,6 +125,7 @@ void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
                 AddGroup(row, "Machine" + std::to_string(machine), {940 * float(machine - 1), 0}, {860, CARD_HEIGHT});
     }
 
+    // 5. What the other features put in. The pass widget's place shows only if one of them filled it.
     for (const auto& part : parts) part(mounts);
     passWidget.Parent()->SetActive(passWidget.ChildCount() > 0);
 }

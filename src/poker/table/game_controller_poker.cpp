@@ -48,6 +48,7 @@ Routine GameControllerPoker::PlayCoroutine() {
 }
 
 Routine GameControllerPoker::StepCoroutine(Step step) {
+    // Plays one step of the hand, which the rules chose from the record; each part of the table plays its own steps.
     switch (step) {
     case Step::Rest: co_await RestCoroutine(); break;
     case Step::DealInitialDrawCard: co_await dealerDraw->DealInitialDrawCardCoroutine(); break;

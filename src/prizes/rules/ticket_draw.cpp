@@ -107,6 +107,9 @@ std::int64_t Prize(const Face& face) {
 }
 
 bool IsWellFormed(const Face& face, int kind, int level) {
+    // Whether a saved face is one that the draw could have made, so that a damaged file never pays what it should not.
+    // 1. Every field holds a known symbol with one of the ticket's own prizes; a jackpot field holds the jackpot only
+    //    when the jackpot is what the face wins.
     if (face.winningSymbol < -1 || face.winningSymbol >= SYMBOL_KINDS) return false;
     const auto priced = [kind, level](std::int64_t value) {
         for (int prize = 0; prize < TOTAL_TICKET_CHIPS; ++prize)
@@ -123,6 +126,7 @@ bool IsWellFormed(const Face& face, int kind, int level) {
         if (!fits) return false;
         ++seen[{index, value}];
     }
+    // 2. Exactly three of a kind on a winning face, and they are its winner; none on a losing one.
     int triples = 0;
     for (const auto& [combination, count] : seen) {
         if (count < WINNING_SYMBOL_COUNT) continue;

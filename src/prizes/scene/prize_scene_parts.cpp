@@ -20,6 +20,8 @@ TextStyle Title(float size) {
 }
 
 void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
+    // The dialog that raises a jackpot for diamonds, shut until asked for.
+    // 1. A shade, and a press anywhere outside the body to close it.
     Object& root = AddLayer(layer, "RaiseDialog");
     DialogJackpotRaise& dialog = root.Add<DialogJackpotRaise>();
     screen.dialogJackpotRaise = dialog;
@@ -29,6 +31,7 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, {CANVAS_WIDTH, 2400});
     dialog.m_overlay = overlay;
 
+    // 2. The body: the title, the player's diamonds and a close button.
     Object& body = AddPanel(root, "Body", {0, -40}, {1900, 1220}).Owner();
     dialog.m_content = body;
     AddRibbon(body, "Title", Tr("prizes_raise_title"), {0, 570}, 1200);
@@ -36,6 +39,7 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
     FacedButton& close = AddRoundButton(body, "Close", "icon/close", {860, 540}, 160, Tone::Red);
     dialog.m_btnClose = close;
 
+    // 3. The jackpot now and after the raise, side by side with arrows between.
     const auto addSide = [&](const char* name, const char* key, float x, bool lit) -> Object& {
         Object& side = AddPanel(body, name, {x, 40}, {640, 600}, lit ? "kit/panel_ivory" : "kit/panel_soft").Owner();
         TextStyle caption = lit ? Styles::Ink(60) : Styles::Plain(60);
@@ -55,6 +59,7 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
     dialog.m_arrows = AddGroup(body, "Arrows", {0, 40});
     for (float x : {-40.f, 40.f}) AddIcon(*dialog.m_arrows, "Arrow", "icon/right", {x, 0}, 120, Palette::GOLD);
 
+    // 4. The raises left, and the button with the raise's price.
     Object& raises = AddPicture(body, "Left", "kit/well", {-470, -440}, {680, 150}).Owner();
     AddLabel(raises, "Caption", Tr("prizes_raises_left"), {-90, 0}, {440, 100}, Styles::Plain(56, Align::Left));
     dialog.m_availableUpgradesValue = AddLabel(raises, "Value", "5/5", {230, 0}, {170, 100}, Styles::Gold(72));

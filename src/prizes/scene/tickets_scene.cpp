@@ -61,6 +61,7 @@ void BuildSymbol(Object& grid, Ticket& ticket, int slot) {
 
 void BuildTicket(Object& item, int id, TicketController& screen) {
     const Kind& kind = KINDS[id];
+    // 1. The ticket's rules: the lucky ticket wins three times in five, the royal one always.
     Ticket& ticket = item.Add<Ticket>();
     ticket.id = id;
     ticket.menu = screen;
@@ -68,6 +69,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.swapDirection = 1;
     screen.tickets[id] = ticket;
 
+    // 2. The printed face, its name and the hint.
     Object& main = AddGroup(item, "Ticket", {330, -80}, TICKET);
     ticket.main = main;
     AddPicture(main, "Face", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET);
@@ -82,6 +84,8 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     hint.wrap = true;
     AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 150}, hint);
 
+    // 3. The play area, bottom up: the fifteen symbols, the foil the finger scratches, a still copy of the foil over
+    //    every ticket but the one being scratched, and the darkening behind the copies of a winning row.
     Object& grid = AddGroup(main, "Symbols", {0, SURFACE_Y}, SURFACE);
     for (int slot = 0; slot < TicketDraw::SLOTS; ++slot) BuildSymbol(grid, ticket, slot);
     Object& foil = AddGroup(main, "Foil", {0, SURFACE_Y}, SURFACE);
@@ -105,6 +109,8 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     };
     ticket.sprItemBg = "kit/panel_ivory";
 
+    // 4. Over the face: the gleam that crosses an unscratched ticket, the dimming of a ticket not chosen, and the back
+    //    shown while a new one turns over.
     Object& clip = AddLayer(main, "ShineClip");
     clip.Add<Mask>();
     clip.SetBlocksInput(false);
@@ -119,6 +125,8 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.back = AddPicture(main, "Back", "prizes/ticket_back", {0, 0}, TICKET).Owner();
     ticket.back->SetActive(false);
 
+    // 5. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
+    //    advert and a countdown to the next free one.
     Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
     ticket.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     ticket.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();

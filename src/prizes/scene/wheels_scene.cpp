@@ -6,8 +6,10 @@
 #include "prizes/scene/prize_scene_parts.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
+#include "prizes/wheel/light_ring.h"
 #include "prizes/wheel/wheel.h"
 #include "prizes/wheel/wheel_animation_script.h"
+#include "prizes/wheel/wheel_buttons_controller.h"
 #include "prizes/wheel/wheel_controller.h"
 #include "prizes/wheel/wheel_frame_lights_script.h"
 
@@ -47,6 +49,7 @@ Particles& AddSparkles(Object& parent, std::string name, Vec2 at, Vec2 size, int
 
 void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScript& spin,
                 WheelFrameLightsScript& lights) {
+    // Back to front: 1. the frame and the turning disc with its sixteen prizes;
     const Kind& kind = KINDS[id];
     Object& group = AddGroup(item, "Wheel", {330, WHEEL_Y}, {FRAME, FRAME});
     AddPicture(group, "Frame", fmt::format("prizes/wheel_frame_{}", kind.name), {0, 0}, Vec2(FRAME * 420 / 396));
@@ -73,6 +76,7 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
         wheel.m_wheelPrices[i] = label;
     }
 
+    // 2. the lights over the segments: four that sweep round as the screen opens, one on the prize won, and its glow;
     Object& sweep = AddGroup(group, "IntroShine", {0, 0}, Vec2(DISC));
     screen.wheelNumberShine[id] = sweep;
     for (int i = 0; i < 4; ++i) {
@@ -87,6 +91,7 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
     spin.winningNumberGlow[id] = AddGlow(group, "WinGlow", {0, DISC * 0.38f}, {420, 420}).Owner();
     spin.winningNumberParticles[id] = AddSparkles(group, "WinSparkles", {0, DISC * 0.38f}, {160, 160}, 0, 30).Owner();
 
+    // 3. the ring of bulbs, dark until the lights play, then the hub and the pointer on top;
     LightRing& ring = lights.rings[id];
     Object& bulbs = AddLayer(group, "Bulbs");
     for (int i = 0; i < BULBS; ++i) {
@@ -98,6 +103,7 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
     AddPicture(group, "Hub", fmt::format("prizes/wheel_hub_{}", kind.name), {0, 0}, {230, 230});
     AddPicture(group, "Pointer", "prizes/pointer", {0, FRAME / 2 - 30}, {150, 188});
 
+    // 4. the amount won, the shade cast over this wheel while the other spins, and the sparkles of a bought spin.
     Object& winning = AddPicture(group, "WinningNumber", "kit/pill", {0, -DISC * 0.05f}, {680, 170}).Owner();
     spin.wheelNumberWinningNumber[id] = winning;
     spin.wheelNumberTextWinningNumber[id] = AddLabel(winning, "Value", "", {0, 0}, {620, 140}, Styles::Gold(110));
@@ -121,7 +127,8 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
                              .endScale = 0.2f};
     screen.particlesWheel[id] = AddGroup(group, "Glitter", {0, 0}, Vec2(DISC * 1.02f)).Add<Particles>(glitter);
 
-    // The jackpot and the buttons
+    // 5. Beside the wheel, its jackpot and its buttons, which take turns in one place: a spin, a price, or for the
+    //    lucky wheel an advert, with the countdown to the next free spin or word that the network is missing.
     Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
     wheel.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     wheel.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();

@@ -189,6 +189,8 @@ void Ticket::ScratchComplete(Vec2 position) {
 }
 
 Routine Ticket::HighlightWinningSymbols() {
+    // 1. The rest of the foil comes off, and after a pause the ticket takes no more scratching. A losing ticket says
+    // so.
     DestroyCopies();
     ScratchComplete(scratchSurface->Size() / 2.f);
     co_await Seconds(resultDelay);
@@ -199,6 +201,8 @@ Routine Ticket::HighlightWinningSymbols() {
         menu->ShowResultAnimation(0, false);
         co_return;
     }
+    // 2. Each winning symbol is lit in turn; with the last of them the ticket darkens, so that only the copies of the
+    //    winners shine, and the result follows.
     for (std::size_t slot = 0; slot < symbols.size(); ++slot) {
         const ScratchSymbol& symbol = *symbols[slot];
         if (symbol.Index() != winning) continue;
@@ -280,6 +284,8 @@ Routine Ticket::RunShine() {
 // The swap
 
 void Ticket::SwapTicket(AnimationDone done) {
+    // The spent ticket spins off the screen; a new one is drawn while out of sight, comes back face down and turns
+    // over in its place. `done` is called once its face shows.
     const float canvasWidth = menu->GetCanvasWidth(), ticketWidth = main->Size().x;
     const float dir = float(swapDirection);
     Invoke(0.5f, [this] { Sound::Play(*this, "prizes/ticket_out"); });

@@ -98,6 +98,7 @@ void WheelController::ShowWheelShinePremium() {
 }
 
 void WheelController::Start() {
+    // 1. Nothing runs in Update until the screen is set; then the presses, and the shop's word of a bought spin.
     m_enabledUpdate = false;
     currentState = BeforeSpin;
     for (FacedButton* button : {&*btnSpin[0], &*btnLuckyAd, &*btnBuy[0]})
@@ -108,6 +109,7 @@ void WheelController::Start() {
         shop->onWheelPurchased.Connect(*this, &WheelController::OnPurchaseCompletedWheel);
     switchItems->onItem2Forward.Connect(*this, [this] { ShowIntroAnimation(1); });
 
+    // 2. Each wheel offers a spin when one is free or owed, and sells one otherwise.
     const PlayerData& data = The::Data();
     const bool royal = data.wheelReady[1] || data.wheelCount[1] > 0;
     btnSpin[1]->Owner().SetActive(royal);
@@ -121,7 +123,7 @@ void WheelController::Start() {
         label->SetScale(0).SetActive(false);
     for (const Ref<Wheel>& wheel : wheels) wheel->InitJackpot();
 
-    // The opening
+    // 3. The opening, under the overlay until the wheels have flown in.
     overlay->SetActive(true);
     m_showLuckyWheelCounter = 10;
     m_currentStateDelayCounter = 0;
@@ -139,7 +141,7 @@ void WheelController::Start() {
     m_disabledIntroAnimation = false;
     animationScript->PrepareLuckyWheelRotation2();
 
-    // A wait that ended while the screen was closed
+    // 4. A wait for the free spin that ended while the screen was closed.
     PlayerData& record = The::Data();
     const FreeTurns::Turns turns = FreeTurns::Of(record, FreeTurns::Feature::Wheels);
     if (!record.wheelReady[0] && NetworkTools::IsClockValid() && record.wheelState[0] > 0 &&
@@ -339,8 +341,11 @@ Routine WheelController::BuyCooldown(int id) {
 }
 
 void WheelController::SetGameState(LuckySpinState state) {
+    // 1. A change that follows the last one too closely is dropped, so that one press is never taken twice.
     if (m_currentStateDelayCounter > 0) return;
     PlayerData& data = The::Data();
+    // 2. Back from a basic spin: its button offers a free spin unless none is owed and the wheel is not ready, and a
+    //    spent free spin starts the countdown to the next one.
     if (currentState == AfterSpinBasic && state == BeforeSpin) {
         if (data.wheelCount[0] >= 1) {
             SetLuckyWheelBasicFreeSpin(true);
@@ -360,12 +365,15 @@ void WheelController::SetGameState(LuckySpinState state) {
         }
         The::SaveData();
     }
+    // 3. Back from a royal spin: once no spin is owed, its button goes back to selling one, after the intro plays.
     if (currentState == AfterSpinPremium && state == BeforeSpin) {
         Invoke(0.5f + DELAY_BETWEEN_INTRO_ANIMATIONS, [this] {
             const PlayerData& record = The::Data();
             if (!record.wheelReady[1] && record.wheelCount[1] <= 0) SetLuckyWheelPremiumFreeSpin(false);
         });
     }
+    // 4. The new state. Before a spin everything may be pressed; during one the other wheel is shaded and stilled while
+    //    the spun one flashes; after it the shade lifts.
     m_currentStateDelayCounter = CURRENT_STATE_DELAY;
     currentState = state;
     switch (state) {
@@ -500,10 +508,13 @@ void WheelController::SetLuckyWheelColorNormal() {
 // The countdown and the connection
 
 void WheelController::CheckConnection() {
+    // Once a second. The network's coming and going shows on the screen: a free spin needs the network clock, and the
+    // prices need the store.
     m_internetConnectionDelayCounter -= 1000 * Time::Delta();
     if (m_internetConnectionDelayCounter > 0) return;
     m_internetConnectionDelayCounter = 1000;
     const bool online = NetworkTools::IsOnline();
+    // 1. Back online, with a valid clock: the notice goes, and a moment later the wheels are set up afresh.
     if (online && m_showNoInternetConnection) {
         if (!NetworkTools::IsClockValid()) return;
         m_showNoInternetConnection = false;
@@ -515,10 +526,11 @@ void WheelController::CheckConnection() {
                 for (const Ref<FacedButton>& buy : btnBuy) SetContentAlpha(*buy, ALPHA_TEXT_INACTIVE);
             InitWheels();
         });
+        // 2. Online all along: the prices appear once the store has come up.
     } else if (online && IAPurchaser::paymentsInitialized && !IsRunning(&WheelController::BuyCooldown)) {
-        // The store came up after the screen had opened.
         for (int id = 0; id < 2; ++id)
             if (IsShown(btnBuy[id]) && !ContentActive(*btnBuy[id])) SetBtnTextPrice(id);
+        // 3. Gone offline: the countdown gives way to the notice and everything dims.
     } else if (!online && !m_showNoInternetConnection) {
         m_showNoInternetConnection = true;
         HideNextFreeSpinBasicCountdown();

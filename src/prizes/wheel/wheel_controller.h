@@ -24,13 +24,6 @@ class WheelAnimationScript;
 class WheelDialogScript;
 class WheelFrameLightsScript;
 
-/// Passes the presses of the spin buttons on by name to the components of its own object.
-class WheelButtonsController : public Component {
-public:
-    void PressedBtnLuckySpinBasic() { Owner().Send("PressedBtnSpinBasic"); }
-    void PressedBtnLuckySpinPremium() { Owner().Send("PressedBtnSpinPremium"); }
-};
-
 /// The screen of the two prize wheels. It offers each wheel's turn, takes it at the spin, grants bought turns, and
 /// brings the screen back to rest after the prize has been paid.
 class WheelController : public PrizeScreen {

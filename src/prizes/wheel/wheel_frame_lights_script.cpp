@@ -48,48 +48,6 @@ float FadeSeconds(int style) {
 
 } // namespace
 
-void LightRing::SetAll(float alpha) const {
-    for (const Ref<Object>& bulb : bulbs) bulb->SetAlpha(alpha);
-}
-
-void LightRing::Fade(int bulb, float seconds) const {
-    TweenAlpha(*bulbs[bulb], 0, seconds).SetTag(tag);
-}
-
-void LightRing::CompleteFades() const {
-    Tweens::Complete(tag);
-}
-
-void LightRing::Lay(Look look) const {
-    for (std::size_t i = 0; i < bulbs.size(); ++i) {
-        float alpha = look == Look::Lit ? 1.f : 0.f;
-        if (look == Look::Alternate) alpha = i % 2 ? 1.f : 0.f;
-        if (look == Look::Scatter) alpha = Random::Stream("prizes/looks").Range(0, 2) ? 1.f : 0.f;
-        bulbs[i]->SetAlpha(alpha);
-    }
-}
-
-void LightRing::Alternate(float fade) {
-    step = 1 - step;
-    for (int i = 0; i < int(bulbs.size()); ++i) (i % 2 == step) ? Fade(i, fade) : void(bulbs[i]->SetAlpha(1));
-}
-
-void LightRing::Scatter(float fade) const {
-    for (int i = 0; i < int(bulbs.size()); ++i)
-        Random::Stream("prizes/looks").Range(0, 2) ? void(bulbs[i]->SetAlpha(1)) : Fade(i, fade);
-}
-
-bool LightRing::Chase(float fade) {
-    const int n = int(bulbs.size());
-    if (step > n) return false;
-    if (step < n) bulbs[step]->SetAlpha(1);
-    if (step >= 1) Fade(step - 1, fade);
-    ++step;
-    return true;
-}
-
-// The frame of both wheels
-
 void WheelFrameLightsScript::Awake() {
     for (int wheel = 0; wheel < 2; ++wheel)
         rings[wheel].tag = fmt::format("{}1/{}", wheel == 0 ? "BASIC" : "PREMIUM", fmt::ptr(this));
@@ -157,6 +115,8 @@ void WheelFrameLightsScript::SetDefaultStyle(int wheel) {
 }
 
 Routine WheelFrameLightsScript::LightsAnimation(int wheel, int style) {
+    // Plays the style's pass again and again until another style is asked for. The passes that happen once (a chase
+    // round the ring, a slow turning off or on, each checked again after its waits) end by themselves.
     LightRing& ring = rings[wheel];
     const int n = int(ring.bulbs.size());
     const float delay = PassDelay(style), fade = FadeSeconds(style);
@@ -201,85 +161,6 @@ Routine WheelFrameLightsScript::LightsAnimation(int wheel, int style) {
             break;
         }
         default: co_return;
-        }
-        co_await Seconds(delay);
-    }
-}
-
-// A ring of its own
-
-void WheelLightsScript::Awake() {
-    ring.tag = fmt::format("LIGHTS/{}", fmt::ptr(this));
-}
-
-void WheelLightsScript::Reset() {
-    ring.step = 0;
-    ring.animating = false;
-    // Only this ring's fades: other tweens of the game are none of its business.
-    ring.CompleteFades();
-    StopRoutine(&WheelLightsScript::LightsAnimation);
-}
-
-void WheelLightsScript::OnEnable() {
-    ring.noUpdate = false;
-    if (ring.current != None) ring.step = 0, ring.animating = false;
-}
-
-void WheelLightsScript::OnDisable() {
-    if (ring.current != None) Reset();
-}
-
-void WheelLightsScript::SetLightsAnimationStyle(LightsAnimationStyle style) {
-    ring.current = style;
-    if (style == Basic || style == Basic_Fast)
-        ring.Lay(LightRing::Look::Alternate);
-    else if (style == Random || style == Random_Fast)
-        ring.Lay(LightRing::Look::Scatter);
-    else
-        ring.Lay(LightRing::Look::Dark);
-}
-
-void WheelLightsScript::Update() {
-    if (ring.noUpdate) return;
-    if (ring.next != None && ring.next != ring.current) {
-        Reset();
-        SetLightsAnimationStyle(LightsAnimationStyle(ring.next));
-    } else if (ring.next == None && ring.current != None) {
-        Reset();
-        ring.current = None;
-        ring.SetAll(0);
-    }
-    if (!ring.animating && ring.current != None) {
-        ring.animating = true;
-        StartRoutine(&WheelLightsScript::LightsAnimation, ring.current);
-    }
-}
-
-Routine WheelLightsScript::LightsAnimation(int style) {
-    const int n = int(ring.bulbs.size());
-    const bool fast = style % 2 == 0;
-    const float delay = style >= Circle && style <= Circle_Fast ? (fast ? 0.025f : 0.05f) : (fast ? 0.125f : 0.25f);
-    const float fade = style >= Circle ? (fast ? 0.25f : 0.5f) : (fast ? 0.005f : 0.01f);
-    const int pair = fast ? style - 1 : style;
-    while (ring.current == style) {
-        if (pair == Basic) {
-            ring.Alternate(fade);
-        } else if (pair == Random) {
-            ring.Scatter(fade);
-        } else if (pair == Circle) {
-            if (!ring.Chase(fade)) {
-                co_await Seconds(DELAY_BETWEEN_ANIMATIONS);
-                RequestStyle(None);
-                co_return;
-            }
-        } else {
-            ring.SetAll(1);
-            co_await Seconds(delay);
-            for (int i = 0; i < n; ++i) ring.Fade(i, fade);
-            co_await Seconds(delay);
-            co_await Seconds(DELAY_BETWEEN_ANIMATIONS);
-            RequestStyle(None);
-            co_return;
         }
         co_await Seconds(delay);
     }

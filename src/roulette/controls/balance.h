@@ -8,7 +8,7 @@
 
 namespace Quorvel {
 class Label;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::Roulette {
 

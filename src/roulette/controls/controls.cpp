@@ -2,13 +2,13 @@
 
 #include "core/audio/sound.h"
 #include "kit/buttons.h"
+#include "roulette/betting_table.h"
+#include "roulette/chip_selector.h"
 #include "roulette/player_controller_roulette.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/bets.h"
 #include "roulette/rules/round.h"
-#include "roulette_table/selector/chips_scroll_view_script.h"
-#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -71,9 +71,7 @@ bool Controls::CanDouble() const {
     const int chips = table->GetCurrentChipsCount();
     if (!game->IsIdle() || chips < 1 || 2 * chips > Chips::MAX_CHIPS_IN_LAYOUT) return false;
     if (Total() - Record().bet < Record().bet) return false;
-    return std::ranges::all_of(table->Table().Positions(), [this](int position) {
-        return 2 * table->GetCurrentChipsCountOnPosition(position) <= Chips::MAX_CHIPS_ON_POSITION;
-    });
+    return table->CanDoubleEveryStack();
 }
 
 void Controls::ActivateBtnRebet() {

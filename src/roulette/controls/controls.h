@@ -6,13 +6,16 @@
 #include <bitset>
 
 namespace Quorvel::Casino {
-class ChipsScrollViewScript;
 class FacedButton;
-class LayoutScript;
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {
+
+class BettingTable;
+class ChipSelector;
 
 /// The table's buttons: which of them are offered, and what Rebet, Double, Clear and Undo do. A button that is not
 /// offered is dimmed but still takes a press, and answers with a dull sound.
@@ -21,8 +24,8 @@ public:
     enum class Control { Rebet, Undo, Clear, Double, Strategies, Play };
 
     WIRED(RouletteController, game);
-    WIRED(LayoutScript, table);
-    WIRED(ChipsScrollViewScript, chipSelector);
+    WIRED(BettingTable, table);
+    WIRED(ChipSelector, chipSelector);
     WIRED(FacedButton, btnRebet);
     WIRED(FacedButton, btnUndo);
     WIRED(FacedButton, btnClear);

@@ -3,6 +3,7 @@
 #include "core/audio/sound.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "roulette/betting_table.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/notification_icon.h"
 #include "roulette/menu/menu_controller.h"
@@ -11,7 +12,6 @@
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
-#include "roulette_table/table/layout_script.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -108,7 +108,7 @@ void SideMenus::CheckActiveStrategy() {
     if (strategies) strategies->Owner().SetActive(false);
     if (!record.strategyActive) return;
 
-    if (strategies && CanResumeStrategy(record, Total())) {
+    if (strategies && strategies->CanResumeRun()) {
         strategies->Owner().SetActive(true);
         strategies->PlayStrategyAfterStart();
         return;
@@ -117,7 +117,7 @@ void SideMenus::CheckActiveStrategy() {
     record.strategyActive = false;
     record.selectedStrategy = -1;
     PlayerControllerRoulette::SaveData();
-    game->strategyEndFlag = false;
+    if (strategies) strategies->ReleaseHold();
     game->ActivateBtnsAfterStrategy();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "roulette/side_menu_interfaces.h"
+#include "roulette/statistics_dialog.h"
+#include "roulette/strategies_overlay.h"
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
+namespace Roulette {
 class MenuController;
 class RouletteController;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// Gives a button a pressed look that stays until it is pressed again.
 class BtnResetList : public Component {
@@ -12,4 +12,4 @@ public:
     void PressedBtnResetList() { btnPressed->SetActive(!btnPressed->IsActiveSelf()); }
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

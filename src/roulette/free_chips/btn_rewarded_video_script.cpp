@@ -11,9 +11,7 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 
-namespace Quorvel::Casino {
-
-using Roulette::Record;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -120,4 +118,4 @@ void BtnRewardedVideoScript::FlyChip(std::size_t index) {
         });
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

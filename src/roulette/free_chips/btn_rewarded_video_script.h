@@ -4,11 +4,14 @@
 
 namespace Quorvel {
 class Particles;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The bubble that offers a few chips for watching an advert. The game has no adverts, so nothing shows it.
 class BtnRewardedVideoScript : public Component {
@@ -48,4 +51,4 @@ private:
     bool m_afterStart = true;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -4,9 +4,7 @@
 #include "roulette/fades.h"
 #include "roulette/rules/strategy_kinds.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -79,4 +77,4 @@ Routine HintsController::HideCoroutine() {
     hints->SetActive(false);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -5,9 +5,9 @@
 
 namespace Quorvel {
 class Label;
-}
+} // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// The help switch of a strategy's card. Turned on, it dims the card and pops its hint bubbles up one by one.
 class HintsController : public Component {
@@ -51,4 +51,4 @@ private:
     RoutineHandle m_sequence;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -5,6 +5,7 @@
 #include "engine/scene/application.h"
 #include "engine/tween/tween.h"
 #include "kit/buttons.h"
+#include "roulette/betting_table.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/menu/next_reward.h"
@@ -12,11 +13,8 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/round.h"
-#include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
@@ -67,7 +65,7 @@ bool MenuController::CanOpenMenu() const {
     // the strategies menu a moment later: the menu waits for both, or the way to the lobby would leave the table
     // hidden behind it.
     return !Record().tutorial && m_scriptGame->IsIdle() && !m_scriptGame->sideMenus->CoversTable() &&
-           !m_scriptGame->strategyEndFlag;
+           !m_scriptGame->IsHeldByStrategies();
 }
 
 void MenuController::SetMainControls() {
@@ -93,7 +91,7 @@ void MenuController::OpenMenu() {
 }
 
 void MenuController::OpenQuitDialog() {
-    if (m_scriptGame->strategyEndFlag || !m_backBtnLock.TryHold(LOCK_SECONDS)) return;
+    if (m_scriptGame->IsHeldByStrategies() || !m_backBtnLock.TryHold(LOCK_SECONDS)) return;
     if (!IsShownDialogMenu())
         Open(DialogMenuType::Quit);
     else if (m_dialogMenu->Shows(DialogMenuType::Quit))
@@ -221,4 +219,4 @@ void MenuController::SetPlayBtn() {
     m_nextReward->ShowForBalance();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -5,21 +5,22 @@
 #include "roulette/time_lock.h"
 
 namespace Quorvel::Casino {
-
 class FacedButton;
-class RouletteController;
-
 namespace Roulette {
 class NextReward;
-}
+class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The roulette menu: the choice of table, the settings, quitting and the way to the lobby. It cannot be closed
 /// while the player is out of chips.
 class MenuController : public RouletteMenuBase {
 public:
     WIRED(RouletteController, m_scriptGame);
-    WIRED(Roulette::MenuDialog, m_dialogMenu);
-    WIRED(Roulette::NextReward, m_nextReward);
+    WIRED(MenuDialog, m_dialogMenu);
+    WIRED(NextReward, m_nextReward);
     /// Holds the menu and settings buttons, and can lift them over the tutorial's shadow.
     WIRED(Canvas, m_mainControls);
     WIRED(Object, m_btnMenu);
@@ -80,8 +81,8 @@ private:
     DialogMenuType m_firstShownContent = DialogMenuType::Main;
     /// The choice in the dialog, which only Play confirms.
     bool m_americanChosen = false;
-    Roulette::TimeLock m_dialogBtnsLock;
-    Roulette::TimeLock m_backBtnLock;
+    TimeLock m_dialogBtnsLock;
+    TimeLock m_backBtnLock;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -5,11 +5,12 @@
 
 namespace Quorvel {
 class Label;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
 class ClockAnimation;
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {

@@ -3,18 +3,17 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/visibility_watcher.h"
+#include "roulette/betting_table.h"
 #include "roulette/records.h"
 #include "roulette/results/last_numbers_script.h"
-#include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float FADE_SECONDS = 0.25f;
 
 } // namespace
-
-using Roulette::Record;
 
 void SelectTableScript::Start() {
     SetSelectedTable(true);
@@ -57,4 +56,4 @@ void SelectTableScript::SetEverythingForSelectedTable() {
     lastNumbers->ShowLastNumbers();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

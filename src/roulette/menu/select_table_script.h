@@ -3,14 +3,18 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
-
+namespace Roulette {
+class BettingTable;
 class LastNumbersScript;
-class LayoutScript;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The scene holds both tables and both wheels. This shows the pair that the record names.
 class SelectTableScript : public Component {
 public:
-    WIRED(LayoutScript, table);
+    WIRED(BettingTable, table);
     WIRED(LastNumbersScript, lastNumbers);
     /// Holds both tables, and fades for a change.
     WIRED(Object, layout);
@@ -32,4 +36,4 @@ private:
     bool m_started = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

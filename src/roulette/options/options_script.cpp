@@ -7,12 +7,12 @@
 #include "engine/tween/tween.h"
 #include "roulette/player_controller_roulette.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float SLIDE_DURATION = 0.15f;
 constexpr float POINTER_DURATION = 0.3f;
-constexpr float ALPHA_INACTIVE_TAB = 0.5f;
 constexpr const char* URL_PRIVACY = "privacyPolicyPage";
 constexpr const char* URL_TERMS_OF_SERVICE = "termsOfServicePage";
 
@@ -21,14 +21,6 @@ void OpenPage(const char* setting) {
 }
 
 } // namespace
-
-void OptionsButtonsScript::StartHighlight() {
-    Owner().SetAlpha(1);
-}
-
-void OptionsButtonsScript::StopHighlight() {
-    Owner().SetAlpha(content->IsActiveSelf() ? 1 : ALPHA_INACTIVE_TAB);
-}
 
 OptionsScript::OptionsScript() {
     Receive("OpenOptions", &OptionsScript::OpenOptions);
@@ -99,4 +91,4 @@ float OptionsScript::XPositionOut() const {
     return optionsContent->Size().x;
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -2,18 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
+#include "roulette/options/options_buttons_script.h"
 
-namespace Quorvel::Casino {
-
-/// A tab's label: bright while its page is shown or the finger is on it.
-class OptionsButtonsScript : public Component {
-public:
-    /// The page that the tab opens.
-    WIRED(Object, content);
-
-    void StartHighlight();
-    void StopHighlight();
-};
+namespace Quorvel::Casino::Roulette {
 
 /// A panel of four pages that slides over the whole screen: settings, rules, privacy and support.
 class OptionsScript : public Component {
@@ -51,4 +42,4 @@ private:
     RoutineHandle m_slide;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

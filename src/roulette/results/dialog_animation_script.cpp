@@ -3,18 +3,19 @@
 #include "core/audio/sound.h"
 #include "engine/animation/particles.h"
 #include "engine/tween/tween.h"
+#include "roulette/betting_table.h"
 #include "roulette/results/last_numbers_script.h"
 #include "roulette/results/number_disc.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
-#include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
+
 namespace {
 
 constexpr float DURATION_WINNING_NUMBER = 0.75f;
-constexpr float DURATION_FLIGHT = Roulette::View::MAIN_DURATION_2 - 0.1f;
+constexpr float DURATION_FLIGHT = View::MAIN_DURATION_2 - 0.1f;
 constexpr float DURATION_DIALOG = 3;
 constexpr float SCALE_AFTER_FLIGHT = 0.1f;
 constexpr float SCALE_WINNING_NUMBER_1 = 0.75f;
@@ -113,4 +114,4 @@ Routine DialogAnimationScript::ResultCoroutine(bool won) {
     Sound::Play(*this, "ui/close");
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -5,16 +5,16 @@
 
 namespace Quorvel {
 class Particles;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
-class LastNumbersScript;
-class RouletteController;
-
 namespace Roulette {
+class LastNumbersScript;
 class NumberDisc;
-}
+class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// Shows the result of a spin: the number pops up over the wheel and flies to the head of the strip, where it stays
 /// as a badge until the bets are settled.
@@ -29,11 +29,11 @@ public:
 
     WIRED(RouletteController, game);
     WIRED(LastNumbersScript, lastNumbers);
-    WIRED(Roulette::NumberDisc, dialogWinningNumber);
+    WIRED(NumberDisc, dialogWinningNumber);
     WIRED(Particles, particlesWinningNumber);
     WIRED(Object, rouletteCenter);
     /// The badge, which stands where the strip rests beside the table.
-    WIRED(Roulette::NumberDisc, statisticsWinningNumber);
+    WIRED(NumberDisc, statisticsWinningNumber);
     /// The win dialog: a shade with a caption.
     WIRED(Object, shadow);
     Ease easeOpen = Ease::OutBack;
@@ -56,4 +56,4 @@ private:
     Routine ResultCoroutine(bool won);
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

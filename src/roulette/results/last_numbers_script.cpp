@@ -7,9 +7,7 @@
 #include "roulette/results/number_disc.h"
 #include "roulette/rules/statistics.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 void LastNumbersScript::ShowLastNumbers() {
     const std::vector<int> history = WheelStatistics::Of(Record()).History();
@@ -42,4 +40,4 @@ Routine LastNumbersScript::AddLastNumberAnimation(int number) {
     TweenScale(newest, 1, 0.2f).SetEase(easeOpen);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -4,7 +4,7 @@
 
 namespace Quorvel {
 class Random;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::Roulette {
 

@@ -43,8 +43,8 @@ void InitStrategies(RoulettePlayerData& r) {
 
 } // namespace
 
-void PrepareRecord(RoulettePlayerData& record, std::int64_t& total) {
-    SettlePendingSpin(record, total);
+void PrepareRecord(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun) {
+    SettlePendingSpin(record, total, endsRun);
     InitTutorial(record, total);
     InitStrategies(record);
     InitStatistics(record);

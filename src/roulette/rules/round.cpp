@@ -3,7 +3,6 @@
 #include "core/records/roulette_player_data.h"
 #include "core/util/money.h"
 #include "roulette/rules/statistics.h"
-#include "roulette_strategies/rules/run.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,7 +32,8 @@ void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, 
     wheel.AddWin();
 }
 
-void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total) {
+void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun) {
+    // 1. Whatever happens, the spin is not settled twice.
     const SpinStage stage = std::exchange(record.pendingSpinStage, SpinStage::Idle);
     if (stage == SpinStage::Idle) {
         // A record written before a spin's way to idle was kept knows only its money.
@@ -43,7 +43,8 @@ void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total) {
         return;
     }
 
-    // Each step on the way to idle is taken only if the spin had not taken it yet.
+    // 2. Each step on the way to idle is taken only if the spin had not taken it yet: the number, the result and its
+    // loss, the money, the highest totals.
     WheelStatistics wheel = WheelStatistics::Of(record);
     if (record.newWinningNumber != -1) wheel.AddNumber(std::exchange(record.newWinningNumber, -1));
     const std::int64_t win = std::exchange(record.pendingSpinWin, 0), bet = std::exchange(record.pendingSpinBet, 0);
@@ -56,10 +57,9 @@ void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total) {
     record.statisticsLifeTimeHighestTotal = std::max(record.statisticsLifeTimeHighestTotal, total);
     wheel.RaiseHighestTotal(total);
 
+    // 3. A running strategy judges the round, and the statistics book it, as the way to idle would have done.
     const std::int64_t paid = total > 0 ? win : 0;
-    if (record.strategyActive && RouletteStrategies::EvaluateRound(record, paid, bet, total - record.bet).end !=
-                                     RouletteStrategies::RunEnd::None)
-        record.strategyActive = false;
+    if (record.strategyActive && endsRun(record, paid, bet, total - record.bet)) record.strategyActive = false;
     if (!record.emptySpin) RecordSpin(record, paid, bet, total);
 }
 
@@ -84,10 +84,6 @@ int AffordableChip(const RoulettePlayerData& record, std::int64_t total) {
     if (selected <= best) return std::max(selected, CHIP_FIRST_ID);
     if (best >= CHIP_FIRST_ID) return best;
     return record.betsInLayout ? selected : CHIP_ALLIN_ID;
-}
-
-bool CanResumeStrategy(const RoulettePlayerData& record, std::int64_t total) {
-    return RouletteStrategies::CanResumeRun(record, total);
 }
 
 } // namespace Quorvel::Casino::Roulette

@@ -4,7 +4,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// What a round does to the records. `total` is the player's whole stock of chips, those on the table included.
 namespace Quorvel::Casino::Roulette {
@@ -17,16 +17,18 @@ void SettleRound(RoulettePlayerData& record, std::int64_t& total, std::int64_t d
 /// Books a spin that has come back to idle in the statistics: any return counts as a win, and a spin without bets
 /// as a loss. `total` is the one after the spin was paid.
 void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, std::int64_t total);
+/// What a running strategy makes of a settled round, as the strategies a layer above judge it: true if the run
+/// ends with it. `paid` is the round's return, `bet` its stake and `free` the chips beyond the table.
+using RunRoundJudge = bool (*)(RoulettePlayerData& record, std::int64_t paid, std::int64_t bet, std::int64_t free);
+
 /// Settles a spin whose number was known when play was cut off, as it would have been on its way back to idle: its
 /// number, its loss, its money, its statistics and a running strategy's round. Without one it changes nothing.
-void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total);
+void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun);
 /// Keeps the next start from laying the saved chips again.
 void DropSavedTable(RoulettePlayerData& record);
 
 bool CanAffordLastBets(const RoulettePlayerData& record, std::int64_t total);
 /// The selected chip, or the one that takes its place once the free balance no longer covers it.
 int AffordableChip(const RoulettePlayerData& record, std::int64_t total);
-/// A strategy was left running, and has both the chips and the rounds to go on.
-bool CanResumeStrategy(const RoulettePlayerData& record, std::int64_t total);
 
 } // namespace Quorvel::Casino::Roulette

@@ -3,8 +3,10 @@
 #include "core/records/roulette_player_data.h"
 #include "core/util/money.h"
 #include "roulette/rules/bets.h"
+#include "roulette/rules/wheel_fields.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace Quorvel::Casino::Roulette {
@@ -25,6 +27,11 @@ void CountHit(WheelStatistics::Scope<Hits>& scope, int number) {
     for (int& spinsAgo : scope.order)
         if (spinsAgo != -1) ++spinsAgo;
     scope.order[std::size_t(number)] = 0;
+}
+
+template <class Hits, class Fields>
+WheelStatistics::Scope<Hits> ScopeOf(const Fields& fields) {
+    return std::apply([](auto&... field) { return WheelStatistics::Scope<Hits>{field...}; }, fields);
 }
 
 void PushNumber(WheelStatistics& wheel, int number) {
@@ -48,23 +55,10 @@ void MoveOldNumbersIn(RoulettePlayerData& record) {
 
 } // namespace
 
-WheelStatistics WheelStatistics::Of(RoulettePlayerData& r, bool american) {
-    if (american)
-        return {
-            {r.statsNumbersAllTimeUS, r.statsNumbersOrderAllTimeUS, r.statsEarnedAllTimeUS, r.statsLostAllTimeUS,
-             r.statsWinsAllTimeUS, r.statsLossesAllTimeUS, r.statsHighestWinAllTimeUS, r.statsHighestTotalAllTimeUS},
-            {r.statsNumbersSessionUS, r.statsNumbersOrderSessionUS, r.statsEarnedSessionUS, r.statsLostSessionUS,
-             r.statsWinsSessionUS, r.statsLossesSessionUS, r.statsHighestWinSessionUS, r.statsHighestTotalSessionUS},
-            r.statsLastNumbersUS,
-            r.statsLastNumbersCount[1],
-            r.statsLastNumbersCountSession[1]};
-    return {{r.statsNumbersAllTimeEU, r.statsNumbersOrderAllTimeEU, r.statsEarnedAllTimeEU, r.statsLostAllTimeEU,
-             r.statsWinsAllTimeEU, r.statsLossesAllTimeEU, r.statsHighestWinAllTimeEU, r.statsHighestTotalAllTimeEU},
-            {r.statsNumbersSessionEU, r.statsNumbersOrderSessionEU, r.statsEarnedSessionEU, r.statsLostSessionEU,
-             r.statsWinsSessionEU, r.statsLossesSessionEU, r.statsHighestWinSessionEU, r.statsHighestTotalSessionEU},
-            r.statsLastNumbersEU,
-            r.statsLastNumbersCount[0],
-            r.statsLastNumbersCountSession[0]};
+WheelStatistics WheelStatistics::Of(RoulettePlayerData& record, bool american) {
+    return TakeWheelFields(record, american, [](auto allTime, auto session, auto& last, int& count, int& spins) {
+        return WheelStatistics{ScopeOf<std::int64_t>(allTime), ScopeOf<int>(session), last, count, spins};
+    });
 }
 
 WheelStatistics WheelStatistics::Of(RoulettePlayerData& record) {

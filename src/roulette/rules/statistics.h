@@ -6,7 +6,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Roulette {
 

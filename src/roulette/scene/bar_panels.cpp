@@ -6,12 +6,12 @@
 #include "roulette/controls/notification_icon.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/effects/controls_animation_script.h"
+#include "roulette/effects/controls_up_icons_animation_script.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/menu/next_reward.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/scene/panels.h"
 #include "roulette/view.h"
-#include "roulette_table/selector/chips_scroll_view_script.h"
 
 namespace Quorvel::Casino::Roulette {
 namespace {
@@ -138,7 +138,7 @@ void BuildTopBar(const Stage& stage) {
     stage.game.view->controlsUp = bar;
 }
 
-BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& table) {
+BottomBar BuildBottomBar(const Stage& stage) {
     RouletteController& game = stage.game;
     Controls& controls = *game.controls;
     Object& bar = AddBar(stage.canvas, "BottomBar", Edge::BOTTOM, BOTTOM_BAR_HEIGHT);
@@ -159,14 +159,7 @@ BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& ta
     controls.btnDouble->label->SetFontSize(46);
     FacedButton& spin = AddSpinButton(stage, row, {784, -2});
 
-    const RouletteTable::SelectorParts selector =
-        RouletteTable::BuildChipSelector(game.Owner(), AddGroup(row, "Chips", {SELECTOR_X, 0}), table);
-    game.chipSelector = controls.chipSelector = selector.script;
-    controls.chipsListContent = selector.chipsListContent;
-    const Vec2 pointerPlace{selector.root.Child("Spawn").LocalPosition().x, -74};
-    game.Owner().Get<ControlsAnimationScript>().chipSelectorIcon =
-        AddIcon(selector.root, "Pointer", "roulette/chip_pointer", pointerPlace, 24).Owner();
-    return {row, spin, selector};
+    return {row, spin, AddGroup(row, "Chips", {SELECTOR_X, 0})};
 }
 
 } // namespace Quorvel::Casino::Roulette

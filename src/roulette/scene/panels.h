@@ -3,15 +3,16 @@
 #include "kit/buttons.h"
 #include "roulette/effects/shine.h"
 #include "roulette/menu/volume_control.h"
-#include "roulette_table/scene/table_scene.h"
 
 namespace Quorvel::Casino {
 class ClockAnimation;
+namespace Roulette {
 class DialogAnimationScript;
 class LastNumbersScript;
 class MenuController;
 class RouletteController;
 class SelectTableScript;
+} // namespace Roulette
 } // namespace Quorvel::Casino
 
 /// The panels of the roulette scene. Each function builds one and hands its parts to the components that use them.
@@ -40,16 +41,16 @@ struct Stage {
 struct BottomBar {
     Object& root;
     FacedButton& btnSpin;
-    RouletteTable::SelectorParts selector;
+    /// The end of the row, where the table puts its chip selector.
+    Object& chipsSlot;
 };
 
 void BuildLastNumbers(const Stage& stage);
 void BuildWheel(const Stage& stage);
 void BuildQuickSpin(const Stage& stage);
 void BuildTopBar(const Stage& stage);
-BottomBar BuildBottomBar(const Stage& stage, const RouletteTable::TableParts& table);
+BottomBar BuildBottomBar(const Stage& stage);
 void BuildResultDialogs(const Stage& stage);
-void BuildTutorial(const Stage& stage, const BottomBar& bar);
 void BuildMenu(const Stage& stage);
 // These two stand ready, but no button leads to them.
 void BuildFreeChipsButton(const Stage& stage);

@@ -4,16 +4,12 @@
 #include "roulette/records.h"
 #include "roulette/rules/tutorial_step.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 namespace {
 
 constexpr float DURATION_BEFORE_GUIDE = 2.5f;
 constexpr float DURATION_SHADOW_FADE = 0.1f;
-constexpr float JUMP_DURATION = 0.5f;
-constexpr float JUMP_HEIGHT = 54;
 
 } // namespace
 
@@ -48,9 +44,4 @@ void TutorialScript::ShowStep(int step) {
     btnSpinNew->SetActive(step == SPIN);
 }
 
-void TutorialArrowScript::Start() {
-    const float height = direction == Direction::Down ? JUMP_HEIGHT : -JUMP_HEIGHT;
-    TweenLocalJump(Owner(), Owner().LocalPosition(), height, 1, JUMP_DURATION).SetLoops(-1);
-}
-
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

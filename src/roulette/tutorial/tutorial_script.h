@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::Roulette {
 
 /// The guide through the first round: pick the chip, put it on red, spin. A shadow covers all but a bright copy of
 /// what is to be pressed next. It follows the record's `tutorialStep`, which the player's actions move on.
@@ -33,15 +33,4 @@ private:
     int m_shownStep = -1;
 };
 
-/// Makes an arrow hop in place, away from what it points at.
-class TutorialArrowScript : public Component {
-public:
-    enum class Direction { Up, Down };
-
-    Direction direction = Direction::Down;
-
-private:
-    void Start() override;
-};
-
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

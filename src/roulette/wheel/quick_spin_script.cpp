@@ -6,9 +6,7 @@
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 
-namespace Quorvel::Casino {
-
-using Roulette::Record;
+namespace Quorvel::Casino::Roulette {
 
 void QuickSpinScript::Awake() {
     content->SetAlpha(0).SetActive(false);
@@ -45,4 +43,4 @@ void QuickSpinScript::ShowChoice() {
     btnNormal->SetTone(quick ? Tone::Violet : Tone::Gold);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -3,9 +3,13 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
-
 class FacedButton;
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// The switch beside the wheel between a normal and a quick spin.
 class QuickSpinScript : public Component {
@@ -30,4 +34,4 @@ private:
     Routine FadeCoroutine(bool in);
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

@@ -4,15 +4,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+#include "roulette/betting_table.h"
 #include "roulette/records.h"
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/rules/statistics.h"
-#include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
-
-using namespace Roulette;
+namespace Quorvel::Casino::Roulette {
 
 /// A spin's only chance is its length, so from a fixed angle the first one could reach just a few numbers.
 void RouletteAnimationScript::Awake() {
@@ -87,4 +85,4 @@ void RouletteAnimationScript::SetDialogWinningNumberAnimationEnded() {
     if (m_spin) m_spin->EndShowing();
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

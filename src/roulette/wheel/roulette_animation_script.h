@@ -5,12 +5,15 @@
 
 namespace Quorvel {
 class AudioSource;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
+namespace Roulette {
 class DialogAnimationScript;
 class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::Roulette {
 
 /// Shows a `WheelSpin`: turns the wheel, rolls the ball, sounds it and passes its number on.
 class RouletteAnimationScript : public Component {
@@ -39,11 +42,11 @@ private:
 
     Object& Wheel() const;
     void Show();
-    void PlaySounds(Roulette::BallDrop::Impact impact);
+    void PlaySounds(BallDrop::Impact impact);
     Routine StopRouletteRotationCoroutine();
 
-    std::optional<Roulette::WheelSpin> m_spin;
+    std::optional<WheelSpin> m_spin;
     bool m_clockwiseRotation = true;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::Roulette

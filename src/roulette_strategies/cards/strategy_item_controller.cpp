@@ -11,9 +11,8 @@
 #include "kit/buttons.h"
 #include "roulette/format_roulette.h"
 #include "roulette/hints/hints_controller.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
-#include "roulette_strategies/cards/outcomes_panel.h"
+#include "roulette/round_part.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 #include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/card_values.h"
@@ -23,9 +22,8 @@
 
 #include <cmath>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using namespace StrategiesDefs;
 using Roulette::Record;
 
@@ -102,7 +100,7 @@ Routine StrategyItemController::HideIconNotification() {
     co_await Seconds(0.1f);
     iconNotification->SetActive(false);
     RoulettePlayerData& record = Record();
-    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) PlayerControllerRoulette::SaveData();
+    if (!std::exchange(record.strategyDetailFirstTimeOpen, true)) Roulette::Save();
 }
 
 void StrategyItemController::SetTexts() {
@@ -132,7 +130,7 @@ void StrategyItemController::InitBetLimits(bool setDefaultParams) {
         if (setDefaultParams && strategyId == record.selectedStrategy && !Runs())
             record.selectedStrategyActualBet = bet;
     }
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     InitSecondSliderLimits(!setDefaultParams);
 }
 
@@ -158,7 +156,7 @@ void StrategyItemController::SetActualBet() {
         record.strategyMinBet[strategyId] = record.strategyActualBet[strategyId] = bet;
         if (!Runs()) record.selectedStrategyActualBet = bet;
     }
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     if (slider1LabelValueText->Text() != before) InitSecondSliderLimits(false);
     SetCostAndWin();
 }
@@ -183,7 +181,7 @@ void StrategyItemController::InitSecondSliderLimits(bool keepPosition) {
     MoveSecondSlider(range, value, move);
     slider2LabelValueText->SetText(std::to_string(value));
     (sequence ? SequenceLengthSetting(record, strategyId) : record.strategyRoundsCount[strategyId]) = value;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     SetCostAndWin();
 }
 
@@ -222,7 +220,7 @@ void StrategyItemController::SetRoundsCount() {
     }
     record.strategyRoundsCount[strategyId] = rounds;
     slider2LabelValueText->SetText(std::to_string(rounds));
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     SetCostAndWin();
 }
 
@@ -238,7 +236,7 @@ void StrategyItemController::SetSequenceLength() {
     }
     if (!(Runs() && record.selectedStrategy == strategyId)) stored = length;
     slider2LabelValueText->SetText(std::to_string(stored));
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     SetCostAndWin();
 }
 
@@ -367,7 +365,7 @@ void StrategyItemController::SelectStrategy() {
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy == strategyId) return;
     record.selectedStrategy = strategyId;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 void StrategyItemController::ShowOverlay(bool shown) {
@@ -432,6 +430,8 @@ void StrategyItemController::ForcedCloseDetail() {
 }
 
 Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
+    // 1. The detail side is made ready out of sight: its parts wait left of their places, the plan and the outcomes
+    // take the card's settings, and the card's new-badge goes.
     RoulettePlayerData& record = Record();
     const float open = instant ? 0.01f : DURATION_DETAIL_OPEN;
     Tweens::Kill(*contentRight);
@@ -447,13 +447,14 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
     }
     variants->SetPlan();
     outcomes->UpdateOutcomes();
+    // 2. The card widens, and its Detail button turns into Close.
     Tweens::Kill(*content);
     TweenWidth(*content, CONTENT_WIDTH_DETAIL, open).SetEase(Ease::OutBack);
     if (!instant) Sound::Play(*this, "ui/open");
     btnDetailTextDetail->SetActive(false);
     btnDetailTextClose->SetActive(true);
     TweenRotation(*btnDetailIconArrow, -179.9f, open).SetEase(Ease::OutBack);
-    // The parts of the view slide in one after another; each fades in a little after its slide began.
+    // 3. The parts of the view slide in one after another; each fades in a little after its slide began.
     if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
     for (const Ref<Object>& part : contentRightItems) {
         TweenLocalMoveX(*part, contentRightItemShowX, instant ? 0.01f : DURATION_DETAIL_RIGHT_ITEMS_SHOW);
@@ -463,8 +464,9 @@ Routine StrategyItemController::OpenDetailCoroutine(bool instant) {
         });
         if (!instant) co_await Seconds(DURATION_DELAY_RIGHT_ITEMS);
     }
+    // 4. The first detail view of all shows its hints once.
     if (std::exchange(record.strategyFirstTimeHints, true)) co_return;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     co_await Seconds(0.25f);
     if (!hints->AreShown()) hints->PressedHelpSwitch();
 }
@@ -514,4 +516,4 @@ void StrategyItemController::PlaySoundRandomize() {
     Sound::Play(*this, "roulette_strategies/randomize");
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

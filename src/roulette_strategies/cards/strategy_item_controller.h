@@ -12,20 +12,22 @@ namespace Quorvel {
 class Label;
 class Slider;
 } // namespace Quorvel
-
 namespace Quorvel::Casino {
-
 class FacedButton;
+namespace Roulette {
 class HintsController;
+} // namespace Roulette
+namespace RouletteStrategies {
 class PotencialOutcomesController;
 class StrategiesController;
-class VariantsController;
-
-namespace RouletteStrategies {
 class StrategiesMenu;
+class VariantsController;
 struct SliderMove;
 struct SliderRange;
 } // namespace RouletteStrategies
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// One strategy's card in the menu. Its two sliders set the bet (a share of the balance on the strategy's unit) and
 /// the spins or the sequence length; it shows what that costs and could win, and starts the run with its Spin. Its
@@ -48,10 +50,10 @@ public:
 
     int strategyId = 0;
     WIRED(StrategiesController, strategies);
-    WIRED(RouletteStrategies::StrategiesMenu, menu);
+    WIRED(StrategiesMenu, menu);
     WIRED(VariantsController, variants);
     WIRED(PotencialOutcomesController, outcomes);
-    WIRED(HintsController, hints);
+    WIRED(Roulette::HintsController, hints);
     /// Scaled by focus.
     WIRED(Object, item);
     /// Its width follows the detail view; the detail area is in its right part.
@@ -125,8 +127,7 @@ private:
     void InitBetLimits(bool setDefaultParams);
     void SetActualBet();
     void InitSecondSliderLimits(bool keepPosition);
-    void MoveSecondSlider(const RouletteStrategies::SliderRange& range, int value,
-                          const RouletteStrategies::SliderMove& move);
+    void MoveSecondSlider(const SliderRange& range, int value, const SliderMove& move);
     void SetRoundsCount();
     void SetSequenceLength();
     void SetCostAndWin();
@@ -158,4 +159,4 @@ private:
     int limitMaxValueSlider2 = 0;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -4,13 +4,11 @@
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "kit/buttons.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using namespace StrategiesDefs;
 using Roulette::Record;
 
@@ -35,14 +33,14 @@ void VariantsController::SetVariant(int id) {
     if (id == record.strategyVariant[strategyId] || id < 0 || id >= STRATEGY_VARIANTS_COUNT[strategyId]) return;
     onClick.Raise();
     record.strategyVariant[strategyId] = id;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     for (int i = 0; i < int(btnsActive.size()); ++i) btnsActive[i]->SetActive(i == id);
     ShowVariant(id);
 }
 
 void VariantsController::ShowVariant(int) {
     // The first sight of a variant whose numbers were never drawn draws them.
-    if (DrawIfUnset(Record(), strategyId, Random::Shared())) PlayerControllerRoulette::SaveData();
+    if (DrawIfUnset(Record(), strategyId, Random::Shared())) Roulette::Save();
     ShowMarks();
 }
 
@@ -60,7 +58,7 @@ void VariantsController::ShowMarks() {
 
 void VariantsController::PressedBtnRandomize() {
     if (!Randomize(Record(), strategyId, Random::Shared())) return;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
     RestartRoutine(&VariantsController::AnimateRandomizeIconCoroutine);
     ShowMarks();
 }
@@ -73,4 +71,4 @@ Routine VariantsController::AnimateRandomizeIconCoroutine() {
     btnRandomizeIcon->SetRotation(0);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -7,8 +7,10 @@
 #include <array>
 
 namespace Quorvel::Casino {
-
 class FacedButton;
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// A card's variant picker: up to six lettered buttons, a plan of the table that marks where the chosen variant
 /// bets, and for 150 and 666 a button that draws their numbers anew.
@@ -40,4 +42,4 @@ private:
     Routine AnimateRandomizeIconCoroutine();
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

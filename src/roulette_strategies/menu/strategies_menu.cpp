@@ -10,8 +10,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/wide_screen.h"
@@ -72,16 +71,17 @@ void StrategiesMenu::Open() {
 }
 
 Routine StrategiesMenu::OpenCoroutine() {
+    // 1. A record without a chosen strategy gets the first, and whatever was left moving or pressed is dropped.
     RoulettePlayerData& record = Record();
     if (record.selectedStrategy < 0) {
         record.selectedStrategy = 0;
-        PlayerControllerRoulette::SaveData();
+        Roulette::Save();
     }
     StopRoutine(&StrategiesMenu::CenterStrategyCoroutine);
     openDetailStrategyItemId = -1;
     disabledNextStrategy = pressedArrowLeft = longpressClosingDetail = false;
     m_longPressLeft.End(), m_longPressRight.End();
-    // Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
+    // 2. Every card takes its settings afresh and answers again, also those that an open detail view had stilled.
     for (const Ref<StrategyItemController>& card : cards) {
         card->Init(strategyFirstOpenInSession);
         card->SetControllersInteractable(true);
@@ -89,7 +89,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     strategyFirstOpenInSession = false;
     ShowTotal();
 
-    // The first opening in a run slides the strip onto the first card from two places to its right; later ones
+    // 3. The first opening in a run slides the strip onto the first card from two places to its right; later ones
     // open on the card shown last, with its detail view as it was.
     const bool firstOpening = lastCenteredStrategy < 0;
     const int start = firstOpening ? 0 : std::clamp(lastCenteredStrategy, 0, int(cards.size()) - 1);
@@ -107,6 +107,8 @@ Routine StrategiesMenu::OpenCoroutine() {
     }
     if (!reopenDetail) lastCenteredStrategyDetail = false;
 
+    // 4. The menu zooms out of the Strategies button; once it covers the table, the table is no longer drawn and the
+    // sliders take the finger.
     strategiesContent->SetActive(true);
     Tweens::Kill(*strategiesContent);
     strategiesContent->SetWorldPosition(pivot->WorldPosition()).SetScale(0).SetAlpha(0);
@@ -119,7 +121,7 @@ Routine StrategiesMenu::OpenCoroutine() {
     enabledSliders = true;
     flagEnabledUpdate = true;
     if (!firstOpening) co_return;
-    // The slide onto the first card makes no clicks.
+    // 5. The slide onto the first card makes no clicks.
     disabledIntroSounds = true;
     co_await Seconds(0.05f);
     centeredStrategyId = -1;
@@ -245,6 +247,7 @@ void StrategiesMenu::Navigate(int target) {
 }
 
 Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
+    // 1. Every card but the target loses its focus, and an open detail view closes for the move.
     const int target = centeredStrategyId;
     if (detailAtStart) Sound::Play(*this, "ui/close");
     for (int i = 0; i < int(cards.size()); ++i) {
@@ -254,12 +257,14 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         card.ShowOverlay(true);
         if (detailAtStart) card.CloseDetailForMove();
     }
-    // Every card but the one that is centred by then fades aside.
+    // 2. Every card but the one that is centred by then fades aside.
     Invoke(0.05f, [this, detailAtStart] {
         for (int i = 0; i < int(cards.size()); ++i)
             if (i != centeredStrategyId) TweenAlpha(cards[i]->Owner(), ALPHA_CARD_ASIDE, detailAtStart ? 0.5f : 0.25f);
     });
 
+    // 3. The strip moves to the target. A move of several cards runs to the one before the target and then springs
+    // onto it, clicking as each card passes; a move of one card springs at once.
     if (from != target) {
         const int steps = std::abs(target - from);
         const float duration = Carousel::MoveDuration(from, target);
@@ -292,6 +297,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         cards[target]->SetHandle(centeredStrategyId == target);
     }
 
+    // 4. The target takes the focus, and the others are set aside once more: a tap during the move may have woken one.
     StrategyItemController& centred = *cards[target];
     centred.SelectStrategy();
     centred.FocusOn();
@@ -307,6 +313,7 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         card.ShowOverlay(true);
         card.SetHandle(false);
     }
+    // 5. The arrows and the clicks are free again.
     co_await Seconds(0.1f);
     disabledNextStrategy = pressedArrowLeft = disabledIntroSounds = false;
 }
@@ -353,11 +360,13 @@ void StrategiesMenu::UpdateLongPress() {
     if (longpressClosingDetail) return;
     for (const auto& [press, arrow, right] : {std::tuple{&m_longPressLeft, arrowLeft.Get(), false},
                                               std::tuple{&m_longPressRight, arrowRight.Get(), true}}) {
+        // 1. An arrow let go ends its press; the tap that ends a long press then moves nothing.
         const bool held = arrow->IsActiveInHierarchy() && arrow->Get<Button>().IsHeld();
         if (!held) {
             if (press->End()) m_afterLongPress = true;
             continue;
         }
+        // 2. One arrow at a time starts a press; its steps fall due ever faster while it is held.
         if (!press->IsHeld() && !disabledNextStrategy && !m_longPressLeft.IsHeld() && !m_longPressRight.IsHeld())
             press->Start();
         if (!press->Advance(Time::Delta())) continue;
@@ -367,6 +376,7 @@ void StrategiesMenu::UpdateLongPress() {
             RestartRoutine(&StrategiesMenu::LongpressClosingDetail);
             return;
         }
+        // 3. A step moves one card, and the press ends at either end of the strip.
         const int target = centeredStrategyId + (right ? 1 : -1);
         if (target < 0 || target >= int(cards.size())) {
             press->End();
@@ -400,6 +410,7 @@ void StrategiesMenu::UpdateScrollingClicks() {
 }
 
 void StrategiesMenu::UpdateDrag() {
+    // 1. A touch decides whether it drags the strip, and notes where finger and strip began.
     if (Input::TouchBegan()) {
         const Object* at = Input::ObjectAt(Input::TouchPosition());
         // The backdrop drags the strip, and so does a card anywhere but on its buttons and sliders.
@@ -409,14 +420,15 @@ void StrategiesMenu::UpdateDrag() {
         m_stripStartX = scrollRectContent->LocalPosition().x;
     }
     if (!m_dragging) return;
+    // 2. While the finger is down, the strip follows it.
     const float moved = scrollRectContent->Parent()->ToLocal(Input::TouchPosition()).x - m_dragStartX;
     if (Input::IsTouching()) {
         Tweens::Kill(*scrollRectContent);
         scrollRectContent->SetLocalX(m_stripStartX + moved);
         return;
     }
+    // 3. Let go, the strip steps one card or springs back. However far the finger went, a drag takes at most one step.
     m_dragging = false;
-    // However far the finger went, a drag takes at most one step.
     int step = moved < -DRAG_STEP ? 1 : moved > DRAG_STEP ? -1 : 0;
     // A tap beside the centred card is a step to that side.
     const float half = m_carouselScale * CONTENT_WIDTH_SIMPLE / 2;

@@ -10,13 +10,14 @@
 
 namespace Quorvel {
 class Label;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
-class StrategyItemController;
-
 namespace RouletteStrategies {
+class StrategyItemController;
+} // namespace RouletteStrategies
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The menu of strategy cards: a carousel that centres one card at a time, browsed with its arrows, a drag or the
 /// row of dots, with the card's number and the player's chips above it. One card at a time may open its detail
@@ -143,5 +144,4 @@ private:
     float m_arrowX = 0;
 };
 
-} // namespace RouletteStrategies
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

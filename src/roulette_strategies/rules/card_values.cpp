@@ -261,6 +261,8 @@ Outcomes PotentialOutcomes(int strategyId, std::int64_t baseBet, int rounds, int
     std::int64_t a = b;
     int s = sequenceLength;
     const bool labouchere = strategyId == STRATEGY_LABOUCHERE || strategyId == STRATEGY_REVERSE_LABOUCHERE;
+    // 1. The card's sample rounds win and lose in a fixed order. Each shows the stake of its round, and the strategy's
+    // rule gives the next one: `a` is the stake and `s` the length of a sequence, which ends the rounds once empty.
     for (int i = 0; i < MAX_POTENCIAL_OUTCOMES; ++i) {
         const bool won = DEFAULT_POTENCIAL_OUTCOMES_ORDER_WIN[i];
         if (IsSequenceStrategy(strategyId) && s < 1) {
@@ -290,6 +292,8 @@ Outcomes PotentialOutcomes(int strategyId, std::int64_t baseBet, int rounds, int
             break;
         }
     }
+    // 2. How many of them the card shows: a sequence's rounds until it empties, otherwise the rounds set, and none
+    // when the chips do not cover the smallest bet.
     int count = IsSequenceStrategy(strategyId)
                     ? int(std::ranges::count_if(outcomes.stakes, [](std::int64_t stake) { return stake != -1; }))
                     : std::max(rounds, 0);

@@ -5,7 +5,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// How a strategy lays one round's bet: the positions of its pattern, and the chips of each stake.
 namespace Quorvel::Casino::RouletteStrategies {

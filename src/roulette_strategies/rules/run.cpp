@@ -130,6 +130,7 @@ StepResult ApplyStepRule(RoulettePlayerData& record, bool won) {
     if (!IsStrategy(id)) return {};
     std::int64_t& bet = record.selectedStrategyActualBet;
     const std::int64_t base = record.strategyMinBet[id];
+    // Each strategy's rule for the next bet; the three sequence strategies change their sequence instead.
     switch (id) {
     case STRATEGY_MARTINGALE: bet = won ? base : Money::Multiply(bet, 2); break;
     case STRATEGY_REVERSE_MARTINGALE: bet = won ? Money::Multiply(bet, 2) : base; break;
@@ -234,6 +235,10 @@ Evaluation EvaluateRound(RoulettePlayerData& record, std::int64_t win, std::int6
     if (freeBalance < record.selectedStrategyActualBet)
         evaluation.end = RoundsLeft(record) > 0 ? RunEnd::OutOfChips : RunEnd::Finished;
     return evaluation;
+}
+
+bool EndsRun(RoulettePlayerData& record, std::int64_t win, std::int64_t stakeLaid, std::int64_t freeBalance) {
+    return EvaluateRound(record, win, stakeLaid, freeBalance).end != RunEnd::None;
 }
 
 bool CanResumeRun(const RoulettePlayerData& record, std::int64_t total) {

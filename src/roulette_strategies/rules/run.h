@@ -5,7 +5,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// A strategy's run over the roulette record: arming it, counting its rounds, the step rules of each strategy and
 /// the decision after each settled round. Every amount is a 64-bit count that saturates.
@@ -62,6 +62,8 @@ struct Evaluation {
 /// chips the player holds once the round is settled, beyond any that still lie.
 Evaluation EvaluateRound(RoulettePlayerData& record, std::int64_t win, std::int64_t stakeLaid,
                          std::int64_t freeBalance);
+/// Books a round that play cut off, as the record is prepared, and tells whether the run ends with it.
+bool EndsRun(RoulettePlayerData& record, std::int64_t win, std::int64_t stakeLaid, std::int64_t freeBalance);
 
 /// The run can be taken up: its strategy exists, the chips cover its bet, it has rounds left, and a sequence run's
 /// sequence holds as many entries as its length says.

@@ -3,6 +3,7 @@
 #include "core/records/roulette_player_data.h"
 #include "core/util/format.h"
 #include "roulette/rules/bets.h"
+#include "roulette/rules/wheel_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,43 +20,28 @@ std::vector<std::int64_t> Widen(const std::array<Hits, N>& hits) {
 
 } // namespace
 
-ScopeData ScopeData::Read(const RoulettePlayerData& r, StatsType type) {
-    ScopeData scope;
-    const bool american = IsAmerican(type);
-    switch (type) {
-    case StatsType::TypeAllTimeEU:
-        scope.hits = Widen(r.statsNumbersAllTimeEU);
-        scope.order = {r.statsNumbersOrderAllTimeEU.begin(), r.statsNumbersOrderAllTimeEU.end()};
-        scope.earned = r.statsEarnedAllTimeEU, scope.lost = r.statsLostAllTimeEU;
-        scope.wins = r.statsWinsAllTimeEU, scope.losses = r.statsLossesAllTimeEU;
-        scope.highestWin = r.statsHighestWinAllTimeEU, scope.highestTotal = r.statsHighestTotalAllTimeEU;
-        break;
-    case StatsType::TypeAllTimeUS:
-        scope.hits = Widen(r.statsNumbersAllTimeUS);
-        scope.order = {r.statsNumbersOrderAllTimeUS.begin(), r.statsNumbersOrderAllTimeUS.end()};
-        scope.earned = r.statsEarnedAllTimeUS, scope.lost = r.statsLostAllTimeUS;
-        scope.wins = r.statsWinsAllTimeUS, scope.losses = r.statsLossesAllTimeUS;
-        scope.highestWin = r.statsHighestWinAllTimeUS, scope.highestTotal = r.statsHighestTotalAllTimeUS;
-        break;
-    case StatsType::TypeSessionEU:
-        scope.hits = Widen(r.statsNumbersSessionEU);
-        scope.order = {r.statsNumbersOrderSessionEU.begin(), r.statsNumbersOrderSessionEU.end()};
-        scope.earned = r.statsEarnedSessionEU, scope.lost = r.statsLostSessionEU;
-        scope.wins = r.statsWinsSessionEU, scope.losses = r.statsLossesSessionEU;
-        scope.highestWin = r.statsHighestWinSessionEU, scope.highestTotal = r.statsHighestTotalSessionEU;
-        break;
-    case StatsType::TypeSessionUS:
-        scope.hits = Widen(r.statsNumbersSessionUS);
-        scope.order = {r.statsNumbersOrderSessionUS.begin(), r.statsNumbersOrderSessionUS.end()};
-        scope.earned = r.statsEarnedSessionUS, scope.lost = r.statsLostSessionUS;
-        scope.wins = r.statsWinsSessionUS, scope.losses = r.statsLossesSessionUS;
-        scope.highestWin = r.statsHighestWinSessionUS, scope.highestTotal = r.statsHighestTotalSessionUS;
-        break;
-    }
-    const auto& list = american ? r.statsLastNumbersUS : r.statsLastNumbersEU;
-    const int count = (IsSession(type) ? r.statsLastNumbersCountSession : r.statsLastNumbersCount)[american ? 1 : 0];
-    scope.lastNumbers = {list.begin(), list.begin() + std::clamp<int>(count, 0, int(list.size()))};
-    return scope;
+ScopeData ScopeData::Read(const RoulettePlayerData& record, StatsType type) {
+    const bool session = IsSession(type);
+    return Roulette::TakeWheelFields(
+        record, IsAmerican(type), [session](auto allTime, auto sessionFields, auto& last, int count, int spins) {
+            ScopeData scope;
+            // The two scopes count their hits in types of their own.
+            const auto copy = [&scope](const auto& fields) {
+                const auto& [hits, order, earned, lost, wins, losses, highestWin, highestTotal] = fields;
+                scope.hits = Widen(hits);
+                scope.order = {order.begin(), order.end()};
+                scope.earned = earned, scope.lost = lost;
+                scope.wins = wins, scope.losses = losses;
+                scope.highestWin = highestWin, scope.highestTotal = highestTotal;
+            };
+            if (session)
+                copy(sessionFields);
+            else
+                copy(allTime);
+            const int shown = session ? spins : count;
+            scope.lastNumbers = {last.begin(), last.begin() + std::clamp<int>(shown, 0, int(last.size()))};
+            return scope;
+        });
 }
 
 float RoundOneDecimal(float value) {
@@ -137,6 +123,8 @@ std::array<float, 6> LeftPanelBarWidth(std::array<float, 6>& percentages) {
 }
 
 HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::vector<int>& order) {
+    // 1. The counts in order, and a search for a number not yet listed that has a count and came up that many spins
+    // ago. A record whose orders do not fit its counts ends a search after MAX_SCANS tries, on zero.
     constexpr int MAX_SCANS = 1000;
     HotAndCold lists;
     const int n = int(hits.size());
@@ -149,6 +137,7 @@ HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::ve
         return -1;
     };
 
+    // 2. Hot: the most hits first, and among equal hits the number that came up last.
     const int positive = int(std::ranges::count_if(sorted, [](std::int64_t count) { return count > 0; }));
     int recency = 0;
     for (int slot = 0; slot < std::min(positive, TOTAL_HOT_AND_COLD_NUMBERS); ++slot) {
@@ -161,6 +150,7 @@ HotAndCold SelectHotAndCold(const std::vector<std::int64_t>& hits, const std::ve
         lists.hot.push_back(number);
     }
 
+    // 3. Cold: the fewest hits first, and among equal hits those that never came up, then the one unseen longest.
     if (n == 0) return lists;
     const int neverHit = int(std::ranges::count(order, -1));
     const int furthest = std::max(0, order.empty() ? 0 : *std::ranges::max_element(order));

@@ -7,7 +7,7 @@
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// What the statistics dialog works out from the roulette record, for one scope at a time.
 namespace Quorvel::Casino::RouletteStrategies {

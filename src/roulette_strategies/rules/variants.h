@@ -5,10 +5,10 @@
 
 namespace Quorvel {
 class Random;
-}
+} // namespace Quorvel
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
-}
+} // namespace Quorvel::Casino
 
 /// The variants of each strategy: what the card's table plan marks, and the numbers that 150 and 666 draw.
 namespace Quorvel::Casino::RouletteStrategies {

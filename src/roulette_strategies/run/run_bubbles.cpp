@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
 #include "roulette/menu/menu_controller.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 

@@ -8,11 +8,12 @@
 
 namespace Quorvel {
 class Label;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
+namespace Roulette {
 class MenuController;
-}
+} // namespace Roulette
+} // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteStrategies {
 
@@ -21,7 +22,7 @@ namespace Quorvel::Casino::RouletteStrategies {
 /// When each opens and what its buttons do is the strategies controller's.
 class RunBubbles : public Component {
 public:
-    WIRED(MenuController, roulette);
+    WIRED(Roulette::MenuController, roulette);
     /// Takes every press while a bubble is up, and darkens what lies behind it.
     WIRED(Object, strategyOverlayFull);
     WIRED(Object, strategyOverlayDark);

@@ -8,9 +8,8 @@
 #include "engine/ui/label.h"
 #include "kit/buttons.h"
 #include "roulette/menu/menu_controller.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/run/run_panel.h"
@@ -182,7 +181,7 @@ void RunControls::Update() {
     if (std::exchange(m_spinHeld, held) && !held) SetBtnSpinBgPressedInactive();
     // Holding Spin offers autospin.
     if (btnSpin->IsHeld() && !activeAutospin && OffersAutospin() && !strategies->IsPlacingChips() &&
-        !game->strategyEndFlag && Record().strategyActive && !autospinMenu->IsActiveSelf()) {
+        !strategies->IsHolding() && Record().strategyActive && !autospinMenu->IsActiveSelf()) {
         if (autospinMenuDelayCounter <= 0) autospinMenuDelayCounter = DURATION_AUTOSPIN_MENU_DELAY + 1e-4f;
         if ((autospinMenuDelayCounter -= Time::Delta()) <= 0) {
             autospinMenuDelayCounter = 0;
@@ -282,7 +281,7 @@ void RunControls::StopAutospin() {
 
 void RunControls::SaveAutospinParam() {
     Record().strategyAutospinActive = activeAutospinRunning;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 } // namespace Quorvel::Casino::RouletteStrategies

@@ -6,17 +6,20 @@
 
 namespace Quorvel {
 class Label;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
 class FacedButton;
+namespace Roulette {
 class MenuController;
 class QuickSpinScript;
 class RouletteController;
-class StrategiesController;
-
+} // namespace Roulette
 namespace RouletteStrategies {
+class StrategiesController;
+} // namespace RouletteStrategies
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 class RunPanel;
 
@@ -28,8 +31,8 @@ std::array<int, 4> AutospinCounts(int rounds);
 /// the panel's quick-spin pair on the table's switch while a spin of the run lasts.
 class RunControls : public Component {
 public:
-    WIRED(RouletteController, game);
-    WIRED(MenuController, roulette);
+    WIRED(Roulette::RouletteController, game);
+    WIRED(Roulette::MenuController, roulette);
     WIRED(StrategiesController, strategies);
     WIRED(RunPanel, panel);
     /// The overlays that a bubble or the autospin menu puts up.
@@ -50,7 +53,7 @@ public:
     std::array<Ref<Label>, 4> autospinMenuValues;
     /// The table's quick-spin switch beside the wheel, and the run's own pair of its buttons, which stands on it
     /// for as long as a spin of the run lasts.
-    WIRED(QuickSpinScript, mainQuickSpin);
+    WIRED(Roulette::QuickSpinScript, mainQuickSpin);
     WIRED(Object, strategyQuickSpin);
     WIRED(FacedButton, strategyQuickSpinBtnNormal);
     WIRED(FacedButton, strategyQuickSpinBtnFast);
@@ -111,5 +114,4 @@ private:
     bool m_swallowSpinClick = false;
 };
 
-} // namespace RouletteStrategies
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

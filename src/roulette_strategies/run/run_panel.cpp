@@ -7,9 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/wide_screen.h"
@@ -33,6 +32,8 @@ void RunPanel::SetStrategyInfoTexts(bool all, bool repeat) {
     const int s = record.selectedStrategy;
     if (!IsStrategy(s)) return;
     const bool sequence = IsSequenceStrategy(s);
+    // 1. With `all`, the panel takes the strategy's name, icon and captions, and shows the sequence's button and strip
+    // for a sequence strategy, the rounds otherwise.
     if (all) {
         strategyInfoName->SetKey(NAME_KEYS[s]);
         strategyInfoIcon->SetSprite(CATEGORY_ICONS[CATEGORY[s]]);
@@ -47,6 +48,8 @@ void RunPanel::SetStrategyInfoTexts(bool all, bool repeat) {
         sequenceBtnInfo->SetActive(sequence && showedSequencePreview);
         sequenceBtnPreviewIconArrow->SetRotation(showedSequencePreview ? 179.9f : 0);
     }
+    // 2. The values: a repeated run counts its rounds and bet up anew, a round of a run counts the bet (and a
+    // sequence's length) to the new one, and a run just armed shows them at once.
     if (repeat) {
         sequence ? SetActualSequenceLength(true) : SetActualSpinsLeft(true);
         SetActualBetCoroutine(false, true);

@@ -8,10 +8,11 @@ namespace Quorvel {
 class Image;
 class Label;
 } // namespace Quorvel
-
 namespace Quorvel::Casino {
+namespace Roulette {
 class RouletteController;
-}
+} // namespace Roulette
+} // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteStrategies {
 
@@ -21,7 +22,7 @@ class RunPanel : public Component {
 public:
     static constexpr float DURATION_STRATEGY_INFO_ANIMATION = 0.1f;
 
-    WIRED(RouletteController, game);
+    WIRED(Roulette::RouletteController, game);
     /// The table's own controls, and the panel.
     WIRED(Object, contentMain);
     WIRED(Object, contentStrategy);

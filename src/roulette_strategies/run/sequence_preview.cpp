@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 namespace {
 
@@ -115,7 +115,7 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger st
     const auto placeOf = [&places](int index) {
         return int(std::ranges::find(places.indexes, index) - places.indexes.begin());
     };
-    // Items that stay, by their place in the new strip; the others go.
+    // 1. Items that stay, by their place in the new strip; the others go.
     std::array<int, POOL> itemAt = UNUSED;
     std::array<float, POOL> startX{};
     std::array<bool, POOL> busy{};
@@ -133,6 +133,7 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger st
             item.SetActive(false);
         }
     }
+    // 2. An arrow goes with its bubble, or where its new place has none.
     for (int k = 0; k < POOL; ++k) {
         const int index = m_arrowIndex[k] < 0 ? -1 : remap(m_arrowIndex[k], oldCount);
         const int place = index < 0 ? SLOTS : placeOf(index);
@@ -140,12 +141,14 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger st
             Leave(*arrows[k], DURATION);
     }
 
-    // The places whose bubble grows anew, and so how long each waits.
+    // 3. The places whose bubble grows anew, and so how long each waits.
     int toGrow = 0;
     for (int place = 0; place < int(places.indexes.size()); ++place)
         toGrow += itemAt[place] < 0 && places.indexes[place] != popIn;
     float longestDelay = 0;
 
+    // 4. The strip takes its new width. A bubble that stays slides to its place; a new one grows out of the middle,
+    // one after the other unless they come together, and the new last value pops in at its own place.
     Tweens::Kill(*content);
     TweenWidth(*content, std::max(places.width, 1.f), DURATION);
     if (places.indexes.empty()) TweenAlpha(*content, 0, DURATION);
@@ -182,7 +185,7 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger st
             }
         }
         if (places.arrows[place] == NO_ARROW) continue;
-        // An arrow that stays moves with its bubble; a new one comes out from behind it.
+        // 5. An arrow that stays moves with its bubble; a new one comes out from behind it.
         int arrow = -1;
         for (int k = 0; k < POOL && arrow < 0; ++k)
             if (m_arrowIndex[k] >= 0 && remap(m_arrowIndex[k], oldCount) == index) arrow = k;
@@ -199,6 +202,7 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger st
         // Arrows come out at once, ahead of their bubbles.
         Grow(*arrows[arrow], places.arrows[place], DURATION, 0);
     }
+    // 6. The dots show that the strip goes on beyond what fits.
     const bool hadDots = dots->IsActiveSelf();
     if (places.dots && !hadDots) {
         dots->SetActive(true).SetLocalX(0).SetScale(0).SetAlpha(0);
@@ -208,6 +212,7 @@ Routine SequencePreview::Reflow(int oldCount, Remap remap, int popIn, Stagger st
     }
     if (!places.indexes.empty()) Sound::Play(*this, "ui/tick");
 
+    // 7. Once the last bubble has grown, and the popped one has opened with its sound, the strip rests.
     co_await Seconds(DURATION + longestDelay);
     if (popIn >= 0) {
         Sound::Play(*this, "roulette_strategies/bubble_open");
@@ -265,4 +270,4 @@ Routine SequencePreview::RemoveCoroutine(int oldCount, Remap remap, Stagger stag
     co_await Reflow(oldCount, remap, -1, stagger);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

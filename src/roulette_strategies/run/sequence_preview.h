@@ -8,9 +8,9 @@
 
 namespace Quorvel {
 class Label;
-}
+} // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The live sequence of Fibonacci and the two Labouchères as a strip of bubbles joined by arrows. Up to four values
 /// show whole; from five on, the first two and the last two with dots between them. The bubbles that make the bet
@@ -86,4 +86,4 @@ private:
     std::array<int, POOL> m_arrowIndex = UNUSED;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -4,9 +4,8 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/base/random.h"
 #include "roulette/menu/menu_controller.h"
-#include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/round.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/placement.h"
@@ -19,21 +18,17 @@
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using namespace StrategiesDefs;
 using Roulette::Record;
+using Roulette::Save;
 using Roulette::Total;
 
 namespace {
 
 /// The end bubble swaps its result for the repeat question as fast as Spin and Stop swap their contents.
 constexpr float DURATION_CHANGE_CONTENTS = 0.15f;
-
-void Save() {
-    PlayerControllerRoulette::SaveData();
-}
 
 } // namespace
 
@@ -60,9 +55,7 @@ void StrategiesController::OpenStrategiesMenu() {
 
 void StrategiesController::PressedBtnX() {
     // Not during the intro, nor while a move away from an open detail view is under way.
-    if (!m_menuShown || !menu->IsOpen() || menu->IsNavigationLocked() || game->strategyEndFlag ||
-        Record().strategyActive)
-        return;
+    if (!m_menuShown || !menu->IsOpen() || menu->IsNavigationLocked() || IsHolding() || Record().strategyActive) return;
     CloseStrategiesMenu(true, true);
 }
 
@@ -74,8 +67,8 @@ void StrategiesController::CloseStrategiesMenu(bool completely, bool sound) {
     tempFlag->SetActive(false);
     roulette->SetMainControlsOverrideSorting(true);
     // The object goes when the zoom has ended, at once if the menu was hidden already; nothing of the menu is left
-    // waiting then, and the game's flag goes first.
-    game->strategyEndFlag = false;
+    // waiting then, and the hold goes first.
+    ReleaseHold();
     if (!menu->IsZoomedIn()) return void(Owner().SetActive(false));
     Invoke(0.25f, [this] {
         if (!m_menuShown && !Record().strategyActive) Owner().SetActive(false);
@@ -123,6 +116,10 @@ Routine StrategiesController::PlayStrategyCoroutine() {
     game->DeactivateBtnsBeforeStrategy();
     co_await EndOfFrame();
     panel->ActivateStrategyInfo();
+}
+
+bool StrategiesController::CanResumeRun() const {
+    return RouletteStrategies::CanResumeRun(Record(), Total());
 }
 
 void StrategiesController::PlayStrategyAfterStart() {
@@ -186,6 +183,7 @@ void StrategiesController::PressedSpinStrategy() {
 }
 
 Routine StrategiesController::PlaceChips() {
+    // 1. Chips that still lie go first, and the table must be free: no restore, flight or settlement under way.
     RoulettePlayerData& record = Record();
     if (!record.strategyActive) co_return;
     if (record.betsInLayout) {
@@ -199,17 +197,18 @@ Routine StrategiesController::PlaceChips() {
         placingChips = false;
         co_return;
     }
-    // 150 and 666 never lay without their numbers.
+    // 2. The round's chips are laid as a finger would, one tap on a field for each chip, with the chip that the plan
+    // names selected. 150 and 666 never lay without their numbers; the table waits the longer the more it announces.
     if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
     const Placement placement = PlanPlacement(record);
-    LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
+    RouletteTable::LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
     const int selected = record.selectedChipId;
     for (const Stake& stake : placement.stakes)
         for (int chipId : stake.chipIds) {
             record.selectedChipId = chipId;
             table->Field(stake.positionId).PlaceChipOnPosition();
         }
-    // The selection follows the last chip laid, and is kept like any other.
+    // 3. The selection follows the last chip laid, and is kept like any other. The wheel starts a second later.
     if (record.selectedChipId != selected) Save();
     co_await EndOfFrame();
     RestartRoutine(&StrategiesController::StartStrategy);
@@ -217,7 +216,7 @@ Routine StrategiesController::PlaceChips() {
 
 Routine StrategiesController::StartStrategy() {
     co_await Seconds(1);
-    LayoutScript::strategyPlaceChipsCount = 0;
+    RouletteTable::LayoutScript::strategyPlaceChipsCount = 0;
     placingChips = false;
     if (!Record().strategyActive) co_return;
     m_stakeLaid = Record().bet;
@@ -229,7 +228,7 @@ Routine StrategiesController::StartStrategy() {
 
 void StrategiesController::EvaluateStrategy(std::int64_t winValue) {
     RoulettePlayerData& record = Record();
-    game->strategyEndFlag = true;
+    TakeHold();
     // The settlement has already paid the round: what the player holds beyond the table is the free balance.
     const Evaluation evaluation = EvaluateRound(record, winValue, m_stakeLaid, Total() - record.bet);
     m_stakeLaid = 0;
@@ -255,7 +254,7 @@ void StrategiesController::FollowStrip(StripChange change) {
 }
 
 Routine StrategiesController::ContinueStrategy() {
-    game->strategyEndFlag = false;
+    ReleaseHold();
     panel->SetStrategyInfoTexts(false, false);
     placingChips = false;
     bubbles->ShowOverlays(false);
@@ -307,7 +306,7 @@ void StrategiesController::PressedStopStrategy() {
 }
 
 void StrategiesController::PressedConfirmationStopStrategy(bool confirm) {
-    if (game->strategyEndFlag || !openedBubbleStopStrategy) return;
+    if (IsHolding() || !openedBubbleStopStrategy) return;
     RestartRoutine(&StrategiesController::CloseBubbleStopStrategyCoroutine, confirm);
 }
 
@@ -348,12 +347,12 @@ Routine StrategiesController::ConfirmedStopStrategyCoroutine() {
 }
 
 Routine StrategiesController::CloseBubbleInfo2Coroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     if (std::exchange(openedBubbleInfo2, false)) {
         co_await bubbles->Close(*bubbles->strategyBubbleInfo2);
         ConfirmedStopStrategy();
     }
-    StartRoutine(DisableStrategyEndFlag());
+    StartRoutine(ReleaseHoldSoon());
 }
 
 // The end of a run
@@ -366,12 +365,12 @@ Routine StrategiesController::EndOfStrategyCoroutine(std::int64_t earnings) {
     openedBubbleInfo = true;
     bubbles->Open(*bubbles->strategyBubbleInfo);
     if (earnings != 0) StartRoutine(bubbles->ShowEarningsCoroutine(earnings));
-    StartRoutine(DisableStrategyEndFlag());
+    StartRoutine(ReleaseHoldSoon());
 }
 
-Routine StrategiesController::DisableStrategyEndFlag() {
+Routine StrategiesController::ReleaseHoldSoon() {
     co_await Seconds(0.3f);
-    game->strategyEndFlag = false;
+    ReleaseHold();
 }
 
 void StrategiesController::StrategyResetBtnRepeat() {
@@ -401,7 +400,7 @@ void StrategiesController::ActivateBtnStopOverlay() {
 }
 
 void StrategiesController::PressedEndStrategyOk() {
-    if (game->strategyEndFlag) return;
+    if (IsHolding()) return;
     RestartRoutine(&StrategiesController::ActivateTempFlag);
     if (openedBubbleInfo2) {
         RestartRoutine(&StrategiesController::CloseBubbleInfo2Coroutine);
@@ -415,7 +414,7 @@ void StrategiesController::PressedBtnOk() {
 }
 
 Routine StrategiesController::PressedBtnOkCoroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     StartRoutine(EndOfStrategyCoroutine2());
@@ -423,7 +422,7 @@ Routine StrategiesController::PressedBtnOkCoroutine() {
 
 Routine StrategiesController::EndOfStrategyCoroutine2() {
     if (std::exchange(disabledEndOfStrategyCoroutine2, true)) {
-        StartRoutine(DisableStrategyEndFlag());
+        StartRoutine(ReleaseHoldSoon());
         co_return;
     }
     bubbles->ShowOverlays(false);
@@ -433,35 +432,35 @@ Routine StrategiesController::EndOfStrategyCoroutine2() {
     co_await Seconds(0.8f);
     disabledEndOfStrategyCoroutine2 = false;
     if (Total() < Chips::CHIP_VALUE[Chips::CHIP_MIN_ID]) {
-        // The flag goes before the object does, or the game would wait for it forever. Then the game's own way on
+        // The hold goes before the object does, or the game would wait for it forever. Then the game's own way on
         // from no chips applies: the menu, which waits for the free chips.
-        game->strategyEndFlag = false;
+        ReleaseHold();
         game->OfferMenuIfOutOfChips();
         CloseStrategiesMenu(true, false);
         co_return;
     }
     OpenStrategiesMenu();
-    StartRoutine(DisableStrategyEndFlag());
+    StartRoutine(ReleaseHoldSoon());
 }
 
 void StrategiesController::PressedEndStrategyRepeat() {
-    if (game->strategyEndFlag || Total() < tempTotalCost || !openedBubbleInfo) return;
+    if (IsHolding() || Total() < tempTotalCost || !openedBubbleInfo) return;
     RestartRoutine(&StrategiesController::PressedBtnRepeatCoroutine);
 }
 
 Routine StrategiesController::PressedBtnRepeatCoroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     co_await bubbles->SwapToRepeatQuestion(DURATION_CHANGE_CONTENTS);
-    game->strategyEndFlag = false;
+    ReleaseHold();
 }
 
 void StrategiesController::PressedStrategyRepeatYes() {
-    if (game->strategyEndFlag) return;
+    if (IsHolding()) return;
     RestartRoutine(&StrategiesController::RepeatStrategyCoroutine);
 }
 
 Routine StrategiesController::RepeatStrategyCoroutine() {
-    game->strategyEndFlag = true;
+    TakeHold();
     if (std::exchange(openedBubbleInfo, false)) StartRoutine(bubbles->Close(*bubbles->strategyBubbleInfo));
     co_await Seconds(0.25f);
     co_await EndOfFrame();
@@ -475,11 +474,11 @@ Routine StrategiesController::RepeatStrategyCoroutine() {
     panel->SetStrategyInfoTexts(true, true);
     if (IsSequenceStrategy(record.selectedStrategy))
         sequencePreview->Init(LiveSequence(record, record.selectedStrategy));
-    game->strategyEndFlag = false;
+    ReleaseHold();
 }
 
 void StrategiesController::PressedStrategyRepeatNo() {
-    if (game->strategyEndFlag) return;
+    if (IsHolding()) return;
     RestartRoutine(&StrategiesController::ActivateTempFlag);
     PressedBtnOk();
 }
@@ -513,7 +512,7 @@ void StrategiesController::PressedSequencePreviewHint() {
 }
 
 void StrategiesController::PressedOverlayFull() {
-    if (game->strategyEndFlag || placingChips) return;
+    if (IsHolding() || placingChips) return;
     if (showedSequencePreviewHint) return PressedSequencePreviewHint();
     if (controls->IsMenuOpen()) return controls->HideAutospinMenu(true);
     if (openedBubbleInfo) return PressedBtnOk();
@@ -521,4 +520,4 @@ void StrategiesController::PressedOverlayFull() {
     if (openedBubbleStopStrategy) PressedConfirmationStopStrategy(false);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

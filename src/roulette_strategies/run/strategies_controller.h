@@ -1,27 +1,31 @@
 #pragma once
 
-#include "roulette/side_menu_interfaces.h"
+#include "roulette/strategies_overlay.h"
 #include "roulette_strategies/rules/run.h"
 
 #include <array>
 
 namespace Quorvel {
 class Label;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
-class LayoutScript;
+namespace Roulette {
 class MenuController;
 class RouletteController;
-class SequencePreview;
-
+} // namespace Roulette
 namespace RouletteStrategies {
 class RunBubbles;
 class RunControls;
 class RunPanel;
+class SequencePreview;
 class StrategiesMenu;
 } // namespace RouletteStrategies
+namespace RouletteTable {
+class LayoutScript;
+} // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The betting strategies at the roulette table. It arms a run from a card, lays each round's chips as a finger
 /// would, starts the wheel, judges the settled round by the strategy's rule and goes on or ends the run. It also
@@ -29,15 +33,15 @@ class StrategiesMenu;
 ///
 /// Its object is the one that the game activates for the menu and for a run. The menu's content is a child that
 /// stays active, at scale 0, while a run plays.
-class StrategiesController : public StrategiesOverlay {
+class StrategiesController : public Roulette::StrategiesOverlay {
 public:
-    WIRED(RouletteController, game);
-    WIRED(LayoutScript, table);
-    WIRED(MenuController, roulette);
-    WIRED(RouletteStrategies::StrategiesMenu, menu);
-    WIRED(RouletteStrategies::RunPanel, panel);
-    WIRED(RouletteStrategies::RunControls, controls);
-    WIRED(RouletteStrategies::RunBubbles, bubbles);
+    WIRED(Roulette::RouletteController, game);
+    WIRED(RouletteTable::LayoutScript, table);
+    WIRED(Roulette::MenuController, roulette);
+    WIRED(StrategiesMenu, menu);
+    WIRED(RunPanel, panel);
+    WIRED(RunControls, controls);
+    WIRED(RunBubbles, bubbles);
     WIRED(SequencePreview, sequencePreview);
 
     /// Over the table, not over the run's panel, from the menu's opening to the run's end.
@@ -54,6 +58,7 @@ public:
     bool IsMenuShown() const override;
     void OpenStrategiesMenu() override;
     void PressedBtnX() override;
+    bool CanResumeRun() const override;
     void PlayStrategyAfterStart() override;
     void PressedSpinStrategy() override;
     void PressedStopStrategy() override;
@@ -93,15 +98,16 @@ private:
     Routine PlaceChips();
     Routine StartStrategy();
     Routine ContinueStrategy();
-    void EndRun(RouletteStrategies::RunEnd end);
-    void FollowStrip(RouletteStrategies::StripChange change);
+    void EndRun(RunEnd end);
+    void FollowStrip(StripChange change);
     /// Takes the chips off the table the moment no restore or flight stands in the way.
     void ClearTable();
 
     // Bubbles
     void InitBubbles();
     Routine EndOfStrategyCoroutine(std::int64_t earnings);
-    Routine DisableStrategyEndFlag();
+    /// Lets go of the hold once the bubble that took it has had time to open.
+    Routine ReleaseHoldSoon();
     Routine ActivateTempFlag();
     Routine PressedBtnOkCoroutine();
     Routine EndOfStrategyCoroutine2();
@@ -129,4 +135,4 @@ private:
     bool disabledEndOfStrategyCoroutine2 = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -4,7 +4,7 @@
 #include "kit/gauges.h"
 #include "roulette/hints/hints_controller.h"
 #include "roulette/rules/bets.h"
-#include "roulette_strategies/cards/outcomes_panel.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/rules/strategies_defs.h"
@@ -152,12 +152,12 @@ PotencialOutcomesController& BuildOutcomes(Object& right, int id) {
     return outcomes;
 }
 
-HintsController& BuildHints(Object& content, Object& face, Object& right, int id) {
+Roulette::HintsController& BuildHints(Object& content, Object& face, Object& right, int id) {
     Object& root = AddGroup(right, "Help", {318, 340}, {160, 92});
-    HintsController& hints = root.Add<HintsController>();
+    Roulette::HintsController& hints = root.Add<Roulette::HintsController>();
     hints.strategyId = id;
     FacedButton& button = AddPressable(root, "Switch", {0, 0}, {160, 92});
-    button.onClick.Connect(hints, &HintsController::PressedHelpSwitch);
+    button.onClick.Connect(hints, &Roulette::HintsController::PressedHelpSwitch);
     hints.bgOff = AddPicture(*button.face, "Off", "kit/track", {0, 0}, {144, 62}).Owner();
     hints.bgOn = AddPicture(*button.face, "On", "kit/track_fill", {0, 0}, {144, 62}).Owner();
     hints.btn = AddIcon(*button.face, "Knob", "kit/knob", {-40, 0}, 68).Owner();
@@ -180,6 +180,7 @@ HintsController& BuildHints(Object& content, Object& face, Object& right, int id
 } // namespace
 
 StrategyItemController& BuildCard(Object& strip, StrategiesController& strategies, StrategiesMenu& menu, int id) {
+    // 1. The card in its place on the strip, with its shadow and the content that widens for the detail view.
     Object& root = AddGroup(strip, "Card" + std::to_string(id), {float(id) * StrategiesMenu::SPACING, 0}, CARD_SIZE);
     StrategyItemController& card = root.Add<StrategyItemController>();
     card.strategyId = id;
@@ -191,6 +192,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     Object& content = AddGroup(item, "Content", {0, 0}, CARD_SIZE).Dock(Edge::LEFT);
     card.content = content;
 
+    // 2. The card and the band of its category's colour.
     const int category = CATEGORY[id];
     const Color accent = CATEGORY_ACCENT[category];
     AddPanel(content, "Bg", {0, 0}, CARD_SIZE, "roulette_strategies/card").Owner().Stretch();
@@ -199,6 +201,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
         .Dock(Edge::TOP_LEFT, {0, 0})
         .SetWidth(CARD_SIZE.x);
 
+    // 3. The face: the category's icon, the name and the badge of the chance to win.
     Object& face = AddGroup(content, "Face", {0, 0}, CARD_SIZE).Anchor(Edge::LEFT, {CARD_SIZE.x / 2, 0});
     AddIcon(face, "Category", CATEGORY_ICONS[category], {-226, 340}, 96);
     // A long name takes two lines at full size rather than one squeezed line.
@@ -210,6 +213,8 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     card.winChanceValueText = AddLabel(chance, "Value", "", {0, 12}, {100, 44}, Styles::Gold(38));
     AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -28}, {114, 38}, Caps(Styles::Plain(CAPTION_TEXT)));
 
+    // 4. The two sliders: a bet per spin or a starting bet, and a number of spins or a sequence's length, which a
+    // sequence strategy also writes out.
     const bool flat = STRATEGY_INFO_TEXT_SLIDER_1[id] != 0, sequence = STRATEGY_INFO_TEXT_SLIDER_2[id] != 0;
     card.slider1LabelText =
         AddLabel(face, "BetCaption", Tr(flat ? "strategy_label_bet_per_spin" : "strategy_label_starting_bet"),
@@ -228,6 +233,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     card.slider2SequenceText = AddLabel(lengthSequence, "Text", "", {0, 0}, {540, 40}, Styles::Gold(28));
     card.slider2 = AddSlider(face, "LengthSlider", {0, 38}, 540, 0, 1);
 
+    // 5. What the run costs and may win, and in the same place the warnings that keep it from starting.
     Object& info = AddPanel(face, "Info", {0, -116}, {540, 170}, "kit/well").Owner();
     card.infoTexts = info;
     TextStyle costStyle = Styles::Plain(38);
@@ -244,6 +250,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     card.warningText[1] =
         AddLabel(warnings, "NoSpins", Tr("strategy_warning_spins"), {40, 0}, {420, 150}, Styles::Paragraph(28)).Owner();
 
+    // 6. Detail, which turns into Close while the view is open, Spin, and the bell that calls for a look at the view.
     FacedButton& detail = AddButton(face, "Detail", {.at = {-140, -318}, .size = {252, 104}});
     detail.onClick.Connect(card, &StrategyItemController::PressedBtnDetail);
     card.btnDetail = detail;
@@ -260,6 +267,8 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     AddIcon(notification, "Bell", "icon/bell", {0, 0}, 24);
     card.iconNotification = notification;
 
+    // 7. The detail view beside the face: the variants, the potential outcomes, the instructions and the hints. Its
+    // parts slide in from the right when it opens.
     Object& right = AddGroup(content, "Right", {0, 0}, {DETAIL_WIDTH, CARD_SIZE.y})
                         .Anchor(Edge::LEFT, {CARD_SIZE.x + DETAIL_WIDTH / 2 - 10, 0});
     card.contentRight = right;
@@ -273,6 +282,7 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     card.contentRightItemHideX = 120;
     card.contentRightItemShowX = 0;
 
+    // 8. A card aside is dimmed, and a tap on it moves the strip one card its way.
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, CARD_SIZE);
     AddPanel(*overlay.face, "Dim", {0, 0}, CARD_SIZE * StrategyItemController::ITEM_SCALE_MIN,
              "roulette_strategies/card_dim");

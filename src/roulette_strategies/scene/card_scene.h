@@ -3,8 +3,10 @@
 #include "roulette_strategies/menu/strategies_menu.h"
 
 namespace Quorvel::Casino {
+namespace RouletteStrategies {
 class StrategiesController;
 class StrategyItemController;
+} // namespace RouletteStrategies
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteStrategies {

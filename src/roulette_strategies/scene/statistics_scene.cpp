@@ -174,7 +174,9 @@ void BuildButtonLight(Object& button) {
 
 } // namespace
 
-void BuildStatistics(Object& canvas, RouletteController& game) {
+void BuildStatistics(Object& canvas, Roulette::RouletteController& game) {
+    // 1. The dialog on a canvas of its own over the table, which it stops drawing once it covers it, and zooming out
+    // of the statistics button.
     Object& root = AddLayer(canvas, "StatisticsDialog");
     root.Add<Canvas>(SortingOrder::ROULETTE + 30, true);
     StatisticsController& statistics = root.Add<StatisticsController>();
@@ -182,6 +184,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     statistics.pivot = *game.sideMenus->btnStatistics;
     statistics.tableUnderneath = CoverTable(canvas);
     AddBlocker(root, "Shade");
+    // 2. The backdrop, the title and Close.
     Object& content = AddLayer(root, "Content");
     statistics.content = content;
     AddBackdrop(content, "Backdrop", "kit/backdrop_night");
@@ -189,6 +192,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
         .onClick.Connect(statistics, &StatisticsController::PressedBtnX);
 
+    // 3. The tabs of the two scopes, all time and the session, and the line under the one shown.
     Object& tabs = AddGroup(content, "Tabs", {-690, 462}, {480, 80});
     for (int id = 0; id < 2; ++id) {
         FacedButton& tab = AddButton(tabs, id == 0 ? "AllTime" : "Session",
@@ -202,6 +206,7 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     }
     statistics.btnsLine = AddPicture(tabs, "Line", "kit/capsule", {-118, -42}, {190, 8}, Palette::GOLD).Owner();
 
+    // 4. The figures: the pairs, the totals, a wheel of each kind and the last numbers.
     Object& figures = AddLayer(content, "Figures");
     statistics.contentStatistics = figures;
     BuildLeftPanel(statistics, figures);
@@ -216,6 +221,8 @@ void BuildStatistics(Object& canvas, RouletteController& game) {
     for (int i = 0; i < 16; ++i)
         statistics.lastNumbers.push_back(AddBadge(last, "Last" + std::to_string(i), {-312 + 62 * float(i), 0}, 56));
 
+    // 5. The colours that the pairs give the wheel's numbers, the light of the button, and the game's way to the
+    // dialog. It starts closed.
     statistics.wheelNumberBgColor = {
         Palette::RED,         Color::Hex(0x2b2745), Color::Hex(0x128a55), Color::Hex(0x3fb6ff), Color::Hex(0xff9d3f),
         Color::Hex(0x6fe39a), Color::Hex(0xc58bff), Color::Hex(0xff5a3c), Color::Hex(0x58c8ff), Color::Hex(0x4a4466)};

@@ -36,13 +36,15 @@ constexpr float TOP_BAR_HEIGHT = 112;
 constexpr Vec2 SPIN_SIZE{312, 128};
 constexpr float SPIN_X = 784;
 
-void BuildMenu(StrategiesController& strategies, Object& root, RouletteController& game) {
+void BuildMenu(StrategiesController& strategies, Object& root, Roulette::RouletteController& game) {
+    // 1. The menu zooms out of the Strategies button of the top bar.
     Object& content = AddLayer(root, "Content");
     StrategiesMenu& menu = content.Add<StrategiesMenu>();
     strategies.menu = menu;
     menu.strategiesContent = content;
     menu.pivot = game.controls->btnStrategies->Owner();
 
+    // 2. The backdrop, which takes the drags of the strip, the title, the player's chips and Close.
     AddBackdrop(content, "Backdrop", "kit/backdrop_night");
     Image& drag = AddBlocker(content, "DragArea", CLEAR);
     menu.dragArea = drag.Owner();
@@ -51,6 +53,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddRoundButton(content, "Close", "icon/close", {880, 468}, 92, Tone::Red)
         .onClick.Connect(strategies, &StrategiesController::PressedBtnX);
 
+    // 3. The strip of cards, and at its end the word that more are coming.
     Object& strip = AddGroup(content, "Strip", {0, -24}, {StrategiesDefs::CONTENT_WIDTH_SIMPLE, 800});
     menu.scrollRectContent = strip;
     for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id)
@@ -60,7 +63,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     AddLabel(more, "Text", Tr("strategy_more_coming_soon"), {0, -60}, {360, 120}, Styles::Paragraph(32));
     menu.moreComingSoonInfo = more;
 
-    // The cards beside the middle ones fade into the edges of a 16:9 screen; an open detail view widens the fades. A
+    // 4. The cards beside the middle ones fade into the edges of a 16:9 screen; an open detail view widens the fades. A
     // wider screen is shaded whole from there to its own edges, so that the cards beyond the neighbours never show
     // cut in half by the screen's edge.
     const float beyond = std::max(0.f, 540 * Screen::Aspect() - 960);
@@ -88,7 +91,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     }
     // The title, the chips and the close button stay clear of the fades.
     for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
-    // In the gap between the centred card and the sliders of its neighbours.
+    // 5. The arrows, in the gap between the centred card and the sliders of its neighbours.
     FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-360, -24}, 96);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();
@@ -96,7 +99,8 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
     menu.arrowRight = right.Owner();
 
-    // Each dot is a finger's width apart, wide enough to be tapped on its own.
+    // 6. A dot for each card and the card's number. Each dot is a finger's width apart, wide enough to be tapped on its
+    // own.
     constexpr float DOT_PITCH = 72;
     Object& navigation = AddPanel(content, "Navigation", {0, -486}, {1120, 84}, "kit/pill").Owner();
     for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id) {
@@ -113,7 +117,8 @@ void BuildMenu(StrategiesController& strategies, Object& root, RouletteControlle
     menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
 }
 
-void BuildRunPanel(StrategiesController& strategies, RouletteController& game, Object& controlsRow) {
+void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteController& game, Object& controlsRow) {
+    // 1. The run's panel takes the place of the bottom bar's row while a run plays.
     RunControls& controls = *strategies.controls;
     Object& bar = *controlsRow.Parent();
     Object& panelRoot = AddLayer(bar, "Strategy");
@@ -126,6 +131,7 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     panel.posIn = controlsRow.LocalPosition().y;
     panel.posOut = panel.posIn - 220;
 
+    // 2. What the run is and where it stands: the strategy, the rounds left or the sequence's length, the bet.
     Object& info = AddPanel(panelRoot, "Info", {-500, -2}, {820, 136}, "kit/well").Owner();
     panel.strategyInfoIcon = AddIcon(info, "Category", "roulette_strategies/category_progression", {-346, 0}, 92);
     panel.strategyInfoName = AddLabel(info, "Name", "", {-196, 0}, {200, 100}, Styles::Heading(34));
@@ -146,13 +152,15 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
         AddLabel(sequence, "Length", "0", {0, 0}, {200, 48}, Styles::Gold(40));
     panel.strategyInfoValueLine2 = AddLabel(info, "Bet", "0", {300, -30}, {200, 48}, Styles::Gold(40));
 
+    // 3. The button that opens the sequence's strip.
     FacedButton& sequenceButton = AddRoundButton(panelRoot, "SequenceButton", "icon/up", {-14, -2}, 104, Tone::Gold);
     sequenceButton.onClick.Connect(strategies, &StrategiesController::PressedBtnSequencePreview);
     panel.sequenceButton = sequenceButton.Owner();
     panel.sequenceBtnPreviewIconArrow = sequenceButton.icon->Owner();
 
+    // 4. Stop, which stops autospin first, and Spin, which a long hold turns into autospin.
     FacedButton& stop = AddButton(panelRoot, "Stop", {.at = {SPIN_X - 300, -2}, .size = {252, 112}, .tone = Tone::Red});
-    stop.onClick.Connect(game, &RouletteController::PressedStopStrategy);
+    stop.onClick.Connect(game, &Roulette::RouletteController::PressedStopStrategy);
     controls.btnStop = stop;
     controls.btnStopContentStopStrategy =
         AddLabel(*stop.face, "StopStrategy", Tr("strategy_stop"), {0, 0}, {220, 70}, Styles::Heading(42)).Owner();
@@ -175,8 +183,9 @@ void BuildRunPanel(StrategiesController& strategies, RouletteController& game, O
     controls.btnSpinContentAutospinValue = AddLabel(autospin, "Value", "0", {40, 0}, {150, 80}, Styles::Heading(60));
     controls.btnSpinContentAutospin = autospin.SetActive(false);
 
-    // A result under autospin dims the bar's Spin, and leaves its Stop bright.
-    RouletteTable::LowerControls& lowerControls = *game.table->settlement->lowerControls;
+    // 5. A result under autospin dims the bar's Spin, and leaves its Stop bright.
+    RouletteTable::LowerControls& lowerControls =
+        *game.Owner().Get<RouletteTable::LayoutScript>().settlement->lowerControls;
     lowerControls.controlsDownStrategyContentStopAutospin = controls.btnStopContentStopAutospin;
     lowerControls.controlsDownStrategyBtnSpin = spin.Owner();
     lowerControls.controlsDownStrategyBtnStop = stop.Owner();
@@ -191,7 +200,7 @@ Object& AddBubblePanel(Object& root, std::string name, Vec2 size, const Caption&
 
 void BuildBubbles(StrategiesController& strategies, Object& root) {
     RunBubbles& bubbles = *strategies.bubbles;
-    // The end of a run
+    // 1. The end of a run: its result and earnings with Ok and Repeat, and the question that Repeat swaps in.
     Object& end = AddBubblePanel(root, "BubbleEnd", {820, 600}, "");
     bubbles.strategyBubbleInfo = end;
     Object& result = AddLayer(end, "Result");
@@ -231,7 +240,7 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
     AddButton(question, "No", {.text = Tr("no"), .at = {160, -200}, .size = {280, 112}, .tone = Tone::Red})
         .onClick.Connect(strategies, &StrategiesController::PressedStrategyRepeatNo);
 
-    // Stop
+    // 2. The question whether to stop a run.
     Object& stop = AddBubblePanel(root, "BubbleStop", {780, 440}, Tr("strategy_stop"));
     bubbles.strategyBubbleStop = stop;
     bubbles.strategyBubbleStopText = AddLabel(stop, "Text", "", {0, 50}, {700, 170}, Styles::Paragraph(40));
@@ -240,7 +249,7 @@ void BuildBubbles(StrategiesController& strategies, Object& root) {
     AddButton(stop, "No", {.text = Tr("no"), .at = {160, -130}, .size = {280, 112}, .tone = Tone::Green})
         .onClick.Connect(strategies, [&strategies] { strategies.PressedConfirmationStopStrategy(false); });
 
-    // The earnings of a run that was stopped
+    // 3. The earnings of a run that was stopped.
     Object& stopped = AddBubblePanel(root, "BubbleEarnings", {760, 460}, Tr("strategy_has_ended"));
     bubbles.strategyBubbleInfo2 = stopped;
     Object& earnings2 = AddPanel(stopped, "Earnings", {0, 50}, {660, 170}, "kit/well").Owner();
@@ -313,7 +322,7 @@ void BuildAutospinMenu(StrategiesController& strategies, Object& root) {
 }
 
 /// The run's own pair of quick-spin buttons, in the look of the table's.
-void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteController& game) {
+void BuildQuickSpin(StrategiesController& strategies, Object& root, Roulette::RouletteController& game) {
     RunControls& controls = *strategies.controls;
     controls.mainQuickSpin = game.view->quickSpin;
     Object& pair = AddGroup(root, "QuickSpin", {0, 0}, {288, 120});
@@ -328,12 +337,13 @@ void BuildQuickSpin(StrategiesController& strategies, Object& root, RouletteCont
 
 } // namespace
 
-void BuildStrategies(Object& canvas, RouletteController& game, MenuController& roulette, Object& controlsRow) {
+void BuildStrategies(Object& canvas, Roulette::RouletteController& game, Roulette::MenuController& roulette,
+                     Object& controlsRow) {
     Object& root = AddLayer(canvas, "Strategies");
     root.Add<Canvas>(SortingOrder::ROULETTE + 20, true);
     StrategiesController& strategies = root.Add<StrategiesController>();
     strategies.game = game;
-    strategies.table = game.table;
+    strategies.table = game.Owner().Get<RouletteTable::LayoutScript>();
     strategies.roulette = roulette;
     RunControls& controls = root.Add<RunControls>();
     strategies.controls = controls;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 void BtnStatisticsScript::Start() {
     btn = Owner().Find<Button>();
@@ -28,4 +28,4 @@ void BtnStatisticsScript::Show(bool shown) {
     objIconActive->SetActive(shown);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -4,9 +4,9 @@
 
 namespace Quorvel {
 class Button;
-}
+} // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The light of the statistics button: a glow behind it and its icon in gold. Both are off at start, and the button
 /// lights up and goes dark only while it can be pressed.
@@ -26,4 +26,4 @@ private:
     Ref<Button> btn;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -8,17 +8,16 @@
 #include "engine/ui/label.h"
 #include "roulette/format_roulette.h"
 #include "roulette/player_controller_roulette.h"
-#include "roulette/records.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/bets.h"
 #include "roulette_strategies/rules/wide_screen.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
-using namespace RouletteStrategies;
 using Roulette::Record;
 
 namespace {
@@ -60,8 +59,8 @@ void StatisticsController::OpenStatistics() {
     endFlag = true;
     statsType = ScopeOf(IsSession(statsType));
     InitBeforeShow();
-    PlayerControllerRoulette::AddHighestTotalToStatistics(Roulette::Total());
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::AddHighestTotalToStatistics(Roulette::Total());
+    Roulette::PlayerControllerRoulette::SaveData();
     RestartRoutine(&StatisticsController::OpenStatisticsCoroutine);
 }
 
@@ -197,15 +196,18 @@ void StatisticsController::SetLeftPanelBtns() {
 }
 
 void StatisticsController::Fill(bool animate) {
+    // 1. The scope's figures from the record, and the wheel they belong to.
     const ScopeData scope = ScopeData::Read(Record(), statsType);
     wheels[0]->SetActive(Wheel() == 0);
     wheels[1]->SetActive(Wheel() == 1);
     wheelNumbersCount = scope.hits;
     wheelNumbersPercentage = WheelNumbersPercentage(scope.hits);
+    // 2. The last numbers, the hot and cold ones and the wheel's bars.
     SetLastNumbers(scope);
     SetHotAndColdNumbers(scope);
     ShowWheelValues(animate);
 
+    // 3. The three pairs of the left panel: their bars grow over the count, their texts count with it.
     std::array<float, 6> pairs = LeftPanelPercentage(scope.hits);
     const std::array<float, 6> widths = LeftPanelBarWidth(pairs);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -220,6 +222,7 @@ void StatisticsController::Fill(bool animate) {
     } else {
         m_shownPairs = pairs, m_shownShares = wheelNumbersPercentage, m_shownHits = wheelNumbersCount;
     }
+    // 4. The summary counts from what is shown to the scope's figures.
     const Summary target = Summarize(scope);
     StopRoutine(&StatisticsController::CountUp);
     StartRoutine(&StatisticsController::CountUp, m_shown, target, std::exchange(firstDelay, false));
@@ -291,6 +294,7 @@ Color StatisticsController::WheelNumberColor(int number) const {
 }
 
 void StatisticsController::ShowWheelValues(bool recolor) {
+    // 1. The bars' widths from the shares, and the speed of this change of colour, which a change of scope slows once.
     StopRoutine(&StatisticsController::ChangeWheelNumbersText);
     const float colorSeconds = changeColorSlowly ? DURATION_COLOR_SLOW : DURATION_COLOR_FAST;
     changeColorSlowly = false;
@@ -298,12 +302,13 @@ void StatisticsController::ShowWheelValues(bool recolor) {
     const std::vector<float> widths = WheelNumbersBarWidth(shares);
     const int w = Wheel();
     for (int number = 0; number < NumberCount() && number < int(widths.size()); ++number) {
+        // 2. Each number's bar grows or shrinks over the whole count, and its value is written at once.
         WheelNumber& item = wheelNumbers[w][number];
         Tweens::Kill(*item.bar);
         TweenWidth(*item.bar, widths[number] * WHEEL_BAR_SCALE, DURATION_ANIMATION_STEP * COUNT_STEPS);
         const std::string text = WheelValueText(shares[number], wheelNumbersCount[number], showNumbersCount);
         item.value->SetText(text);
-        // A value comes in over a quarter of the count and one with nothing to show goes; the mark of an empty
+        // 3. A value comes in over a quarter of the count and one with nothing to show goes; the mark of an empty
         // bar fades with the bars.
         Object& value = item.value->Owner();
         Object& empty = *item.empty;
@@ -323,6 +328,7 @@ void StatisticsController::ShowWheelValues(bool recolor) {
                 empty.SetAlpha(0);
             }
         }
+        // 4. The number and its bar take the colour that the scope gives it.
         const Color color = WheelNumberColor(number);
         for (Image* image : {wheelNumbersImage[w][number].Get(), item.barImage.Get()}) {
             Tweens::Kill(*image);
@@ -342,6 +348,7 @@ void StatisticsController::ShowBadge(Badge& badge, int number, bool outline, flo
 }
 
 void StatisticsController::SetHotAndColdNumbers(const ScopeData& scope) {
+    // 1. The lists, and a badge for each number in them; the badges left over fade.
     m_lists = SelectHotAndCold(scope.hits, scope.order);
     const auto hide = [](Object& item) {
         Tweens::Kill(item);
@@ -362,6 +369,7 @@ void StatisticsController::SetHotAndColdNumbers(const ScopeData& scope) {
         else
             hide(*coldNumbers[id].root);
     }
+    // 2. An empty list says so in place of its badges.
     const auto show = [](Object& info, bool shown) {
         Tweens::Kill(info);
         if (shown && !info.IsActiveSelf()) info.SetAlpha(0).SetActive(true);
@@ -386,4 +394,4 @@ void StatisticsController::SetLastNumbers(const ScopeData& scope) {
     }
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "roulette/side_menu_interfaces.h"
+#include "roulette/statistics_dialog.h"
 #include "roulette_strategies/rules/statistics_figures.h"
 #include "roulette_strategies/scene/covered_table.h"
 
@@ -11,14 +11,17 @@ namespace Quorvel {
 class Image;
 class Label;
 } // namespace Quorvel
-
 namespace Quorvel::Casino {
-
+namespace Roulette {
 class RouletteController;
+} // namespace Roulette
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// The statistics dialog: the player's totals and the wheel's behaviour, for all time or this session, on the
 /// wheel of the table in play. Each change of scope or panel counts the figures up to their new values.
-class StatisticsController : public StatisticsDialog {
+class StatisticsController : public Roulette::StatisticsDialog {
 public:
     static constexpr float DURATION_ANIMATION_STEP = 0.05f;
     static constexpr float DURATION_NUMBER_SHOW = 0.25f;
@@ -40,11 +43,11 @@ public:
         Ref<Object> empty;
     };
 
-    WIRED(RouletteController, game);
+    WIRED(Roulette::RouletteController, game);
     WIRED(Object, content);
     WIRED(Object, pivot);
     /// The table's parts that the open dialog covers whole.
-    RouletteStrategies::CoveredTable tableUnderneath;
+    CoveredTable tableUnderneath;
     /// What a wide screen brings closer together: the panels and the wheel, under the title's ribbon.
     WIRED(Object, contentStatistics);
     WIRED(Object, labelBg);
@@ -85,7 +88,7 @@ public:
     void PressedBtnVariant(int id);
     void PressedWheel();
 
-    RouletteStrategies::StatsType Type() const { return statsType; }
+    StatsType Type() const { return statsType; }
     bool ShowsCounts() const { return showNumbersCount; }
     /// How long the wheel's numbers take to change colour: a whole count-up after a change of scope, half of one
     /// after a change of panel.
@@ -98,31 +101,31 @@ private:
     void Fill(bool animate);
     void SetMainBtns(bool animate);
     void SetLeftPanelBtns();
-    void SetHotAndColdNumbers(const RouletteStrategies::ScopeData& scope);
-    void SetLastNumbers(const RouletteStrategies::ScopeData& scope);
+    void SetHotAndColdNumbers(const ScopeData& scope);
+    void SetLastNumbers(const ScopeData& scope);
     void ShowBadge(Badge& badge, int number, bool outline, float delay);
     void ShowWheelValues(bool recolor);
     Color WheelNumberColor(int number) const;
-    RouletteStrategies::StatsType ScopeOf(bool session) const;
+    StatsType ScopeOf(bool session) const;
     int Wheel() const { return RouletteStrategies::IsAmerican(statsType) ? 1 : 0; }
     int NumberCount() const;
 
     Routine OpenStatisticsCoroutine();
     Routine EndCoroutine();
     Routine ChangeWheelNumbersText();
-    Routine CountUp(RouletteStrategies::Summary from, RouletteStrategies::Summary to, bool delay);
-    void ShowSummary(const RouletteStrategies::Summary& summary);
+    Routine CountUp(Summary from, Summary to, bool delay);
+    void ShowSummary(const Summary& summary);
     void ShowCountedValues(int step);
 
-    RouletteStrategies::StatsType statsType = RouletteStrategies::StatsType::TypeAllTimeEU;
-    RouletteStrategies::StatsVariant statsVariant = RouletteStrategies::StatsVariant::VariantRedVsBlack;
+    StatsType statsType = StatsType::TypeAllTimeEU;
+    StatsVariant statsVariant = StatsVariant::VariantRedVsBlack;
     bool firstStart = false;
     bool firstDelay = false;
     bool firstShowNumbers = false;
     bool showNumbersCount = false;
     bool changeColorSlowly = false;
     bool endFlag = false;
-    RouletteStrategies::Summary m_shown;
+    Summary m_shown;
     /// What the pair panels and the wheel show now, and what they count to.
     std::array<float, 6> m_shownPairs{}, m_targetPairs{};
     std::vector<float> m_shownShares;
@@ -132,7 +135,7 @@ private:
     std::vector<std::int64_t> m_countFromHits;
     std::vector<float> wheelNumbersPercentage;
     std::vector<std::int64_t> wheelNumbersCount;
-    RouletteStrategies::HotAndCold m_lists;
+    HotAndCold m_lists;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -5,7 +5,8 @@
 #include "engine/ui/image.h"
 #include "kit/chips.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
+
 namespace {
 
 constexpr float CHIP_SIZE = 208;
@@ -66,4 +67,4 @@ void ChipItem::DestroyAfter(float seconds) {
     Invoke(seconds, [this] { Owner().Destroy(); });
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

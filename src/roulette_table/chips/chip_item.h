@@ -3,7 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 /// A chip that is drawn on the table. It is only a picture: the bets are in the `BetTable`.
 class ChipItem : public Component {
@@ -38,4 +38,4 @@ private:
     int m_chipValueId;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -135,13 +135,15 @@ void ChipPiles::ShowTag(int positionId) {
 }
 
 Routine ChipPiles::DropCoroutine(int positionId, std::vector<int> valueIds, float delay) {
+    // 1. The chips set out from the selector's spawn, a running strategy's from below its own place and smaller.
     if (delay > 0) co_await Seconds(delay);
 
     const bool byStrategy = The::RouletteData().strategyActive;
     Vec2 from = chipsSpawnPosition->WorldPosition();
     if (byStrategy && strategyTable) from.x = strategyTable->WorldPosition().x;
 
-    // `RemoveAll` stops this routine, so the pile outlives it.
+    // 2. Each flies to the next free place on the pile, which counts it as incoming until it lands. `RemoveAll` stops
+    // this routine, so the pile outlives it.
     Pile& pile = PileOn(positionId);
     std::vector<Ref<ChipItem>> chips;
     for (int valueId : valueIds) {
@@ -154,6 +156,8 @@ Routine ChipPiles::DropCoroutine(int positionId, std::vector<int> valueIds, floa
     ShowTag(positionId);
     co_await Seconds(DURATION_SPAWN_CHIP);
 
+    // 3. Landed, they join the pile. The last flight to land, or a stream of taps once the pile is high, merges it
+    // into as few chips as stand for it.
     for (const auto& chip : chips) {
         std::erase(m_landing, chip);
         PutOnTop(pile, *chip);

@@ -7,8 +7,10 @@
 #include <span>
 
 namespace Quorvel::Casino {
+namespace RouletteTable {
 class ChipItem;
 class LayoutScript;
+} // namespace RouletteTable
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteTable {

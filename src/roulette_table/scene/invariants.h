@@ -2,7 +2,7 @@
 
 namespace Quorvel {
 class Object;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::RouletteTable {
 

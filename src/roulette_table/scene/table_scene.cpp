@@ -31,6 +31,7 @@ Object& BuildBetTag(Object& parent) {
 } // namespace
 
 TableParts BuildTable(Object& game, Object& parent) {
+    // 1. The table's components, on the scene's main object beside the controller.
     auto& table = game.Add<LayoutScript>();
     auto& piles = game.Add<ChipPiles>();
     auto& tags = game.Add<BetTags>();
@@ -48,6 +49,7 @@ TableParts BuildTable(Object& game, Object& parent) {
     table.settlement = settlement;
     table.warning = game.Add<BalanceWarning>();
 
+    // 2. Both cloths with their fields, under the glows of the winning fields.
     Object& layout = AddGroup(parent, "Layout", {0, 0}, TABLE_SIZE);
     highlights.layoutPositionsGlow = AddGroup(layout, "Glows", {0, 0}).SetAlpha(0);
     const TableSide european = BuildCloth(layout, table, false);
@@ -55,6 +57,7 @@ TableParts BuildTable(Object& game, Object& parent) {
     dimmer.layoutClassicEuropean = european.layout;
     dimmer.layoutClassicAmerican = american.layout;
 
+    // 3. Over the cloths the chips, the pale chip that shows where a held field would put one, and the stakes' tags.
     piles.table = table;
     piles.tags = tags;
     piles.sounds = sounds;
@@ -64,6 +67,7 @@ TableParts BuildTable(Object& game, Object& parent) {
     tags.canvasTags = AddGroup(layout, "Tags", {0, 0});
     tags.prefabBetTag = BuildBetTag;
 
+    // 4. The settlement and the marker of the winning number.
     settlement.table = table;
     settlement.piles = piles;
     settlement.highlights = highlights;
@@ -75,7 +79,7 @@ TableParts BuildTable(Object& game, Object& parent) {
 
 void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     auto& table = game.Get<LayoutScript>();
-    table.controller = game.Get<RouletteController>();
+    table.controller = game.Get<Roulette::RouletteController>();
     table.dialogNewChips = surroundings.dialogNewChips;
     table.warning->totalValue = surroundings.totalValue;
     table.warning->totalChipIcon = surroundings.totalChipIcon;
@@ -84,7 +88,7 @@ void ConnectTable(Object& game, const TableSurroundings& surroundings) {
     settlement.lowerControls->controlsDown = surroundings.controlsDown;
     settlement.lowerControls->selector = table.selector;
     settlement.controller = table.controller;
-    settlement.dialogs = game.Get<DialogAnimationScript>();
+    settlement.dialogs = game.Get<Roulette::DialogAnimationScript>();
     settlement.winPanel = BuildWinPanel(game, surroundings.overlay);
     settlement.objWonChips = surroundings.totalChipIcon.Owner();
     settlement.objLostChips = surroundings.overlay.AddChild("Bank").Anchor(Edge::TOP, {200, 60});

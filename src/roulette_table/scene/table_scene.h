@@ -4,15 +4,20 @@
 
 namespace Quorvel {
 class Graphic;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
+namespace Roulette {
+struct BottomBar;
+struct Stage;
+} // namespace Roulette
+namespace RouletteTable {
 class ChipsScrollViewScript;
 class LayoutScript;
+} // namespace RouletteTable
 } // namespace Quorvel::Casino
 
-/// What the roulette scene calls to put the betting table in: `BuildTable`, `BuildChipSelector`, and `ConnectTable`
-/// once its own parts stand.
+/// What the roulette scene calls to put the betting table in: `BuildTable`, `BuildChipSelector`, the tutorial that
+/// points at both, and `ConnectTable` once its own parts stand.
 namespace Quorvel::Casino::RouletteTable {
 
 inline constexpr Vec2 TABLE_SIZE{1740, 700};
@@ -57,6 +62,9 @@ struct TableSurroundings {
 TableParts BuildTable(Object& game, Object& parent);
 /// Adds the selector's components to `game` and its objects, centred, to `parent`.
 SelectorParts BuildChipSelector(Object& game, Object& parent, const TableParts& table);
+/// The guide through the first round, over the selector, the red field of the table and the Spin button.
+void BuildTutorial(const Roulette::Stage& stage, const Roulette::BottomBar& bar, const SelectorParts& selector,
+                   LayoutScript& table);
 /// `game` must carry the controller and the result dialogs by now.
 void ConnectTable(Object& game, const TableSurroundings& surroundings);
 

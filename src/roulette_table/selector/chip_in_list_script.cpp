@@ -4,7 +4,7 @@
 #include "roulette/rules/tutorial_step.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 void ChipInListScript::SelectChip() {
     const RoulettePlayerData& record = The::RouletteData();
@@ -13,4 +13,4 @@ void ChipInListScript::SelectChip() {
         script->SelectChipInList(chipId);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

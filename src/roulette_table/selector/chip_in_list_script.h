@@ -3,8 +3,12 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
-
+namespace RouletteTable {
 class ChipsScrollViewScript;
+} // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteTable {
 
 /// A chip outside the selector's row that selects its value when it is tapped.
 class ChipInListScript : public Component {
@@ -16,4 +20,4 @@ public:
     void SelectChip();
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -7,7 +7,7 @@
 
 namespace Quorvel {
 class Image;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::RouletteTable {
 

@@ -6,7 +6,8 @@
 #include "engine/tween/tween.h"
 #include "kit/chips.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
+
 namespace {
 
 constexpr float DURATION_OPEN = 0.2f, DURATION_CLOSE = 0.2f, DURATION_HIGHLIGHT = 0.1f;
@@ -94,4 +95,4 @@ void ChipsListScript::Light(int id, bool on) {
     TweenScale(objChips[id]->Owner(), on ? SCALE_HIGHLIGHT : 1, DURATION_HIGHLIGHT);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -6,9 +6,9 @@
 
 namespace Quorvel {
 class Image;
-}
+} // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 /// A pop-up that offers every chip at once.
 class ChipsListScript : public Component {
@@ -38,8 +38,8 @@ private:
     void SetActiveChips(Layout layout);
     void Light(int id, bool on);
 
-    RouletteTable::ChipChoice m_choice;
+    ChipChoice m_choice;
     double m_lockedUntil = 0;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

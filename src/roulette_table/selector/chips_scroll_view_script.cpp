@@ -4,17 +4,15 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "roulette/player_controller_roulette.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/tutorial_step.h"
 #include "roulette_table/selector/chip_row.h"
 #include "roulette_table/table/table_sounds.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 using namespace Chips;
 using namespace Roulette;
-using RouletteTable::ChipChoice;
-using RouletteTable::ChipRow;
 
 namespace {
 
@@ -31,7 +29,7 @@ int Selected() {
 
 void StoreSelection(int id) {
     The::RouletteData().selectedChipId = id;
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 } // namespace
@@ -155,4 +153,4 @@ void ChipsScrollViewScript::SetBtnsArrowIcon() {
     btnArrowRightIcon->SetAlpha(alphaFor(choice.RightOf(Selected())));
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "roulette/chip_selector.h"
 
 namespace Quorvel {
 class ScrollView;
-}
-
+} // namespace Quorvel
 namespace Quorvel::Casino {
-
 namespace RouletteTable {
 class ChipRow;
 class TableSounds;
 struct ChipChoice;
 } // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteTable {
 
 /// The chip selector. The chip that rests in the middle of its row is the roulette record's `selectedChipId`.
-class ChipsScrollViewScript : public Component {
+class ChipsScrollViewScript : public Roulette::ChipSelector {
 public:
-    WIRED(RouletteTable::ChipRow, row);
-    WIRED(RouletteTable::TableSounds, sounds);
+    WIRED(ChipRow, row);
+    WIRED(TableSounds, sounds);
     WIRED(ScrollView, scrollView);
     /// The first chip is chosen once this rests at x = 0.
     WIRED(Object, layout);
@@ -26,13 +27,13 @@ public:
     WIRED(Object, btnArrowRightIcon);
 
     /// Greys the chips that the balance no longer covers and moves the row to the selection.
-    void UpdateChipsInList();
+    void UpdateChipsInList() override;
     void SelectChipInList(int id);
-    void SetSelectedChipAfterStrategy();
-    void DisableScrolling();
+    void SetSelectedChipAfterStrategy() override;
+    void DisableScrolling() override;
     void CheckChipsListScrollable();
     /// Lifts every lock, for a restart.
-    void StopAll();
+    void StopAll() override;
 
     void PressedArrowLeft();
     void PressedArrowRight();
@@ -48,7 +49,7 @@ private:
     void Start() override;
     void Update() override;
 
-    RouletteTable::ChipChoice Choice() const;
+    ChipChoice Choice() const;
     bool TakesInput() const;
     void Select(int id);
     void MoveTo(int id);
@@ -62,4 +63,4 @@ private:
     bool m_firstScroll = true;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -3,8 +3,10 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
+namespace RouletteTable {
 class ChipsScrollViewScript;
-}
+} // namespace RouletteTable
+} // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteTable {
 

@@ -46,7 +46,7 @@ void Settlement::TempResolve(int winningNumber) {
     record.pendingSpinWin = result.winValue;
     record.pendingSpinBet = result.bet;
     record.pendingSpinStage = SpinStage::NumberKnown;
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 void Settlement::SetWinningPositions(int winningNumber) {
@@ -97,31 +97,34 @@ void Settlement::RecordResult() {
     auto& record = The::RouletteData();
     record.resultLastSpin = m_result.Net();
     record.resultSession = Money::Add(record.resultSession, m_result.Net());
-    if (m_result.Net() < 0) PlayerControllerRoulette::AddLostToStatistics(-m_result.Net());
+    if (m_result.Net() < 0) Roulette::PlayerControllerRoulette::AddLostToStatistics(-m_result.Net());
     if (record.pendingSpinStage == SpinStage::NumberKnown) record.pendingSpinStage = SpinStage::ResultRecorded;
     if (m_result.lostValue > 0) The::PlayerManager().AddChipsToPiggyBank(m_result.lostValue);
-    PlayerControllerRoulette::SaveData();
+    Roulette::PlayerControllerRoulette::SaveData();
 }
 
 Routine Settlement::ResolveCoroutine() {
-    // Quick spin takes this frame to hurry the settlement.
+    // 1. Quick spin takes this frame to hurry the settlement.
     controller->enabledFastEvaluation = true;
     co_await NextFrame();
 
+    // 2. The result is booked, and the number marked on the table and under the bar.
     RecordResult();
     highlights->SetWinningPositionsGlow(m_winningNumber);
     marker->Show(m_winningNumber);
     lowerControls->Dim(m_result.winValue > 0);
     if (!IsHurried()) co_await Seconds(DURATION_DELAY_BEFORE_PUNCH);
 
-    // A slow device gets a frame between the two punches, so that neither stutters.
+    // 3. The number punches in the strip of last numbers and on the table. A slow device gets a frame between the two
+    // punches, so that neither stutters.
     dialogs->PunchStatisticsWinningNumberItem();
     if (FPSMeter::GetFPS() < SLOW_FRAME_RATE) co_await NextFrame();
     marker->Punch();
     if (FPSMeter::GetFPS() < SLOW_FRAME_RATE) co_await NextFrame();
-    const float punch = DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH;
+    const float punch = Roulette::DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH;
     co_await EvaluationWait(punch, punch);
 
+    // 4. A win plays its panel and its chips' flights, a loss only sweeps the chips; then the round ends.
     if (!m_result.wonPositions.empty())
         co_await WinPath();
     else if (!m_result.lostPositions.empty())
@@ -131,12 +134,14 @@ Routine Settlement::ResolveCoroutine() {
 }
 
 Routine Settlement::WinPath() {
+    // 1. The win panel comes up with its sound; a tap may close it unless the settlement is hurried already.
     m_tapClosesPanel = !IsHurried();
     winPanel->Show(m_result.winValue, GetEvaluationDuration(DURATION_WIN_DIALOG_SHOW),
                    GetEvaluationDuration(DURATION_GLOW_SHOW));
     sounds->PlaySoundWin();
     co_await WinWait(DURATION_WIN_DIALOG_SHOW / 2);
 
+    // 2. The winning fields glow, and their chips swell and settle back.
     highlights->ShowGlow(GetEvaluationDuration(DURATION_GLOW_SHOW));
     co_await WinWait(DURATION_GLOW_SHOW + DURATION_DELAY_BEFORE_CHIPS_SCALE);
 
@@ -148,10 +153,12 @@ Routine Settlement::WinPath() {
     winPanel->HideGlow(GetEvaluationDuration(DURATION_GLOW_HIDE));
     co_await WinWait(DURATION_GLOW_HIDE - DURATION_SHORTEN_BEFORE_MOVE_WON_CHIPS);
 
+    // 3. The won chips fly off the table; the panel waits for the last of them.
     MoveWonChips();
     co_await WinWait(DURATION_SHIFT_CHIPS + DURATION_DELAY_BEFORE_WIN_DIALOG_HIDE);
     while (m_wonFlight.IsRunning()) co_await WinWait(DURATION_POLL);
 
+    // 4. The panel goes, and then the chips that lost are swept off.
     winPanel->Hide(GetEvaluationDuration(DURATION_WIN_DIALOG_HIDE));
     if (m_result.lostPositions.empty()) {
         co_await EvaluationWait(DURATION_WIN_DIALOG_HIDE / 2);

@@ -4,9 +4,13 @@
 #include "roulette_table/rules/round_result.h"
 
 namespace Quorvel::Casino {
+namespace Roulette {
 class DialogAnimationScript;
-class LayoutScript;
 class RouletteController;
+} // namespace Roulette
+namespace RouletteTable {
+class LayoutScript;
+} // namespace RouletteTable
 } // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::RouletteTable {
@@ -23,8 +27,8 @@ class WinningNumberMarker;
 class Settlement : public Component {
 public:
     WIRED(LayoutScript, table);
-    WIRED(RouletteController, controller);
-    WIRED(DialogAnimationScript, dialogs);
+    WIRED(Roulette::RouletteController, controller);
+    WIRED(Roulette::DialogAnimationScript, dialogs);
     WIRED(ChipPiles, piles);
     WIRED(TableHighlights, highlights);
     WIRED(WinningNumberMarker, marker);

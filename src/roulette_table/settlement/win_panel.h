@@ -4,7 +4,7 @@
 
 namespace Quorvel {
 class Label;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::RouletteTable {
 

@@ -32,13 +32,13 @@ void WinningNumberMarker::Show(int number) {
 }
 
 void WinningNumberMarker::Punch() {
-    TweenPunchScale(layoutWinningNumber->Owner(), Vec2(DialogAnimationScript::SCALE_PUNCH_WINNING_NUMBER),
-                    DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH, 0, 0);
+    TweenPunchScale(layoutWinningNumber->Owner(), Vec2(Roulette::DialogAnimationScript::SCALE_PUNCH_WINNING_NUMBER),
+                    Roulette::DialogAnimationScript::DURATION_WINNING_NUMBER_PUNCH, 0, 0);
 }
 
 void WinningNumberMarker::Minimize() {
     Object& marker = layoutWinningNumber->Owner();
-    TweenAlpha(marker, 0, DialogAnimationScript::DURATION_WINNING_NUMBER_END_2).OnComplete(marker, [&marker] {
+    TweenAlpha(marker, 0, Roulette::DialogAnimationScript::DURATION_WINNING_NUMBER_END_2).OnComplete(marker, [&marker] {
         marker.SetActive(false);
     });
 }

@@ -4,7 +4,7 @@
 
 namespace Quorvel {
 class Graphic;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::RouletteTable {
 

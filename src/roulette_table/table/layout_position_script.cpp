@@ -5,7 +5,7 @@
 #include "roulette_table/table/layout_script.h"
 #include "roulette_table/table/table_dimmer.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 void LayoutPositionScript::PlaceChipOnPosition() {
     layoutScript->CreateBet(positionId);
@@ -29,4 +29,4 @@ void LayoutPositionScript::Light(bool on) {
     for (const auto& highlight : highlightedObject) highlight->SetActive(on);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

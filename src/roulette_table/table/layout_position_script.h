@@ -3,8 +3,12 @@
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
-
+namespace RouletteTable {
 class LayoutScript;
+} // namespace RouletteTable
+} // namespace Quorvel::Casino
+
+namespace Quorvel::Casino::RouletteTable {
 
 /// One field of the table. Strategies and the tutorial use it as a finger does.
 class LayoutPositionScript : public Component {
@@ -24,4 +28,4 @@ private:
     bool m_lit = false;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

@@ -3,10 +3,11 @@
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "roulette/player_controller_roulette.h"
 #include "roulette/roulette_controller.h"
+#include "roulette/round_part.h"
 #include "roulette/rules/tutorial_step.h"
 #include "roulette_table/chips/chip_piles.h"
+#include "roulette_table/rules/bet_reports.h"
 #include "roulette_table/rules/saved_table.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/settlement/settlement.h"
@@ -16,9 +17,9 @@
 #include "roulette_table/table/table_highlights.h"
 #include "roulette_table/table/table_sounds.h"
 
-namespace Quorvel::Casino {
+#include <algorithm>
 
-using namespace RouletteTable;
+namespace Quorvel::Casino::RouletteTable {
 
 namespace {
 
@@ -77,6 +78,12 @@ int LayoutScript::GetCurrentChipsCount() const {
 
 int LayoutScript::GetCurrentChipsCountOnPosition(int positionId) const {
     return int(m_table.ShownOn(positionId, Total()).size());
+}
+
+bool LayoutScript::CanDoubleEveryStack() const {
+    return std::ranges::all_of(m_table.Positions(), [this](int position) {
+        return 2 * GetCurrentChipsCountOnPosition(position) <= Chips::MAX_CHIPS_ON_POSITION;
+    });
 }
 
 bool LayoutScript::IsLayingChips() const {
@@ -183,14 +190,18 @@ void LayoutScript::UpdateLayoutChangedAfterRebet() {
 
 void LayoutScript::SaveLastChipsAndSteps() {
     StoreTable(The::RouletteData(), SavedTable::Last, m_table);
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
 }
 
 void LayoutScript::SaveCurrentChipsAndSteps() {
     // Until the restore is done, the record holds the only copy of the table.
     if (!m_loaded || IsRunning(&LayoutScript::CreateBetsFromSaveAnimation)) return;
     StoreTable(The::RouletteData(), SavedTable::Current, m_table);
-    PlayerControllerRoulette::SaveData();
+    Roulette::Save();
+}
+
+void LayoutScript::ReportBetsToChallenges() const {
+    RouletteTable::ReportBetsToChallenges(m_table, The::RouletteData(), Total());
 }
 
 void LayoutScript::TempResolve(int winningNumber) {
@@ -276,4 +287,4 @@ Routine LayoutScript::CreateBetsFromSaveAnimation(BetTable saved) {
     LaySavedTable(std::move(saved));
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

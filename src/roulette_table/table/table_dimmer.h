@@ -5,7 +5,7 @@
 
 namespace Quorvel {
 class Image;
-}
+} // namespace Quorvel
 
 namespace Quorvel::Casino::RouletteTable {
 

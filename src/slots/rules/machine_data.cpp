@@ -54,6 +54,8 @@ void Require(bool holds, std::string_view what) {
 }
 
 SlotMachineData Read(const json& document) {
+    // Every fault names the key that is wrong, so that a machine file can be mended without reading this code.
+    // 1. Bets, jackpot and points, which must leave a spin something to pay.
     Require(document.is_object(), "it is not a JSON object");
     const Reader read{document};
     SlotMachineData machine;
@@ -69,12 +71,14 @@ SlotMachineData Read(const json& document) {
     Require(machine.m_winPerPoint > 0, "winPerPoint must be above 0");
     Require(machine.m_minJackpot >= 0 && machine.m_raisePerSecond >= 0, "the jackpot may not be negative");
 
+    // 2. Free spins for three, four and five bonus symbols.
     const auto bonus = read.Get<std::vector<int>>("bonusRewards");
     Require(bonus.size() == 3, "bonusRewards needs three counts");
     machine.m_3xBonusReward = bonus[0];
     machine.m_4xBonusReward = bonus[1];
     machine.m_5xBonusReward = bonus[2];
 
+    // 3. The pay table: three, four and five in a row for each of the nine ordinary symbols.
     for (int index = 0; index < SYMBOL_COUNT; ++index) machine.symbols[index].m_value = ReelValue(index + 1);
     const auto rewards = read.Get<std::map<std::string, std::vector<std::int64_t>>>("rewards");
     for (int index = 0; index < 9; ++index) {
@@ -87,6 +91,7 @@ SlotMachineData Read(const json& document) {
         symbol.m_reward5inRow = found->second[2];
     }
 
+    // 4. The strips, one letter a stop. The pay table's pictures are taken from the first strip, so it needs them all.
     const auto reels = read.Get<std::vector<std::string>>("reels");
     Require(reels.size() == REEL_COUNT, "reels needs five strips");
     for (int reel = 0; reel < REEL_COUNT; ++reel) {
@@ -101,6 +106,7 @@ SlotMachineData Read(const json& document) {
         Require(std::ranges::count(machine.m_reelsData[0].m_reelElements, value) > 0,
                 fmt::format("strip 0 lacks {}", VALUE_NAMES[value]));
 
+    // 5. Paylines, a row digit for each reel.
     for (const std::string& line : read.Get<std::vector<std::string>>("paylines")) {
         Require(line.size() == REEL_COUNT, fmt::format("payline {} needs five rows", line));
         PaylineData payline;
@@ -113,6 +119,7 @@ SlotMachineData Read(const json& document) {
     }
     Require(!machine.m_paylines.empty(), "there are no paylines");
 
+    // 6. The cabinet's colours and the names of its win animations.
     for (const char* key : {"backgroundTint", "containerTint"}) {
         const auto color = ParseColor(read.Get<std::string>(key));
         Require(color.has_value(), fmt::format("\"{}\" is not a colour #rrggbb", key));

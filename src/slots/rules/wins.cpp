@@ -14,6 +14,7 @@ int SmallestGroup(int wilds) {
 
 void AddPaylineWins(const SlotMachineData& machine, const Grid& grid, std::int64_t bet, int index,
                     std::vector<SlotWin>& bonuses, std::vector<SlotWin>& regular) {
+    // 1. Three bonus symbols anywhere on the line make a bonus win; wilds are counted for step 2.
     const PaylineData& payline = machine.m_paylines[index];
     const auto at = [&grid](Cell cell) { return grid[cell.x][cell.y]; };
 
@@ -24,6 +25,8 @@ void AddPaylineWins(const SlotMachineData& machine, const Grid& grid, std::int64
     }
     if (bonusCells.size() >= 3) bonuses.push_back({SlotWinType::Bonus, bonusCells, 0, -1});
 
+    // 2. Each ordinary symbol seen at least twice on the line, joined by every wild, pays for three to five in all,
+    //    wherever on the line they lie.
     const int wilds = int(wildCells.size());
     // Groups by value, in the order each value first appears along the payline.
     std::vector<std::pair<ReelValue, std::vector<Cell>>> groups;

@@ -142,12 +142,14 @@ void AddReels(Object& cabinet, SlotsController& game) {
 }
 
 Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view theme) {
+    // 1. The cabinet's lights, tinted by the machine, its frame and the reels.
     Object& cabinet = AddGroup(gameplay, "Cabinet", {0, CABINET_Y}, CABINET);
     game.m_backgroundImage = AddGlow(cabinet, "Halo", {0, 0}, CABINET * 1.35f);
     game.m_containerImage = AddGlow(cabinet, "Spotlight", {0, CABINET.y / 2}, {CABINET.x * 1.1f, 420});
     AddPicture(cabinet, "Shadow", "kit/shadow", {0, -CABINET.y / 2 + 10}, {CABINET.x * 1.1f, 120});
     AddPicture(cabinet, "Frame", fmt::format("slots/{}/cabinet", theme), {0, 0}, CABINET);
     AddReels(cabinet, game);
+    // 2. The fountain of coins of a big win, thrown up from under the reels.
     game.m_celebration = cabinet.AddChild("Celebration")
                              .Add<Particles>(ParticleSettings{.sprites = {"item/coin", "kit/spark"},
                                                               .colors = {WHITE, Palette::GOLD_LIGHT},
@@ -165,6 +167,7 @@ Object& AddCabinet(Object& gameplay, SlotsController& game, std::string_view the
                                                               .fadeOut = 0.25f});
     game.m_celebration->Owner().At({0, -WINDOW.y / 2});
 
+    // 3. The plates either side that tell how many lines the machine plays.
     for (int side : {-1, 1}) {
         Object& plate = AddGroup(gameplay, side < 0 ? "PaylinesLeft" : "PaylinesRight",
                                  {float(side) * (CABINET.x / 2 + 66), CABINET_Y}, {112, 112});
@@ -244,6 +247,8 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     AddPicture(bar, "Plate", "kit/bar_bottom").Owner().Stretch();
     game.m_bottomBar = bar;
 
+    // Left to right: the win streak, the bet, the largest bet, the win and the spin button.
+    // 1. The streak's bar with a lamp for each winning spin; the sparks run while it fills.
     Object& streak = AddPanel(bar, "WinStreak", {-760, 0}, {330, 150}, "kit/well").Owner();
     AddLabel(streak, "Caption", Tr("slots_streak"), {-20, 40}, {260, 40}, Styles::Heading(30));
     AddIcon(streak, "Double", "kit/round_gold", {124, 40}, 60);
@@ -265,6 +270,7 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     sparks.Owner().At({0, -22});
     game.m_winStreakParticles = sparks;
 
+    // 2. The bet, whose buttons repeat when held, as a player pressing fast would expect.
     Object& bet = AddGroup(bar, "Bet", {-340, 0}, {470, 150});
     AddPanel(bet, "Plate", {0, 0}, {470, 150}, "kit/well");
     UIButton& minus = AddIconHoldButton(bet, "Minus", "icon/minus", {-170, 0}, 110);
@@ -278,16 +284,20 @@ BottomParts AddBottomBar(Object& canvas, SlotsController& game) {
     game.m_betMinusButton = minus;
     game.m_betPlusButton = plus;
 
+    // 3. The largest bet the machine takes.
     UIButton& max = AddHoldButton<UIButton>(bar, "Max", {-20, 0}, {180, 124}, Tone::Red, false);
     max.label = AddLabel(*max.face, "Text", Tr("slots_max"), {0, 0}, {150, 80}, Styles::Heading(54));
     max.m_grayIconOnDisabled = true;
     max.dimsWhenDisabled = false;
     game.m_maxBetButton = max;
 
+    // 4. The win of the spin.
     Object& win = AddPanel(bar, "Win", {300, 0}, {400, 150}, "kit/well").Owner();
     AddLabel(win, "Caption", Tr("slots_win"), {0, 40}, {300, 40}, Styles::Heading(32));
     game.m_winValue = AddLabel(win, "Value", "0", {0, -14}, {360, 74}, Styles::Gold(68));
 
+    // 5. The spin button: a tap spins once, a long hold opens the auto-spin menu. Its gleam is played by the
+    // controller.
     UISlotSpinButton& spin = AddHoldButton<UISlotSpinButton>(bar, "Spin", {720, 6}, {420, 168}, Tone::Green, false);
     spin.m_enableHold = true;
     spin.m_holdThreshold = 0.8f;
@@ -403,6 +413,8 @@ void AddPaylinesPage(Object& page, SlotsController& game) {
 }
 
 void AddInfo(Object& canvas, SlotsController& game, std::string_view theme) {
+    // The paytable and the paylines, on a screen that slides in from the left.
+    // 1. The header with its two tabs, the marker under the open one, and the close button.
     Object& info = AddLayer(canvas, "Info");
     info.SetAnchoredX(-info.Size().x).SetActive(false);
     AddBackdrop(info, "Backdrop", "kit/backdrop_night");
@@ -426,6 +438,7 @@ void AddInfo(Object& canvas, SlotsController& game, std::string_view theme) {
     close.Owner().Dock(Edge::RIGHT, {-28, 0});
     game.m_infoCloseButton = close;
 
+    // 2. The two pages side by side behind a mask; a tab slides them across.
     Object& pages = AddGroup(info, "Pages", {0, -75}, {1920, 930});
     pages.Add<Mask>();
     Object& table = AddGroup(pages, "Paytable", {0, 0}, {1920, 930});
@@ -482,6 +495,8 @@ void AddInvariants(SlotsController& game) {
 void BuildSlotsScene(Scene& scene) {
     Object& canvas = scene.AddCanvas("Slots", SortingOrder::GAME);
     Object& object = canvas.AddChild("Game");
+    // 1. The controller with the three machines' files. They ship with the game, so one that does not read is a fault
+    //    of the build, and stops it.
     SlotsController& game = object.Add<SlotsController>();
     for (int id = 0; id < std::ssize(game.m_slots); ++id) {
         MachineLoad load = LoadMachine(fmt::format("slot{}", id + 1));
@@ -493,11 +508,13 @@ void BuildSlotsScene(Scene& scene) {
     const int machine = std::clamp(The::Data().activeGameCasino, 0, 2);
     const std::string_view theme = THEMES[machine];
 
+    // 2. The chosen machine's theme behind everything.
     Object& background = AddLayer(canvas, "Background");
     AddBackdrop(background, "Backdrop", fmt::format("slots/{}/backdrop", theme));
     AddPicture(background, "Vignette", "kit/fade", {0, 0}, {1920, 1080}, BLACK.WithAlpha(0.35f)).Owner().Stretch();
     game.m_background = background;
 
+    // 3. The cabinet with its reels, the bars above and below it, the auto-spin menu, the paytable and the tutorial.
     Object& gameplay = AddLayer(canvas, "Gameplay");
     game.m_gameplay = gameplay;
     game.m_content = gameplay;
@@ -513,6 +530,7 @@ void BuildSlotsScene(Scene& scene) {
     game.m_tutorial = AddTutorial(canvas, parts, tournament);
     game.m_tutorial->onEnded.Connect(game, &SlotsController::MarkTutorialPlayed);
 
+    // 4. The double that plays a winning symbol's animation in its cell, and the checks that the driver runs.
     game.m_cardAnimationTemplate = [](Object& cell) -> Object& {
         Object& view = AddLayer(cell, "WinAnimation");
         view.Add<Skeleton>();

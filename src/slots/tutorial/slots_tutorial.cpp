@@ -78,6 +78,7 @@ Routine SlotsTutorial::StepCoroutine(Step step) {
     const Ref<Object> home = step.afterSpin ? step.target->Parent() : nullptr;
     if (step.afterSpin) step.target->SetParent(*m_spin->Parent());
 
+    // 1. Darken everything but the target, light it and give the tip.
     co_await OverlayFadeInCoroutine(step.target, step.transparent, F);
     StartRoutine(ShowGlowCoroutine(step.target, step.glow, step.transparent, F / 2, step.sliced));
     if (step.tip) {
@@ -87,12 +88,14 @@ Routine SlotsTutorial::StepCoroutine(Step step) {
         else
             StartRoutine(FadeTipMessage(0, 1, 0.25f));
     }
+    // 2. Point at it until the player does what the step asks, or for ten seconds when it asks nothing.
     ShowArrow(*step.target);
     if (step.until)
         co_await Until([this, until = step.until] { return this->*until; });
     else
         co_await Seconds(10);
 
+    // 3. Take it all away, the tip first.
     HideArrow();
     if (step.tip) {
         if (step.tipHolds)
@@ -106,12 +109,14 @@ Routine SlotsTutorial::StepCoroutine(Step step) {
 }
 
 Routine SlotsTutorial::OverlayFadeInCoroutine(Ref<Object> target, bool isTransparent, float duration) {
+    // 1. A clear cover over the screen, under the tutorial's own layers, keeps presses from what lies below.
     Object& parent = Owner().Parent() ? *Owner().Parent() : Owner();
     Object& input = parent.AddChild("InputOverlay").Stretch();
     input.Add<CutoutImage>().SetColor(CLEAR);
     Lift(input, m_baseOrder + INPUT);
     m_inputOverlay = input;
 
+    // 2. The darkness: round the target, or under it with the target lifted above.
     Object& overlay = target->AddChild("VisualOverlay");
     Lift(overlay, m_baseOrder + DARKNESS);
     overlay.SetAlpha(0);

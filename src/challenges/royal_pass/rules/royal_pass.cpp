@@ -72,6 +72,7 @@ std::optional<EmojiDefs::Emoji> ChosenEmoji(const PlayerData& data, bool premium
 }
 
 std::optional<Reward> Claim(PlayerData& data, PlayerDataAvatar& avatar, bool premium, int step) {
+    // Marks the step claimed and hands out its reward in the records; the caller saves them together.
     if (!CanClaim(data, premium, step)) return std::nullopt;
     const Reward reward = *GetReward(premium, step);
     (premium ? data.premiumPassClaimedReward : data.freePassClaimedReward)[std::size_t(step)] = true;

@@ -54,6 +54,7 @@ float GetCheckPointPositionValue(int id) {
 
 std::optional<Reward> GetReward(bool premium, int step) {
     if (step < 0 || step >= TOTAL_REWARDS) return std::nullopt;
+    // 1. The step's entry in its track's tables; a step with no reward on that track has none.
     const std::size_t s = std::size_t(step);
     Reward reward;
     reward.rewardId = premium ? PREMIUM_REWARDS[s] : FREE_REWARDS[s];
@@ -62,6 +63,8 @@ std::optional<Reward> GetReward(bool premium, int step) {
     reward.kind = premium ? PREMIUM_REWARDS_ID[s] : FREE_REWARDS_ID[s];
     reward.itemIndex =
         premium ? PREMIUM_REWARDS_CHARACTER_CUSTOMIZATION_ID[s] : FREE_REWARDS_CHARACTER_CUSTOMIZATION_ID[s];
+    // 2. The amount, from the table of the reward's category. The royal track's wheels are royal wheels where its own
+    //    table lists them, and lucky wheels otherwise.
     using enum Reward::Family;
     const int id = reward.rewardId;
     switch (reward.category) {

@@ -15,13 +15,4 @@ void CheckMarkScript::SetCheckMark(bool show, bool instant) {
         TweenScale(*mask, scale, DURATION);
 }
 
-void ProgressBarCheckPoint::UpdateCheckPoint(std::array<int, 2> value) {
-    const int checkPoint = RoyalPassDefs::GetRewardProgressValue(value[0]);
-    checkPointPositionValue = float(checkPoint);
-    const bool reached = checkPoint <= value[1];
-    white->SetActive(!reached);
-    black->SetActive(reached);
-    for (const Ref<Label>& label : text) label->SetText(std::to_string(checkPoint));
-}
-
 } // namespace Quorvel::Casino

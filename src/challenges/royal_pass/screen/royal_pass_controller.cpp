@@ -2,6 +2,8 @@
 
 #include "challenges/royal_pass/rules/royal_pass.h"
 #include "challenges/royal_pass/screen/check_mark_script.h"
+#include "challenges/royal_pass/screen/emoji_sprites.h"
+#include "challenges/royal_pass/screen/progress_bar_check_point.h"
 #include "challenges/royal_pass/screen/royal_pass_item.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
 #include "core/audio/sound.h"
@@ -166,6 +168,8 @@ void RoyalPassController::Cull() {
 }
 
 Routine RoyalPassController::ProgressIntroAnimation() {
+    // The bar grows from where it stood to the player's progress as the screen opens, and the track can be neither
+    // scrolled nor pressed until it has.
     progressIntroActive = true;
     DisableScrollAndPress(false);
     co_await EndOfFrame();

@@ -95,6 +95,7 @@ void RoyalPassItem::SetParams() {
 }
 
 void RoyalPassItem::SetReward(bool isPremium) {
+    // 1. The picture: an avatar item worn by the mannequin, or the reward's own picture fitted to the card.
     const Reward reward = *GetReward(isPremium, id);
     Track& track = Of(isPremium);
     using enum Reward::Family;
@@ -114,6 +115,7 @@ void RoyalPassItem::SetReward(bool isPremium) {
                       : FitRewardPicture(screen.GetFreePassRewardScale(id), screen.GetFreePassRewardPos(id));
         track.rewardImage->Owner().SetScale(fit.scale).At(fit.offset);
     }
+    // 2. The caption: an amount of chips, a count of wheels or tickets, or the name of the item's category.
     const bool chips = reward.family == Chips;
     track.descriptionText->Owner().SetActive(!chips);
     track.descriptionChips->SetActive(chips);

@@ -57,8 +57,4 @@ RewardPictureFit FitRewardPicture(float scale, Vec2 offset, float unit) {
     return {std::max(scale / REWARD_SCALE[REWARD_ID_CHIPS_PREMIUM], MIN_SCALE), Vec2{offset.x, offset.y - LIFT} * unit};
 }
 
-Sprite EmojiSprites::Get(int set, int id) {
-    return EmojiSprite(set, id);
-}
-
 } // namespace Quorvel::Casino

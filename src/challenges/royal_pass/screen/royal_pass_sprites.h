@@ -27,10 +27,4 @@ struct RewardPictureFit {
 };
 RewardPictureFit FitRewardPicture(float scale, Vec2 offset, float unit = 1);
 
-/// The emoji's pictures by set and index, as the poker table shows them.
-class EmojiSprites : public Component {
-public:
-    static Sprite Get(int set, int id);
-};
-
 } // namespace Quorvel::Casino

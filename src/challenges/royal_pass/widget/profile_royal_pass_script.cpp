@@ -1,6 +1,7 @@
 #include "challenges/royal_pass/widget/profile_royal_pass_script.h"
 
 #include "challenges/royal_pass/rules/royal_pass.h"
+#include "challenges/royal_pass/screen/emoji_sprites.h"
 #include "challenges/royal_pass/screen/royal_pass_sprites.h"
 #include "core/avatar/avatar_view.h"
 #include "core/flow/game_manager.h"
@@ -30,6 +31,7 @@ void ProfileRoyalPassScript::Start() {
 }
 
 void ProfileRoyalPassScript::SetProgress() {
+    // 1. The widget has two looks, one for a reward waiting to be claimed and one for the way to the next.
     const PlayerData& data = The::Data();
     for (const Ref<Label>& label : progressValue) label->SetText(std::to_string(data.royalPassProgress));
     SetCheckPoint();
@@ -58,6 +60,7 @@ void ProfileRoyalPassScript::SetNextReward() {
         progress[std::size_t(look)]->SetActive((look == 1) == ready);
         infoText[std::size_t(look)]->SetActive((look == 1) == ready);
     }
+    // 2. Every picture off; the next reward shows one of them, on the free track's side or the royal one's.
     nextRewardFree->Owner().SetActive(false);
     nextRewardRoyal->Owner().SetActive(false);
     nextRewardFreeItem->Owner().SetActive(false);
@@ -66,6 +69,7 @@ void ProfileRoyalPassScript::SetNextReward() {
         for (const Ref<Object>& part : *parts) part->SetActive(false);
     if (!preview) return;
 
+    // 3. An avatar item is shown worn by the mannequin, as the pass itself shows it.
     const Reward reward = *GetReward(preview->premium, preview->step);
     const std::array<bool, 2> mannequin = MannequinParts(reward);
     std::array<Ref<Object>, 2>& shown = preview->premium ? nextRewardRoyalManequin : nextRewardFreeManequin;
@@ -76,6 +80,8 @@ void ProfileRoyalPassScript::SetNextReward() {
         view.ShowItem(MenuCategory(reward.category), reward.itemIndex);
         return;
     }
+    // 4. Anything else is a picture. An emoji reward is drawn the first time it is previewed and kept in the record,
+    //    so that the emoji shown is the one that will be given.
     Sprite sprite;
     if (reward.family == Reward::Family::Emoji) {
         const bool drawn = RoyalPass::PickEmoji(data, preview->premium, reward.emojiSlot, Random::Stream("challenges"));

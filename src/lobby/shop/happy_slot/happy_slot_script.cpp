@@ -14,6 +14,7 @@ void HappySlotScript::Start() {
 }
 
 Routine HappySlotScript::SpinCoroutine() {
+    // 1. The reel winds up with a small lift, then rolls until the rules say where it stops.
     const float swing = itemsSpaceY / 3;
     m_reel->Start(The::Data().happySlotRewardId, Random::Stream("lobby"));
     Slide(swing, DURATION_START, Ease::OutQuad);
@@ -26,6 +27,7 @@ Routine HappySlotScript::SpinCoroutine() {
         selectedItemId = m_reel->Roll(Time::Delta(), Random::Stream("lobby"));
         ShowReel();
     }
+    // 2. It overshoots a little and settles on the prize, which is told only once it is in place.
     soundHappySlot->Stop();
     Sound::Play(*this, "shop/reel_stop");
 

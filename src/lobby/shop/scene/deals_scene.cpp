@@ -4,8 +4,10 @@
 #include "lobby/shop/scene/shop_parts.h"
 #include "lobby/shop/shop.h"
 #include "lobby/shop/shop_controller.h"
+#include "lobby/shop/strip/daily_reward_controller.h"
 #include "lobby/shop/strip/piggy_bank_button.h"
-#include "lobby/shop/strip/strip_items.h"
+#include "lobby/shop/strip/rewarded_video_button.h"
+#include "lobby/shop/strip/special_offer_item.h"
 
 namespace Quorvel::Casino::ShopUi {
 namespace {

@@ -25,12 +25,15 @@ void EmojiListScript::ShowEmojiList() {
 }
 
 void EmojiListScript::Build() {
+    // 1. The emoji the player owns, in the list's order. A newly owned one is given its place in the usage order
+    //    here, which is why the record is saved.
     m_chosen = false;
     m_owned = OwnedEmoji(The::Data());
     The::SaveData();
     m_layout = GetEmojiGridLayout(int(m_owned.size()));
     const EmojiGridLayout& layout = m_layout;
 
+    // 2. The frame fits the grid that suits that number.
     // The grid and the frequent row above it take the width of the layout; the texts stand in a column to the right.
     const Vec2 size{layout.frameWidth + TEXT_COLUMN, layout.frameHeight};
     const float gridX = -TEXT_COLUMN / 2;
@@ -53,6 +56,7 @@ void EmojiListScript::Build() {
         .SetSize({scrollbar->Size().x, layout.viewHeight - 40});
     texts->SetAnchoredPosition({size.x / 2 - TEXT_COLUMN / 2 - 30, 0});
 
+    // 3. The cells, made afresh each time the list opens: the row of the most used, every owned emoji, and the phrases.
     frequent->DestroyChildren();
     grid->DestroyChildren();
     texts->DestroyChildren();

@@ -54,6 +54,7 @@ BannerPlace WinBannerPlace() {
 } // namespace
 
 DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
+    // 1. The draw for the dealer: its call, and who won it.
     DialogsScript& dialogs = layer.Add<DialogsScript>();
     dialogs.sounds = sounds;
 
@@ -66,6 +67,7 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     dialogs.dialogInitialDrawWinName = AddLabel(winner, "Name", "", {0, -22}, {560, 70}, Styles::Heading(48));
     dialogs.dialogInitialDrawWin = winner;
 
+    // 2. The banner of a hand won on its cards, with the combination and the kicker.
     const BannerPlace place = WinBannerPlace();
     const float scale = place.size.y / WIN_BANNER_SIZE.y;
     Object& win = AddPanel(layer, "Win", place.at, place.size).Owner();
@@ -76,6 +78,7 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
         AddLabel(win, "Kicker", "", {0, -30 * scale}, {place.size.x - 60, 34 * scale}, Styles::Muted(28 * scale));
     dialogs.dialogWinCombination = win;
 
+    // 3. The ribbon that hails the player as the table's chip leader.
     Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);
     ChipLeaderScript& banner = leader.Add<ChipLeaderScript>();
     Object& band = AddRibbon(leader, "Band", "", {0, 120}, 1100).Owner().Parent()->SetActive(true);
@@ -110,6 +113,8 @@ EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
 } // namespace
 
 EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript& seat) {
+    // Hidden until the emoji button opens it; the list fills its cells from the templates each time it opens.
+    // 1. The picker and the seat's own emoji, which plays over the seat. A tap on the shade closes the list.
     Object& layer = AddLayer(popups, "EmojiList");
     EmojiListScript& list = layer.Add<EmojiListScript>();
     list.sounds = sounds;
@@ -118,6 +123,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
     list.overlay = overlay.Owner();
+    // 2. The panel: the frequent row in its well, the grid that scrolls when it is long, and the column of phrases.
     Object& content = AddGroup(layer, "Panel", {0, 0});
     list.content = content;
     // The panel takes the drags that begin outside the grid, so that one can be let go over an emoji or a text.
@@ -138,6 +144,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     scroll.verticalScrollbar = bar;
     list.scrollbar = bar.Owner();
     list.texts = AddGroup(content, "Texts", {0, 0});
+    // 3. What a cell and a phrase look like, each with the glow that marks the one chosen.
     list.cellTemplate = [](Object& parent) -> Object& {
         constexpr float SIDE = EmojiListScript::CELL_SIZE;
         FacedButton& cell = AddPressable(parent, "Cell", {0, 0}, {SIDE, SIDE});

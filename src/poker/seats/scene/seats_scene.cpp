@@ -166,6 +166,8 @@ SeatCountdown& AddCountdown(Object& seat, std::string name, WaitingCounterScript
 }
 
 PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
+    // 1. The seat at its spot; the player's own sits as high as the bottom bar allows. Each seat has a colour of its
+    //    own for its name and its turn's ring, so that a glance tells whose turn it is.
     const bool right = id < 3;
     const SeatPlaces places = PlacesOf(id);
     Vec2 at = SPOTS[id].at;
@@ -176,6 +178,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     const Color color = std::array{Color::Hex(0xffd34a), Color::Hex(0x5fe08a), Color::Hex(0xffa14a),
                                    Color::Hex(0x62b4ff), Color::Hex(0xc48bff)}[id];
 
+    // 2. The portrait in its rim, the ring that counts the turn down, and the darkening of a seat out of the hand.
     AddPicture(object, "Backing", "poker/seats/avatar_backing", {0, 0}, {AVATAR, AVATAR});
     Object& portrait = AddPicture(object, "Portrait", "poker/seats/avatar_mask", {0, 0}, {AVATAR, AVATAR}).Owner();
     portrait.Add<Mask>(Mask::Shape::Graphic);
@@ -184,6 +187,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     seat.waitingCounter = AddRing(object, "Timer", WaitingCounterScript::Type::Normal, color, 182);
     seat.darkEffect = AddPicture(object, "Dark", "poker/seats/dark_disc", {0, 0}, {168, 168}).Owner();
 
+    // 3. The name and the stack under it, then the bet in front of the seat, on the table's side of it.
     seat.playersName = AddPlate(object, "Name", {0, -90}, {220, 46}, Styles::Plain(26));
     seat.playersName->SetColor(color);
     Object& stack = AddGroup(object, "Stack", STACK, {220, 40});
@@ -195,6 +199,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     seat.betMain = pile;
     seat.warnings = AddWarnings(object, pile, right);
 
+    // 4. The bubbles over the seat: the last action, and the dots of a player thinking.
     Label& action = AddBubble(object, "Action", "", {0, 106}, {180, 68});
     action.SetStyle(Styles::Ink(28));
     seat.textAction = action;
@@ -203,6 +208,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     waiting.SetStyle(Styles::Ink(30));
     seat.waitingInfo = waiting.Owner().Parent();
 
+    // 5. Only the player's own seat: the countdowns of being out of chips or away, the way back, and the emoji.
     if (id == PLAYER_ID) {
         seat.outOfChips =
             AddCountdown(object, "OutOfChips", WaitingCounterScript::Type::OutOfChips, "poker_out_of_chips");
@@ -271,6 +277,9 @@ GameControlsBtn& AddControl(Object& row, std::string name, float x, std::vector<
 }
 
 GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
+    // Two rows of three in one place on the bar, shown in turn: the direct actions on the player's turn, and the
+    // choices made ahead of it while others act.
+    // 1. Fold, check or call, bet or raise, with the bubble that tells the amount to call.
     GameControls& controls = bar.Add<GameControls>();
     controls.sounds = sounds;
     constexpr float ROW_X = -410;
@@ -293,6 +302,7 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     controls.textCallDialogValue = call;
     controls.callDialog = call.Owner().Parent();
 
+    // 2. Check or fold, check, call any: ticked now, played when the turn comes.
     const std::vector<std::string> indirect{"poker_check_fold", "poker_check", "poker_call_any"};
     Object& indirectRow = AddGroup(bar, "Indirect", {0, 0}, {780, 120});
     indirectRow.Anchor(Edge::RIGHT, {ROW_X, 0});
@@ -388,6 +398,7 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
 }
 
 HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& sounds, BetListScript& betList) {
+    // 1. A clear overlay that closes the list when tapped anywhere but the bottom bar.
     Object& layer = AddLayer(popups, "HandRankings");
     HandRankingsScript& rankings = layer.Add<HandRankingsScript>();
     rankings.sounds = sounds;
@@ -397,6 +408,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
     overlay.Owner().Add<EventTrigger>().onClick.Connect(rankings, &HandRankingsScript::PressedHandRankingsOverlay);
     rankings.overlay = overlay.Owner();
 
+    // 2. The list of hands over the bar's left corner, a row for each with its example cards.
     constexpr Vec2 SIZE{660, 770};
     Object& list = AddPanel(layer, "List", {0, 0}, SIZE).Owner();
     list.Anchor(Edge::BOTTOM_LEFT, {40 + SIZE.x / 2, 180 + SIZE.y / 2});
@@ -431,6 +443,7 @@ HandRankingsScript& AddHandRankings(Object& bar, Object& popups, SoundsScript& s
         }
     }
 
+    // 3. On the bar: the player's best five cards so far, and the button that opens the list.
     Object& strip = AddPanel(bar, "Combination", {0, 0}, {340, 130}, "kit/panel_soft").Owner();
     strip.Anchor(Edge::LEFT, {40 + 340 + 24, 0}).SetPivot(Edge::LEFT);
     rankings.playersCombination = strip;

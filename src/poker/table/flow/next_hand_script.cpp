@@ -27,6 +27,7 @@ Routine NextHandScript::ClearTableCoroutine() {
 }
 
 Routine NextHandScript::SeatNextHandCoroutine() {
+    // 1. The rules seat the next hand: who is present, who has chips, who sits it out. Each seat shows the result.
     Table& table = Record();
     const BySeat<std::int64_t> stacks = table.playersTotal;
     presence->CheckChips();
@@ -37,9 +38,11 @@ Routine NextHandScript::SeatNextHandCoroutine() {
         IsInHand(table, seat) ? Seat(seat).ShowPlayer() : Seat(seat).HidePlayer();
         if (!IsSeated(table, seat)) scriptPlayers->DeactivatePlayer(seat);
     }
+    // 2. The order of the stacks; the player's rise to the lead is told once the chips have moved.
     const bool ledBefore = m_playerLeads;
     ShowPlayersOrder(false);
 
+    // 3. A table at rest gathers its chips; otherwise the blinds are reported and the stacks move to their seats.
     if (GetNextStep(table) == Step::Rest) {
         gameChips->MoveGameChipsToDefaultPos();
         controls->DeselectIndirectControl();

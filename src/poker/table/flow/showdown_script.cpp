@@ -17,6 +17,8 @@ void ShowdownScript::ClearTheView() {
 }
 
 Routine ShowdownScript::ShowdownCoroutine() {
+    // 1. The rules decide who is paid. A hand won by its cards shows the winners' combination; one won because the
+    //    others folded only pauses.
     Table& table = Record();
     ClearTheView();
     for (int steps = 0; steps < MAX_PLAYERS; ++steps) {
@@ -42,6 +44,7 @@ Routine ShowdownScript::EvaluationCoroutine() {
     }
     co_await Seconds(banner ? DURATION_DIALOG_SHOW * 2 + 1 : 1);
 
+    // 2. The pot goes to the winners in the record first, then on the table. The hand is reported once, at its end.
     Pay(table, payout);
     const bool last = GetState(table) == State::End;
     if (last) {
@@ -51,6 +54,7 @@ Routine ShowdownScript::EvaluationCoroutine() {
     pot->StartRoutine(pot->MovePotToPlayersCoroutine(payout));
     co_await Seconds(2);
 
+    // 3. The banner goes, and the table's information comes back.
     if (banner) {
         scriptDialogs->HideDialogWin();
         scriptCards->HideWinnersCardsCombination();

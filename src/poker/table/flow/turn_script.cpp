@@ -34,15 +34,18 @@ std::optional<Decision> TurnScript::GetPreselection() const {
 }
 
 Routine TurnScript::PlayersTurnCoroutine() {
+    // 1. The player's seat lights up, with its clock running except in the tutorial.
     const Table& table = Record();
     const bool timed = !table.tutorial;
     PlayerScript& seat = Seat(PLAYER_ID);
     seat.HideAction();
     if (timed) seat.SetActivePlayer(true);
 
+    // 2. A choice ticked ahead of the turn is played after a short pause, as if by hand.
     if (GetPreselection()) co_await Seconds(DELAY_PLAYERS_AUTO_TURN);
     if (const auto chosen = GetPreselection()) Act(PLAYER_ID, *chosen);
 
+    // 3. Otherwise the direct actions come up, and the turn waits for one or for the clock.
     if (!table.madeAction) {
         if (controls->IsIndirectShown()) {
             controls->HideGameControlsIndirect();
@@ -52,6 +55,7 @@ Routine TurnScript::PlayersTurnCoroutine() {
         if (table.tutorial) tutorial->ShowHint(GetState(table));
         co_await Until([&] { return table.madeAction || (timed && seat.IsWaitingCounterEnd()); });
     }
+    // 4. A turn that ran out folds, and the player is taken to be away.
     if (!table.madeAction) {
         Act(PLAYER_ID, {DirectAction::Fold});
         presence->AwayFromKeyboard();

@@ -3,6 +3,8 @@
 namespace Quorvel::Casino::Poker {
 
 std::vector<std::int64_t> BetListAmounts(const BetLimits& limits) {
+    // The amounts the bet list offers, the largest first: from the smallest raise up to the limit, in steps of whole
+    // big blinds, as wide as needed to fit the list's rows. The limit is always the top row, even off the steps.
     const std::int64_t bigBlind = limits.bigBlind;
     const std::int64_t max = limits.maxBetRaiseValue;
     const std::int64_t owed = limits.Owed();

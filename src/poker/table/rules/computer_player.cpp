@@ -40,6 +40,7 @@ int DrawPlayerType(Random& random) {
 }
 
 Decision Decide(const Table& table, Random& random) {
+    // A computer player's turn, by its type's odds for the street: a die of a hundred faces picks the action.
     if (table.tutorial) return DecideInTutorial(table);
 
     const int seat = table.actualPlayerId;
@@ -48,10 +49,14 @@ Decision Decide(const Table& table, Random& random) {
     const Odds odds = rows[table.playersType[seat]];
     const int roll = random.Range(0, 100);
 
+    // 1. Nothing to call: check, or bet when the roll says so and a bet is possible.
     if (!limits.Owes()) {
         if (roll < odds[ID_CHECK] || limits.maxBetRaiseValue <= 0) return {DirectAction::Check};
         return {DirectAction::Bet, SizeBetRaise(seat, limits, random)};
     }
+    // 2. Something to call. A roll to fold is thought over: a seat with less than a big blind left calls, and another
+    //    folds when the call is large beside what it has put in, or on a coin's toss. Otherwise call, or raise when
+    //    the roll and the limits allow.
     if (roll < odds[ID_FOLD]) {
         const bool folds =
             limits.stack >= limits.bigBlind && ReconsiderActionFold(limits, table.totalBet[seat], random);

@@ -46,12 +46,16 @@ std::int64_t GetTotalPot(const Table& table) {
 }
 
 void SendBetsToPot(Table& table) {
+    // At the end of a betting round the street's bets join the piles, and the pots are worked out afresh from what
+    // each seat has put in over the whole hand.
     GrowPiles(table);
     table.actualBet.fill(0);
     table.highestPlayersBet = 0;
     table.actualPots.clear();
     table.playersPlayingForActualPots.clear();
 
+    // 1. Each different amount put in by a seat still in the hand closes a pot: the main pot up to the smallest, a side
+    //    pot for each step above it. A pot is played for by the seats that reached its level.
     std::set<std::int64_t> levels;
     for (int seat = 0; seat < MAX_PLAYERS; ++seat)
         if (IsInHand(table, seat) && table.totalBet[seat] > 0) levels.insert(table.totalBet[seat]);
@@ -66,6 +70,7 @@ void SendBetsToPot(Table& table) {
         }
         floor = level;
     }
+    // 2. Chips above the highest level, which no seat still in the hand has matched, go back to whoever put them in.
     for (int seat = 0; seat < MAX_PLAYERS; ++seat) {
         if (table.totalBet[seat] <= floor) continue;
         table.playersTotal[seat] = Money::Add(table.playersTotal[seat], table.totalBet[seat] - floor);
@@ -74,12 +79,16 @@ void SendBetsToPot(Table& table) {
 }
 
 Payout FindPayout(const Table& table) {
+    // 1. A hand won by folds goes whole to the one seat left.
     Payout payout;
     if (CountSeats(table, IsInHand) < 2 || table.actualPots.empty()) {
         payout.winners = {GetNextPlayerId(table, PLAYER_ID)};
         payout.joinedPots = int(table.actualPots.size());
         payout.total = GetTotalPot(table);
     }
+    // 2. Otherwise from the last side pot down: the best hand among its seats wins it, and the pots below join the same
+    //    payout for as long as the same seats win them. The pots left over are paid at the next
+    //    step, one payout at a time.
     for (int pot = int(table.actualPots.size()) - 1 - payout.joinedPots; pot >= 0; --pot) {
         const BestCards best = GetWinnersOfPotPart(table, pot);
         if (payout.joinedPots > 0 && best.winners != payout.winners) break;

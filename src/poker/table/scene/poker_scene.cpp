@@ -24,6 +24,7 @@ namespace {
 
 /// Adds the components that play the table out, and introduces them to each other.
 void AddParts(GameControllerPoker& game, const SeatsViews& views) {
+    // 1. What the seats' scene built: the players, dialogs, controls, lists, croupier and sounds.
     game.scriptPlayers = views.players;
     game.scriptDialogs = views.dialogs;
     game.controls = views.controls;
@@ -32,6 +33,9 @@ void AddParts(GameControllerPoker& game, const SeatsViews& views) {
     game.scriptCroupier = views.croupier;
     game.sounds = views.sounds;
 
+    // 2. The controller's parts, each a component on its object that hears the same seats and sounds. Each is handed
+    //    only the parts it calls, in the order in which a hand reaches them: dealing, the dealer's draw, the streets,
+    //    the turns, the showdown and the next hand.
     const auto add = [&]<class Part>(Wired<Part>& slot) -> Part& {
         Part& part = game.Owner().Add<Part>();
         part.scriptPlayers = views.players;
@@ -108,6 +112,8 @@ void BuildPokerScene(Scene& scene) {
     Object& object = canvas.AddChild("Game");
     GameControllerPoker& game = object.Add<GameControllerPoker>();
 
+    // 1. The layers, back to front: the felt, the pot and chips in the middle, the cards, the hands, the seats and the
+    //    dialogs; then the bars and the popups above them all.
     Object& background = AddLayer(canvas, "Background");
     Object& content = AddLayer(canvas, "Content");
     const auto addTableLayer = [&content](const char* name) -> Object& {
@@ -128,11 +134,13 @@ void BuildPokerScene(Scene& scene) {
     game.m_topBar = topBar;
     game.m_bottomBar = bottomBar;
 
+    // 2. The way back to the lobby.
     FacedButton& leave = AddRoundButton(topBar, "Leave", "icon/home", {0, 0}, 100);
     leave.Owner().Dock(Edge::TOP_LEFT, {28, -24});
     leave.onClick.Connect(game, &GameControllerPoker::PressedBtnLobby);
     game.btnLobby = leave.Owner();
 
+    // 3. The seats' side of the table, then the table's own parts, which are handed what the seats built.
     const SeatsViews views = BuildSeats({object, background, felt, hands, seats, dialogs, bottomBar, popups, casinoId});
     game.tableInfo = BuildTableInfo(middle);
     game.tutorial = BuildTutorial(canvas, cards, views);

@@ -83,6 +83,9 @@ TableInfoScript& BuildTableInfo(Object& layer) {
 }
 
 PokerTutorial& BuildTutorial(Object& canvas, Object& cards, const SeatsViews& views) {
+    // The tutorial darkens the table and lifts what it talks about above the shade: each part named here gets a
+    // canvas of its own, in order, which the tutorial raises while it points at it.
+    // 1. The shade, which a tap passes on to the tutorial.
     int order = SortingOrder::GAME + 10;
     const auto lift = [&order](Object& part) -> Canvas& { return part.Add<Canvas>(++order); };
 
@@ -97,6 +100,7 @@ PokerTutorial& BuildTutorial(Object& canvas, Object& cards, const SeatsViews& vi
     tutorial.m_handRankings = views.handRankings;
     tutorial.m_dialogs = views.dialogs;
 
+    // 2. The parts it can lift: the cards, the call bubble, the hint, the lists and the buttons it asks for.
     tutorial.m_subjects = {lift(cards), lift(*views.controls.callDialog)};
     lift(views.hint.Owner()).SetOverrideSorting(true);
     tutorial.m_betListLayer = lift(views.betList.Owner());
@@ -106,6 +110,7 @@ PokerTutorial& BuildTutorial(Object& canvas, Object& cards, const SeatsViews& vi
     tutorial.m_btnRaiseBetConfirm = lift(views.controls.DirectButton(2));
     views.controls.onBetListOpened.Connect(tutorial, &PokerTutorial::ChangeBtn);
 
+    // 3. The glowing frame that points at the part asked for.
     Object& pointer = AddGroup(root, "Pointer", {0, 0}).SetAlpha(0);
     lift(pointer).SetOverrideSorting(true);
     Object& frame = AddPicture(pointer, "Frame", "kit/frame_glow").Owner().Stretch({-22, -22});

@@ -1,4 +1,4 @@
-#include "roulette/scene/roulette_scene.h"
+#include "roulette_strategies/scene/roulette_scene.h"
 
 #include "core/audio/sound.h"
 #include "core/defs/sorting_order.h"
@@ -18,11 +18,13 @@
 #include "roulette/scene/panels.h"
 #include "roulette/view.h"
 #include "roulette/wheel/roulette_animation_script.h"
+#include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/scene/strategies_scene.h"
+#include "roulette_table/scene/table_scene.h"
 #include "roulette_table/selector/chips_scroll_view_script.h"
 #include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 using namespace Roulette;
 
@@ -30,23 +32,23 @@ namespace {
 
 /// The order counts: the record is prepared before anything reads it, and the table is chosen before it starts.
 Stage AddComponents(Object& main, Object& canvas) {
-    main.Add<PlayerControllerRoulette>();
-    RouletteController& game = main.Add<RouletteController>();
+    main.Add<Roulette::PlayerControllerRoulette>(&RouletteStrategies::EndsRun);
+    Roulette::RouletteController& game = main.Add<Roulette::RouletteController>();
     const Stage stage{canvas,
                       game,
-                      main.Add<MenuController>(),
+                      main.Add<Roulette::MenuController>(),
                       main.Add<NextReward>(),
-                      main.Add<DialogAnimationScript>(),
-                      main.Add<LastNumbersScript>(),
-                      main.Add<SelectTableScript>()};
+                      main.Add<Roulette::DialogAnimationScript>(),
+                      main.Add<Roulette::LastNumbersScript>(),
+                      main.Add<Roulette::SelectTableScript>()};
     game.scriptMenu = stage.menu;
     game.selectTable = stage.selectTable;
-    game.wheel = main.Add<RouletteAnimationScript>();
+    game.wheel = main.Add<Roulette::RouletteAnimationScript>();
     game.view = main.Add<View>();
     game.balance = main.Add<Balance>();
     game.controls = main.Add<Controls>();
     game.sideMenus = main.Add<SideMenus>();
-    main.Add<ControlsAnimationScript>();
+    main.Add<Roulette::ControlsAnimationScript>();
     main.Add<NetworkToolsRoulette>();
     main.Add<Music>("music/lounge");
 
@@ -65,18 +67,32 @@ Stage AddComponents(Object& main, Object& canvas) {
 }
 
 RouletteTable::TableParts BuildLayout(const Stage& stage) {
-    RouletteController& game = stage.game;
+    Roulette::RouletteController& game = stage.game;
     Object& canvasLayout = AddGroup(stage.canvas, "CanvasLayout", {0, FELT_Y});
     const RouletteTable::TableParts table =
         RouletteTable::BuildTable(game.Owner(), AddGroup(canvasLayout, "Cloth", {60, 0}));
     game.view->canvasLayout = canvasLayout;
     game.view->shadow = AddBlocker(stage.canvas, "SpinShadow", Palette::FELT_DEEP.WithAlpha(0.45f)).Owner();
 
-    game.table = game.controls->table = stage.selectTable.table = table.script;
+    game.table = game.controls->table = stage.selectTable.table = Ref<BettingTable>(table.script);
     stage.selectTable.layout = table.layout;
     stage.selectTable.european = {table.european.layout, table.european.highlights, table.european.positions};
     stage.selectTable.american = {table.american.layout, table.american.highlights, table.american.positions};
     return table;
+}
+
+/// The chip selector at the end of the bottom bar's row, and over it the pointer that the controls' entrance moves.
+RouletteTable::SelectorParts BuildChips(const Stage& stage, const BottomBar& bar,
+                                        const RouletteTable::TableParts& table) {
+    Roulette::RouletteController& game = stage.game;
+    Controls& controls = *game.controls;
+    const RouletteTable::SelectorParts selector = RouletteTable::BuildChipSelector(game.Owner(), bar.chipsSlot, table);
+    game.chipSelector = controls.chipSelector = Ref<ChipSelector>(selector.script);
+    controls.chipsListContent = selector.chipsListContent;
+    const Vec2 pointerPlace{selector.root.Child("Spawn").LocalPosition().x, -74};
+    game.Owner().Get<Roulette::ControlsAnimationScript>().chipSelectorIcon =
+        AddIcon(selector.root, "Pointer", "roulette/chip_pointer", pointerPlace, 24).Owner();
+    return selector;
 }
 
 } // namespace
@@ -85,7 +101,7 @@ void BuildRouletteScene(Scene& scene) {
     Object& main = scene.AddRoot("Game");
     Object& canvas = scene.AddCanvas("Roulette", SortingOrder::ROULETTE);
     const Stage stage = AddComponents(main, canvas);
-    RouletteController& game = stage.game;
+    Roulette::RouletteController& game = stage.game;
 
     // From the back to the front.
     AddBackdrop(canvas, "Felt", "kit/backdrop_felt");
@@ -94,12 +110,13 @@ void BuildRouletteScene(Scene& scene) {
     BuildLastNumbers(stage);
     BuildQuickSpin(stage);
     BuildTopBar(stage);
-    const BottomBar bottomBar = BuildBottomBar(stage, table);
+    const BottomBar bottomBar = BuildBottomBar(stage);
+    const RouletteTable::SelectorParts selector = BuildChips(stage, bottomBar, table);
     BuildFreeChipsButton(stage);
     Object& tableOverlay = AddLayer(canvas, "TableOverlay");
     game.view->placeholder = AddBlocker(canvas, "Placeholder", CLEAR).Owner();
     BuildResultDialogs(stage);
-    BuildTutorial(stage, bottomBar);
+    RouletteTable::BuildTutorial(stage, bottomBar, selector, table.script);
     BuildOptions(stage);
     RouletteStrategies::BuildStrategies(canvas, game, stage.menu, bottomBar.root);
     RouletteStrategies::BuildStatistics(canvas, game);
@@ -111,4 +128,4 @@ void BuildRouletteScene(Scene& scene) {
                                        .overlay = tableOverlay});
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

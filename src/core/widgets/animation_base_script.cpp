@@ -1,4 +1,4 @@
-#include "core/widgets/two_state_animations.h"
+#include "core/widgets/animation_base_script.h"
 
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"

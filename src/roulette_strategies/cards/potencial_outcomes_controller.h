@@ -10,7 +10,7 @@ class Image;
 class Label;
 } // namespace Quorvel
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteStrategies {
 
 /// A card's example run: seven spins won and lost in a fixed order, each with the stake the strategy would lay.
 class PotencialOutcomesController : public Component {
@@ -40,4 +40,4 @@ private:
     int potencialOutcomesCount = 0;
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -8,48 +8,6 @@
 // The items of the shop's strip, which is never shown. Their components are on the lobby's object, so that they run.
 namespace Quorvel::Casino {
 
-/// Keeps the offer of the day in the record, and writes what comes with it.
-class SpecialOfferItem : public Component {
-public:
-    /// The royal wheels, a spare line and the piggy banks.
-    std::array<Ref<Label>, 3> shopSpecialOfferRewardInfo;
-
-    /// Finds and writes today's offer as soon as there is a clock. There is none during the piggy bank's tutorial.
-    void SetSpecialOffer();
-    /// Counts the days that have passed first.
-    int GetSpecialOfferId();
-    void SetSpecialOfferRewards();
-    /// Turns to the next offer at midnight.
-    void UpdateSpecialOffer();
-
-private:
-    void Start() override { SetSpecialOffer(); }
-    void Update() override;
-
-    Routine WaitingForSpecialOffer();
-    void SetUpdateFlag() { updateFlag = false; }
-
-    bool updateFlag = false;
-};
-
-/// The game shows no videos, so the button does nothing.
-class RewardedVideoButton : public Component {
-public:
-    ShopButtonLook look;
-    WIRED(Object, shopRewardedVideoBtnWatchVideo);
-    WIRED(Object, shopRewardedVideoTime);
-
-    void SetRewardedVideo();
-    void ShowRewardedVideoBtnWatchVideo(bool instant) { Show(true, instant); }
-    void HideRewardedVideoBtnWatchVideo(bool instant) { Show(false, instant); }
-    void PressedBtnRewardedVideo() {}
-
-private:
-    void Start() override { SetRewardedVideo(); }
-
-    void Show(bool ready, bool instant);
-};
-
 /// Nothing makes a daily reward ready. The button is dimmed once it has had to wait for the network clock.
 class DailyRewardController : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "core/widgets/glints.h"
+#include "core/widgets/glint.h"
 
 #include "engine/scene/time.h"
 

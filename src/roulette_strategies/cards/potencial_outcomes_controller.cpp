@@ -1,16 +1,14 @@
-#include "roulette_strategies/cards/outcomes_panel.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/palette.h"
-#include "roulette/records.h"
+#include "roulette/round_part.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
-namespace Quorvel::Casino {
-
-using namespace RouletteStrategies;
+namespace Quorvel::Casino::RouletteStrategies {
 
 namespace {
 
@@ -23,11 +21,13 @@ void PotencialOutcomesController::Update() {
 }
 
 void PotencialOutcomesController::Set() {
+    // 1. The sample rounds with the card's settings.
     const RoulettePlayerData& record = Roulette::Record();
     const int length = StrategiesDefs::IsSequenceStrategy(strategyId) ? SequenceLengthSetting(record, strategyId) : 0;
     const Outcomes outcomes = PotentialOutcomes(strategyId, record.strategyMinBet[strategyId],
                                                 record.strategyRoundsCount[strategyId], length, Roulette::Total());
     potencialOutcomesCount = outcomes.count;
+    // 2. A tile for each round shown: its stake, whether it won, and the backdrop of its place in the row.
     for (int i = 0; i < MAX_POTENCIAL_OUTCOMES; ++i) {
         Spin& spin = potencialOutcomes[i];
         spin.root->SetActive(i < outcomes.count);
@@ -45,6 +45,7 @@ void PotencialOutcomesController::Set() {
         spin.value->SetStyle(tinted(*spin.value, won ? Palette::IVORY : Palette::NIGHT));
         spin.bg->SetSprite("roulette_strategies/" + OutcomeBackground(i, outcomes.count));
     }
+    // 3. With no round to show, a line says why: too few chips, or no rounds set.
     const bool nothing = outcomes.count <= 0;
     textExampleOfOutcomes->SetActive(!nothing);
     const bool poor = Roulette::Total() < StrategiesDefs::STRATEGY_MIN_BET[strategyId];
@@ -52,4 +53,4 @@ void PotencialOutcomesController::Set() {
     infoTexts[1]->SetActive(nothing && !poor);
 }
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteStrategies

@@ -5,7 +5,7 @@
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
 
-namespace Quorvel::Casino {
+namespace Quorvel::Casino::RouletteTable {
 
 /// The tutorial's marker. It lies over the red field of the table in use and hands the finger on to it.
 class TutorialPositionRedScript : public Component {
@@ -22,4 +22,4 @@ private:
     LayoutPositionScript& RedField() const { return table->Field(Bets::ID_DOWN_BET_RED); }
 };
 
-} // namespace Quorvel::Casino
+} // namespace Quorvel::Casino::RouletteTable

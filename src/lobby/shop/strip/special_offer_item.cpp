@@ -1,4 +1,4 @@
-#include "lobby/shop/strip/strip_items.h"
+#include "lobby/shop/strip/special_offer_item.h"
 
 #include "core/services/the.h"
 #include "core/time/network_tools.h"
@@ -48,31 +48,6 @@ void SpecialOfferItem::SetSpecialOfferRewards() {
     };
     write(0, ShopDefs::SPECIAL_OFFER_ROYAL_WHEELS[id], "royal_wheel_first_upper");
     write(2, ShopDefs::SPECIAL_OFFER_PIGGY_BANKS[id], "piggy_bank_first_upper");
-}
-
-void RewardedVideoButton::SetRewardedVideo() {
-    Show(The::Data().rewardedVideoReady, true);
-}
-
-void RewardedVideoButton::Show(bool ready, bool instant) {
-    const float seconds = instant ? 0 : ShopUi::FADE_SECONDS;
-    look.Show(ready, instant);
-    ShopUi::Fade(*shopRewardedVideoBtnWatchVideo, ready, seconds);
-    ShopUi::Fade(*shopRewardedVideoTime, !ready, seconds);
-}
-
-void DailyRewardController::SetDailyReward(bool intro) {
-    if (intro) shopDailyRewardIconNotification->SetScale(0).SetActive(false);
-    pricesDailyReward = DailyRewardDefs::DAILY_REWARD_CHIPS;
-    pricesDRHappySlot = DailyRewardDefs::DR_HAPPY_SLOT_CHIPS;
-    RestartRoutine(&DailyRewardController::WaitingForDailyReward);
-}
-
-Routine DailyRewardController::WaitingForDailyReward() {
-    while (!NetworkTools::IsReady()) {
-        shopDailyRewardBtnContent->SetAlpha(ShopButtonLook::CONTENT_ALPHA_MIN);
-        co_await Seconds(0.5f);
-    }
 }
 
 } // namespace Quorvel::Casino

@@ -1,4 +1,4 @@
-#include "avatar_legacy/editor/assets_collisions.h"
+#include "avatar_legacy/editor/character_customization_assets_collisions.h"
 
 #include "core/avatar/avatar_conditions.h"
 #include "core/avatar/avatar_look.h"
