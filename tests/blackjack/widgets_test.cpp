@@ -91,6 +91,38 @@ TEST_F(BlackjackWidgets, AButtonsFaceIsBackInPlaceAfterATap) {
     EXPECT_EQ(face.AnchoredPosition().y, 0);
 }
 
+TEST_F(BlackjackWidgets, TheButtonsShineCrossesOnlyWhileTheButtonCanBePressedAndIsNotHeldDown) {
+    ButtonShineBlackjack* found = nullptr;
+    CustomButtonBlackjack* custom = nullptr;
+    Build([&](Object& canvas) {
+        Object& object = canvas.AddChild("Deal").SetSize({200, 100});
+        object.Add<Button>();
+        custom = &object.Add<CustomButtonBlackjack>();
+        custom->content = object.AddChild("Face").SetSize({200, 100});
+        found = &object.Add<ButtonShineBlackjack>();
+        found->shine = object.AddChild("Shine").SetSize({100, 120});
+    });
+    ButtonShineBlackjack& shine = *found;
+    Object& light = *shine.shine;
+    // It waits just past the left side of the face: (200 + 100) / 2.
+    EXPECT_EQ(light.LocalPosition().x, -150);
+    const auto crossings = [&](float seconds) {
+        std::vector<int> tenths;
+        bool crossing = false;
+        for (int frame = 0; frame < seconds * 60; ++frame, Step())
+            if (!std::exchange(crossing, light.LocalPosition().x > -149) && crossing) tenths.push_back(frame / 6);
+        return tenths;
+    };
+    // A second, then 0.6 s across and three at rest.
+    EXPECT_EQ(crossings(7.5f), (std::vector{10, 46}));
+    EXPECT_EQ(light.LocalPosition().x, -150);
+    // A crossing that falls due while the button is out of play is left out, and the rest after it kept.
+    shine.Owner().Get<Button>().SetInteractable(false);
+    EXPECT_TRUE(crossings(1).empty());
+    shine.Owner().Get<Button>().SetInteractable(true);
+    EXPECT_EQ(crossings(3.7f), (std::vector{27}));
+}
+
 TEST_F(BlackjackWidgets, TheNotificationIconEndsShownAndHides) {
     ButtonNotificationBlackjack* found = nullptr;
     Build([&found](Object& canvas) {

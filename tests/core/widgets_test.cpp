@@ -3,8 +3,10 @@
 #include "core/widgets/btn_to_particles_script.h"
 #include "core/widgets/cross_promo_glow_script.h"
 #include "core/widgets/glint.h"
+#include "core/widgets/object_glow_script.h"
 #include "core/widgets/press_feedback.h"
 #include "core/widgets/pulses.h"
+#include "core/widgets/reflection_script.h"
 #include "core/widgets/shine_sweep.h"
 #include "core/widgets/simple_animation_script.h"
 #include "engine/ui/button.h"
@@ -115,6 +117,74 @@ TEST_F(WidgetTest, AHeldShineSkipsItsSweepsAndTakesThemUpWhenReleased) {
     EXPECT_TRUE(sweeps().empty());
     held = false;
     EXPECT_EQ(sweeps().size(), 2u);
+}
+
+TEST_F(WidgetTest, EachNamedShineKeepsItsOwnSchedule) {
+    // Each builds its shine, which slides from x 0 to x 300, and gives back what slides.
+    const auto glow = [this](std::function<void(ObjectGlowScript&)> set) {
+        return [this, set]() -> const Object& {
+            return Make<ObjectGlowScript>([&set](ObjectGlowScript& glow, Object&) {
+                       glow.endPosition = {300, 0};
+                       set(glow);
+                   })
+                .Owner();
+        };
+    };
+    const auto reflection = [this](bool quick) {
+        return [this, quick]() -> const Object& {
+            return *Make<ReflectionScript>([quick](ReflectionScript& script, Object& object) {
+                        script.reflectionImage = object.AddChild("Reflection");
+                        script.reflectionEnd = {300, 0};
+                        script.fasterAnimation = script.longerDelay = quick;
+                    }).reflectionImage;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<const Object&()> make;
+        std::vector<int> tenths; // When the light leaves its start, over nine seconds.
+    };
+    const Case cases[] = {
+        {"a one-way glow: at once, after 1.5 s, then every 3 s", glow([](ObjectGlowScript&) {}), {1, 16, 46, 76}},
+        {"a one-way piggy bank's glow waits for the first 1.5 s",
+         glow([](ObjectGlowScript& glow) { glow.btnPiggyBank = true; }),
+         {16, 46, 76}},
+        {"a two-way piggy bank's glow still shines at once",
+         glow([](ObjectGlowScript& glow) { glow.btnPiggyBank = glow.twoWayEnabled = true; }),
+         {1, 31, 61}},
+        {"a delayed glow adds its delay to the first wait and skips the one at once",
+         glow([](ObjectGlowScript& glow) {
+             glow.startDelayed = true;
+             glow.GLOW_START_DELAY = 1;
+         }),
+         {26, 56, 86}},
+        {"a slower glow keeps its own period", glow([](ObjectGlowScript& glow) { glow.GLOW_DELAY = 4; }), {1, 21, 61}},
+        {"a reflection: two seconds out, two at rest", reflection(false), {0, 40, 80}},
+        {"a quick reflection: one out, six at rest", reflection(true), {0, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Object& light = c.make();
+        EXPECT_EQ(TenthsWhen(9, [&] { return light.LocalPosition().x > 1; }), c.tenths);
+    }
+}
+
+TEST_F(WidgetTest, TheRouletteGlowStandsStillThroughTheTutorialAndGoesOnFromWhereItStood) {
+    The::RouletteData().tutorial = true;
+    const Object& light =
+        Make<ObjectGlowScriptRoulette>([](ObjectGlowScript& glow, Object&) { glow.endPosition = {300, 0}; }).Owner();
+    const auto sweeps = [&](float seconds) { return TenthsWhen(seconds, [&] { return light.LocalPosition().x > 1; }); };
+    EXPECT_TRUE(sweeps(2).empty());
+    The::RouletteData().tutorial = false;
+    // The one at once in the first frame after, then the whole first wait, none of it spent.
+    EXPECT_EQ(sweeps(2), (std::vector{1, 16}));
+    // Held in the middle of a sweep, it ends that one; let go three seconds later, it still has its whole rest and
+    // lead to go, 2.5 s.
+    The::RouletteData().tutorial = true;
+    EXPECT_EQ(sweeps(3), (std::vector{0}));
+    EXPECT_EQ(light.LocalPosition(), Vec2(0, 0));
+    The::RouletteData().tutorial = false;
+    EXPECT_EQ(sweeps(3), (std::vector{25}));
 }
 
 TEST_F(WidgetTest, DisablingTheCrossingBarsEndsOnlyTheirOwnTweens) {

@@ -6,6 +6,7 @@
 #include "roulette/effects/btn_reset_list.h"
 #include "roulette/effects/controls_animation_script.h"
 #include "roulette/effects/controls_up_icons_animation_script.h"
+#include "roulette/effects/glow_select_table_btns_script.h"
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 #include "roulette/hints/hints_controller.h"
 #include "roulette/menu/select_table_script.h"
@@ -185,6 +186,39 @@ TEST_F(RouletteExtras, TheTableShownAgainIsTheRecordsWithItsChipsKept) {
     Step(2);
     EXPECT_TRUE(m_game->Owner().Get<Roulette::SelectTableScript>().american.front()->IsActiveSelf() ==
                 The::RouletteData().americanRoulette);
+}
+
+TEST_F(RouletteExtras, ATableButtonsStreakKeepsItsPeriodWhateverItsStartDelayOrWay) {
+    struct Case {
+        const char* name;
+        std::function<void(GlowSelectTableBtnsScript&)> set;
+        std::vector<int> tenths; // When the streak leaves its start, over eight seconds.
+    };
+    const Case cases[] = {
+        {"one way: half a period and a tenth, then every 3 s", [](GlowSelectTableBtnsScript&) {}, {16, 46, 76}},
+        {"a start delay moves only the first",
+         [](GlowSelectTableBtnsScript& glow) { glow.startDelay = 0.3f, glow.fadeEnabled = true; },
+         {19, 49, 79}},
+        {"two ways start at once, the return within the period",
+         [](GlowSelectTableBtnsScript& glow) { glow.twoWayEnabled = true; },
+         {1, 31, 61}},
+        {"a longer period", [](GlowSelectTableBtnsScript& glow) { glow.GLOW_DELAY = 4000; }, {21, 61}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlowSelectTableBtnsScript* made = nullptr;
+        Build([&](Object& canvas) {
+            made = &canvas.AddChild("Streak").SetSize({300, 100}).Add<GlowSelectTableBtnsScript>();
+            made->endPosition = {400, 0};
+            c.set(*made);
+        });
+        const Object& streak = made->Owner();
+        std::vector<int> tenths;
+        bool away = false;
+        for (int frame = 0; frame < 8 * 60; ++frame, Step())
+            if (!std::exchange(away, streak.LocalPosition().x > 1) && away) tenths.push_back(frame / 6);
+        EXPECT_EQ(tenths, c.tenths);
+    }
 }
 
 TEST_F(RouletteExtras, AResetButtonStaysPressedUntilItIsPressedAgain) {

@@ -9,7 +9,6 @@
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
 #include "core/time/network_tools.h"
-#include "core/widgets/shine_sweep.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/mask.h"
@@ -169,17 +168,10 @@ void AddShine(FacedButton& button, Sprite plate, Vec2 size) {
     mask.Owner().Add<Mask>(Mask::Shape::Graphic);
     Image& light = AddPicture(mask.Owner(), "Shine", "kit/shine", {0, 0}, {110, size.y * 1.3f});
     light.SetAlpha(0.55f);
-    // It rests just past either side of the face, so it is seen only while it crosses.
-    const float edge = (button.Owner().Size().x + light.Owner().Size().x) / 2;
-    ShineSweep& shine = button.Owner().Add<ShineSweep>();
-    shine.light = light.Owner();
-    shine.from = {-edge, 0};
-    shine.to = {edge, 0};
-    shine.duration = 0.6f;
-    shine.ease = Ease::Linear;
-    shine.firstWait = 1.5f;
-    shine.rest = 2.5f;
-    shine.hold = [pressable = Ref<Button>(button)] { return pressable && !pressable->IsInteractable(); };
+    ButtonShineBlackjack& shine = button.Owner().Add<ButtonShineBlackjack>();
+    shine.shine = light.Owner();
+    shine.initialDelay = 1.5f;
+    shine.delay = 2.5f;
 }
 
 FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec2 at, Vec2 size, Tone tone) {

@@ -26,6 +26,22 @@ void CustomButtonBlackjack::SetButtonFlash(float rate) {
     if (content && rate > 0) TweenAlpha(*content, 0.55f, rate).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
+void ButtonShineBlackjack::Awake() {
+    light = shine;
+    const float edge = (Owner().Size().x + shine->Size().x) / 2;
+    from = {-edge, shine->LocalPosition().y};
+    to = {edge, from.y};
+    duration = animationSpeed;
+    ease = Ease::Linear;
+    firstWait = initialDelay;
+    rest = delay;
+    hold = [button = Ref<Button>(Owner().Find<Button>()),
+            custom = Ref<CustomButtonBlackjack>(Owner().Find<CustomButtonBlackjack>())] {
+        return (button && !button->IsInteractable()) || (custom && custom->IsDown());
+    };
+    ShineSweep::Awake();
+}
+
 void SwitchBlackjack::Toggle() {
     isOn = !isOn;
     PlayButtonSound();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/shine_sweep.h"
 #include "engine/base/color.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -32,6 +33,19 @@ private:
     Ref<Button> button;
     bool down = false;
     float flashRate = 0;
+};
+
+/// A light that sweeps across a button now and then, while it can be pressed and is not held down. It rests just
+/// past either side of the face, so it is seen only while it crosses.
+class ButtonShineBlackjack : public ShineSweep {
+public:
+    WIRED(Object, shine);
+    float initialDelay = 1;
+    float delay = 3;
+    float animationSpeed = 0.6f;
+
+protected:
+    void Awake() override;
 };
 
 /// An on-off switch whose knob slides.

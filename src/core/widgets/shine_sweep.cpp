@@ -1,5 +1,9 @@
 #include "core/widgets/shine_sweep.h"
 
+#include "engine/scene/time.h"
+
+#include <algorithm>
+
 namespace Quorvel::Casino {
 
 void ShineSweep::Awake() {
@@ -13,6 +17,7 @@ void ShineSweep::OnEnable() {
 
 void ShineSweep::OnDisable() {
     StopRoutine(&ShineSweep::Sweeps);
+    m_atOnce.Stop();
     Reset();
 }
 
@@ -25,15 +30,35 @@ void ShineSweep::Reset() {
 }
 
 Routine ShineSweep::Sweeps() {
-    co_await Seconds(firstWait);
-    while (light) {
-        if (!hold || !hold()) {
-            co_await Slide(to);
-            if (returnSweep) co_await Slide(from);
-            if (light) light->SetLocalPosition(from);
-        }
-        co_await Seconds(rest);
+    if (sweepAtOnce) {
+        if (holdPauses) co_await Until([this] { return !Held(); });
+        if (!Held()) RestartRoutine(m_atOnce, Sweep());
     }
+    co_await Wait(firstWait);
+    while (light) {
+        if (!Held()) co_await Sweep();
+        co_await Wait(rest);
+    }
+}
+
+Routine ShineSweep::Wait(float seconds) {
+    if (!holdPauses) {
+        co_await Seconds(seconds);
+        co_return;
+    }
+    // Only frames that nothing holds count, and the wait ends in one of them.
+    for (float left = seconds; left > 0 || Held();) {
+        co_await NextFrame();
+        if (!Held()) left -= Time::Delta();
+    }
+}
+
+Routine ShineSweep::Sweep() {
+    if (lead > 0) co_await Seconds(lead);
+    if (!light) co_return;
+    co_await Slide(to);
+    if (returnSweep) co_await Slide(from);
+    if (light) light->SetLocalPosition(from);
 }
 
 Routine ShineSweep::Slide(Vec2 end) {
@@ -41,6 +66,19 @@ Routine ShineSweep::Slide(Vec2 end) {
     // Up to full brightness at the middle of the path and back to nothing at its end.
     if (fade) m_fade = TweenAlpha(light->SetAlpha(0), 1, duration / 2).SetLoops(2, LoopType::Yoyo);
     co_await Seconds(duration);
+}
+
+void SlidingGlow::SetGlow(float period, float firstWait) {
+    light = Owner();
+    from = startPosition;
+    to = moveY ? Vec2{startPosition.x, endPosition.y} : Vec2{endPosition.x, startPosition.y};
+    duration = GLOW_DURATION;
+    ease = Ease::Flash;
+    fade = fadeEnabled;
+    returnSweep = twoWayEnabled;
+    lead = 0.1f;
+    this->firstWait = firstWait;
+    rest = std::max(period - lead - duration * (returnSweep ? 2 : 1), 0.f);
 }
 
 } // namespace Quorvel::Casino

@@ -2,11 +2,11 @@
 #include "core/defs/sorting_order.h"
 #include "core/util/format.h"
 #include "core/widgets/pulses.h"
-#include "core/widgets/shine_sweep.h"
 #include "engine/scene/application.h"
 #include "engine/text/texts.h"
 #include "engine/ui/mask.h"
 #include "kit/gauges.h"
+#include "roulette/effects/glow_select_table_btns_script.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/menu/next_reward.h"
 #include "roulette/menu/volume_control.h"
@@ -31,13 +31,14 @@ Object& AddContent(MenuController& menu, std::string name, const Caption& title,
 void AddSweep(Object& face, float startDelay) {
     Object& window = AddLayer(face, "Sweep").Stretch({10, 10});
     window.Add<Mask>();
-    ShineSweep& glint = AddPicture(window, "Streak", "kit/shine", {0, 0}, {300, CARD_SIZE.y}, WHITE.WithAlpha(0.22f))
-                            .Owner()
-                            .Add<ShineSweep>();
-    glint.from = {-CARD_SIZE.x / 2, 0};
-    glint.to = {CARD_SIZE.x / 2, 0};
-    glint.fade = true;
-    glint.firstWait = 1.6f + startDelay;
+    GlowSelectTableBtnsScript& glow =
+        AddPicture(window, "Streak", "kit/shine", {0, 0}, {300, CARD_SIZE.y}, WHITE.WithAlpha(0.22f))
+            .Owner()
+            .Add<GlowSelectTableBtnsScript>();
+    glow.startPosition = {-CARD_SIZE.x / 2, 0};
+    glow.endPosition = {CARD_SIZE.x / 2, 0};
+    glow.fadeEnabled = true;
+    glow.startDelay = startDelay;
 }
 
 void AddTableCard(MenuController& menu, Object& panel, bool american) {
