@@ -114,6 +114,9 @@ TextureId Gpu::CreateTexture(PixelSize size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     m_changed.push_back(texture);
+    constexpr int BLOCK = Coverage::BLOCK;
+    const PixelSize blocks{(size.width + BLOCK - 1) / BLOCK, (size.height + BLOCK - 1) / BLOCK};
+    m_coverage[texture] = {blocks, size, std::vector<std::uint8_t>(std::size_t(blocks.width) * blocks.height, 1)};
     return texture;
 }
 
@@ -122,10 +125,64 @@ void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.bytes.data());
     m_changed.push_back(texture);
+
+    // A block wholly written is clear when all its texels are; one written in part may still show what it had.
+    const auto found = m_coverage.find(texture);
+    if (found == m_coverage.end()) return;
+    Coverage& coverage = found->second;
+    constexpr int BLOCK = Coverage::BLOCK;
+    const int x1 = x + premultiplied.width, y1 = y + premultiplied.height;
+    for (int blockY = y / BLOCK; blockY * BLOCK < y1 && blockY < coverage.blocks.height; ++blockY)
+        for (int blockX = x / BLOCK; blockX * BLOCK < x1 && blockX < coverage.blocks.width; ++blockX) {
+            const int left = std::max(blockX * BLOCK, x), right = std::min((blockX + 1) * BLOCK, x1);
+            const int bottom = std::max(blockY * BLOCK, y), top = std::min((blockY + 1) * BLOCK, y1);
+            bool shows = false;
+            for (int row = bottom; row < top && !shows; ++row) {
+                const std::uint8_t* texel = premultiplied.At(left - x, row - y);
+                for (const std::uint8_t* end = texel + 4 * (right - left); texel < end && !shows; ++texel)
+                    shows = *texel != 0;
+            }
+            const bool whole = left == blockX * BLOCK && bottom == blockY * BLOCK &&
+                               (right == (blockX + 1) * BLOCK || right == coverage.texels.width) &&
+                               (top == (blockY + 1) * BLOCK || top == coverage.texels.height);
+            std::uint8_t& block = coverage.shows[std::size_t(blockY) * coverage.blocks.width + blockX];
+            block = whole ? shows : block | shows;
+        }
+}
+
+bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
+    if (batch.pass == Batch::Pass::Opaque) return false;
+    bool tinted = false;
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const GpuVertex& corner : std::span(corners, 4)) {
+        tinted = tinted || corner.color != std::array<std::uint8_t, 4>{};
+        left = std::min(left, corner.u), right = std::max(right, corner.u);
+        bottom = std::min(bottom, corner.v), top = std::max(top, corner.v);
+    }
+    // The stencil passes ignore the tint.
+    if (!tinted && batch.pass == Batch::Pass::Blended) return true;
+    const auto found = m_coverage.find(batch.texture);
+    if (found == m_coverage.end()) return false;
+    const Coverage& coverage = found->second;
+    // Filtering reaches half a texel past where a quad's corners sample.
+    constexpr int BLOCK = Coverage::BLOCK;
+    const PixelSize texels = coverage.texels;
+    const int x0 = std::max(int(std::floor(left * float(texels.width))) - 1, 0) / BLOCK;
+    const int x1 = std::min(int(std::ceil(right * float(texels.width))) + 1, texels.width - 1) / BLOCK;
+    const int y0 = std::max(int(std::floor(bottom * float(texels.height))) - 1, 0) / BLOCK;
+    const int y1 = std::min(int(std::ceil(top * float(texels.height))) + 1, texels.height - 1) / BLOCK;
+    // Wide pictures are seldom clear, and not worth the looking.
+    constexpr long MOST_LOOKED_AT = 4096;
+    if (long(x1 - x0 + 1) * long(y1 - y0 + 1) > MOST_LOOKED_AT) return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (coverage.shows[std::size_t(y) * coverage.blocks.width + x]) return false;
+    return true;
 }
 
 void Gpu::DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
+    m_coverage.erase(texture);
     m_changed.push_back(texture);
 }
 
@@ -184,6 +241,12 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
         int x0, y0, x1, y1;
     };
     std::vector<Box> boxes(vertices.size() / 4);
+    // A quad that leaves every pixel as it was is not drawn at all.
+    std::vector<bool> drawsNothing(boxes.size());
+    for (std::size_t quad = 0, batch = 0, end = 0; quad < boxes.size(); ++quad) {
+        while (quad >= end) end += std::size_t(batches[batch++].quads);
+        drawsNothing[quad] = DrawsNothing(batches[batch - 1], &vertices[quad * 4]);
+    }
     for (std::size_t quad = 0; quad < boxes.size(); ++quad) {
         float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
         for (const GpuVertex& corner : vertices.subspan(quad * 4, 4)) {
@@ -212,7 +275,7 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
             for (const GLuint end = quad + GLuint(batches[batch].quads); quad < end; ++quad) {
                 const Box& box = boxes[quad];
                 if (box.x1 <= region.x || box.x0 >= region.x + region.width || box.y1 <= region.y ||
-                    box.y0 >= region.y + region.height)
+                    box.y0 >= region.y + region.height || drawsNothing[quad])
                     continue;
                 const GLuint corner = quad * 4;
                 indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     void Upload(TextureId texture, int x, int y, const Bitmap& premultiplied);
     void DeleteTexture(TextureId texture);
 
+    /// Whether a quad of the batch, given by its four corners, leaves every pixel as it was: blended or masking, it
+    /// takes its picture only from texels that are wholly clear, or it is tinted wholly clear.
+    bool DrawsNothing(const Batch& batch, const GpuVertex* corners) const;
+
     /// The textures created, written or deleted since the last call.
     std::vector<TextureId> TakeChangedTextures() { return std::exchange(m_changed, {}); }
 
@@ -85,6 +90,16 @@ private:
     unsigned m_storage[2] = {};
     PixelSize m_targetSize;
     std::vector<TextureId> m_changed;
+
+    /// For each block of 4 by 4 texels of a texture, whether any of them may show: written with anything but clear
+    /// texels, or not written at all.
+    struct Coverage {
+        static constexpr int BLOCK = 4;
+        PixelSize blocks;
+        PixelSize texels;
+        std::vector<std::uint8_t> shows;
+    };
+    std::unordered_map<TextureId, Coverage> m_coverage;
 };
 
 } // namespace Quorvel::Platform

@@ -214,6 +214,18 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
     light.Owner().At({380, 210});
     Image& newcomer = AddImage(m_canvas, {80, 80}, Plain(8, RED));
     newcomer.Owner().At({600, -300}).SetActive(false);
+    // A glowing frame whose middle is clear, a picture clear all over, and one faded to nothing.
+    Bitmap edge(64, 64), clear(16, 16);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (std::min({x, y, 63 - x, 63 - y}) < 8) std::fill_n(edge.At(x, y), 4, 255);
+    Image& frame = AddImage(m_canvas, {500, 300}, SpriteData::Make(std::move(edge), {16, 16, 16, 16}), GREEN);
+    frame.Owner().At({-200, -250});
+    Image& nothing = AddImage(m_canvas, {120, 120}, SpriteData::Make(std::move(clear)));
+    nothing.Owner().At({-750, -350});
+    Image& ghost = AddImage(m_canvas, {90, 90}, Plain(8, BLUE));
+    ghost.Owner().At({750, 350});
+    ghost.SetAlpha(0);
 
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"nothing changes", [] {}},
@@ -227,6 +239,9 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
              light.SetAlpha(0.5f);
              newcomer.Owner().At({-700, -400});
          }},
+        {"a frame with a clear middle pulses", [&] { frame.SetAlpha(0.6f); }},
+        {"a clear picture moves over others", [&] { nothing.Owner().At({-200, -250}); }},
+        {"one faded to nothing shows", [&] { ghost.SetAlpha(0.7f); }},
     };
     for (const auto& [name, change] : cases) {
         m_display.emplace(SCREEN, Display::Mode::Offscreen);

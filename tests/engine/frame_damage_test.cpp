@@ -123,5 +123,33 @@ TEST(FrameDamageTest, DrawsWholeWhenThereIsNothingToKeep) {
     EXPECT_TRUE(isWhole(again.Compare(TARGET, VIEW, b.vertices, b.batches, {})));
 }
 
+TEST(FrameDamageTest, LeavesOutQuadsThatDrawNothingAndTheMiddleOfAPulsingFrame) {
+    // A frame of squares around the middle of the backdrop, and a square from a picture that shows nothing.
+    constexpr Platform::TextureId CLEAR = 3;
+    std::vector<Square> before{{100, 50, 100}, {20, 50, 5, CLEAR}};
+    for (float x = 50; x <= 150; x += 10) before.insert(before.end(), {{x, 15, 5}, {x, 85, 5}});
+    for (float y = 25; y <= 75; y += 10) before.insert(before.end(), {{50, y, 5}, {150, y, 5}});
+    std::vector<Square> pulsed = before;
+    for (std::size_t i = 2; i < pulsed.size(); ++i) pulsed[i].alpha = 200;
+    std::vector<Square> moved = before;
+    moved[1].x = 180;
+    const auto clear = [](const Batch& batch, const GpuVertex*) { return batch.texture == CLEAR; };
+
+    FrameDamage damage;
+    const Frame first = Make(before), second = Make(pulsed), third = Make(moved);
+    damage.Compare(TARGET, VIEW, first.vertices, first.batches, {}, clear);
+    const auto regions = damage.Compare(TARGET, VIEW, second.vertices, second.batches, {}, clear);
+    for (const auto& [x, y] : {std::pair{50, 15}, {150, 85}, {50, 50}, {150, 50}, {100, 15}, {100, 85}})
+        EXPECT_TRUE(Covers(regions, x, y)) << x << "," << y;
+    EXPECT_FALSE(Covers(regions, 100, 50));
+    EXPECT_LE(regions.size(), FrameDamage::MOST_RECTANGLES);
+    damage.Compare(TARGET, VIEW, first.vertices, first.batches, {}, clear);
+    EXPECT_TRUE(damage.Compare(TARGET, VIEW, third.vertices, third.batches, {}, clear).empty());
+    // Unless its picture was written since the last frame, when what it showed then is not known.
+    const std::vector<Platform::TextureId> written{CLEAR};
+    damage.Compare(TARGET, VIEW, first.vertices, first.batches, {}, clear);
+    EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, third.vertices, third.batches, written, clear), 20, 50));
+}
+
 } // namespace
 } // namespace Quorvel

@@ -100,7 +100,10 @@ void Display::EndFrame() {
     const Platform::PixelSize room = state.Room();
     if (!state.offscreen && !state.keepsBackBuffer) state.gpu.DrawKept(room);
     const std::vector<Platform::Viewport> regions = state.damage.Compare(
-        room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures());
+        room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures(),
+        [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
+            return gpu.DrawsNothing(batch, corners);
+        });
     state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), regions);
     state.unshown.insert(state.unshown.end(), regions.begin(), regions.end());
     m_state->drawCalls = int(m_state->quads.Batches().size());

@@ -28,7 +28,7 @@ class Boxes {
 public:
     void Add(Box box) {
         for (Box& kept : m_boxes)
-            if (kept.Touches(box)) {
+            if (kept.Touches(box) && Joins(kept, box)) {
                 kept = kept.With(box);
                 return;
             }
@@ -46,7 +46,7 @@ public:
             joined = false;
             for (std::size_t a = 0; a < m_boxes.size() && !joined; ++a)
                 for (std::size_t b = a + 1; b < m_boxes.size() && !joined; ++b)
-                    if (m_boxes[a].Touches(m_boxes[b])) {
+                    if (m_boxes[a].Touches(m_boxes[b]) && Joins(m_boxes[a], m_boxes[b])) {
                         m_boxes[a] = m_boxes[a].With(m_boxes[b]);
                         m_boxes.erase(m_boxes.begin() + std::ptrdiff_t(b));
                         joined = true;
@@ -64,9 +64,14 @@ public:
     }
 
 private:
-    static constexpr std::size_t GATHERED = 16;
+    static constexpr std::size_t GATHERED = 32;
 
     static long Growth(const Box& a, const Box& b) { return a.With(b).Area() - a.Area() - b.Area(); }
+    /// Touching boxes are joined unless that draws much that neither holds, as the edges of a frame would.
+    static bool Joins(const Box& a, const Box& b) {
+        constexpr long SLACK = 16 * 16;
+        return Growth(a, b) <= std::max(SLACK, std::min(a.Area(), b.Area()) / 4);
+    }
 
     std::vector<Box> m_boxes;
 };
@@ -84,7 +89,8 @@ std::uint64_t HashOf(Platform::TextureId texture, Platform::Batch::Pass pass, in
 std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport viewport,
                                            std::span<const GpuVertex> vertices,
                                            std::span<const Platform::Batch> batches,
-                                           std::span<const Platform::TextureId> changedTextures) {
+                                           std::span<const Platform::TextureId> changedTextures,
+                                           const DrawsNothing& drawsNothing) {
     std::vector<Quad> quads;
     quads.reserve(vertices.size() / 4);
     std::uint32_t first = 0;
@@ -122,8 +128,14 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
     while (tail < oldCount - head && tail < newCount - head && same(oldCount - 1 - tail, newCount - 1 - tail)) ++tail;
     if (head + tail == oldCount && head + tail == newCount) return {};
 
+    // A picture written since the last frame may have shown where the last frame's quads took from it.
+    const auto leavesAll = [&](const Quad& quad, const std::vector<GpuVertex>& from) {
+        if (!drawsNothing || (&from == &before && isChanged(quad))) return false;
+        return drawsNothing({quad.texture, quad.pass, quad.stencil, 1}, &from[quad.first]);
+    };
     Boxes boxes;
     const auto addQuad = [&](const Quad& quad, const std::vector<GpuVertex>& from) {
+        if (leavesAll(quad, from)) return;
         float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
         for (int corner = 0; corner < 4; ++corner) {
             const GpuVertex& vertex = from[quad.first + corner];
@@ -193,8 +205,8 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         rectangles.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
         area += box.Area();
     }
-    // Past half the target, one pass over the whole costs less than several over parts of it.
-    if (area * 2 > long(target.width) * long(target.height)) return {whole};
+    // Past three quarters of the target, one pass over the whole costs less than several over parts of it.
+    if (area * 4 > long(target.width) * long(target.height) * 3) return {whole};
     return rectangles;
 }
 

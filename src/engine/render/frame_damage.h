@@ -2,6 +2,7 @@
 
 #include "platform/gpu.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -14,16 +15,18 @@ class FrameDamage {
 public:
     /// Rectangles of the target, in pixels, that the new frame must be drawn in: none when it looks as the last, the
     /// whole target when there is nothing to keep. `changedTextures` were written since the last frame, so whatever
-    /// shows them changed too.
+    /// shows them changed too. A quad that `drawsNothing` over any pixel is no change, wherever it moves.
+    using DrawsNothing = std::function<bool(const Platform::Batch&, const Platform::GpuVertex* corners)>;
     std::vector<Platform::Viewport> Compare(Platform::PixelSize target, Platform::Viewport viewport,
                                             std::span<const Platform::GpuVertex> vertices,
                                             std::span<const Platform::Batch> batches,
-                                            std::span<const Platform::TextureId> changedTextures);
+                                            std::span<const Platform::TextureId> changedTextures,
+                                            const DrawsNothing& drawsNothing = {});
     /// The next frame is drawn whole.
     void Forget() { m_known = false; }
 
-    /// More rectangles than this are merged, as each one draws every batch again.
-    static constexpr std::size_t MOST_RECTANGLES = 4;
+    /// More rectangles than this are merged, as each one draws every batch that reaches into it again.
+    static constexpr std::size_t MOST_RECTANGLES = 16;
 
 private:
     struct Quad {
