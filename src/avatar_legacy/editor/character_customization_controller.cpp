@@ -1,12 +1,12 @@
 #include "avatar_legacy/editor/character_customization_controller.h"
 
 #include "avatar_legacy/avatar/character_customization_avatar.h"
-#include "avatar_legacy/editor/character_customization_assets_collisions.h"
+#include "avatar_legacy/editor/clash_warning.h"
+#include "avatar_legacy/editor/preset_menu.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
 #include "core/audio/sound.h"
 #include "core/avatar/avatar_view.h"
-#include "core/avatar/read_csv.h"
 #include "core/services/the.h"
 #include "engine/base/console.h"
 #include "engine/scene/object.h"
@@ -46,7 +46,8 @@ void CharacterCustomizationController::Start() {
 
 void CharacterCustomizationController::Init(bool fromRoyalPass) {
     btnSaveInactive->SetAlpha(1).SetActive(true);
-    presetDropdownMenuActive = changeCategoryFlag = madeChangeFlag = loadPresetFlag = loadAvatarFlag = false;
+    presetMenu->Reset();
+    changeCategoryFlag = madeChangeFlag = loadPresetFlag = loadAvatarFlag = false;
     activeSaveFlag = disabledChangeSaveFlag = false;
     fromRoyalPassFlag = fromRoyalPass;
     assetsScript->SetDisabledDragFlag2(true);
@@ -55,7 +56,7 @@ void CharacterCustomizationController::Init(bool fromRoyalPass) {
 
 Routine CharacterCustomizationController::InitCoroutine() {
     avatarScript->DisableUpdateLayers();
-    InitPreset();
+    presetMenu->InitPreset();
     InitItemNotifications();
     menuCategoryAssetSelectedId.fill(0);
     InitMenuCategory(true);
@@ -135,92 +136,20 @@ Routine CharacterCustomizationController::DisableChangeSaveFlagCoroutine() {
 
 // Presets
 
-void CharacterCustomizationController::InitPreset() {
-    presetDropdownMenu->SetScale(0).SetActive(false);
-    presetDropdownMenuOverlay->SetActive(false);
-    presetDropdownMenuOverlay2->SetActive(false);
-    presetBgPressed->SetAlpha(0).SetActive(false);
-    for (int preset = 0; preset < PRESETS; ++preset) {
-        Switch(*presetDropdownMenuSelector[preset], preset == Record().presetSelectedId);
-        Switch(*presetValue[preset], preset == Record().presetSelectedId);
-    }
-}
-
 void CharacterCustomizationController::PressedBtnPreset() {
-    if (loadAvatarFlag || IsWorking()) return;
-    if (presetDropdownMenuActive) {
-        PressedOverlay();
-        return;
-    }
-    presetDropdownMenuActive = true;
-    PlaySoundClick();
-    StopRoutine(&CharacterCustomizationController::HidePresetDropdownMenu);
-    StartRoutine(&CharacterCustomizationController::ShowPresetDropdownMenu);
-}
-
-Routine CharacterCustomizationController::ShowPresetDropdownMenu() {
-    Switch(*presetDropdownMenuOverlay, true);
-    Switch(*presetDropdownMenuOverlay2, true);
-    Switch(*presetBgPressed, true);
-    if (presetBgPressed->Alpha() != 1) TweenAlpha(*presetBgPressed, 1, DURATION_PRESET_BG_CHANGE);
-    presetDropdownMenu->SetActive(true);
-    Tweens::Kill(*presetDropdownMenu);
-    TweenScale(*presetDropdownMenu, 1, DURATION_DROPDOWN_MENU_SHOW).SetEase(Ease::OutBack);
-    co_await NextFrame();
+    presetMenu->PressedBtnPreset();
 }
 
 void CharacterCustomizationController::PressedOverlay() {
-    if (loadAvatarFlag || IsWorking() || !presetDropdownMenuActive) return;
-    presetDropdownMenuActive = false;
-    StopRoutine(&CharacterCustomizationController::ShowPresetDropdownMenu);
-    StartRoutine(&CharacterCustomizationController::HidePresetDropdownMenu, false);
-    PlaySoundClick();
+    presetMenu->PressedOverlay();
 }
 
 void CharacterCustomizationController::PressedPresetItem(int id) {
-    if (loadAvatarFlag || IsWorking() || !presetDropdownMenuActive) return;
-    presetDropdownMenuActive = false;
-    PlaySoundClick();
-    Record().presetSelectedId = id;
-    The::SaveData();
-    SetActiveSaveFlag(false);
-    loadAvatarFlag = true;
-    for (int preset = 0; preset < PRESETS; ++preset) Switch(*presetDropdownMenuSelector[preset], preset == id);
-    StopRoutine(&CharacterCustomizationController::ShowPresetDropdownMenu);
-    StartRoutine(&CharacterCustomizationController::HidePresetDropdownMenu, true);
-}
-
-Routine CharacterCustomizationController::HidePresetDropdownMenu(bool loadAvatar) {
-    if (loadAvatar) co_await Seconds(0.1f);
-    RestartRoutine(&CharacterCustomizationController::HideDropdownMenuCoroutine);
-    if (loadAvatar) LoadAvatarFromPreset();
-    co_await NextFrame();
-}
-
-Routine CharacterCustomizationController::HideDropdownMenuCoroutine() {
-    Object& pressed = *presetBgPressed;
-    Tweens::Kill(pressed);
-    TweenAlpha(pressed, 0, DURATION_PRESET_BG_CHANGE).OnComplete(pressed, [&pressed] { pressed.SetActive(false); });
-    Tweens::Kill(*presetDropdownMenu);
-    TweenScale(*presetDropdownMenu, 0, DURATION_DROPDOWN_MENU_HIDE).SetEase(Ease::Flash);
-    for (int preset = 0; preset < PRESETS; ++preset) Switch(*presetValue[preset], preset == Record().presetSelectedId);
-    co_await Seconds(DURATION_DROPDOWN_MENU_HIDE);
-    presetDropdownMenu->SetActive(false);
-    presetDropdownMenuOverlay->SetActive(false);
-    presetDropdownMenuOverlay2->SetActive(false);
-    co_await NextFrame();
-}
-
-void CharacterCustomizationController::LoadAvatarFromPreset() {
-    DisableChangeSaveFlag();
-    loadPresetFlag = true;
-    LoadAvatar(false);
-    avatarScript->SaveLayers();
-    profileAvatarScript->LoadProfileAvatar();
+    presetMenu->PressedPresetItem(id);
 }
 
 void CharacterCustomizationController::PressedBtnSavePreset() {
-    if (IsWorking() || !activeSaveFlag || presetDropdownMenuOverlay->IsActiveSelf()) return;
+    if (IsWorking() || !activeSaveFlag || presetMenu->OverlayShown()) return;
     PlayerDataAvatar& record = Record();
     Console::Line("SAVE> preset: {}", record.presetSelectedId + 1);
     PlaySoundClick();
@@ -338,102 +267,27 @@ void CharacterCustomizationController::PlaySoundParticles() {
 // The warning
 
 bool CharacterCustomizationController::WarningShown() const {
-    // A panel on its way out no longer holds the save button back.
-    return warning->IsActiveSelf() && !warningHiding;
+    return clashWarning->WarningShown();
+}
+
+std::span<const int> CharacterCustomizationController::CollidingAssetsCategories() const {
+    return clashWarning->CollidingAssetsCategories();
 }
 
 void CharacterCustomizationController::CheckAssetsCompatibility() {
-    RestartRoutine(&CharacterCustomizationController::CheckAssetsCompatibilityCoroutine);
-}
-
-Routine CharacterCustomizationController::CheckAssetsCompatibilityCoroutine() {
-    // 1. After the frame in which the look changed: what the open tab's item clashes with, by the conditions file.
-    co_await EndOfFrame();
-    // The first warning always punches the whole panel: no row has category 0.
-    if (!oldCollisions) oldCollisions.emplace().fill({0, 0, 0});
-    const std::vector<Rules::CollisionRow> rows = Rules::CollidingRows(
-        ReadCSV::Conditions(), avatarScript->CurrentAvatar(), avatarScript->GetCurrentAvatarColors(),
-        menuCategorySelectedId, GetMenuCategoryAssetSelectedId(menuCategorySelectedId));
-    avatarScript->InitNotCompatibleCategories();
-    // 2. The warning lists the clashing items, and shakes only when the list differs from the one shown before.
-    bool shown = false;
-    if (rows.empty()) {
-        HideWarning();
-        oldCollisions->fill({-1, -1, -1});
-    } else {
-        if (!warning->IsActiveSelf()) warning->SetAlpha(0).SetActive(true);
-        warningHiding = false;
-        assetsCollisionsScript->SetCount(int(rows.size()));
-        bool punch = false;
-        for (int row = 0; row < std::ssize(rows); ++row) {
-            const Rules::CollisionRow& collision = rows[row];
-            assetsCollisionsScript->SetAsset(row, collision.category, collision.item, collision.color);
-            punch = punch || (*oldCollisions)[row] != collision;
-            (*oldCollisions)[row] = collision;
-            avatarScript->SetNotCompatibleCategory(collision.category);
-        }
-        shown = true;
-        ShowWarning(punch);
-    }
-    // 3. The clashing items leave the avatar while the warning stands.
-    collidingAssetsCategories.clear();
-    for (const Rules::CollisionRow& row : rows) collidingAssetsCategories.push_back(row.category);
-    avatarScript->HideCollidingAsset(collidingAssetsCategories);
-    // 4. A look can be saved only when nothing clashes; once the warning has faded, if one was shown.
-    co_await EndOfFrame();
-    if (shown) {
-        SetActiveSaveFlag(false);
-    } else if (warning->IsActiveSelf()) {
-        co_await Seconds(DURATION_HIDE_WARNING);
-        SetActiveSaveFlag(true);
-    } else {
-        SetActiveSaveFlag(true);
-    }
-    DisableFromRoyalPassFlag();
-    co_await NextFrame();
+    clashWarning->CheckAssetsCompatibility();
 }
 
 void CharacterCustomizationController::ShowWarning(bool bPunch) {
-    warningHiding = false;
-    StopRoutine(&CharacterCustomizationController::HideWarningCoroutine);
-    if (bPunch || !showWarningFlag) RestartRoutine(&CharacterCustomizationController::ShowWarningCoroutine, bPunch);
+    clashWarning->ShowWarning(bPunch);
 }
 
 void CharacterCustomizationController::HideWarning() {
-    StopRoutine(&CharacterCustomizationController::ShowWarningCoroutine);
-    showWarningFlag = false;
-    RestartRoutine(&CharacterCustomizationController::HideWarningCoroutine);
+    clashWarning->HideWarning();
 }
 
 void CharacterCustomizationController::PunchWarning() {
-    assetsCollisionsScript->PunchWarning();
-}
-
-Routine CharacterCustomizationController::ShowWarningCoroutine(bool bPunch) {
-    showWarningFlag = true;
-    Tweens::Kill(*warning);
-    TweenAlpha(*warning, 1, DURATION_SHOW_WARNING);
-    co_await Seconds(DURATION_SHOW_WARNING / 2);
-    warning->SetScale(1);
-    if (bPunch)
-        TweenPunchScale(*warning, {0.1f, 0.1f}, 0.25f, 10, 1);
-    else
-        PunchWarning();
-    Sound::Play(*this, "avatar_legacy/clash");
-    co_await Seconds(0.25f);
-    showWarningFlag = false;
-    co_await NextFrame();
-}
-
-Routine CharacterCustomizationController::HideWarningCoroutine() {
-    Object& panel = *warning;
-    if (panel.IsActiveSelf()) {
-        panel.SetScale(1);
-        warningHiding = true;
-        Tweens::Kill(panel);
-        TweenAlpha(panel, 0, DURATION_HIDE_WARNING).OnComplete(panel, [&panel] { panel.SetActive(false); });
-    }
-    co_await NextFrame();
+    clashWarning->PunchWarning();
 }
 
 // The category bar

@@ -15,38 +15,28 @@ class AvatarView;
 namespace Quorvel::Casino::Legacy {
 
 class CharacterCustomizationAssets;
-class CharacterCustomizationAssetsCollisions;
 class CharacterCustomizationAvatar;
+class ClashWarning;
+class PresetMenu;
 class ProfileAvatarScript;
 
-/// The earlier avatar editor: the presets, the save button, the category bar with its new-item badges, the warning,
-/// and the buttons that it passes on to the avatar and the strip.
+/// The earlier avatar editor: the save button, the category bar with its new-item badges, and the buttons that it
+/// passes on to the avatar and the strip. The preset list and the clash warning stand beside it.
 class CharacterCustomizationController : public Component {
 public:
-    static constexpr float DURATION_DROPDOWN_MENU_SHOW = 0.25f;
-    static constexpr float DURATION_DROPDOWN_MENU_HIDE = 0.1f;
-    static constexpr float DURATION_PRESET_BG_CHANGE = 0.05f;
     static constexpr float DURATION_SHOW_NAME = 0.1f;
     static constexpr float DURATION_HIDE_NAME = 0.1f;
     static constexpr float DURATION_SHOW_NOTIFICATION = 0.25f;
     static constexpr float DURATION_HIDE_NOTIFICATION = 0.1f;
     static constexpr float DURATION_CHANGE_MENU_CATEGORY = 0.25f;
-    static constexpr float DURATION_SHOW_WARNING = 0.1f;
-    static constexpr float DURATION_HIDE_WARNING = 0.1f;
     static constexpr int MENU = CharacterCustomizationDefs::TOTAL_MENU_CATEGORIES;
     static constexpr int PRESETS = CharacterCustomizationDefs::TOTAL_PRESETS;
 
     WIRED(CharacterCustomizationAvatar, avatarScript);
     WIRED(CharacterCustomizationAssets, assetsScript);
     WIRED(ProfileAvatarScript, profileAvatarScript);
-    WIRED(CharacterCustomizationAssetsCollisions, assetsCollisionsScript);
-    WIRED(Object, warning);
-    WIRED(Object, presetDropdownMenu);
-    std::array<Ref<Object>, PRESETS> presetDropdownMenuSelector;
-    std::array<Ref<Object>, PRESETS> presetValue;
-    WIRED(Object, presetBgPressed);
-    WIRED(Object, presetDropdownMenuOverlay);
-    WIRED(Object, presetDropdownMenuOverlay2);
+    WIRED(PresetMenu, presetMenu);
+    WIRED(ClashWarning, clashWarning);
     WIRED(Object, btnSaveInactive);
     std::array<Ref<Label>, 2> assetsCountInfo;
     std::array<Ref<Object>, 2> btnChangeGender;
@@ -89,6 +79,8 @@ public:
     void SetMadeChange(bool active);
     void SetActiveSaveFlag(bool active);
     void LoadPresetFlag(bool active) { loadPresetFlag = active; }
+    bool LoadAvatarFlag() const { return loadAvatarFlag; }
+    void ActivateLoadAvatarFlag() { loadAvatarFlag = true; }
     void DeactivateLoadAvatarFlag() { loadAvatarFlag = false; }
     void DisableFromRoyalPassFlag() { fromRoyalPassFlag = false; }
     void DisableChangeSaveFlag();
@@ -121,7 +113,7 @@ public:
     void HideWarning();
     void PunchWarning();
     bool WarningShown() const;
-    std::span<const int> CollidingAssetsCategories() const { return collidingAssetsCategories; }
+    std::span<const int> CollidingAssetsCategories() const;
 
     // The category bar
     void InitMenuCategory(bool instant);
@@ -132,17 +124,8 @@ private:
     void Start() override;
 
     Routine InitCoroutine();
-    void InitPreset();
-    Routine ShowPresetDropdownMenu();
-    Routine HidePresetDropdownMenu(bool loadAvatar);
-    Routine HideDropdownMenuCoroutine();
-    void LoadAvatarFromPreset();
     Routine SetActiveSaveFlagCoroutine();
     Routine DisableChangeSaveFlagCoroutine();
-
-    Routine CheckAssetsCompatibilityCoroutine();
-    Routine ShowWarningCoroutine(bool bPunch);
-    Routine HideWarningCoroutine();
 
     void InitItemNotifications();
     Routine InitMenuCategoryCoroutine(bool instant);
@@ -157,7 +140,6 @@ private:
     void ShowOrHide(Object& object, bool show, float duration, Ease ease);
 
     std::array<int, CharacterCustomizationDefs::TOTAL_ASSETS_CATEGORIES> menuCategoryAssetSelectedId{};
-    bool presetDropdownMenuActive = false;
     bool loadPresetFlag = false;
     bool loadAvatarFlag = false;
     bool activeSaveFlag = false;
@@ -165,11 +147,6 @@ private:
     bool changeCategoryFlag = false;
     bool madeChangeFlag = false;
     bool fromRoyalPassFlag = false;
-
-    bool showWarningFlag = false;
-    bool warningHiding = false;
-    std::vector<int> collidingAssetsCategories;
-    std::optional<std::array<Rules::CollisionRow, 7>> oldCollisions;
 };
 
 } // namespace Quorvel::Casino::Legacy

@@ -3,6 +3,8 @@
 #include "avatar_legacy/avatar/character_customization_avatar.h"
 #include "avatar_legacy/editor/character_customization_assets_collisions.h"
 #include "avatar_legacy/editor/character_customization_controller.h"
+#include "avatar_legacy/editor/clash_warning.h"
+#include "avatar_legacy/editor/preset_menu.h"
 #include "avatar_legacy/profile/profile_avatar_script.h"
 #include "avatar_legacy/strip/char_custom_event_trigger_script.h"
 #include "avatar_legacy/strip/character_customization_assets.h"
@@ -167,16 +169,16 @@ void BuildGender(Object& controls, CharacterCustomizationAvatar& avatar, Control
     }
 }
 
-void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift) {
+void BuildPresets(Object& canvas, Object& side, Controller& editor, PresetMenu& presets, float shift) {
     // The preset and save buttons stand clear of the controls' bar below them at every aspect.
     // 1. The preset button names the preset worn, one name for each, and opens the list.
     FacedButton& button = AddButton(side, "Preset", {.at = {0, -440}, .size = {520, 150}});
     button.onClick.Connect(editor, &Controller::PressedBtnPreset);
     Object& pressed = AddPicture(*button.face, "Pressed", "kit/button_gold", {0, 0}, {520, 150}).Owner();
     pressed.SetAsFirstSibling();
-    editor.presetBgPressed = pressed;
+    presets.presetBgPressed = pressed;
     for (int preset = 0; preset < Controller::PRESETS; ++preset)
-        editor.presetValue[preset] =
+        presets.presetValue[preset] =
             AddLabel(*button.face, fmt::format("Name{}", preset + 1), Tr(fmt::format("legacy_preset_{}", preset + 1)),
                      {-30, 0}, {380, 90}, Styles::Heading(54))
                 .Owner();
@@ -203,14 +205,14 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift)
     Object& overlay = AddBlocker(canvas, "PresetOverlay", Palette::SHADE.WithAlpha(0.35f)).Owner();
     overlay.Stretch({-400, -400});
     overlay.Add<Button>().onClick.Connect(editor, &Controller::PressedOverlay);
-    editor.presetDropdownMenuOverlay = overlay;
+    presets.presetDropdownMenuOverlay = overlay;
     Object& list = AddPanel(canvas, "PresetList", {-1480, -50 + shift}, {620, 900}).Owner();
     list.SetPivot({0.5f, 1});
-    editor.presetDropdownMenu = list;
+    presets.presetDropdownMenu = list;
     // A second cover keeps the editor's own controls from being pressed through the list's frame.
     Object& frame = AddGroup(list, "Frame", {0, 0}, {620, 900});
     frame.Add<Button>().onClick.Connect(editor, &Controller::PressedOverlay);
-    editor.presetDropdownMenuOverlay2 = frame;
+    presets.presetDropdownMenuOverlay2 = frame;
     for (int preset = 0; preset < Controller::PRESETS; ++preset) {
         const float y = 330 - 165.0f * float(preset);
         FacedButton& entry = AddButton(list, fmt::format("Preset{}", preset + 1),
@@ -219,7 +221,7 @@ void BuildPresets(Object& canvas, Object& side, Controller& editor, float shift)
                                         .size = {460, 145},
                                         .textSize = 50});
         entry.onClick.Connect(editor, [&editor, preset] { editor.PressedPresetItem(preset); });
-        editor.presetDropdownMenuSelector[preset] =
+        presets.presetDropdownMenuSelector[preset] =
             AddIcon(list, fmt::format("Chosen{}", preset + 1), "icon/check", {245, y}, 70, Palette::GOLD).Owner();
     }
 }
@@ -236,9 +238,9 @@ void BuildProfile(Object& side, ProfileAvatarScript& profile) {
     badge.SetScale(0).SetActive(false);
 }
 
-void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAssetsCollisions& rows, Vec2 at) {
+void BuildWarning(Object& canvas, ClashWarning& clash, CharacterCustomizationAssetsCollisions& rows, Vec2 at) {
     Object& warning = AddGroup(canvas, "Warning", at, {0, 0});
-    editor.warning = warning;
+    clash.warning = warning;
     rows.bg = AddPanel(warning, "Panel", {0, 0}, {900, 470}).Owner();
     rows.bgMinWidth = 540;
     rows.bgItemWidth = 230;
@@ -254,7 +256,7 @@ void BuildWarning(Object& canvas, Controller& editor, CharacterCustomizationAsse
         AvatarView::AddTo(holder, "Item", {0, 0}, 188);
         rows.items.emplace_back(holder);
     }
-    editor.assetsCollisionsScript = rows;
+    clash.assetsCollisionsScript = rows;
     warning.SetActive(false);
 }
 
@@ -346,11 +348,18 @@ void BuildAvatarLegacyScene(Scene& scene) {
     AddGlow(canvas, "Warm", {0, 480}, {1100, 900}, Color::Hex(0xffd98a, 0.22f));
     AddRibbon(canvas, "Title", Tr("legacy_title"), {0, 960 + spread.top}, 1100);
 
-    // 2. The editor's three workers: the controller, the developer's layer tool and the clash check.
+    // 2. The editor's workers: the controller, the developer's layer tool, the clash check, and beside the controller
+    //    its preset list and its clash warning.
     Object& root = AddGroup(canvas, "Editor", {0, 0}, {WIDTH, 2160 - 2 * spread.bottom});
     Controller& editor = root.Add<Controller>();
     AssetsEditor& tool = root.Add<AssetsEditor>();
     CharacterCustomizationAssetsCollisions& collisions = canvas.Add<CharacterCustomizationAssetsCollisions>();
+    PresetMenu& presets = root.Add<PresetMenu>();
+    ClashWarning& clash = root.Add<ClashWarning>();
+    editor.presetMenu = presets;
+    editor.clashWarning = clash;
+    presets.editor = editor;
+    clash.editor = editor;
 
     // 3. The stage: the avatar, and the strip of items that a swipe across the stage turns.
     Object& stage = AddGroup(root, "Stage", STAGE_AT + Vec2{0, spread.stage}, STAGE_SIZE);
@@ -410,8 +419,8 @@ void BuildAvatarLegacyScene(Scene& scene) {
     editor.assetsScript = strip;
     editor.profileAvatarScript = *profile;
     BuildBar(root, editor, spread.bottom);
-    BuildWarning(root, editor, collisions, spread.warning);
-    BuildPresets(root, side, editor, spread.stage);
+    BuildWarning(root, clash, collisions, spread.warning);
+    BuildPresets(root, side, editor, presets, spread.stage);
 
     // 6. Closing keeps the edit under way, so that it is there again next time.
     FacedButton& close = AddRoundButton(canvas, "Close", "icon/close", {1750, 925 + spread.top}, 156, Tone::Red);
