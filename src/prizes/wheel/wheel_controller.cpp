@@ -18,6 +18,7 @@
 #include "prizes/rules/result_texts.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
+#include "prizes/wheel/free_spin_countdown.h"
 #include "prizes/wheel/wheel.h"
 #include "prizes/wheel/wheel_animation_script.h"
 #include "prizes/wheel/wheel_frame_lights_script.h"
@@ -35,7 +36,7 @@ bool IsShown(const Ref<FacedButton>& button) {
 
 } // namespace
 
-WheelController::WheelController() {
+WheelController::WheelController() : m_countdown(*this, objNextFreeSpinBasic, objTextNextFreeSpinTimeBasic) {
     Receive("PressedBtnSpinBasic", &WheelController::PressedBtnSpinBasic);
     Receive("PressedBtnSpinPremium", &WheelController::PressedBtnSpinPremium);
 }
@@ -224,7 +225,7 @@ void WheelController::Update() {
     const float ms = 1000 * Time::Delta();
     if (m_currentStateDelayCounter > 0) m_currentStateDelayCounter -= ms;
     if (m_showLuckyWheelCounter > 0) --m_showLuckyWheelCounter;
-    if (m_afterNextFreeSpinBasicCounter > 0) --m_afterNextFreeSpinBasicCounter;
+    m_countdown.EndFrame();
 }
 
 // Buttons
@@ -359,8 +360,7 @@ void WheelController::SetGameState(LuckySpinState state) {
         }
         if (data.wheelState[0] > 0) {
             FreeTurns::StartWheelCountdown(data, NetworkTools::nowTicks, Ticks::DeviceNow());
-            m_editCountdownTime = true;
-            Invoke(1, [this] { m_editCountdownTime = false; });
+            m_countdown.HoldTime();
             ShowNextFreeSpinBasicCountdown();
         }
         The::SaveData();
@@ -548,11 +548,7 @@ void WheelController::TickCountdown() {
     const FreeTurns::Turns turns = FreeTurns::Of(data, GetFeature());
     const std::int64_t now = NetworkTools::nowTicks;
     if (FreeTurns::IsCountdownActive(turns, GetFeature(), 0, now)) {
-        if (!m_showNextFreeSpinBasic) ShowNextFreeSpinBasicCountdown();
-        m_timeBasicCounter -= Time::Delta();
-        if (m_timeBasicCounter > 0) return;
-        m_timeBasicCounter = 0.25f;
-        objTextNextFreeSpinTimeBasic->SetText(CountdownText());
+        m_countdown.Tick(m_showNoInternetConnection);
         return;
     }
     if (data.wheelState[0] <= 0 || m_showLuckyWheelCounter > 0 || currentState != BeforeSpin) return;
@@ -562,58 +558,23 @@ void WheelController::TickCountdown() {
     The::SaveData();
     SetLuckyWheelBasicFreeSpin(true);
     // No burst over a countdown that has only just been put up.
-    if (m_afterNextFreeSpinBasicCounter <= 0) ShowParticlesPurchasedItem(0);
+    if (!m_countdown.JustShown()) ShowParticlesPurchasedItem(0);
 }
 
 void WheelController::ShowNextFreeSpinBasicCountdown() {
-    const PlayerData& data = The::Data();
-    const FreeTurns::Turns turns = FreeTurns::Of(const_cast<PlayerData&>(data), GetFeature());
-    // A label put up less than 30 frames ago is not put up again.
-    if (data.wheelReady[0] || data.wheelCount[0] > 0 || m_showNoInternetConnection ||
-        m_afterNextFreeSpinBasicCounter > 0 ||
-        !FreeTurns::IsCountdownActive(turns, GetFeature(), 0, NetworkTools::nowTicks))
-        return;
-    m_showNextFreeSpinBasic = true;
-    m_afterNextFreeSpinBasicCounter = 30;
-    m_timeBasicCounter = 0;
-    objTextNextFreeSpinTimeBasic->SetText(CountdownText());
-    RestartRoutine(&WheelController::NextFreeSpinBasicAnimation);
-}
-
-Routine WheelController::NextFreeSpinBasicAnimation() {
-    // The label waits for a time to read, then pops in once the buttons have settled.
-    for (;;) {
-        co_await Seconds(0.3f);
-        if (!objTextNextFreeSpinTimeBasic->Text().empty()) break;
-        co_await Seconds(0.5f);
-    }
-    co_await Seconds(0.55f);
-    if (m_showNextFreeSpinBasic) ShowInfo(*objNextFreeSpinBasic, true);
-}
-
-std::string WheelController::CountdownText() const {
-    const std::int64_t start = NetworkTools::nowTicks - FreeTurns::GetDelay(GetFeature(), 0);
-    const std::int64_t lastDate = The::Data().wheelLastDate[0];
-    return Prizes::CountdownText(Format::GetTime(lastDate, start), (lastDate - start) / Ticks::PER_HOUR > 1,
-                                 m_editCountdownTime);
+    m_countdown.Show(m_showNoInternetConnection);
 }
 
 void WheelController::HideNextFreeSpinBasicCountdown() {
-    m_showNextFreeSpinBasic = false;
-    StopRoutine(&WheelController::NextFreeSpinBasicAnimation);
-    ShowInfo(*objNextFreeSpinBasic, false);
+    m_countdown.Hide();
+}
+
+std::string WheelController::CountdownText() const {
+    return m_countdown.Text();
 }
 
 void WheelController::ShowInfo(Object& label, bool shown) {
-    Tweens::Kill(label);
-    if (shown) {
-        if (label.IsActiveSelf() && label.Scale().x == 1) return;
-        TweenScale(label.SetActive(true), 1, DURATION_SHOW_INFO_TEXT).SetEase(Ease::OutBack);
-    } else if (label.IsActiveSelf()) {
-        TweenScale(label, 0, DURATION_HIDE_INFO_TEXT).SetEase(Ease::InBack).OnComplete(*this, [&label] {
-            label.SetActive(false);
-        });
-    }
+    Prizes::ShowInfo(*this, label, shown);
 }
 
 } // namespace Quorvel::Casino::Prizes

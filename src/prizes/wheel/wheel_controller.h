@@ -3,6 +3,7 @@
 #include "core/flow/run_state.h"
 #include "engine/scene/object.h"
 #include "prizes/shared/prize_screen.h"
+#include "prizes/wheel/free_spin_countdown.h"
 
 #include <array>
 #include <cstdint>
@@ -37,8 +38,6 @@ public:
     static constexpr int TOTAL_REWARDED_VIDEOS_COUNT = 2;
     static constexpr float CURRENT_STATE_DELAY = 100; // ms
     static constexpr float ALPHA_TEXT_INACTIVE = 0.5f;
-    static constexpr float DURATION_SHOW_INFO_TEXT = 0.5f;
-    static constexpr float DURATION_HIDE_INFO_TEXT = 0.15f;
     static constexpr float WHEEL_NUMBERS_ALPHA_COLOR_DARK = 0.6f;
     static constexpr float DURATION_OPEN = 0.15f;
     float DELAY_BETWEEN_INTRO_ANIMATIONS = 0.45f;
@@ -118,8 +117,6 @@ private:
     void TickCountdown();
     void ShowNextFreeSpinBasicCountdown();
     void HideNextFreeSpinBasicCountdown();
-    /// The countdown label's pop-in, a moment after the countdown is put up.
-    Routine NextFreeSpinBasicAnimation();
     /// The time left until the free lucky turn, as its label reads it.
     std::string CountdownText() const;
     void ShowInfo(Object& label, bool shown);
@@ -141,18 +138,14 @@ private:
     bool m_enabledUpdate = false;
     bool m_tempAfterPurchasedBasic = false;
     bool m_showNoInternetConnection = false;
-    bool m_showNextFreeSpinBasic = false;
-    bool m_editCountdownTime = false;
     float m_currentStateDelayCounter = 0;
     float m_internetConnectionDelayCounter = 0;
-    float m_timeBasicCounter = 0;
     int m_showLuckyWheelCounter = 10;
-    /// Frames since the countdown was put up.
-    int m_afterNextFreeSpinBasicCounter = 0;
     std::array<bool, 2> m_introAnimation{true, true};
     bool m_disabledIntroAnimation = false;
     RoutineHandle m_shadowRoutine;
     bool m_closing = false;
+    FreeSpinCountdown m_countdown;
 };
 
 } // namespace Quorvel::Casino::Prizes
