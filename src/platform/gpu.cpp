@@ -1,9 +1,17 @@
 #include "platform/gpu.h"
 
+#include "platform/draw_plan.h"
+
 #include <GLES3/gl3.h>
+
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace Quorvel::Platform {
 namespace {
@@ -66,16 +74,19 @@ void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, PixelSize si
 } // namespace
 
 Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_SHADER)) {
-    GLuint buffers[3];
-    glGenBuffers(3, buffers);
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     m_quadIndices = buffers[1];
-    m_partIndices = buffers[2];
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, color)));
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_bgra =
+        extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -83,32 +94,66 @@ Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_S
 }
 
 void Gpu::DrawOffscreen(PixelSize size) {
-    MakeTarget(size);
+    DrawKept(size);
 }
 
 void Gpu::DrawKept(PixelSize size) {
-    if (m_target && size.width == m_targetSize.width && size.height == m_targetSize.height) return;
-    MakeTarget(size);
-}
-
-void Gpu::MakeTarget(PixelSize size) {
-    if (!m_target) {
-        glGenFramebuffers(1, &m_target);
-        glGenRenderbuffers(2, m_storage);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_target);
-    AttachStorage(m_storage[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachStorage(m_storage[1], GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
+    m_inWindow = false;
+    if (m_main.framebuffer && size.width == m_main.size.width && size.height == m_main.size.height) return;
+    if (!m_main.framebuffer) glGenFramebuffers(1, &m_main.framebuffer);
+    if (m_masked.color == m_main.color) m_masked.color = 0;
+    if (m_main.color) glDeleteTextures(1, &m_main.color);
+    m_main.color = MakeColor(size);
+    m_main.size = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_main.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_main.color, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("The graphics driver cannot draw a picture of that size");
+    MakeMaskedTarget(size, m_main.color);
     m_targetSize = size;
+}
+
+void Gpu::DrawInWindow(PixelSize size) {
+    m_inWindow = true;
+    m_targetSize = size;
+}
+
+unsigned Gpu::MakeColor(PixelSize size) {
+    // In the usual order: drawn into in the other, later frames read back black.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
+}
+
+void Gpu::MakeMaskedTarget(PixelSize size, unsigned sharedColor) {
+    Target& target = m_masked;
+    if (!target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenRenderbuffers(1, &target.stencil);
+    }
+    if (target.ownsColor) glDeleteTextures(1, &target.color);
+    target.ownsColor = !sharedColor;
+    target.color = sharedColor ? sharedColor : MakeColor(size);
+    target.size = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    AttachStorage(target.stencil, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("The graphics driver cannot draw a picture of that size");
 }
 
 TextureId Gpu::CreateTexture(PixelSize size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    if (m_bgra)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.width, size.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -116,15 +161,27 @@ TextureId Gpu::CreateTexture(PixelSize size) {
     m_changed.push_back(texture);
     constexpr int BLOCK = Coverage::BLOCK;
     const PixelSize blocks{(size.width + BLOCK - 1) / BLOCK, (size.height + BLOCK - 1) / BLOCK};
-    m_coverage[texture] = {blocks, size, std::vector<std::uint8_t>(std::size_t(blocks.width) * blocks.height, 1)};
+    const std::size_t blockCount = std::size_t(blocks.width) * blocks.height;
+    m_coverage[texture] = {blocks, size, std::vector<std::uint8_t>(blockCount, 1),
+                           std::vector<std::uint8_t>(blockCount, 0)};
+    ForgetCores(texture, {0, 0, size.width, size.height});
     return texture;
 }
 
 void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.bytes.data());
+    if (m_bgra) {
+        m_swapped.assign(premultiplied.bytes.begin(), premultiplied.bytes.end());
+        for (std::size_t texel = 0; texel + 3 < m_swapped.size(); texel += 4)
+            std::swap(m_swapped[texel], m_swapped[texel + 2]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_BGRA_EXT,
+                        GL_UNSIGNED_BYTE, m_swapped.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.bytes.data());
+    }
     m_changed.push_back(texture);
+    ForgetCores(texture, {x, y, x + premultiplied.width, y + premultiplied.height});
 
     // A block wholly written is clear when all its texels are; one written in part may still show what it had.
     const auto found = m_coverage.find(texture);
@@ -136,17 +193,20 @@ void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
         for (int blockX = x / BLOCK; blockX * BLOCK < x1 && blockX < coverage.blocks.width; ++blockX) {
             const int left = std::max(blockX * BLOCK, x), right = std::min((blockX + 1) * BLOCK, x1);
             const int bottom = std::max(blockY * BLOCK, y), top = std::min((blockY + 1) * BLOCK, y1);
-            bool shows = false;
-            for (int row = bottom; row < top && !shows; ++row) {
+            bool shows = false, opaque = true;
+            for (int row = bottom; row < top; ++row) {
                 const std::uint8_t* texel = premultiplied.At(left - x, row - y);
-                for (const std::uint8_t* end = texel + 4 * (right - left); texel < end && !shows; ++texel)
-                    shows = *texel != 0;
+                for (const std::uint8_t* end = texel + 4 * (right - left); texel < end; texel += 4) {
+                    shows = shows || (texel[0] | texel[1] | texel[2] | texel[3]) != 0;
+                    opaque = opaque && texel[3] == 255;
+                }
             }
             const bool whole = left == blockX * BLOCK && bottom == blockY * BLOCK &&
                                (right == (blockX + 1) * BLOCK || right == coverage.texels.width) &&
                                (top == (blockY + 1) * BLOCK || top == coverage.texels.height);
-            std::uint8_t& block = coverage.shows[std::size_t(blockY) * coverage.blocks.width + blockX];
-            block = whole ? shows : block | shows;
+            const std::size_t at = std::size_t(blockY) * coverage.blocks.width + blockX;
+            coverage.shows[at] = whole ? shows : coverage.shows[at] | shows;
+            coverage.opaque[at] = whole ? opaque : coverage.opaque[at] & opaque;
         }
 }
 
@@ -180,9 +240,115 @@ bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
     return true;
 }
 
+PixelBox Gpu::OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport) {
+    if (batch.stencil != Batch::ANY_STENCIL ||
+        (batch.pass != Batch::Pass::Blended && batch.pass != Batch::Pass::Opaque))
+        return {};
+    // Only an upright rectangle whose picture runs along its sides, wholly opaque where it is.
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    for (const GpuVertex& corner : std::span(corners, 4)) {
+        if (corner.color[3] != 255) return {};
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+    }
+    if (!(left < right && bottom < top)) return {};
+    float uLeft = NAN, uRight = NAN, vBottom = NAN, vTop = NAN;
+    const auto agree = [](float& kept, float value) { return std::isnan(kept) ? (kept = value, true) : kept == value; };
+    for (const GpuVertex& corner : std::span(corners, 4)) {
+        if ((corner.x != left && corner.x != right) || (corner.y != bottom && corner.y != top)) return {};
+        if (!agree(corner.x == left ? uLeft : uRight, corner.u) ||
+            !agree(corner.y == bottom ? vBottom : vTop, corner.v))
+            return {};
+    }
+    float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+    float v0 = std::min(vBottom, vTop), v1 = std::max(vBottom, vTop);
+    if (batch.pass == Batch::Pass::Blended) {
+        const std::optional<std::array<float, 4>> opaque = OpaqueTexels(batch.texture, {u0, v0, u1, v1});
+        if (!opaque) return {};
+        u0 = (*opaque)[0], v0 = (*opaque)[1], u1 = (*opaque)[2], v1 = (*opaque)[3];
+    }
+    // Back from the texture to the quad, and to the pixels whose centres lie inside.
+    const auto along = [](float value, float from, float to, float start, float end) {
+        return start + (value - from) / (to - from) * (end - start);
+    };
+    const float xA = along(u0, uLeft, uRight, left, right), xB = along(u1, uLeft, uRight, left, right);
+    const float yA = along(v0, vBottom, vTop, bottom, top), yB = along(v1, vBottom, vTop, bottom, top);
+    const auto pixel = [](float share, int start, int length) {
+        return double(start) + (double(share) + 1) * 0.5 * double(length);
+    };
+    constexpr double MARGIN = 0.01;
+    const double x0 = pixel(std::min(xA, xB), viewport.x, viewport.width);
+    const double x1 = pixel(std::max(xA, xB), viewport.x, viewport.width);
+    const double y0 = pixel(std::min(yA, yB), viewport.y, viewport.height);
+    const double y1 = pixel(std::max(yA, yB), viewport.y, viewport.height);
+    return {int(std::ceil(x0 - 0.5 + MARGIN)), int(std::ceil(y0 - 0.5 + MARGIN)),
+            int(std::floor(x1 - 0.5 - MARGIN)) + 1, int(std::floor(y1 - 0.5 - MARGIN)) + 1};
+}
+
+std::optional<std::array<float, 4>> Gpu::OpaqueTexels(TextureId texture, std::array<float, 4> uv) {
+    CoreKey key{texture, {}};
+    std::memcpy(key.uv.data(), uv.data(), sizeof(key.uv));
+    if (const auto found = m_cores.find(key); found != m_cores.end()) return found->second.opaque;
+    const auto found = m_coverage.find(texture);
+    if (found == m_coverage.end()) return {};
+    const Coverage& coverage = found->second;
+    constexpr int BLOCK = Coverage::BLOCK;
+    const PixelSize texels = coverage.texels;
+    const PixelBox range{std::max(int(std::floor(uv[0] * float(texels.width))), 0),
+                         std::max(int(std::floor(uv[1] * float(texels.height))), 0),
+                         std::min(int(std::ceil(uv[2] * float(texels.width))), texels.width),
+                         std::min(int(std::ceil(uv[3] * float(texels.height))), texels.height)};
+    Core& core = m_cores[key];
+    core.texels = range;
+    if (range.Empty()) return {};
+    const int bx0 = range.x0 / BLOCK, by0 = range.y0 / BLOCK;
+    const int columns = (range.x1 - 1) / BLOCK - bx0 + 1, rows = (range.y1 - 1) / BLOCK - by0 + 1;
+    constexpr long MOST_LOOKED_AT = 128 * 128;
+    if (long(columns) * rows > MOST_LOOKED_AT) return {};
+    // The largest rectangle of wholly opaque blocks, row by row over the heights of the columns of them so far.
+    std::vector<int> heights(std::size_t(columns) + 1, 0), stack;
+    long bestArea = 0;
+    PixelBox best;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const bool opaque = coverage.opaque[std::size_t(by0 + row) * coverage.blocks.width + bx0 + column];
+            heights[std::size_t(column)] = opaque ? heights[std::size_t(column)] + 1 : 0;
+        }
+        stack.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!stack.empty() && heights[std::size_t(stack.back())] >= heights[std::size_t(column)]) {
+                const int height = heights[std::size_t(stack.back())];
+                stack.pop_back();
+                const int first = stack.empty() ? 0 : stack.back() + 1;
+                const long area = long(height) * (column - first);
+                if (area > bestArea) bestArea = area, best = {first, row - height + 1, column, row + 1};
+            }
+            stack.push_back(column);
+        }
+    }
+    if (bestArea == 0) return {};
+    // Filtering takes from up to a texel around where it samples.
+    const PixelBox opaque = PixelBox{(bx0 + best.x0) * BLOCK + 1, (by0 + best.y0) * BLOCK + 1,
+                                     (bx0 + best.x1) * BLOCK - 1, (by0 + best.y1) * BLOCK - 1}
+                                .Within({range.x0 + 1, range.y0 + 1, range.x1 - 1, range.y1 - 1});
+    if (opaque.Empty()) return {};
+    core.opaque = std::array{float(opaque.x0) / float(texels.width), float(opaque.y0) / float(texels.height),
+                             float(opaque.x1) / float(texels.width), float(opaque.y1) / float(texels.height)};
+    return core.opaque;
+}
+
+void Gpu::ForgetCores(TextureId texture, PixelBox written) {
+    std::erase_if(m_cores, [&](const auto& entry) {
+        const PixelBox& texels = entry.second.texels;
+        return entry.first.texture == texture && texels.x0 <= written.x1 && written.x0 <= texels.x1 &&
+               texels.y0 <= written.y1 && written.y0 <= texels.y1;
+    });
+}
+
 void Gpu::DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
     m_coverage.erase(texture);
+    ForgetCores(texture, {0, 0, INT_MAX, INT_MAX});
     m_changed.push_back(texture);
 }
 
@@ -199,26 +365,33 @@ void Gpu::ReserveIndices(std::size_t quads) {
 void Gpu::DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
                     std::span<const Viewport> regions) {
     if (regions.empty()) return;
-    const auto isMasked = [](const Batch& batch) { return batch.stencil != Batch::ANY_STENCIL; };
-    const GLbitfield clear = GL_COLOR_BUFFER_BIT | (std::ranges::any_of(batches, isMasked) ? GL_STENCIL_BUFFER_BIT : 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    ReserveIndices(vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
-    const Viewport& first = regions.front();
-    if (regions.size() == 1 && first.x <= viewport.x && first.y <= viewport.y &&
-        first.x + first.width >= viewport.x + viewport.width &&
-        first.y + first.height >= viewport.y + viewport.height) {
-        glScissor(first.x, first.y, first.width, first.height);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClear(clear);
-        DrawBatches(batches);
-    } else {
-        DrawParts(viewport, vertices, batches, regions, clear);
-    }
+    DrawParts(viewport, vertices, batches, regions);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_inWindow ? 0 : m_main.framebuffer);
     glFlush();
+}
+
+void Gpu::BeginRegion(const Viewport& region, bool masked) {
+    if (masked && m_inWindow &&
+        (!m_masked.framebuffer || !m_masked.ownsColor || m_masked.size.width != m_targetSize.width ||
+         m_masked.size.height != m_targetSize.height))
+        MakeMaskedTarget(m_targetSize, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, masked ? m_masked.framebuffer : m_inWindow ? 0 : m_main.framebuffer);
+    glScissor(region.x, region.y, region.width, region.height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | (masked ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void Gpu::EndRegion(const Viewport& region, bool masked) {
+    if (!masked || !m_masked.ownsColor) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_masked.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const int x1 = region.x + region.width, y1 = region.y + region.height;
+    glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Gpu::UseBatch(const Batch& batch) {
@@ -234,90 +407,97 @@ void Gpu::UseBatch(const Batch& batch) {
 }
 
 void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
-                    std::span<const Viewport> regions, GLbitfield clear) {
-    // Each region draws only the quads that reach into it, from a list of indices of its own; a quad's pixels lie
-    // within a pixel of its corners.
-    struct Box {
-        int x0, y0, x1, y1;
-    };
-    std::vector<Box> boxes(vertices.size() / 4);
-    // A quad that leaves every pixel as it was is not drawn at all.
-    std::vector<bool> drawsNothing(boxes.size());
-    for (std::size_t quad = 0, batch = 0, end = 0; quad < boxes.size(); ++quad) {
+                    std::span<const Viewport> regions) {
+    // Each part of a region draws only the quads that show in it, from a list of indices of its own; a quad's pixels
+    // lie within a pixel of its corners.
+    const std::size_t count = vertices.size() / 4;
+    std::vector<std::uint32_t> batchOf(count);
+    for (std::size_t quad = 0, batch = 0, end = 0; quad < count; ++quad) {
         while (quad >= end) end += std::size_t(batches[batch++].quads);
-        drawsNothing[quad] = DrawsNothing(batches[batch - 1], &vertices[quad * 4]);
+        batchOf[quad] = std::uint32_t(batch - 1);
     }
-    for (std::size_t quad = 0; quad < boxes.size(); ++quad) {
+    const auto toPixel = [&viewport](float share, bool across) {
+        return across ? float(viewport.x) + (share + 1) * 0.5f * float(viewport.width)
+                      : float(viewport.y) + (share + 1) * 0.5f * float(viewport.height);
+    };
+    // A quad that leaves every pixel as it was is not drawn at all: it lies nowhere.
+    std::vector<PlannedQuad> quads(count);
+    for (std::size_t quad = 0; quad < count; ++quad) {
+        const Batch& batch = batches[batchOf[quad]];
+        const GpuVertex* corners = &vertices[quad * 4];
+        if (DrawsNothing(batch, corners)) continue;
         float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
-        for (const GpuVertex& corner : vertices.subspan(quad * 4, 4)) {
+        for (const GpuVertex& corner : std::span(corners, 4)) {
             left = std::min(left, corner.x), right = std::max(right, corner.x);
             bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
         }
-        const auto pixel = [](float share, int start, int length) {
-            return float(start) + (share + 1) * 0.5f * float(length);
-        };
-        boxes[quad] = {int(std::floor(pixel(left, viewport.x, viewport.width))) - 1,
-                       int(std::floor(pixel(bottom, viewport.y, viewport.height))) - 1,
-                       int(std::ceil(pixel(right, viewport.x, viewport.width))) + 1,
-                       int(std::ceil(pixel(top, viewport.y, viewport.height))) + 1};
+        quads[quad].box = {int(std::floor(toPixel(left, true))) - 1, int(std::floor(toPixel(bottom, false))) - 1,
+                           int(std::ceil(toPixel(right, true))) + 1, int(std::ceil(toPixel(top, false))) + 1};
+        quads[quad].stencilOnly = batch.pass == Batch::Pass::RaiseStencil || batch.pass == Batch::Pass::LowerStencil;
+        quads[quad].core = OpaqueCore(batch, corners, viewport);
     }
+    std::vector<PixelBox> areas;
+    for (const Viewport& region : regions)
+        areas.push_back({region.x, region.y, region.x + region.width, region.y + region.height});
+    const std::vector<PlannedPart> planned = PlanParts(quads, areas);
+
+    // The quads of each run of a part are copied next to each other, so that a draw call reads no more corners than
+    // it draws.
     struct Part {
         std::size_t batch;
-        std::size_t offset, count; // In indices.
+        std::uint32_t first, count; // In quads.
+        bool blended;
     };
-    std::vector<GLuint> indices;
-    std::vector<std::vector<Part>> parts(regions.size());
-    for (std::size_t index = 0; index < regions.size(); ++index) {
-        const Viewport& region = regions[index];
-        GLuint quad = 0;
-        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-            const std::size_t start = indices.size();
-            for (const GLuint end = quad + GLuint(batches[batch].quads); quad < end; ++quad) {
-                const Box& box = boxes[quad];
-                if (box.x1 <= region.x || box.x0 >= region.x + region.width || box.y1 <= region.y ||
-                    box.y0 >= region.y + region.height || drawsNothing[quad])
-                    continue;
-                const GLuint corner = quad * 4;
-                indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    std::vector<GpuVertex> packed;
+    std::vector<std::vector<Part>> parts(planned.size());
+    for (std::size_t index = 0; index < planned.size(); ++index) {
+        std::vector<Part>& runs = parts[index];
+        bool afterBase = false;
+        for (const std::uint32_t quad : planned[index].quads) {
+            const bool base = std::int64_t(quad) == planned[index].base;
+            if (runs.empty() || base || afterBase || runs.back().batch != batchOf[quad])
+                runs.push_back({batchOf[quad], std::uint32_t(packed.size() / 4), 0, !base});
+            afterBase = base;
+            packed.insert(packed.end(), vertices.begin() + std::ptrdiff_t(quad) * 4,
+                          vertices.begin() + std::ptrdiff_t(quad) * 4 + 4);
+            ++runs.back().count;
+        }
+    }
+    ReserveIndices(packed.size() / 4);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(GpuVertex)), packed.data(), GL_STREAM_DRAW);
+    // The parts that need no stencil buffer go first, so that the target changes at most once.
+    const auto isMasked = [&](std::size_t index) {
+        return std::ranges::any_of(parts[index],
+                                   [&](const Part& part) { return batches[part.batch].stencil != Batch::ANY_STENCIL; });
+    };
+    for (const bool masked : {false, true})
+        for (std::size_t index = 0; index < planned.size(); ++index) {
+            if (isMasked(index) != masked) continue;
+            const PixelBox& area = planned[index].area;
+            const Viewport region{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+            BeginRegion(region, masked);
+            for (const Part& part : parts[index]) {
+                UseBatch(batches[part.batch]);
+                // A wholly opaque colour blended over what lies below comes out as itself.
+                if (!part.blended) glDisable(GL_BLEND);
+                glDrawRangeElements(GL_TRIANGLES, part.first * 4, (part.first + part.count) * 4 - 1, part.count * 6,
+                                    GL_UNSIGNED_INT, ByteOffset(std::size_t(part.first) * 6 * sizeof(GLuint)));
             }
-            if (indices.size() > start) parts[index].push_back({batch, start, indices.size() - start});
+            EndRegion(region, masked);
         }
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_partIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STREAM_DRAW);
-    for (std::size_t index = 0; index < regions.size(); ++index) {
-        const Viewport& region = regions[index];
-        glScissor(region.x, region.y, region.width, region.height);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClear(clear);
-        for (const Part& part : parts[index]) {
-            UseBatch(batches[part.batch]);
-            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
-                           ByteOffset(part.offset * sizeof(GLuint)));
-        }
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndices);
-}
-
-void Gpu::DrawBatches(std::span<const Batch> batches) {
-    GLuint first = 0;
-    for (const Batch& batch : batches) {
-        UseBatch(batch);
-        glDrawRangeElements(GL_TRIANGLES, first * 4, (first + batch.quads) * 4 - 1, batch.quads * 6, GL_UNSIGNED_INT,
-                            ByteOffset(first * 6 * sizeof(GLuint)));
-        first += batch.quads;
-    }
 }
 
 void Gpu::Show() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_main.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_targetSize.width, m_targetSize.height, 0, 0, m_targetSize.width, m_targetSize.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_target);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_main.framebuffer);
 }
 
 Bitmap Gpu::Read(Viewport viewport) {
     Bitmap picture(viewport.width, viewport.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_inWindow ? 0 : m_main.framebuffer);
     glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.bytes.data());
     for (int y = 0; y < picture.height / 2; ++y)

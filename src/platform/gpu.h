@@ -3,7 +3,9 @@
 #include "platform/png.h"
 #include "platform/window.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -42,6 +44,20 @@ struct Viewport {
     int height = 0;
 };
 
+/// Pixels from `x0, y0` up to but not including `x1, y1`, in the target's own coordinates.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    long Area() const { return Empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    PixelBox Within(const PixelBox& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
+    bool Holds(const PixelBox& other) const {
+        return x0 <= other.x0 && y0 <= other.y0 && x1 >= other.x1 && y1 >= other.y1;
+    }
+};
+
 /// All the OpenGL ES 3 that the game needs. It must not outlive its window, whose context owns what it creates.
 class Gpu {
 public:
@@ -52,6 +68,9 @@ public:
     /// From now on draws into a picture of the window's size, which keeps what was drawn until `Show` puts it in the
     /// window. Called again when the window's size changes.
     void DrawKept(PixelSize size);
+    /// From now on draws straight into the window's back buffer, which keeps what was drawn, of that size. Called
+    /// again when the window's size changes.
+    void DrawInWindow(PixelSize size);
 
     TextureId CreateTexture(PixelSize size);
     void Upload(TextureId texture, int x, int y, const Bitmap& premultiplied);
@@ -65,7 +84,7 @@ public:
     std::vector<TextureId> TakeChangedTextures() { return std::exchange(m_changed, {}); }
 
     /// In each of `regions` of the target, clears to black and draws the batches, which take their quads from
-    /// `vertices` in turn; the rest of the target keeps what it had.
+    /// `vertices` in turn; the rest of the target keeps what it had. What an opaque part of a quad hides is left out.
     void DrawFrame(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
                    std::span<const Viewport> regions);
     /// Copies the kept picture to the window's back buffer, to be swapped in.
@@ -76,18 +95,41 @@ public:
 private:
     void ReserveIndices(std::size_t quads);
     void UseBatch(const Batch& batch);
-    void DrawBatches(std::span<const Batch> batches);
     void DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
-                   std::span<const Viewport> regions, unsigned clear);
-    void MakeTarget(PixelSize size);
+                   std::span<const Viewport> regions);
+    /// Binds what a region is drawn in and clears the region; masked batches need a stencil buffer, which costs the
+    /// software drivers much on every pixel, so only regions that use it have it.
+    void BeginRegion(const Viewport& region, bool masked);
+    /// Brings a region drawn with a stencil buffer into the picture the frame is kept in.
+    void EndRegion(const Viewport& region, bool masked);
+    unsigned MakeColor(PixelSize size);
+    /// The pixels that a quad covers with wholly opaque colour, if it is upright and untinted by any clearness.
+    PixelBox OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport);
+    /// The largest rectangle of a texture's part between two corners whose texels, and those filtered with them, are
+    /// all opaque, in the texture's own coordinates from 0 to 1.
+    std::optional<std::array<float, 4>> OpaqueTexels(TextureId texture, std::array<float, 4> uv);
+    void ForgetCores(TextureId texture, PixelBox written);
+
+    /// A framebuffer of the game's own: a colour picture, and a stencil buffer with it where masks are drawn.
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned color = 0;   // A texture, unless the picture is another target's.
+        unsigned stencil = 0; // A renderbuffer.
+        PixelSize size;
+        bool ownsColor = false;
+    };
+    void MakeMaskedTarget(PixelSize size, unsigned sharedColor);
 
     unsigned m_colorProgram = 0;
     unsigned m_stencilProgram = 0;
     std::size_t m_indexedQuads = 0;
     unsigned m_quadIndices = 0; // Of every quad in turn.
-    unsigned m_partIndices = 0; // Of the quads that reach into the regions being drawn.
-    unsigned m_target = 0;      // The framebuffer drawn into, unless it is the window's own.
-    unsigned m_storage[2] = {};
+    // Pictures kept in blue-green-red order are filtered and blended much faster by the software drivers.
+    bool m_bgra = false;
+    std::vector<std::uint8_t> m_swapped; // An upload in that order.
+    Target m_main;                       // What frames are kept in: none of these when it is the window's back buffer.
+    Target m_masked; // The main picture with a stencil buffer, or a picture of its own copied into the window.
+    bool m_inWindow = false;
     PixelSize m_targetSize;
     std::vector<TextureId> m_changed;
 
@@ -98,8 +140,28 @@ private:
         PixelSize blocks;
         PixelSize texels;
         std::vector<std::uint8_t> shows;
+        std::vector<std::uint8_t> opaque; // Whether all its texels are wholly opaque.
     };
     std::unordered_map<TextureId, Coverage> m_coverage;
+
+    /// The opaque rectangles found in the parts of textures that quads take their pictures from.
+    struct CoreKey {
+        TextureId texture;
+        std::array<std::uint32_t, 4> uv;
+        bool operator==(const CoreKey&) const = default;
+    };
+    struct CoreHash {
+        std::size_t operator()(const CoreKey& key) const {
+            std::uint64_t hash = key.texture * 0x9e3779b97f4a7c15u;
+            for (const std::uint32_t word : key.uv) hash = (hash ^ word) * 0x100000001b3u;
+            return std::size_t(hash ^ hash >> 29);
+        }
+    };
+    struct Core {
+        PixelBox texels; // The part looked at.
+        std::optional<std::array<float, 4>> opaque;
+    };
+    std::unordered_map<CoreKey, Core, CoreHash> m_cores;
 };
 
 } // namespace Quorvel::Platform

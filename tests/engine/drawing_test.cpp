@@ -196,6 +196,25 @@ TEST_F(DrawingTest, AnOpaquePictureOverTheWholeScreenHidesWhatWasDrawnBefore) {
     Expect({{{-900, 0}, GREEN}});
 }
 
+// A picture opaque but for its rim hides what lies under its middle there, and is drawn over by what comes after it.
+TEST_F(DrawingTest, AnOpaqueMiddleHidesWhatLiesUnderIt) {
+    AddImage(m_canvas, {1920, 1080}, Plain(700, GREEN));
+    Image& light = AddImage(m_canvas, {1200, 200}, {}, BLUE);
+    light.SetBlend(Blend::Additive);
+    Bitmap card(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (std::min({x, y, 63 - x, 63 - y}) >= 8) card.At(x, y)[0] = card.At(x, y)[3] = 255;
+    AddImage(m_canvas, {640, 640}, SpriteData::Make(std::move(card)));
+    Image& veil = AddImage(m_canvas, {100, 100}, {}, BLUE);
+    veil.Owner().At({200, 0});
+    veil.SetAlpha(0.2f);
+    Expect({{{0, 0}, RED}, {{200, 0}, 0xcc0033}, {{290, 0}, 0x00ffff}, {{-500, 0}, 0x00ffff}, {{0, 400}, GREEN}});
+    // Drawn again only where the veil was and is.
+    veil.Owner().At({-150, 100});
+    Expect({{{0, 0}, RED}, {{200, 0}, RED}, {{-150, 100}, 0xcc0033}, {{-500, 0}, 0x00ffff}});
+}
+
 // Each frame is drawn over the last only where its quads differ, and must come out as if drawn whole.
 TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
     AddImage(m_canvas, {1920, 1080}, Paint(64, [](int x, int y) { return (x + y) % 7 ? BLUE : GREEN; }));

@@ -98,7 +98,10 @@ void Display::EndFrame() {
     State& state = *m_state;
     // Frames are drawn into a picture that keeps them, and each only where it differs from the last.
     const Platform::PixelSize room = state.Room();
-    if (!state.offscreen && !state.keepsBackBuffer) state.gpu.DrawKept(room);
+    if (state.keepsBackBuffer)
+        state.gpu.DrawInWindow(room);
+    else if (!state.offscreen)
+        state.gpu.DrawKept(room);
     const std::vector<Platform::Viewport> regions = state.damage.Compare(
         room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures(),
         [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
