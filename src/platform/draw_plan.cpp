@@ -7,7 +7,6 @@ namespace {
 constexpr long SMALLEST_MIDDLE = 32 * 32;
 constexpr long LEAST_SAVED = 64 * 64;
 constexpr int DEEPEST = 6;
-constexpr std::size_t MOST_PARTS = 96;
 
 bool Touches(const PixelBox& box, const PixelBox& area) {
     return box.x1 > area.x0 && box.x0 < area.x1 && box.y1 > area.y0 && box.y0 < area.y1;
@@ -15,10 +14,11 @@ bool Touches(const PixelBox& box, const PixelBox& area) {
 
 class Planner {
 public:
-    Planner(std::span<const PlannedQuad> quads, std::vector<PlannedPart>& parts) : m_quads(quads), m_parts(parts) {}
+    Planner(std::span<const PlannedQuad> quads, std::vector<PlannedPart>& parts, std::size_t mostParts)
+        : m_quads(quads), m_parts(parts), m_mostParts(mostParts) {}
 
     void Split(const PixelBox& area, std::vector<std::uint32_t> shown, std::int64_t base, int depth) {
-        if (depth < DEEPEST && m_parts.size() + 5 <= MOST_PARTS) {
+        if (depth < DEEPEST && m_parts.size() + 5 <= m_mostParts) {
             // The quad whose opaque middle saves the most: what it hides, and its own blending.
             std::size_t best = SIZE_MAX;
             long bestSaved = LEAST_SAVED - 1;
@@ -64,13 +64,15 @@ public:
 private:
     std::span<const PlannedQuad> m_quads;
     std::vector<PlannedPart>& m_parts;
+    std::size_t m_mostParts;
 };
 
 } // namespace
 
-std::vector<PlannedPart> PlanParts(std::span<const PlannedQuad> quads, std::span<const PixelBox> regions) {
+std::vector<PlannedPart> PlanParts(std::span<const PlannedQuad> quads, std::span<const PixelBox> regions,
+                                   std::size_t mostParts) {
     std::vector<PlannedPart> parts;
-    Planner planner(quads, parts);
+    Planner planner(quads, parts, mostParts);
     for (const PixelBox& region : regions) {
         std::vector<std::uint32_t> shown;
         for (std::uint32_t quad = 0; quad < quads.size(); ++quad)

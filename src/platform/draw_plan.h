@@ -26,6 +26,8 @@ struct PlannedPart {
 /// Splits each region into parts around the opaque middles of its quads, so that what they hide is not drawn and
 /// they are not blended where they need not be. Every pixel of the regions lies in exactly one part and comes out as
 /// if each region were drawn whole with every quad that reaches into it.
-std::vector<PlannedPart> PlanParts(std::span<const PlannedQuad> quads, std::span<const PixelBox> regions);
+/// At most `mostParts` are made.
+std::vector<PlannedPart> PlanParts(std::span<const PlannedQuad> quads, std::span<const PixelBox> regions,
+                                   std::size_t mostParts = 96);
 
 } // namespace Quorvel::Platform

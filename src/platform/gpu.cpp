@@ -16,6 +16,9 @@
 namespace Quorvel::Platform {
 namespace {
 
+// The draw calls that a frame drawn whole may take: one for each batch, or a few more where that saves filling.
+constexpr std::size_t MOST_WHOLE_FRAME_CALLS = 40;
+
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
@@ -439,7 +442,10 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
     std::vector<PixelBox> areas;
     for (const Viewport& region : regions)
         areas.push_back({region.x, region.y, region.x + region.width, region.y + region.height});
-    const std::vector<PlannedPart> planned = PlanParts(quads, areas);
+    // A frame drawn whole is split only as far as it keeps within so many draw calls.
+    const bool whole = regions.size() == 1 && areas[0].Holds({viewport.x, viewport.y, viewport.x + viewport.width,
+                                                              viewport.y + viewport.height});
+    std::vector<PlannedPart> planned;
 
     // The quads of each run of a part are copied next to each other, so that a draw call reads no more corners than
     // it draws.
@@ -449,19 +455,27 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
         bool blended;
     };
     std::vector<GpuVertex> packed;
-    std::vector<std::vector<Part>> parts(planned.size());
-    for (std::size_t index = 0; index < planned.size(); ++index) {
-        std::vector<Part>& runs = parts[index];
-        bool afterBase = false;
-        for (const std::uint32_t quad : planned[index].quads) {
-            const bool base = std::int64_t(quad) == planned[index].base;
-            if (runs.empty() || base || afterBase || runs.back().batch != batchOf[quad])
-                runs.push_back({batchOf[quad], std::uint32_t(packed.size() / 4), 0, !base});
-            afterBase = base;
-            packed.insert(packed.end(), vertices.begin() + std::ptrdiff_t(quad) * 4,
-                          vertices.begin() + std::ptrdiff_t(quad) * 4 + 4);
-            ++runs.back().count;
+    std::vector<std::vector<Part>> parts;
+    for (std::size_t mostParts = whole ? 16 : 96;; mostParts = mostParts > 1 ? mostParts / 2 : 0) {
+        planned = PlanParts(quads, areas, std::max<std::size_t>(mostParts, 1));
+        packed.clear();
+        parts.assign(planned.size(), {});
+        std::size_t calls = 0;
+        for (std::size_t index = 0; index < planned.size(); ++index) {
+            std::vector<Part>& runs = parts[index];
+            bool afterBase = false;
+            for (const std::uint32_t quad : planned[index].quads) {
+                const bool base = std::int64_t(quad) == planned[index].base;
+                if (runs.empty() || base || afterBase || runs.back().batch != batchOf[quad])
+                    runs.push_back({batchOf[quad], std::uint32_t(packed.size() / 4), 0, !base});
+                afterBase = base;
+                packed.insert(packed.end(), vertices.begin() + std::ptrdiff_t(quad) * 4,
+                              vertices.begin() + std::ptrdiff_t(quad) * 4 + 4);
+                ++runs.back().count;
+            }
+            calls += runs.size();
         }
+        if (!whole || calls <= MOST_WHOLE_FRAME_CALLS || mostParts <= 1) break;
     }
     ReserveIndices(packed.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(GpuVertex)), packed.data(), GL_STREAM_DRAW);
