@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 
@@ -122,7 +123,7 @@ void Gpu::DrawInWindow(PixelSize size) {
 }
 
 unsigned Gpu::MakeColor(PixelSize size) {
-    // In the usual order: drawn into in the other, later frames read back black.
+    // In the usual order: drawn into in the other, later frames read back wrong.
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -388,13 +389,17 @@ void Gpu::BeginRegion(const Viewport& region, bool masked) {
     glClear(GL_COLOR_BUFFER_BIT | (masked ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void Gpu::EndRegion(const Viewport& region, bool masked) {
-    if (!masked || !m_masked.ownsColor) return;
+void Gpu::CopyMasked(std::span<const Viewport> regions) {
+    if (regions.empty() || !m_masked.ownsColor) return;
+    // All at once after all are drawn, as each change of target makes the driver draw what it has gathered.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_masked.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const int x1 = region.x + region.width, y1 = region.y + region.height;
-    glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const Viewport& region : regions) {
+        const int x1 = region.x + region.width, y1 = region.y + region.height;
+        glScissor(region.x, region.y, region.width, region.height);
+        glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void Gpu::UseBatch(const Batch& batch) {
@@ -446,6 +451,15 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
     const bool whole = regions.size() == 1 && areas[0].Holds({viewport.x, viewport.y, viewport.x + viewport.width,
                                                               viewport.y + viewport.height});
     std::vector<PlannedPart> planned;
+    std::vector<PixelBox> open, masked;
+    for (const PixelBox& area : areas) {
+        const bool hasMask = std::ranges::any_of(std::views::iota(std::size_t(0), count), [&](std::size_t quad) {
+            const PixelBox& box = quads[quad].box;
+            return batches[batchOf[quad]].stencil != Batch::ANY_STENCIL && box.x1 > area.x0 && box.x0 < area.x1 &&
+                   box.y1 > area.y0 && box.y0 < area.y1;
+        });
+        (hasMask ? masked : open).push_back(area);
+    }
 
     // The quads of each run of a part are copied next to each other, so that a draw call reads no more corners than
     // it draws.
@@ -457,7 +471,9 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
     std::vector<GpuVertex> packed;
     std::vector<std::vector<Part>> parts;
     for (std::size_t mostParts = whole ? 16 : 96;; mostParts = mostParts > 1 ? mostParts / 2 : 0) {
-        planned = PlanParts(quads, areas, std::max<std::size_t>(mostParts, 1));
+        // A region with a mask is drawn in one piece: each piece of it is drawn apart and copied into the window.
+        planned = PlanParts(quads, open, std::max<std::size_t>(mostParts, 1));
+        for (PlannedPart& part : PlanParts(quads, masked, 1)) planned.push_back(std::move(part));
         packed.clear();
         parts.assign(planned.size(), {});
         std::size_t calls = 0;
@@ -484,11 +500,13 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
         return std::ranges::any_of(parts[index],
                                    [&](const Part& part) { return batches[part.batch].stencil != Batch::ANY_STENCIL; });
     };
+    std::vector<Viewport> maskedRegions;
     for (const bool masked : {false, true})
         for (std::size_t index = 0; index < planned.size(); ++index) {
             if (isMasked(index) != masked) continue;
             const PixelBox& area = planned[index].area;
             const Viewport region{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+            if (masked) maskedRegions.push_back(region);
             BeginRegion(region, masked);
             for (const Part& part : parts[index]) {
                 UseBatch(batches[part.batch]);
@@ -497,8 +515,8 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
                 glDrawRangeElements(GL_TRIANGLES, part.first * 4, (part.first + part.count) * 4 - 1, part.count * 6,
                                     GL_UNSIGNED_INT, ByteOffset(std::size_t(part.first) * 6 * sizeof(GLuint)));
             }
-            EndRegion(region, masked);
         }
+    CopyMasked(maskedRegions);
 }
 
 void Gpu::Show() {

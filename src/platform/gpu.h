@@ -100,8 +100,8 @@ private:
     /// Binds what a region is drawn in and clears the region; masked batches need a stencil buffer, which costs the
     /// software drivers much on every pixel, so only regions that use it have it.
     void BeginRegion(const Viewport& region, bool masked);
-    /// Brings a region drawn with a stencil buffer into the picture the frame is kept in.
-    void EndRegion(const Viewport& region, bool masked);
+    /// Brings the regions drawn with a stencil buffer into the picture the frame is kept in.
+    void CopyMasked(std::span<const Viewport> regions);
     unsigned MakeColor(PixelSize size);
     /// The pixels that a quad covers with wholly opaque colour, if it is upright and untinted by any clearness.
     PixelBox OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport);
