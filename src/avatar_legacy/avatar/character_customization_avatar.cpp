@@ -13,13 +13,13 @@
 
 namespace Quorvel::Casino::Legacy {
 
+PlayerDataAvatar& AvatarRecord() {
+    return The::PlayerManager().DataAvatar;
+}
+
 using namespace CharacterCustomizationDefs;
 
 namespace {
-
-PlayerDataAvatar& Record() {
-    return The::PlayerManager().DataAvatar;
-}
 
 int At(const std::vector<int>& list, int index) {
     return index >= 0 && index < std::ssize(list) ? list[index] : 0;
@@ -85,7 +85,7 @@ int CharacterCustomizationAvatar::ColorOf(int menuCategoryId, int item) const {
 
 void CharacterCustomizationAvatar::LoadAvatar(int menuCategorySelectedId, int, bool instant) {
     // 1. Start from the selected preset as saved.
-    PlayerDataAvatar& record = Record();
+    PlayerDataAvatar& record = AvatarRecord();
     assetsScript->SetMainFlag();
     const int preset = std::clamp(record.presetSelectedId, 0, TOTAL_PRESETS - 1);
     const auto& row = record.avatar[preset];
@@ -378,7 +378,7 @@ Routine CharacterCustomizationAvatar::DisableUpdateLayersCoroutine() {
 }
 
 void CharacterCustomizationAvatar::SaveLayers() {
-    std::array<int, MENU>& saved = Record().avatarLayers;
+    std::array<int, MENU>& saved = AvatarRecord().avatarLayers;
     for (std::size_t i = 0; i < saved.size() && i < layersList.size(); ++i) saved[i] = layersList[i];
     The::SaveData();
 }
@@ -406,7 +406,7 @@ void CharacterCustomizationAvatar::Randomize() {
     const Rules::RandomLook look =
         Rules::Randomize(Random::Stream("avatar_legacy"), ReadCSV::Conditions(), old, oldColors);
     currentAvatar = look.avatar;
-    PlayerDataAvatar& record = Record();
+    PlayerDataAvatar& record = AvatarRecord();
     for (int menu = 0; menu < MENU; ++menu) {
         const int slot = Rules::SlotOf(menu, Gender());
         if (slot < 0 || currentAvatar[slot] == -1) continue;
@@ -547,7 +547,7 @@ void CharacterCustomizationAvatar::PressedAssetsColor(int colorId, int menuCateg
     if (menuCategoryAssetSelectedId != -1 && assets >= 0) {
         previous = At(colors[assets], menuCategoryAssetSelectedId);
         Put(colors[assets], menuCategoryAssetSelectedId, colorId);
-        Put(Record().assetsSelectedColors[assets], menuCategoryAssetSelectedId, colorId);
+        Put(AvatarRecord().assetsSelectedColors[assets], menuCategoryAssetSelectedId, colorId);
     }
     The::SaveData();
     UpdateSelector();

@@ -11,13 +11,17 @@ class Image;
 
 namespace Quorvel::Casino {
 class AvatarView;
-}
+struct PlayerDataAvatar;
+} // namespace Quorvel::Casino
 
 namespace Quorvel::Casino::Legacy {
 
 class AssetsEditor;
 class CharacterCustomizationAssets;
 class CharacterCustomizationController;
+
+/// The player's avatar record, which every part of the earlier editor reads and changes.
+PlayerDataAvatar& AvatarRecord();
 
 /// The earlier editor's avatar: what it wears with the variant chosen for every item, drawn one category at a time
 /// with short fades. It also keeps the layer order, the gender, the counter, the randomizer and the colour chips.

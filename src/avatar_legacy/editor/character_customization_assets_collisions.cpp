@@ -10,18 +10,10 @@ namespace Quorvel::Casino::Legacy {
 
 using namespace CharacterCustomizationDefs;
 
-namespace {
-
-void Switch(Object& object, bool active) {
-    if (object.IsActiveSelf() != active) object.SetActive(active);
-}
-
-} // namespace
-
 void CharacterCustomizationAssetsCollisions::SetCount(int value) {
     count = value;
     for (int row = 0; row < std::ssize(items); ++row) {
-        Switch(*items[row], row < count);
+        items[row]->SetActive(row < count);
         items[row]->SetAnchoredX(itemStep * (float(row) - float(count - 1) / 2));
     }
     SetBgWidth();

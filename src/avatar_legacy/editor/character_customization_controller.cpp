@@ -17,18 +17,6 @@ namespace Quorvel::Casino::Legacy {
 
 using namespace CharacterCustomizationDefs;
 
-namespace {
-
-PlayerDataAvatar& Record() {
-    return The::PlayerManager().DataAvatar;
-}
-
-void Switch(Object& object, bool active) {
-    if (object.IsActiveSelf() != active) object.SetActive(active);
-}
-
-} // namespace
-
 // The controller
 
 CharacterCustomizationController::CharacterCustomizationController() {
@@ -96,13 +84,13 @@ void CharacterCustomizationController::SetAssetsCount(int value, int total) {
 // Flags and the save button
 
 void CharacterCustomizationController::SetMadeChange(bool active) {
-    madeChangeFlag = fromRoyalPassFlag ? Record().madeChangeFlag : active;
+    madeChangeFlag = fromRoyalPassFlag ? AvatarRecord().madeChangeFlag : active;
 }
 
 void CharacterCustomizationController::SetActiveSaveFlag(bool active) {
     StopRoutine(&CharacterCustomizationController::SetActiveSaveFlagCoroutine);
     if (disabledChangeSaveFlag || loadPresetFlag) return;
-    const bool wanted = fromRoyalPassFlag ? Record().activeSaveFlag : madeChangeFlag && active;
+    const bool wanted = fromRoyalPassFlag ? AvatarRecord().activeSaveFlag : madeChangeFlag && active;
     activeSaveFlag = wanted && !WarningShown();
     StartRoutine(&CharacterCustomizationController::SetActiveSaveFlagCoroutine);
 }
@@ -150,7 +138,7 @@ void CharacterCustomizationController::PressedPresetItem(int id) {
 
 void CharacterCustomizationController::PressedBtnSavePreset() {
     if (IsWorking() || !activeSaveFlag || presetMenu->OverlayShown()) return;
-    PlayerDataAvatar& record = Record();
+    PlayerDataAvatar& record = AvatarRecord();
     Console::Line("SAVE> preset: {}", record.presetSelectedId + 1);
     PlaySoundClick();
     SetMadeChange(false);
@@ -166,7 +154,7 @@ void CharacterCustomizationController::PressedBtnSavePreset() {
 }
 
 void CharacterCustomizationController::SaveAssetsCurrentSelection() {
-    PlayerDataAvatar& record = Record();
+    PlayerDataAvatar& record = AvatarRecord();
     const int gender = avatarScript->Gender();
     const int assets = Rules::AssetsCategoryOf(menuCategorySelectedId, gender);
     const int item = GetMenuCategoryAssetSelectedId(-1);
@@ -252,8 +240,8 @@ void CharacterCustomizationController::ChangeGenderForced(int id) {
 void CharacterCustomizationController::SetBtnChangeGender() {
     const int gender = avatarScript->Gender();
     if (gender != ID_GENDER_MALE && gender != ID_GENDER_FEMALE) return;
-    Switch(*btnChangeGender[0], gender == ID_GENDER_MALE);
-    Switch(*btnChangeGender[1], gender == ID_GENDER_FEMALE);
+    btnChangeGender[0]->SetActive(gender == ID_GENDER_MALE);
+    btnChangeGender[1]->SetActive(gender == ID_GENDER_FEMALE);
 }
 
 void CharacterCustomizationController::PlaySoundClick() {
@@ -305,7 +293,7 @@ void CharacterCustomizationController::InitMenuCategory(bool instant) {
 Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant) {
     // Lays out the category tabs around the open one, at once or gliding there.
     const int open = menuCategorySelectedId;
-    const auto& counts = Record().menuCategoryNotificationsCount;
+    const auto& counts = AvatarRecord().menuCategoryNotificationsCount;
     const auto move = [&](Object& object, Vec2 to) {
         if (instant) {
             object.SetLocalPosition(to);
@@ -417,7 +405,7 @@ void CharacterCustomizationController::HideMenuCategoryItemNotification(int id) 
 }
 
 void CharacterCustomizationController::CheckMenuCategoryNotification() {
-    if (Record().menuCategoryNotificationsCount[menuCategorySelectedId] > 0)
+    if (AvatarRecord().menuCategoryNotificationsCount[menuCategorySelectedId] > 0)
         ShowItemNavigation();
     else
         HideItemNavigation();
@@ -437,7 +425,7 @@ void CharacterCustomizationController::HideItemNavigation() {
 
 Routine CharacterCustomizationController::ShowItemNavigationCoroutine() {
     const std::string before = itemNavigationValue->Text();
-    itemNavigationValue->SetText(std::to_string(Record().menuCategoryNotificationsCount[menuCategorySelectedId]));
+    itemNavigationValue->SetText(std::to_string(AvatarRecord().menuCategoryNotificationsCount[menuCategorySelectedId]));
     const bool changed = before != itemNavigationValue->Text();
     const bool categoryChanged = TakeChangeCategoryFlag();
     Object& button = *itemNavigation;
@@ -474,7 +462,7 @@ void CharacterCustomizationController::PressedBtnItemNavigation() {
 void CharacterCustomizationController::PressedAddMenuCategoryNotification(int categoryId) {
     if (IsWorking()) return;
     Console::Line("> PressedAddMenuCategoryNotification(categoryId: {})", categoryId);
-    PlayerDataAvatar& record = Record();
+    PlayerDataAvatar& record = AvatarRecord();
     const std::optional<Rules::PickedBadge> picked =
         Rules::AddBadge(record, Random::Stream("avatar_legacy"), categoryId, menuCategorySelectedId,
                         GetMenuCategoryAssetSelectedId(categoryId), avatarScript->Gender());

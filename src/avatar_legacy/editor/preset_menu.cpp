@@ -9,26 +9,14 @@
 
 namespace Quorvel::Casino::Legacy {
 
-namespace {
-
-PlayerDataAvatar& Record() {
-    return The::PlayerManager().DataAvatar;
-}
-
-void Switch(Object& object, bool active) {
-    if (object.IsActiveSelf() != active) object.SetActive(active);
-}
-
-} // namespace
-
 void PresetMenu::InitPreset() {
     presetDropdownMenu->SetScale(0).SetActive(false);
     presetDropdownMenuOverlay->SetActive(false);
     presetDropdownMenuOverlay2->SetActive(false);
     presetBgPressed->SetAlpha(0).SetActive(false);
     for (int preset = 0; preset < PRESETS; ++preset) {
-        Switch(*presetDropdownMenuSelector[preset], preset == Record().presetSelectedId);
-        Switch(*presetValue[preset], preset == Record().presetSelectedId);
+        presetDropdownMenuSelector[preset]->SetActive(preset == AvatarRecord().presetSelectedId);
+        presetValue[preset]->SetActive(preset == AvatarRecord().presetSelectedId);
     }
 }
 
@@ -49,9 +37,9 @@ void PresetMenu::PressedBtnPreset() {
 }
 
 Routine PresetMenu::ShowPresetDropdownMenu() {
-    Switch(*presetDropdownMenuOverlay, true);
-    Switch(*presetDropdownMenuOverlay2, true);
-    Switch(*presetBgPressed, true);
+    presetDropdownMenuOverlay->SetActive(true);
+    presetDropdownMenuOverlay2->SetActive(true);
+    presetBgPressed->SetActive(true);
     if (presetBgPressed->Alpha() != 1) TweenAlpha(*presetBgPressed, 1, DURATION_PRESET_BG_CHANGE);
     presetDropdownMenu->SetActive(true);
     Tweens::Kill(*presetDropdownMenu);
@@ -71,11 +59,11 @@ void PresetMenu::PressedPresetItem(int id) {
     if (editor->LoadAvatarFlag() || editor->IsWorking() || !presetDropdownMenuActive) return;
     presetDropdownMenuActive = false;
     editor->PlaySoundClick();
-    Record().presetSelectedId = id;
+    AvatarRecord().presetSelectedId = id;
     The::SaveData();
     editor->SetActiveSaveFlag(false);
     editor->ActivateLoadAvatarFlag();
-    for (int preset = 0; preset < PRESETS; ++preset) Switch(*presetDropdownMenuSelector[preset], preset == id);
+    for (int preset = 0; preset < PRESETS; ++preset) presetDropdownMenuSelector[preset]->SetActive(preset == id);
     StopRoutine(&PresetMenu::ShowPresetDropdownMenu);
     StartRoutine(&PresetMenu::HidePresetDropdownMenu, true);
 }
@@ -93,7 +81,8 @@ Routine PresetMenu::HideDropdownMenuCoroutine() {
     TweenAlpha(pressed, 0, DURATION_PRESET_BG_CHANGE).OnComplete(pressed, [&pressed] { pressed.SetActive(false); });
     Tweens::Kill(*presetDropdownMenu);
     TweenScale(*presetDropdownMenu, 0, DURATION_DROPDOWN_MENU_HIDE).SetEase(Ease::Flash);
-    for (int preset = 0; preset < PRESETS; ++preset) Switch(*presetValue[preset], preset == Record().presetSelectedId);
+    for (int preset = 0; preset < PRESETS; ++preset)
+        presetValue[preset]->SetActive(preset == AvatarRecord().presetSelectedId);
     co_await Seconds(DURATION_DROPDOWN_MENU_HIDE);
     presetDropdownMenu->SetActive(false);
     presetDropdownMenuOverlay->SetActive(false);
