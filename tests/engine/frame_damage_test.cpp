@@ -155,7 +155,7 @@ TEST(FrameDamageTest, LeavesOutQuadsThatDrawNothingAndTheMiddleOfAPulsingFrame) 
 TEST(FrameDamageTest, LeavesOutWhatAnOpaqueMiddleDrawnAfterItHides) {
     // Under a square of an opaque picture, one square wholly and one in part; one over it, and one under another.
     constexpr Platform::TextureId OPAQUE = 4;
-    const std::vector<Square> before{{100, 50, 100}, {60, 50, 5},           {80, 50, 5}, {60, 50, 20, OPAQUE},
+    const std::vector<Square> before{{100, 50, 100}, {60, 50, 5, 2},        {80, 50, 5}, {60, 50, 20, OPAQUE},
                                      {50, 40, 5},    {150, 50, 20, OPAQUE}, {150, 50, 5}};
     const auto core = [](const Batch& batch, const GpuVertex* corners) {
         if (batch.texture != OPAQUE) return Platform::PixelBox{};
@@ -179,6 +179,12 @@ TEST(FrameDamageTest, LeavesOutWhatAnOpaqueMiddleDrawnAfterItHides) {
     moved[3].x = 30;
     const Frame third = Make(moved);
     EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, third.vertices, third.batches, {}, {}, core), 60, 50));
+
+    // Nor is a mask's shape hidden, as what it masks may be drawn over the opaque square.
+    Frame masked = Make(before), reshaped = Make(pulsed);
+    for (Frame* frame : {&masked, &reshaped}) frame->batches[1].pass = Batch::Pass::RaiseStencil;
+    damage.Compare(TARGET, VIEW, masked.vertices, masked.batches, {}, {}, core);
+    EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, reshaped.vertices, reshaped.batches, {}, {}, core), 60, 50));
 }
 
 } // namespace

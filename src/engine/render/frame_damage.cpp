@@ -167,8 +167,11 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         const int y0 = int(std::floor(toPixel(bottom, viewport.y, viewport.height))) - 1;
         const int y1 = int(std::ceil(toPixel(top, viewport.y, viewport.height))) + 1;
         Box box{std::max(x0, 0), std::max(y0, 0), std::min(x1, target.width), std::min(y1, target.height)};
+        // A mask's shape may show through what is drawn after it with the mask, also over an opaque middle.
+        const bool masks =
+            quad.pass == Platform::Batch::Pass::RaiseStencil || quad.pass == Platform::Batch::Pass::LowerStencil;
         for (const auto& [above, core] : isOld ? oldCores : newCores) {
-            if (above <= index) continue;
+            if (above <= index || masks) continue;
             // Hidden whole, or on one side of it.
             if (core.x0 <= box.x0 && core.x1 >= box.x1) {
                 if (core.y0 <= box.y0)
