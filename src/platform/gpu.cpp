@@ -307,7 +307,8 @@ std::optional<std::array<float, 4>> Gpu::OpaqueTexels(TextureId texture, std::ar
     if (range.Empty()) return {};
     const int bx0 = range.x0 / BLOCK, by0 = range.y0 / BLOCK;
     const int columns = (range.x1 - 1) / BLOCK - bx0 + 1, rows = (range.y1 - 1) / BLOCK - by0 + 1;
-    constexpr long MOST_LOOKED_AT = 128 * 128;
+    // Looked at once for each part of a picture, as what is found is kept; a dialog's panel is one large part.
+    constexpr long MOST_LOOKED_AT = 512 * 512;
     if (long(columns) * rows > MOST_LOOKED_AT) return {};
     // The largest rectangle of wholly opaque blocks, row by row over the heights of the columns of them so far.
     std::vector<int> heights(std::size_t(columns) + 1, 0), stack;

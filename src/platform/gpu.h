@@ -80,6 +80,9 @@ public:
     /// takes its picture only from texels that are wholly clear, or it is tinted wholly clear.
     bool DrawsNothing(const Batch& batch, const GpuVertex* corners) const;
 
+    /// The pixels that a quad covers with wholly opaque colour, if it is upright and untinted by any clearness.
+    PixelBox OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport);
+
     /// The textures created, written or deleted since the last call.
     std::vector<TextureId> TakeChangedTextures() { return std::exchange(m_changed, {}); }
 
@@ -103,8 +106,6 @@ private:
     /// Brings the regions drawn with a stencil buffer into the picture the frame is kept in.
     void CopyMasked(std::span<const Viewport> regions);
     unsigned MakeColor(PixelSize size);
-    /// The pixels that a quad covers with wholly opaque colour, if it is upright and untinted by any clearness.
-    PixelBox OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport);
     /// The largest rectangle of a texture's part between two corners whose texels, and those filtered with them, are
     /// all opaque, in the texture's own coordinates from 0 to 1.
     std::optional<std::array<float, 4>> OpaqueTexels(TextureId texture, std::array<float, 4> uv);

@@ -245,6 +245,12 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
     Image& ghost = AddImage(m_canvas, {90, 90}, Plain(8, BLUE));
     ghost.Owner().At({750, 350});
     ghost.SetAlpha(0);
+    // A picture under an opaque one, and one over it.
+    Image& hidden = AddImage(m_canvas, {60, 60}, Plain(8, GREEN));
+    hidden.Owner().At({700, -100});
+    AddImage(m_canvas, {200, 200}, Plain(64, BLUE)).Owner().At({700, -100});
+    Image& above = AddImage(m_canvas, {40, 40}, Plain(8, RED));
+    above.Owner().At({660, -60});
 
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"nothing changes", [] {}},
@@ -261,6 +267,12 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
         {"a frame with a clear middle pulses", [&] { frame.SetAlpha(0.6f); }},
         {"a clear picture moves over others", [&] { nothing.Owner().At({-200, -250}); }},
         {"one faded to nothing shows", [&] { ghost.SetAlpha(0.7f); }},
+        {"one under an opaque picture moves out of it", [&] { hidden.Owner().At({780, -90}); }},
+        {"one under and one over an opaque picture move",
+         [&] {
+             hidden.Owner().At({690, -110});
+             above.Owner().At({740, -140});
+         }},
     };
     for (const auto& [name, change] : cases) {
         m_display.emplace(SCREEN, Display::Mode::Offscreen);

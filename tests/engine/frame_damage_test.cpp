@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,41 @@ TEST(FrameDamageTest, LeavesOutQuadsThatDrawNothingAndTheMiddleOfAPulsingFrame) 
     const std::vector<Platform::TextureId> written{CLEAR};
     damage.Compare(TARGET, VIEW, first.vertices, first.batches, {}, clear);
     EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, third.vertices, third.batches, written, clear), 20, 50));
+}
+
+TEST(FrameDamageTest, LeavesOutWhatAnOpaqueMiddleDrawnAfterItHides) {
+    // Under a square of an opaque picture, one square wholly and one in part; one over it, and one under another.
+    constexpr Platform::TextureId OPAQUE = 4;
+    const std::vector<Square> before{{100, 50, 100}, {60, 50, 5, 2},        {80, 50, 5}, {60, 50, 20, OPAQUE},
+                                     {50, 40, 5},    {150, 50, 20, OPAQUE}, {150, 50, 5}};
+    const auto core = [](const Batch& batch, const GpuVertex* corners) {
+        if (batch.texture != OPAQUE) return Platform::PixelBox{};
+        const auto pixel = [](float share, int length) { return int(std::lround((share + 1) / 2 * float(length))); };
+        return Platform::PixelBox{pixel(corners[0].x, VIEW.width), pixel(corners[0].y, VIEW.height),
+                                  pixel(corners[2].x, VIEW.width), pixel(corners[2].y, VIEW.height)};
+    };
+    std::vector<Square> pulsed = before;
+    for (const std::size_t i : {1, 2, 4, 6}) pulsed[i].alpha = 200;
+    FrameDamage damage;
+    const Frame first = Make(before), second = Make(pulsed);
+    damage.Compare(TARGET, VIEW, first.vertices, first.batches, {}, {}, core);
+    const auto regions = damage.Compare(TARGET, VIEW, second.vertices, second.batches, {}, {}, core);
+    for (const auto& [x, y] : {std::pair{83, 50}, {50, 40}, {150, 50}})
+        EXPECT_TRUE(Covers(regions, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{60, 50}, {77, 50}, {100, 10}})
+        EXPECT_FALSE(Covers(regions, x, y)) << x << "," << y;
+
+    // Unless the opaque square moves, as all it covered may show then.
+    std::vector<Square> moved = pulsed;
+    moved[3].x = 30;
+    const Frame third = Make(moved);
+    EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, third.vertices, third.batches, {}, {}, core), 60, 50));
+
+    // Nor is a mask's shape hidden, as what it masks may be drawn over the opaque square.
+    Frame masked = Make(before), reshaped = Make(pulsed);
+    for (Frame* frame : {&masked, &reshaped}) frame->batches[1].pass = Batch::Pass::RaiseStencil;
+    damage.Compare(TARGET, VIEW, masked.vertices, masked.batches, {}, {}, core);
+    EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, reshaped.vertices, reshaped.batches, {}, {}, core), 60, 50));
 }
 
 } // namespace

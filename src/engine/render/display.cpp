@@ -106,6 +106,10 @@ void Display::EndFrame() {
         room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures(),
         [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
             return gpu.DrawsNothing(batch, corners);
+        },
+        [&gpu = state.gpu, viewport = state.viewport](const Platform::Batch& batch,
+                                                      const Platform::GpuVertex* corners) {
+            return gpu.OpaqueCore(batch, corners, viewport);
         });
     state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), regions);
     state.unshown.insert(state.unshown.end(), regions.begin(), regions.end());

@@ -90,7 +90,7 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
                                            std::span<const GpuVertex> vertices,
                                            std::span<const Platform::Batch> batches,
                                            std::span<const Platform::TextureId> changedTextures,
-                                           const DrawsNothing& drawsNothing) {
+                                           const DrawsNothing& drawsNothing, const OpaqueCore& opaqueCore) {
     std::vector<Quad> quads;
     quads.reserve(vertices.size() / 4);
     std::uint32_t first = 0;
@@ -133,8 +133,24 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         if (!drawsNothing || (&from == &before && isChanged(quad))) return false;
         return drawsNothing({quad.texture, quad.pass, quad.stencil, 1}, &from[quad.first]);
     };
+    // A change that an opaque middle drawn after it hides in its frame shows nowhere: were that quad the same in the
+    // other frame, it hides the pixels there too, and were it not, its own change takes them in.
+    using Cores = std::vector<std::pair<std::size_t, Box>>;
+    const auto coresOf = [&](const std::vector<Quad>& list, const std::vector<GpuVertex>& from, std::size_t start) {
+        Cores cores;
+        if (!opaqueCore) return cores;
+        for (std::size_t i = start; i < list.size(); ++i) {
+            const Platform::PixelBox core =
+                opaqueCore({list[i].texture, list[i].pass, list[i].stencil, 1}, &from[list[i].first]);
+            if (!core.Empty()) cores.emplace_back(i, Box{core.x0, core.y0, core.x1, core.y1});
+        }
+        return cores;
+    };
+    const Cores oldCores = coresOf(quads, before, head), newCores = coresOf(m_quads, m_vertices, head);
     Boxes boxes;
-    const auto addQuad = [&](const Quad& quad, const std::vector<GpuVertex>& from) {
+    const auto addQuad = [&](std::size_t index, bool isOld) {
+        const Quad& quad = isOld ? quads[index] : m_quads[index];
+        const std::vector<GpuVertex>& from = isOld ? before : m_vertices;
         if (leavesAll(quad, from)) return;
         float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
         for (int corner = 0; corner < 4; ++corner) {
@@ -150,7 +166,26 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         const int x1 = int(std::ceil(toPixel(right, viewport.x, viewport.width))) + 1;
         const int y0 = int(std::floor(toPixel(bottom, viewport.y, viewport.height))) - 1;
         const int y1 = int(std::ceil(toPixel(top, viewport.y, viewport.height))) + 1;
-        const Box box{std::max(x0, 0), std::max(y0, 0), std::min(x1, target.width), std::min(y1, target.height)};
+        Box box{std::max(x0, 0), std::max(y0, 0), std::min(x1, target.width), std::min(y1, target.height)};
+        // A mask's shape may show through what is drawn after it with the mask, also over an opaque middle.
+        const bool masks =
+            quad.pass == Platform::Batch::Pass::RaiseStencil || quad.pass == Platform::Batch::Pass::LowerStencil;
+        for (const auto& [above, core] : isOld ? oldCores : newCores) {
+            if (above <= index || masks) continue;
+            // Hidden whole, or on one side of it.
+            if (core.x0 <= box.x0 && core.x1 >= box.x1) {
+                if (core.y0 <= box.y0)
+                    box.y0 = std::max(box.y0, core.y1);
+                else if (core.y1 >= box.y1)
+                    box.y1 = std::min(box.y1, core.y0);
+            } else if (core.y0 <= box.y0 && core.y1 >= box.y1) {
+                if (core.x0 <= box.x0)
+                    box.x0 = std::max(box.x0, core.x1);
+                else if (core.x1 >= box.x1)
+                    box.x1 = std::min(box.x1, core.x0);
+            }
+            if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+        }
         if (box.x0 < box.x1 && box.y0 < box.y1) boxes.Add(box);
     };
 
@@ -188,16 +223,16 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         std::size_t newMatch = isChanged(quads[old]) ? SIZE_MAX : next(newIndex, hashOf(quads[old], before), now);
         if (newMatch != SIZE_MAX && !same(old, newMatch)) newMatch = SIZE_MAX;
         if (oldMatch == SIZE_MAX && newMatch == SIZE_MAX) {
-            addQuad(quads[old++], before);
-            addQuad(m_quads[now++], m_vertices);
+            addQuad(old++, true);
+            addQuad(now++, false);
         } else if (newMatch == SIZE_MAX || (oldMatch != SIZE_MAX && oldMatch - old <= newMatch - now)) {
-            while (old < oldMatch) addQuad(quads[old++], before);
+            while (old < oldMatch) addQuad(old++, true);
         } else {
-            while (now < newMatch) addQuad(m_quads[now++], m_vertices);
+            while (now < newMatch) addQuad(now++, false);
         }
     }
-    while (old < oldEnd) addQuad(quads[old++], before);
-    while (now < newEnd) addQuad(m_quads[now++], m_vertices);
+    while (old < oldEnd) addQuad(old++, true);
+    while (now < newEnd) addQuad(now++, false);
 
     std::vector<Viewport> rectangles;
     long area = 0;
