@@ -4,15 +4,12 @@
 
 #include <GLES3/gl3.h>
 
-#include <GLES2/gl2ext.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <ranges>
 #include <stdexcept>
-#include <string_view>
 
 namespace Quorvel::Platform {
 namespace {
@@ -88,10 +85,6 @@ Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_S
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, color)));
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    m_bgra =
-        extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
-
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
@@ -123,7 +116,8 @@ void Gpu::DrawInWindow(PixelSize size) {
 }
 
 unsigned Gpu::MakeColor(PixelSize size) {
-    // In the usual order: drawn into in the other, later frames read back wrong.
+    // Red first, as every picture here: Mesa's software driver mixes up the colours of blue-first pictures drawn
+    // straight into a window, and reads back wrong what was drawn into one.
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -154,10 +148,7 @@ TextureId Gpu::CreateTexture(PixelSize size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (m_bgra)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.width, size.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-    else
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -174,16 +165,8 @@ TextureId Gpu::CreateTexture(PixelSize size) {
 
 void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (m_bgra) {
-        m_swapped.assign(premultiplied.bytes.begin(), premultiplied.bytes.end());
-        for (std::size_t texel = 0; texel + 3 < m_swapped.size(); texel += 4)
-            std::swap(m_swapped[texel], m_swapped[texel + 2]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_BGRA_EXT,
-                        GL_UNSIGNED_BYTE, m_swapped.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        premultiplied.bytes.data());
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.bytes.data());
     m_changed.push_back(texture);
     ForgetCores(texture, {x, y, x + premultiplied.width, y + premultiplied.height});
 
@@ -529,8 +512,16 @@ void Gpu::Show() {
 }
 
 Bitmap Gpu::Read(Viewport viewport) {
+    return ReadFrom(m_inWindow ? 0 : m_main.framebuffer, viewport);
+}
+
+Bitmap Gpu::ReadWindow(Viewport viewport) {
+    return ReadFrom(0, viewport);
+}
+
+Bitmap Gpu::ReadFrom(unsigned framebuffer, Viewport viewport) {
     Bitmap picture(viewport.width, viewport.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_inWindow ? 0 : m_main.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.bytes.data());
     for (int y = 0; y < picture.height / 2; ++y)

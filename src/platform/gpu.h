@@ -93,9 +93,12 @@ public:
     /// Copies the kept picture to the window's back buffer, to be swapped in.
     void Show();
     Bitmap Read(Viewport viewport);
+    /// What the window's back buffer holds, which is what it shows once the changed parts are copied.
+    Bitmap ReadWindow(Viewport viewport);
     void Finish();
 
 private:
+    Bitmap ReadFrom(unsigned framebuffer, Viewport viewport);
     void ReserveIndices(std::size_t quads);
     void UseBatch(const Batch& batch);
     void DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std::span<const Batch> batches,
@@ -125,10 +128,7 @@ private:
     unsigned m_stencilProgram = 0;
     std::size_t m_indexedQuads = 0;
     unsigned m_quadIndices = 0; // Of every quad in turn.
-    // Pictures kept in blue-green-red order are filtered and blended much faster by the software drivers.
-    bool m_bgra = false;
-    std::vector<std::uint8_t> m_swapped; // An upload in that order.
-    Target m_main;                       // What frames are kept in: none of these when it is the window's back buffer.
+    Target m_main;              // What frames are kept in: none of these when it is the window's back buffer.
     Target m_masked; // The main picture with a stencil buffer, or a picture of its own copied into the window.
     bool m_inWindow = false;
     PixelSize m_targetSize;

@@ -134,6 +134,8 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, PixelSize size, bool offscreen) : m_state(std::make_unique<State>()) {
+    // A window after an offscreen one in the same process, as in the tests, must not keep the offscreen driver.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else if (!SDL_getenv("XDG_RUNTIME_DIR")) // Wayland cannot work without it, and complains when it is tried.

@@ -9,6 +9,8 @@
 #include "support/engine_fixture.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -284,6 +286,45 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
         DrawSettled();
         EXPECT_TRUE(partial.bytes == m_frame.bytes) << name;
     }
+}
+
+TEST_F(DrawingTest, AWindowShowsWhatIsDrawnOffscreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "there is no display to open a window on";
+    // Large pictures over each other, clear and opaque in parts, turned and lit, as a screen has them.
+    AddImage(m_canvas, {1920, 1080},
+             Paint(256, [](int x, int y) { return (x + y / 2) / 16 % 2 ? 0x3050c0 : 0xc08020; }));
+    AddImage(m_canvas, {1920, 1080}, {}, NOTHING).SetAlpha(0.5f);
+    Bitmap glow(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float reach = std::max(0.f, 1 - std::hypot(float(x) - 64, float(y) - 64) / 64);
+            std::fill_n(glow.At(x, y), 4, std::uint8_t(255 * reach));
+        }
+    AddImage(m_canvas, {900, 900}, SpriteData::Make(std::move(glow)), 0xffc060).Owner().SetRotation(20);
+    AddImage(m_canvas, {1300, 800}, Paint(128, [](int x, int y) { return (x * y) % 256 << 8 | 0x200040; }))
+        .Owner()
+        .At({0, -40});
+    Image& light = AddImage(m_canvas, {700, 300}, Plain(64, BLUE));
+    light.SetBlend(Blend::Additive);
+    light.Owner().At({500, 300});
+    // Shown whole, and then where a light moved.
+    m_display.emplace(SCREEN, Display::Mode::Window);
+    DrawSettled();
+    light.Owner().At({440, 260});
+    Draw();
+    const auto path = m_dataFolder / "shown.png";
+    ASSERT_TRUE(m_display->SaveShownPng(path));
+    std::ifstream file(path, std::ios::binary);
+    const Bitmap shown = Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
+    m_display.emplace(SCREEN, Display::Mode::Offscreen);
+    DrawSettled();
+    const Bitmap& offscreen = m_frame;
+    ASSERT_EQ(shown.width, offscreen.width);
+    ASSERT_EQ(shown.height, offscreen.height);
+    int most = 0;
+    for (std::size_t at = 0; at < shown.bytes.size(); ++at)
+        most = std::max(most, std::abs(int(shown.bytes[at]) - int(offscreen.bytes[at])));
+    EXPECT_LE(most, 1);
 }
 
 TEST_F(DrawingTest, ShrunkPicturesNeitherShimmerNorBleed) {

@@ -140,6 +140,11 @@ bool Display::SavePng(const std::filesystem::path& path) {
     return Platform::WritePng(path, m_state->gpu.Read(m_state->viewport));
 }
 
+bool Display::SaveShownPng(const std::filesystem::path& path) {
+    if (!m_state->keepsBackBuffer) return false;
+    return Platform::WritePng(path, m_state->gpu.ReadWindow(m_state->viewport));
+}
+
 int Display::DrawCalls() const {
     return m_state->drawCalls;
 }

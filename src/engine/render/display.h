@@ -35,6 +35,8 @@ public:
     void Present();
     /// Between `EndFrame` and `Present`.
     bool SavePng(const std::filesystem::path& path);
+    /// After `Present`, what the window shows, where it shows the parts that changed.
+    bool SaveShownPng(const std::filesystem::path& path);
     /// Of the last frame that was ended.
     int DrawCalls() const;
     /// Whether the last frame that was ended drew a picture at another size while its own was being made.
