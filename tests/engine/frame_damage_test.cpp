@@ -153,10 +153,10 @@ TEST(FrameDamageTest, LeavesOutQuadsThatDrawNothingAndTheMiddleOfAPulsingFrame) 
 }
 
 TEST(FrameDamageTest, LeavesOutWhatAnOpaqueMiddleDrawnAfterItHides) {
-    // Under a square of an opaque picture, one square wholly and one in part; one over it, and one under another.
+    // Under a square of an opaque picture, one square wholly and one in part; one over it, and one over another.
     constexpr Platform::TextureId OPAQUE = 4;
-    const std::vector<Square> before{{100, 50, 100}, {60, 50, 5, 2},        {80, 50, 5}, {60, 50, 20, OPAQUE},
-                                     {50, 40, 5},    {150, 50, 20, OPAQUE}, {150, 50, 5}};
+    const std::vector<Square> before{{100, 50, 100}, {60, 50, 5, 2},        {95, 50, 5}, {60, 50, 33, OPAQUE},
+                                     {50, 40, 5},    {150, 50, 33, OPAQUE}, {150, 50, 5}};
     const auto core = [](const Batch& batch, const GpuVertex* corners) {
         if (batch.texture != OPAQUE) return Platform::PixelBox{};
         const auto pixel = [](float share, int length) { return int(std::lround((share + 1) / 2 * float(length))); };
@@ -169,9 +169,9 @@ TEST(FrameDamageTest, LeavesOutWhatAnOpaqueMiddleDrawnAfterItHides) {
     const Frame first = Make(before), second = Make(pulsed);
     damage.Compare(TARGET, VIEW, first.vertices, first.batches, {}, {}, core);
     const auto regions = damage.Compare(TARGET, VIEW, second.vertices, second.batches, {}, {}, core);
-    for (const auto& [x, y] : {std::pair{83, 50}, {50, 40}, {150, 50}})
+    for (const auto& [x, y] : {std::pair{97, 50}, {50, 40}, {150, 50}})
         EXPECT_TRUE(Covers(regions, x, y)) << x << "," << y;
-    for (const auto& [x, y] : {std::pair{60, 50}, {77, 50}, {100, 10}})
+    for (const auto& [x, y] : {std::pair{60, 50}, {91, 50}, {100, 5}})
         EXPECT_FALSE(Covers(regions, x, y)) << x << "," << y;
 
     // Unless the opaque square moves, as all it covered may show then.

@@ -23,6 +23,10 @@ struct Box {
     }
 };
 
+/// The opaque middles that may hide a change: at least so many pixels, and only so many of the largest.
+constexpr long SMALLEST_HIDING = 64 * 64;
+constexpr std::size_t MOST_HIDING = 16;
+
 /// Gathers the boxes of changed quads into a few rectangles, never fewer pixels than they cover.
 class Boxes {
 public:
@@ -135,6 +139,8 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
     };
     // A change that an opaque middle drawn after it hides in its frame shows nowhere: were that quad the same in the
     // other frame, it hides the pixels there too, and were it not, its own change takes them in.
+    // Only the largest are looked at, as a frame of many small opaque sprites would otherwise hold each change
+    // against each of them.
     using Cores = std::vector<std::pair<std::size_t, Box>>;
     const auto coresOf = [&](const std::vector<Quad>& list, const std::vector<GpuVertex>& from, std::size_t start) {
         Cores cores;
@@ -142,7 +148,12 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         for (std::size_t i = start; i < list.size(); ++i) {
             const Platform::PixelBox core =
                 opaqueCore({list[i].texture, list[i].pass, list[i].stencil, 1}, &from[list[i].first]);
-            if (!core.Empty()) cores.emplace_back(i, Box{core.x0, core.y0, core.x1, core.y1});
+            if (core.Area() >= SMALLEST_HIDING) cores.emplace_back(i, Box{core.x0, core.y0, core.x1, core.y1});
+        }
+        if (cores.size() > MOST_HIDING) {
+            std::ranges::nth_element(cores, cores.begin() + MOST_HIDING, std::greater{},
+                                     [](const auto& entry) { return entry.second.Area(); });
+            cores.resize(MOST_HIDING);
         }
         return cores;
     };
