@@ -72,6 +72,21 @@ void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, PixelSize si
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+/// An empty picture of that size, filtered so, whose edges repeat beyond it; left bound.
+GLuint NewPicture(PixelSize size, GLint filter) {
+    // Red first, as every picture here: Mesa's software driver mixes up the colours of blue-first pictures drawn
+    // straight into a window, and reads back wrong what was drawn into one.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 } // namespace
 
 Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_SHADER)) {
@@ -116,15 +131,7 @@ void Gpu::DrawInWindow(PixelSize size) {
 }
 
 unsigned Gpu::MakeColor(PixelSize size) {
-    // Red first, as every picture here: Mesa's software driver mixes up the colours of blue-first pictures drawn
-    // straight into a window, and reads back wrong what was drawn into one.
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return texture;
+    return NewPicture(size, GL_NEAREST);
 }
 
 void Gpu::MakeMaskedTarget(PixelSize size, unsigned sharedColor) {
@@ -145,14 +152,7 @@ void Gpu::MakeMaskedTarget(PixelSize size, unsigned sharedColor) {
 }
 
 TextureId Gpu::CreateTexture(PixelSize size) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLuint texture = NewPicture(size, GL_LINEAR);
     m_changed.push_back(texture);
     constexpr int BLOCK = Coverage::BLOCK;
     const PixelSize blocks{(size.width + BLOCK - 1) / BLOCK, (size.height + BLOCK - 1) / BLOCK};
