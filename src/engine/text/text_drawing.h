@@ -14,6 +14,10 @@ struct StyledText {
     float groupAlpha;
 };
 
+/// Sets a letter on a bent line: it turns and moves the point `foot`, in ems from the line's middle along its
+/// baseline, onto a circle of curvature `bend` (in 1 / em) that touches the baseline there. The identity at 0.
+Affine BentPlacement(float foot, float bend);
+
 /// Draws shadow, outline and letters, aligned in the rectangle as the style says.
 void DrawText(Painter& painter, const Affine& toWorld, const Rect& rect, const StyledText& text);
 
