@@ -4,6 +4,8 @@
 #include "engine/render/texture_cache.h"
 #include "engine/text/font_file.h"
 
+#include <numbers>
+
 namespace Quorvel {
 namespace {
 
@@ -39,11 +41,11 @@ struct Typesetter {
         float baseline = block.y - (LINE_HEIGHT + CAP_HEIGHT) / 2;
         for (const TextLine& line : text.layout.lines) {
             const float left = (block.x - line.width) * ShareOf(text.style.align);
+            const Vec2 middle{left + line.width / 2, baseline};
             Vec2 pen{left, baseline};
             for (std::size_t i = line.begin; i < line.end; ++i) {
                 const TextPiece& piece = text.shaped.pieces[i];
                 if (piece.kind != Kind::Space && piece.kind != Kind::FixedSpace) {
-                    const Vec2 middle{left + line.width / 2, baseline};
                     const Affine turn = BentPlacement(pen.x + piece.advance / 2 - middle.x, bend);
                     visit(piece, pen + piece.offset, bend == 0 ? toWorld : toWorld * Around(turn, middle));
                 }
@@ -115,7 +117,7 @@ void DrawText(Painter& painter, const Affine& toWorld, const Rect& rect, const S
                             text.color.a * text.groupAlpha};
     // A bent line rises or sinks at its ends by as much as the circle's height over half the block.
     const float halfWidth = setter.block.x / 2, bend = std::abs(style.bend * size);
-    const float sag = bend == 0 ? 0 : (1 - std::cos(std::min(halfWidth * bend, 3.1416f))) / bend;
+    const float sag = bend == 0 ? 0 : (1 - std::cos(std::min(halfWidth * bend, std::numbers::pi_v<float>))) / bend;
     if (!painter.Shows(setter.toWorld.Bounds({Vec2(-OVERHANG - sag), setter.block + OVERHANG + sag}), setter.alpha))
         return;
 
