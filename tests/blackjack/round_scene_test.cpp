@@ -23,6 +23,22 @@ protected:
                game->bottomBar->betButtons->IsActiveSelf();
     }
 
+    /// At each choice the cards and chips on the felt are the record's.
+    void ExpectPiecesShowTheRecord() {
+        const Round& round = game->round;
+        std::vector<HandRef> hands = PlayerHands(round);
+        hands.push_back(HandRef{});
+        for (const HandRef ref : hands) {
+            const HandState& state = round.Hand(ref);
+            if (state.settled) continue;
+            const HandBlackjack& hand = game->HandAt(ref);
+            std::vector<int> values;
+            for (const auto& card : hand.cards) values.push_back(card->Value);
+            EXPECT_EQ(values, state.values) << Case().name << ", hand " << ref.seat << ":" << ref.hand;
+            if (!ref.IsDealer()) EXPECT_EQ(hand.betField->Bet(), state.bet) << Case().name;
+        }
+    }
+
     Ref<BlackjackController> game;
 };
 
@@ -60,6 +76,7 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
         if (game->GameState() != BlackjackController::GameStates::Betting) dealt = true;
         if (dealt && BetsTaken()) break;
         if (game->MayDecide()) {
+            ExpectPiecesShowTheRecord();
             const Move move = nextMove < c.moves.size() ? c.moves[nextMove++] : Move::Stand;
             using enum BlackjackController::Decision;
             game->Decide(move == Move::Hit          ? Hit

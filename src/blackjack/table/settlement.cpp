@@ -14,6 +14,12 @@ bool SettlementBlackjack::IsHumanPlayed(const PlayerBlackjack& seat) {
     return seat.IsHuman() && seat.id >= 0 && seat.id < SEATS && Record().playerYouActive[std::size_t(seat.id)];
 }
 
+void SettlementBlackjack::ForgetStoredBets(int seat) {
+    Record().leftBetFieldMoney[std::size_t(seat)] = 0;
+    Record().rightBetFieldMoney[std::size_t(seat)] = 0;
+    The::SaveData();
+}
+
 void SettlementBlackjack::BeginRound(std::int64_t chipsAtDeal) {
     roundStart = chipsAtDeal;
     dealerNet = 0;
@@ -38,6 +44,7 @@ Routine SettlementBlackjack::ShowResult(HandRef ref) {
     HandBlackjack& hand = game.HandAt(ref);
     Console::Line("SETTLE> {}:{} {} {}", ref.seat, ref.hand, ResultName(settlement.result), settlement.returned);
     if (settlement.shown != Results::None) {
+        if (settlement.shown == Results::Loss) ForgetStoredBets(ref.seat);
         co_await hand.AnimateResultText(settlement.shown);
         hand.player->BetChanged();
         ReportResult(hand, settlement.shown, game.round.Hand(ref).doubled);

@@ -22,6 +22,8 @@ public:
     Routine ClearField(BetFieldBlackjack& field, bool toDealer);
     Routine RemoveUsedCards(HandBlackjack& hand);
 
+    /// A lost bet is no longer the table's to lay back on the seat's fields.
+    static void ForgetStoredBets(int seat);
     /// A human seat, played by the human.
     static bool IsHumanPlayed(const PlayerBlackjack& seat);
     void BeginRound(std::int64_t chipsAtDeal);

@@ -192,6 +192,7 @@ Routine TurnsBlackjack::PlayTurn(HandRef ref) {
         const AfterCard after = AfterDraw(round, ref, seat.Timeout);
         if (after == AfterCard::Bust) {
             MarkResult(round, ref, Results::Bust);
+            SettlementBlackjack::ForgetStoredBets(ref.seat);
             co_await hand.AnimateResultText(Results::Bust);
             co_await game.settlement.ShowResult(ref);
             break;

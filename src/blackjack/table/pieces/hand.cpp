@@ -2,7 +2,6 @@
 
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
-#include "core/services/the.h"
 #include "engine/tween/tween.h"
 
 #include <cmath>
@@ -129,14 +128,8 @@ void HandBlackjack::SetResult(Results newResult) {
 
 Routine HandBlackjack::AnimateResultText(Results newResult) {
     if (shownResult == newResult) co_return;
-    // 1. A lost bet is no longer the record's to lay back on the field.
     const bool human = player && player->IsHuman() && !isDealer;
-    if (!isDealer && (newResult == Results::Loss || newResult == Results::Bust)) {
-        Record().leftBetFieldMoney[std::size_t(player->id)] = 0;
-        Record().rightBetFieldMoney[std::size_t(player->id)] = 0;
-        The::SaveData();
-    }
-    // 2. The hand comes forward and its label fades over to the result, green for a win and red for a loss.
+    // 1. The hand comes forward and its label fades over to the result, green for a win and red for a loss.
     if (!active) co_await Activate(true);
     co_await Seconds(TIMES.activeHandScaleTime);
     co_await TweenAlpha(*sumText, 0, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
@@ -144,7 +137,7 @@ Routine HandBlackjack::AnimateResultText(Results newResult) {
     TweenAlpha(*sumText, 1, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
     if (newResult == Results::Win) TweenColor(*sumBg, SUM_WIN, TIMES.resultFadeSpeed);
     if (newResult == Results::Loss || newResult == Results::Bust) TweenColor(*sumBg, SUM_LOSS, TIMES.resultFadeSpeed);
-    // 3. The human hears it, and the top bar counts the money up or down; a seat's hand then steps back.
+    // 2. The human hears it, and the top bar counts the money up or down; a seat's hand then steps back.
     if (human && HelperBlackjack::Self) {
         using enum HelperBlackjack::Sounds;
         switch (newResult) {
