@@ -284,6 +284,27 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
         }
 }
 
+// A data folder that the game may not look into hides the files, which does not make the player new.
+TEST_F(SaveTest, AFolderThatCannotBeSearchedIsNotANewGame) {
+    SaveStamped(4);
+    Kill();
+    fs::permissions(m_dataFolder, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        WithoutOverride asAnyPlayer;
+        StartServices(true);
+        Run(3);
+        EXPECT_THAT(
+            The::GameManager().Master->m_unreadableFiles->ShownText(),
+            testing::AllOf(testing::HasSubstr(PLAYER), testing::HasSubstr(PREFERENCES), testing::HasSubstr(ROULETTE)));
+        m_engine->NotifyQuit();
+        Kill();
+    }
+    fs::permissions(m_dataFolder, fs::perms::owner_all);
+    EXPECT_EQ(TakeWarnings().size(), 3u);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+}
+
 // A feature's own file that cannot be read is not written over in that run; the game plays on without it.
 TEST_F(SaveTest, AFeatureFileThatCannotBeReadIsNotSavedOver) {
     WriteFile("own.dat", R"({"musicVolume":0.5})");

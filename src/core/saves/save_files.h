@@ -42,10 +42,6 @@ Contents Fetch(const std::string& name);
 /// replaces another. A damaged or unreadable file, or any mended member, gives one warning.
 Outcome Parse(const std::string& name, const Contents& contents,
               const std::function<std::optional<MendedMembers>(std::string_view)>& parse);
-inline Outcome Read(const std::string& name,
-                    const std::function<std::optional<MendedMembers>(std::string_view)>& parse) {
-    return Parse(name, Fetch(name), parse);
-}
 
 /// The record changes only if the outcome is `Loaded`.
 template <SavedRecord T>
