@@ -1,10 +1,13 @@
 #pragma once
 
-// Whole rounds of the table for one or two human seats, each from a known shoe and the human's choices. The rules
-// play them without a scene; the table plays the same rounds through its scene, and both must end alike.
+// Whole rounds of the table for one or two human seats and a computer player or none, each from a known shoe and the
+// human's choices. The rules play them without a scene; the table plays the same rounds through its scene, and both
+// must end alike.
 
 #include "blackjack/rules/round_flow.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <fmt/core.h>
@@ -15,6 +18,8 @@ namespace Quorvel::Casino::Blackjack::RoundCases {
 
 inline constexpr std::int64_t MONEY = 250'000;
 inline constexpr std::int64_t BET = 1'000;
+/// A computer player's stake, enough for any split and double down.
+inline constexpr std::int64_t BOT_MONEY = 100'000;
 
 struct Case {
     const char* name;
@@ -29,6 +34,9 @@ struct Case {
     std::vector<std::string> results;
     /// What the round adds to the human's money.
     std::int64_t change = 0;
+    /// Seats of computer players, who play by their own rules. No case with one shows the dealer's ace, since a
+    /// computer player insures at random.
+    std::vector<int> bots{};
 };
 
 using enum Move;
@@ -102,6 +110,22 @@ inline const std::vector<Case>& All() {
          false,
          {"0:0 Blackjack", "2:0 Bust"},
          BET * 3 / 2 - BET},
+        {"a computer player splits fours and doubles both hands",
+         {1},
+         {10, 4, 7, 9, 4, 10, 6, 7, 9, 10},
+         {Stand},
+         false,
+         {"1:0 Win", "2:0 Win", "2:1 Win"},
+         BET,
+         {2}},
+        {"a computer player hits a soft 17 and the dealer plays on for it",
+         {1},
+         {10, 11, 10, 6, 6, 8, 10, 2},
+         {Hit},
+         false,
+         {"1:0 Bust", "2:0 Win"},
+         -BET,
+         {2}},
     };
     return cases;
 }
@@ -114,12 +138,14 @@ inline std::string Line(HandRef ref, Results result) {
 struct Played {
     std::vector<std::string> results;
     std::int64_t money = MONEY;
+    std::array<std::int64_t, SEATS> botMoney{BOT_MONEY, BOT_MONEY, BOT_MONEY};
     /// Cards left in the case's shoe: a round that drew other cards than the case means is wrong.
     std::size_t cardsLeft = 0;
 };
 
-/// Plays one round with the rules alone, in the order of the table's steps.
-inline Played Play(const Case& c) {
+/// Plays one round with the rules alone, in the order of the table's steps. A computer player bets `botBets` at its
+/// seat, which the table draws from its own bet table.
+inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET, BET, BET}) {
     Round round;
     Played played;
     std::deque<int> shoe(c.cards.begin(), c.cards.end());
@@ -130,10 +156,14 @@ inline Played Play(const Case& c) {
         return value;
     };
     std::size_t nextMove = 0;
+    const auto isBot = [&c](int seat) { return std::ranges::find(c.bots, seat) != c.bots.end(); };
+    const auto purse = [&](int seat) -> std::int64_t& {
+        return isBot(seat) ? played.botMoney[std::size_t(seat)] : played.money;
+    };
     const auto settle = [&](HandRef ref) {
         const Settlement settlement = SettleHand(round, ref);
         if (!settlement.settles) return;
-        played.money += settlement.returned;
+        purse(ref.seat) += settlement.returned;
         played.results.push_back(Line(ref, settlement.result));
     };
 
@@ -144,6 +174,11 @@ inline Played Play(const Case& c) {
         dealt[std::size_t(seat)] = true;
         bets[std::size_t(seat)] = BET;
         played.money -= BET;
+    }
+    for (const int seat : c.bots) {
+        dealt[std::size_t(seat)] = true;
+        bets[std::size_t(seat)] = botBets[std::size_t(seat)];
+        played.botMoney[std::size_t(seat)] -= botBets[std::size_t(seat)];
     }
     FinishStep(round, RoundStep::PrepareShoe);
     FinishStep(round, RoundStep::TakeBets);
@@ -160,7 +195,8 @@ inline Played Play(const Case& c) {
         switch (step) {
         case RoundStep::OfferInsurance:
             for (const HandRef ref : PlayerHands(round))
-                if (AsksInsurance(round, ref.seat, played.money) && c.insure) played.money -= Insure(round, ref.seat);
+                if (!isBot(ref.seat) && AsksInsurance(round, ref.seat, played.money) && c.insure)
+                    played.money -= Insure(round, ref.seat);
             break;
         case RoundStep::Peek:
             FinishPeek(round, round.dealer.values[1]);
@@ -187,12 +223,17 @@ inline Played Play(const Case& c) {
                 while (true) {
                     if (fresh) {
                         fresh = false;
-                        if (!OfferChoices(round, *ref, played.money)) break;
+                        if (!OfferChoices(round, *ref, purse(ref->seat))) break;
                     }
-                    const Move chosen = nextMove < c.moves.size() ? c.moves[nextMove++] : Stand;
+                    const HandState& hand = round.Hand(*ref);
+                    const Move chosen = isBot(ref->seat)
+                                            ? ChooseMove(hand.sum.cardSum, hand.sum.IsSoft(), DealerSum(round),
+                                                         round.seats[std::size_t(ref->seat)].canSplit, hand.canDouble)
+                                        : nextMove < c.moves.size() ? c.moves[nextMove++]
+                                                                    : Stand;
                     if (chosen == Split && round.seats[std::size_t(ref->seat)].canSplit) {
                         SplitHand(round, ref->seat);
-                        played.money -= round.Hand({ref->seat, 1}).bet;
+                        purse(ref->seat) -= round.Hand({ref->seat, 1}).bet;
                         TakeCard(round, {ref->seat, 0}, draw(), true);
                         TakeCard(round, {ref->seat, 1}, draw(), true);
                         fresh = true;
@@ -200,7 +241,7 @@ inline Played Play(const Case& c) {
                     }
                     const Move move = PlayedMove(round, *ref, chosen);
                     if (move == Stand) break;
-                    if (move == DoubleDown) played.money -= Blackjack::DoubleDown(round, *ref);
+                    if (move == DoubleDown) purse(ref->seat) -= Blackjack::DoubleDown(round, *ref);
                     BeginDraw(round, *ref);
                     TakeCard(round, *ref, draw(), true);
                     const AfterCard after = AfterDraw(round, *ref, false);

@@ -49,7 +49,12 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
     table.tutorial = false;
     table.playerYouActive = {};
     for (const int seat : c.seats) table.playerYouActive[std::size_t(seat)] = true;
-    table.numberOfPlayers = int(c.seats.size());
+    table.playerBotActive = {};
+    for (const int seat : c.bots) {
+        table.playerBotActive[std::size_t(seat)] = true;
+        table.playerBotTotal[std::size_t(seat)] = RoundCases::BOT_MONEY;
+    }
+    table.numberOfPlayers = int(c.seats.size() + c.bots.size());
     game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
     Step();
     game->Initialize();
@@ -69,10 +74,14 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
     bar.PlayerReady(false);
 
     // 2. Each question is answered as the case says, until bets are taken again.
+    //    A computer player's bet comes from its own bet table: the rules play the round with the bet it placed.
     std::size_t nextMove = 0;
     bool dealt = false;
+    std::array<std::int64_t, SEATS> botBets{};
     for (int frame = 0; frame < 60 * 120; ++frame) {
         Step();
+        for (const int bot : c.bots)
+            if (botBets[std::size_t(bot)] == 0) botBets[std::size_t(bot)] = game->round.Hand({bot, 0}).bet;
         if (game->GameState() != BlackjackController::GameStates::Betting) dealt = true;
         if (dealt && BetsTaken()) break;
         if (game->MayDecide()) {
@@ -96,11 +105,15 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
             const std::string text = m_lines[line].substr(8);
             results.push_back(text.substr(0, text.rfind(' ')));
         }
-    const RoundCases::Played played = RoundCases::Play(c);
+    const RoundCases::Played played = RoundCases::Play(c, botBets);
     EXPECT_EQ(results, played.results) << c.name;
     EXPECT_EQ(nextMove, c.moves.size()) << c.name << ": the table asked for other choices than the rules";
     EXPECT_EQ(Record().money, played.money) << c.name;
     EXPECT_EQ(The::Data().total, played.money) << c.name;
+    for (const int bot : c.bots) {
+        EXPECT_GT(botBets[std::size_t(bot)], 0) << c.name;
+        EXPECT_EQ(table.playerBotTotal[std::size_t(bot)], played.botMoney[std::size_t(bot)]) << c.name;
+    }
 }
 
 /// Names each round after its case, as "ADoubleDownOn11DrawsOnceAndWinsTwice".

@@ -12,6 +12,7 @@ TEST(BlackjackRoundRecord, WholeRoundsPlayedByTheRulesAloneEndAsTheTableMeans) {
         EXPECT_EQ(played.results, c.results) << c.name;
         EXPECT_EQ(played.money - RoundCases::MONEY, c.change) << c.name;
         EXPECT_EQ(played.cardsLeft, 0u) << c.name << ": the round drew other cards than the case deals";
+        for (const int bot : c.bots) EXPECT_GT(played.botMoney[std::size_t(bot)], RoundCases::BOT_MONEY) << c.name;
     }
 }
 
