@@ -208,10 +208,11 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     TextStyle nameStyle = Styles::Heading(38);
     nameStyle.wrap = true;
     AddLabel(face, "Name", Tr(NAME_KEYS[id]), {-18, 340}, {320, 100}, nameStyle);
-    // The badge is wide enough for the longer words for a win inside its rim.
-    Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {222, 332}, {132, 132}).Owner();
-    card.winChanceValueText = AddLabel(chance, "Value", "", {0, 12}, {100, 44}, Styles::Gold(38));
-    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -28}, {114, 38}, Caps(Styles::Plain(CAPTION_TEXT)));
+    // The chance and the word for a win each keep to the width of the disc inside the rim at their height, so that the
+    // longer words never run over the ring.
+    Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {222, 330}, {136, 136}).Owner();
+    card.winChanceValueText = AddLabel(chance, "Value", "", {0, 16}, {96, 40}, Styles::Gold(38));
+    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -22}, {92, 30}, Caps(Styles::Plain(CAPTION_TEXT)));
 
     // 4. The two sliders: a bet per spin or a starting bet, and a number of spins or a sequence's length, which a
     // sequence strategy also writes out.
