@@ -1,7 +1,10 @@
 #include "engine/text/texts.h"
 #include "engine/ui/label.h"
+#include "roulette/hints/hints_controller.h"
 #include "roulette/roulette_fixture.h"
+#include "roulette_strategies/cards/potencial_outcomes_controller.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
+#include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/run/strategies_controller.h"
 
@@ -67,6 +70,39 @@ TEST_P(StrategiesMenuLayout, TheWinChanceBadgeHoldsItsTextsInsideItsRim) {
         }
     }
     Texts::SetLanguage("en");
+}
+
+/// The alpha that an object is drawn with: its own times its parents'.
+float DrawnAlpha(const Object& object) {
+    float alpha = 1;
+    for (const Object* at = &object; at; at = at->Parent()) alpha *= at->Alpha();
+    return alpha;
+}
+
+// The first detail view opens with the hints, which dim the card around them; the example run beside them stays as it
+// is drawn, so that a lost spin's dark word still reads on its light tile. The plan's red and black fields show a
+// diamond of their colour inside the field, as the table does.
+TEST_P(StrategiesMenuLayout, TheHintsLeaveTheExampleRunReadableAndThePlanShowsItsDiamonds) {
+    StrategiesMenu& menu = OpenMenu();
+    StrategyItemController& card = *menu.cards[0];
+    Tap(card.btnDetail->Owner());
+    Run(1.5f);
+    ASSERT_TRUE(card.hints->AreShown());
+    EXPECT_NEAR(DrawnAlpha(*card.slider1LabelText->Owner().Parent()), 0.3f, 0.01f) << "the face is dimmed";
+    int lost = 0;
+    for (const auto& spin : card.outcomes->potencialOutcomes) {
+        if (!spin.root->IsActiveInHierarchy()) continue;
+        EXPECT_FLOAT_EQ(DrawnAlpha(spin.info->Owner()), 1) << spin.root->Name();
+        lost += spin.info->Text() == "LOSE";
+    }
+    EXPECT_GT(lost, 0);
+
+    const Object& plan = *card.variants->plans[0];
+    for (const auto& [field, diamond] : {std::pair{"Outside2", "RedDiamond"}, std::pair{"Outside3", "BlackDiamond"}}) {
+        const Rect cell = plan.Child(field).WorldRect(), mark = plan.Child(diamond).WorldRect();
+        EXPECT_TRUE(plan.Child(diamond).IsActiveInHierarchy()) << diamond;
+        EXPECT_TRUE(cell.Contains(mark.min) && cell.Contains(mark.max)) << diamond << " inside " << field;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StrategiesMenuLayout, SCREEN_SHAPES, ShapeName);

@@ -85,10 +85,14 @@ void AddPlan(VariantsController& variants, Object& parent, bool american) {
                                                           {Plan::ID_POSITION_BLACK, ""},
                                                           {Plan::ID_POSITION_ODD, Tr("table_odd")},
                                                           {Plan::ID_POSITION_19TO36, "19-36"}}};
+    // Red and black are felt fields with a diamond of their colour, as on the table itself.
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{L + C * (1 + 2 * float(i) + 1), outsideY};
-        const Color color = i == 2 ? Palette::RED : i == 3 ? Color::Hex(0x1b1830) : Color::Hex(0x0e6a45);
-        cell("Outside" + std::to_string(i), outside[i].second, at, {C * 2 - 4, R - 4}, color);
+        cell("Outside" + std::to_string(i), outside[i].second, at, {C * 2 - 4, R - 4}, Color::Hex(0x0e6a45));
+        if (i == 2 || i == 3)
+            AddPicture(plan, i == 2 ? "RedDiamond" : "BlackDiamond",
+                       i == 2 ? "roulette_strategies/plan_diamond_red" : "roulette_strategies/plan_diamond_black", at,
+                       {76, 36});
         marker(outside[i].first, at, {C * 2 + 6, R + 6});
     }
     const auto split = [&](int id, int a, int b) {
@@ -173,7 +177,9 @@ Roulette::HintsController& BuildHints(Object& content, Object& face, Object& rig
     hints.hintTextBet = bet;
     hints.hintTextLength = length;
     hints.hintItem = {bet.Owner().Parent(), length.Owner().Parent()};
-    hints.environment = {&face, right.Child("Variants"), right.Child("Outcomes")};
+    // The hints dim the face, the variants and the instructions; the example outcomes stay as they are, so that a lost
+    // spin's word still reads on its light tile.
+    hints.environment = {&face, right.Child("Variants"), right.Child("Instructions")};
     return hints;
 }
 
