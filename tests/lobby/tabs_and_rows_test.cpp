@@ -151,8 +151,7 @@ TEST_F(SmallWindowTest, ADragMovesTheRowInCanvasUnitsAndLightsItsScrollbar) {
     Run(1);
     EXPECT_EQ(scrollbar.Alpha(), 0.25f);
 
-    // The card's place lies in the row's own units, so the drag is measured in canvas units.
-    Drag(Part("Content/Roulette/Page/Row/London"), {-100, 0});
+    Drag(Card("Roulette", "London"), {-100, 0});
     EXPECT_NEAR(m_lobby->rows->gameItems[0]->LocalPosition().x, -125, 0.1f);
     EXPECT_EQ(scrollbar.Alpha(), 0.4f);
     Run(1);
