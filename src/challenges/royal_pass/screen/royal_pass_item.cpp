@@ -136,7 +136,7 @@ void RoyalPassItem::SetReward(bool isPremium) {
 }
 
 void RoyalPassItem::Claim(bool isPremium) {
-    if (RoyalPassController::closedFlag || RoyalPassController::disabledScrollAndPress) return;
+    if (RoyalPassController::closedFlag || RoyalPassController::trackLocked) return;
     PlayerData& data = The::Data();
     if (RoyalPass::IsClaimed(data, isPremium, id)) return;
     Console::Line("{}()> id: {}", isPremium ? "ClaimRoyalPassReward" : "ClaimFreePassReward", id);
