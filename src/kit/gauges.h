@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "kit/elements.h"
 
 namespace Quorvel::Casino {
