@@ -253,9 +253,13 @@ Window::Window(const std::string& title, PixelSize size, bool offscreen) : m_sta
         if (m_state->window) m_state->context = SDL_GL_CreateContext(m_state->window);
         if (m_state->context) break;
         if (last) Fail(m_state->window ? "OpenGL ES 3 is not available" : "Cannot open an OpenGL ES 3 window");
+        // The video driver picks its way when it starts.
         if (m_state->window) SDL_DestroyWindow(std::exchange(m_state->window, nullptr));
-        SDL_GL_UnloadLibrary();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_state->videoStarted = false;
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot use the display");
+        m_state->videoStarted = true;
     }
     KeepDriverLoaded();
     if (!offscreen) m_state->FindPartCopy();
