@@ -66,6 +66,7 @@ struct Display::State {
     bool keepsBackBuffer = !offscreen && window.ShowsParts();
     // The size the window had at the last swap, which is the size of its back buffer as long as none comes.
     Platform::PixelSize backBuffer = window.DrawableSize();
+    Platform::PixelSize drawnRoom;           // Of the last frame.
     std::vector<Platform::Viewport> unshown; // Drawn since the window was last shown.
     int drawCalls = 0;
 };
@@ -109,6 +110,7 @@ void Display::EndFrame() {
         state.window.Swap();
         state.backBuffer = room;
     }
+    state.drawnRoom = room;
     if (state.keepsBackBuffer)
         state.gpu.DrawInWindow(room);
     else if (!state.offscreen)
@@ -171,6 +173,36 @@ bool Display::SaveScreenPng(const std::filesystem::path& path) {
     m_state->gpu.Finish();
     const Platform::Bitmap shown = m_state->window.ReadShown();
     return shown.width > 0 && Platform::WritePng(path, shown);
+}
+
+std::optional<double> Display::ShownOff() {
+    State& state = *m_state;
+    if (state.offscreen) return {};
+    state.gpu.Finish();
+    const Platform::Bitmap shown = state.window.ReadShown();
+    if (shown.width == 0) return {};
+    const Platform::Viewport view = state.viewport;
+    if (shown.width != state.drawnRoom.width || shown.height != state.drawnRoom.height) return 1;
+    const Platform::Bitmap drawn = state.gpu.Read(view);
+    long seen = 0, off = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const std::uint8_t* pixel = shown.At(x, y);
+            if (pixel[3] == 0) continue; // Off the screen.
+            ++seen;
+            // Rows from the top in both pictures; the view lies `view.y` above the bottom of the window.
+            const int row = view.y + view.height - shown.height + y;
+            const bool inView = x >= view.x && x < view.x + view.width && row >= 0 && row < view.height;
+            static constexpr std::uint8_t BLACK[4] = {0, 0, 0, 255};
+            const std::uint8_t* expected = inView ? drawn.At(x - view.x, row) : BLACK;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(pixel[c]) - int(expected[c])) > 1) {
+                    ++off;
+                    break;
+                }
+        }
+    if (seen == 0) return {};
+    return double(off) / double(seen);
 }
 
 int Display::DrawCalls() const {

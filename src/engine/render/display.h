@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Quorvel {
@@ -40,6 +41,9 @@ public:
     bool SaveShownPng(const std::filesystem::path& path);
     /// After `Present`, what the screen shows of the whole window, bars and all; what lies off the screen is clear.
     bool SaveScreenPng(const std::filesystem::path& path);
+    /// After `Present`, the share of the window's pixels on the screen that are not what was drawn, in the view and
+    /// black around it: 1 where the window has another size by now. None where the screen cannot be read.
+    std::optional<double> ShownOff();
     /// Of the last frame that was ended.
     int DrawCalls() const;
     /// Whether the last frame that was ended drew a picture at another size while its own was being made.
