@@ -48,6 +48,8 @@ struct XLibrary {
     int (*translateCoordinates)(::Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
     Status (*getWindowAttributes)(::Display*, ::Window, XWindowAttributes*) = nullptr;
     XImage* (*getImage)(::Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+    Status (*getGeometry)(::Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                          unsigned*) = nullptr;
 
     static const XLibrary& Get() {
         static const XLibrary library = [] {
@@ -62,6 +64,7 @@ struct XLibrary {
             take(found.translateCoordinates, "XTranslateCoordinates");
             take(found.getWindowAttributes, "XGetWindowAttributes");
             take(found.getImage, "XGetImage");
+            take(found.getGeometry, "XGetGeometry");
             return found;
         }();
         return library;
@@ -141,6 +144,19 @@ struct Window::State {
     ::Display* xDisplay = nullptr;
     unsigned long xDrawable = 0;
     void (*copyPart)(::Display* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    // The size of the back buffer that parts are copied from. The driver takes it from X at the first drawing after
+    // a swap, when the window may have been resized again since the size that the frame is drawn at.
+    PixelSize partsBuffer;
+
+    void LearnPartsBuffer() {
+        const XLibrary& x = XLibrary::Get();
+        ::Window root = 0;
+        int left = 0, top = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (copyPart && x.getGeometry &&
+            x.getGeometry(xDisplay, xDrawable, &root, &left, &top, &width, &height, &border, &depth))
+            partsBuffer = {int(width), int(height)};
+    }
 
     /// The connection to X that presents, where the window is on X.
     ::Display* PresentingDisplay() const {
@@ -170,6 +186,7 @@ struct Window::State {
         xDrawable = currentDrawable();
         copyPart =
             reinterpret_cast<decltype(copyPart)>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        LearnPartsBuffer();
     }
 
     ~State() {
@@ -288,6 +305,7 @@ void Window::SetIcon(const Bitmap& icon) {
 void Window::Swap() {
     // A swap that X refuses leaves the window as it was, to be drawn again at the next change.
     PresentingErrors::Run(m_state->PresentingDisplay(), [this] { SDL_GL_SwapWindow(m_state->window); });
+    m_state->LearnPartsBuffer();
 }
 
 bool Window::ShowsParts() const {
@@ -298,8 +316,14 @@ bool Window::ShowParts(std::span<const PixelRect> parts) {
     State& state = *m_state;
     if (!state.copyPart) return false;
     const bool shown = PresentingErrors::Run(state.xDisplay, [&state, parts] {
-        for (const PixelRect& part : parts)
-            state.copyPart(state.xDisplay, state.xDrawable, part.x, part.y, part.width, part.height);
+        // A part beyond the back buffer is one that X refuses.
+        const PixelSize buffer = state.partsBuffer;
+        for (const PixelRect& part : parts) {
+            const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
+            const int x1 = std::min(part.x + part.width, buffer.width);
+            const int y1 = std::min(part.y + part.height, buffer.height);
+            if (x0 < x1 && y0 < y1) state.copyPart(state.xDisplay, state.xDrawable, x0, y0, x1 - x0, y1 - y0);
+        }
     });
     if (!shown) state.copyPart = nullptr;
     return shown;

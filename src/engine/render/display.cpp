@@ -136,7 +136,7 @@ void Display::Present() {
     // A window that shows the last picture already is left as it is.
     const bool exposed = state.window.TakeExposure();
     if (state.unshown.empty() && !exposed) return;
-    const Platform::PixelSize room = state.Room();
+    const Platform::PixelSize room = state.drawnRoom;
     if (state.keepsBackBuffer) {
         std::vector<Platform::PixelRect> parts;
         if (exposed || state.unshown.size() > FrameDamage::MOST_RECTANGLES)
