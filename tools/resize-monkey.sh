@@ -76,8 +76,8 @@ wait "$driver" || status=$?
 checks=$(grep -c '^expect-shown' "$work/play.journey")
 echo "Resizes: $done_resizes in $resizing s (maximise or restore $maximised, fullscreen or back $fullscreen); " \
     "checks of the picture planned: $checks; the driver exited with status $status."
-if grep -q 'whole frames from now on' "$work/drive.log"; then
-    echo "The window refused a part of a frame and showed whole frames from then on."
+if refusal=$(grep -m1 'whole frames from now on' "$work/drive.log"); then
+    echo "$refusal"
 else
     echo "The window showed the parts that changed throughout."
 fi

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -48,6 +49,7 @@ struct XLibrary {
     int (*translateCoordinates)(::Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
     Status (*getWindowAttributes)(::Display*, ::Window, XWindowAttributes*) = nullptr;
     XImage* (*getImage)(::Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+    int (*queryExtension)(::Display*, const char*, int*, int*, int*) = nullptr;
     Status (*getGeometry)(::Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
                           unsigned*) = nullptr;
 
@@ -65,6 +67,7 @@ struct XLibrary {
             take(found.getWindowAttributes, "XGetWindowAttributes");
             take(found.getImage, "XGetImage");
             take(found.getGeometry, "XGetGeometry");
+            take(found.queryExtension, "XQueryExtension");
             return found;
         }();
         return library;
@@ -72,31 +75,33 @@ struct XLibrary {
 };
 
 /// X reports a failed request to a handler whose default ends the process, which must not happen for a picture that
-/// could not be put in the window. Errors that come while the window presents are counted instead; any other goes to
-/// the handler that was there before.
+/// could not be put in the window. Errors that come while the window presents, and those of requests that put
+/// pictures in a window whenever they come, are counted instead; any other goes to the handler that was there before.
 class PresentingErrors {
 public:
-    /// Runs `present` and waits until X has answered all of it: false if X refused any of it.
+    /// Runs `present` and waits until X has answered all of it.
     template <typename Present>
-    static bool Run(::Display* display, Present&& present) {
+    static void Run(::Display* display, Present&& present) {
         const XLibrary& x = XLibrary::Get();
-        if (!display || !x.sync || !Install()) {
-            present();
-            return true;
-        }
-        const int before = s_caught;
+        if (!display || !x.sync || !Install(display)) return present();
         s_catching = true;
         present();
         x.sync(display, False);
         s_catching = false;
-        return s_caught == before;
     }
 
+    /// How many errors were counted so far.
+    static int Count() { return s_caught; }
+    /// What X said of the last request it refused.
+    static const std::string& Last() { return s_last; }
+
 private:
-    static bool Install() {
-        static const bool installed = [] {
+    static bool Install(::Display* display) {
+        static const bool installed = [display] {
             const XLibrary& x = XLibrary::Get();
             if (!x.setErrorHandler) return false;
+            int event = 0, error = 0;
+            if (x.queryExtension) x.queryExtension(display, "MIT-SHM", &s_sharedMemory, &event, &error);
             s_previous = x.setErrorHandler(&Handle);
             return true;
         }();
@@ -104,13 +109,21 @@ private:
     }
 
     static int Handle(::Display* display, XErrorEvent* error) {
-        if (s_catching) return ++s_caught, 0;
-        return s_previous ? s_previous(display, error) : 0;
+        // The driver puts pictures in the window also while it draws, and X may answer any time later.
+        constexpr int PUT_IMAGE = 72;
+        const bool putsPicture =
+            error->request_code == PUT_IMAGE || (s_sharedMemory > 0 && error->request_code == s_sharedMemory);
+        if (!s_catching && !putsPicture) return s_previous ? s_previous(display, error) : 0;
+        s_last = "error " + std::to_string(error->error_code) + " of request " + std::to_string(error->request_code) +
+                 "." + std::to_string(error->minor_code);
+        return ++s_caught, 0;
     }
 
     static inline XErrorHandler s_previous = nullptr;
     static inline bool s_catching = false;
     static inline int s_caught = 0;
+    static inline int s_sharedMemory = 0; // The request code of the shared-memory extension.
+    static inline std::string s_last;
 };
 
 PixelSize FitDesktop(PixelSize size) {
@@ -147,6 +160,7 @@ struct Window::State {
     // The size of the back buffer that parts are copied from. The driver takes it from X at the first drawing after
     // a swap, when the window may have been resized again since the size that the frame is drawn at.
     PixelSize partsBuffer;
+    int refusalsSeen = 0; // X's refusals counted before this window copied parts.
 
     void LearnPartsBuffer() {
         const XLibrary& x = XLibrary::Get();
@@ -187,6 +201,7 @@ struct Window::State {
         copyPart =
             reinterpret_cast<decltype(copyPart)>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
         LearnPartsBuffer();
+        refusalsSeen = PresentingErrors::Count();
     }
 
     ~State() {
@@ -308,6 +323,10 @@ void Window::Swap() {
     m_state->LearnPartsBuffer();
 }
 
+std::string Window::LastRefusal() const {
+    return PresentingErrors::Last();
+}
+
 bool Window::ShowsParts() const {
     return m_state->copyPart != nullptr;
 }
@@ -315,7 +334,7 @@ bool Window::ShowsParts() const {
 bool Window::ShowParts(std::span<const PixelRect> parts) {
     State& state = *m_state;
     if (!state.copyPart) return false;
-    const bool shown = PresentingErrors::Run(state.xDisplay, [&state, parts] {
+    PresentingErrors::Run(state.xDisplay, [&state, parts] {
         // A part beyond the back buffer is one that X refuses.
         const PixelSize buffer = state.partsBuffer;
         for (const PixelRect& part : parts) {
@@ -325,6 +344,8 @@ bool Window::ShowParts(std::span<const PixelRect> parts) {
             if (x0 < x1 && y0 < y1) state.copyPart(state.xDisplay, state.xDrawable, x0, y0, x1 - x0, y1 - y0);
         }
     });
+    // A refusal of any picture since the last parts, theirs or a swap's, stops the copying of parts.
+    const bool shown = PresentingErrors::Count() == state.refusalsSeen;
     if (!shown) state.copyPart = nullptr;
     return shown;
 }

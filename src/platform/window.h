@@ -47,6 +47,8 @@ public:
     /// Puts those parts of the back buffer in the window. False when the window refused them: then it never shows
     /// parts again, and what it shows must come by swaps.
     bool ShowParts(std::span<const PixelRect> parts);
+    /// What X said when it last refused a picture, for the log.
+    std::string LastRefusal() const;
     /// What the screen shows of the window, by the drawable's pixels from the top left; a pixel off the screen is
     /// wholly clear. Empty where the screen cannot be read.
     Bitmap ReadShown() const;

@@ -148,7 +148,8 @@ void Display::Present() {
         if (state.window.ShowParts(parts)) return;
         // The window would not take them. From now on, and already for this frame, frames are kept in a picture of
         // their own and swapped in whole.
-        Console::Line("The window shows whole frames from now on");
+        Console::Line("The window refused a part of a frame ({}); it shows whole frames from now on",
+                      state.window.LastRefusal());
         state.keepsBackBuffer = false;
         state.gpu.DrawKept(room);
         const Platform::Viewport whole{0, 0, room.width, room.height};
