@@ -174,12 +174,28 @@ TEST_F(PrizeScreenTest, TheWinnersAreLitAsCopiesOverTheDarkenedTicketWhileTheOth
         EXPECT_NEAR(copy.WorldPosition().x, places[i].x, 0.01f);
         EXPECT_NEAR(copy.WorldPosition().y, places[i].y, 0.01f);
         EXPECT_GT(copy.SiblingIndex(), lucky.symbolOverlay->SiblingIndex()); // Over the darkening.
+        EXPECT_FLOAT_EQ(copy.Get<ScratchSymbol>().symbolBgImageHighlight->Alpha(), 1);
     }
     ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
     EXPECT_TRUE(lucky.WinningCopies().empty());
+    // While the dialog shows, the winners stay marked on the ticket itself, and only they.
+    const auto marked = [&] {
+        std::vector<bool> lit;
+        for (const Ref<ScratchSymbol>& symbol : lucky.symbols)
+            lit.push_back(symbol->symbolBgImageHighlight->Alpha() > 0.99f);
+        return lit;
+    };
+    std::vector<bool> winners;
+    for (const Ref<ScratchSymbol>& symbol : lucky.symbols) winners.push_back(symbol->Index() == winning);
+    for (const float wait : {0.5f, 2.f}) {
+        Run(wait);
+        EXPECT_EQ(marked(), winners);
+    }
     ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 15));
     Run(0.5f);
     EXPECT_FLOAT_EQ(lucky.symbolOverlay->Alpha(), 0);
+    // The new ticket marks nothing.
+    EXPECT_EQ(marked(), std::vector<bool>(TicketDraw::SLOTS, false));
     EXPECT_TRUE(lucky.fixedScratchSurface->IsActiveSelf());
     // Shown afresh, the screen blocks its buttons through the opening and then lets them go.
     screen.ShowTickets();

@@ -35,7 +35,13 @@ constexpr std::array<Kind, 2> KINDS{
 ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
     Object& cell = AddGroup(parent, std::move(name), at, CELL);
     ScratchSymbol& symbol = cell.Add<ScratchSymbol>();
-    symbol.symbolBgImageHighlight = AddGlow(cell, "Highlight", {0, 0}, CELL * 1.1f, Palette::GOLD).Owner();
+    // The mark of a winner: a halo that reaches past the cell and a lit rim, which read over the dark ticket and over
+    // the pale plate of a winner's copy alike.
+    Object& highlight = AddGroup(cell, "Highlight", {0, 0}, CELL);
+    AddGlow(highlight, "Halo", {0, 0}, CELL * 1.5f, Palette::GOLD);
+    AddPicture(highlight, "Fill", "kit/rounded", {0, 0}, CELL - Vec2{10, 10}, Palette::GOLD.WithAlpha(0.45f));
+    AddPicture(highlight, "Rim", "kit/frame_glow", {0, 0}, CELL + Vec2{36, 36}, Palette::GOLD);
+    symbol.symbolBgImageHighlight = highlight;
     for (int kind = 0; kind < ScratchSymbol::KINDS; ++kind) {
         symbol.symbolSprites[kind] = fmt::format("prizes/symbol_{}", SYMBOLS[kind]);
         symbol.symbolSizes[kind] = Vec2(kind == 4 ? 164 : 152);
@@ -44,7 +50,7 @@ ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
     // A little wider than the printed field under it, so that a long word for the jackpot keeps a readable size even
     // on the smaller ticket beside the chosen one; amounts are narrower.
     symbol.symbolValue = AddLabel(cell, "Value", "", {0, -56}, {CELL.x + 12, 80}, Styles::Ink(76));
-    symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
+    symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {150, 150}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     return symbol;
 }
@@ -147,7 +153,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
                                                                 .drag = 1.2f,
                                                                 .size = {30, 70}});
     if (id != 0) return;
-    screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad"), buttons, Tone::Violet, "icon/video");
+    screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad_ticket"), buttons, Tone::Violet, "icon/video");
     screen.watchAdText =
         *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-820, -580}, {700, 230}, Edge::TOP)
              .Owner()

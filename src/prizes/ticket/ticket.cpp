@@ -237,9 +237,13 @@ Routine Ticket::FinishResult() {
     const ScratchSymbol& first = m_copies.front()->Get<ScratchSymbol>();
     const std::int64_t value = first.Value();
     const bool jackpot = first.Index() == TicketDefs::ID_JACKPOT;
+    const int winning = first.Index();
     menu->ShowResultAnimation(value, jackpot);
     TweenAlpha(*symbolOverlay, 0, 0.25f);
     DestroyCopies();
+    // The copies go with the darkening, and the winners on the ticket itself stay marked while the dialog shows.
+    for (const Ref<ScratchSymbol>& symbol : symbols)
+        if (symbol->Index() == winning) symbol->MarkWon();
     if (jackpot) ChallengeHooks::WinJackpotInTicket(id);
 }
 
