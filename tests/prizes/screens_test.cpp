@@ -260,7 +260,7 @@ TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanw
     EXPECT_FALSE(screen.IsSwitchInteractable());
     for (const Vec2 edge : {Vec2{0, size.y / 2}, Vec2{size.x, size.y / 2}}) {
         const Vec2 world = ticket.scratchSurface->ToWorld(edge - size / 2.f);
-        EXPECT_FLOAT_EQ(ticket.ToScratch(world).x, edge.x);
+        EXPECT_NEAR(ticket.ToScratch(world).x, edge.x, 0.01f); // The page may be scaled to fit the screen.
     }
     // Three strokes along the rows uncover every symbol.
     for (const float y : {size.y / 6, size.y / 2, size.y * 5 / 6})

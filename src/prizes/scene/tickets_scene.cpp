@@ -3,8 +3,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/scratch_image.h"
 #include "kit/badge.h"
+#include "prizes/rules/ticket_defs.h"
 #include "prizes/scene/prize_scene_parts.h"
 #include "prizes/scene/wheels_scene.h"
+#include "prizes/shared/page_fit.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
 #include "prizes/ticket/scratch_symbol.h"
@@ -18,6 +20,7 @@ namespace Quorvel::Casino::Prizes {
 namespace {
 
 constexpr Vec2 TICKET{1500, 1000};
+constexpr Vec2 TICKET_AT{330, -80};
 constexpr Vec2 SURFACE{1300, 660};
 constexpr float SURFACE_Y = -82;
 constexpr Vec2 CELL{SURFACE.x / 5, SURFACE.y / 3};
@@ -76,7 +79,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     screen.tickets[id] = ticket;
 
     // 2. The printed face, its name and the hint.
-    Object& main = AddGroup(item, "Ticket", {330, -80}, TICKET);
+    Object& main = AddGroup(item, "Ticket", TICKET_AT, TICKET);
     ticket.main = main;
     AddPicture(main, "Face", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET);
     TextStyle title = Styles::Gold(84);
@@ -131,13 +134,21 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.back = AddPicture(main, "Back", "prizes/ticket_back", {0, 0}, TICKET).Owner();
     ticket.back->SetActive(false);
 
-    // 5. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
+    // 5. Under the ticket, what three alike pay: the jackpot, and the range of the other prizes.
+    std::vector<Sprite> crowns(3, "prizes/symbol_jackpot"), suits;
+    for (int kind = 0; kind < TicketDefs::ID_JACKPOT; ++kind)
+        suits.emplace_back(fmt::format("prizes/symbol_{}", SYMBOLS[kind]));
+    const auto [top, range] = AddPrizeLegend(item, {330, -700}, TICKET.x, crowns, suits, "× 3");
+    ticket.m_legendJackpot = top;
+    ticket.m_legendPrizes = range;
+
+    // 6. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
     //    advert and a countdown to the next free one.
-    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-780, 330}, kind.accent);
     ticket.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     ticket.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
 
-    const Vec2 buttons{-820, -330};
+    const Vec2 buttons{-780, -330};
     screen.buttonsAutoscratch[id] = AddItemButton(item, "AutoScratch", Tr("prizes_autoscratch"), buttons, Tone::Green);
     screen.spinBtnIconNotification[id] = AddItemBadge(*screen.buttonsAutoscratch[id]->face);
     screen.buttonsPurchase[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
@@ -155,12 +166,12 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     if (id != 0) return;
     screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad_ticket"), buttons, Tone::Violet, "icon/video");
     screen.watchAdText =
-        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-820, -580}, {700, 230}, Edge::TOP)
+        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-780, -580}, {680, 230}, Edge::TOP)
              .Owner()
              .Parent();
-    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-820, -810}, {720, 180}).Owner();
+    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-780, -810}, {680, 180}).Owner();
     screen.nextFreeScratch = countdown;
-    AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {660, 70}, Styles::Plain(64));
+    AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {620, 70}, Styles::Plain(64));
     const std::array<const char*, 3> units{"prizes_hours", "prizes_minutes", "prizes_seconds"};
     for (int i = 0; i < 3; ++i) {
         const float x = -220 + 220 * float(i);
@@ -190,6 +201,9 @@ void BuildTicketsScene(Scene& scene) {
     screen.overlay = AddBlocker(parts.layer, "Overlay", CLEAR).Owner();
     BuildResultDialog(parts.layer, dialog, true);
     parts.layer.Child("Result").SetAsLastSibling();
+    // The dialog is laid out over the ticket in play, wherever the page puts it.
+    parts.fit.followers.push_back(
+        {parts.layer.Child("Result"), SwitchItems::ITEM1_DEFAULT_LOCAL_POS + TICKET_AT, {0, 0}});
 }
 
 } // namespace Quorvel::Casino::Prizes

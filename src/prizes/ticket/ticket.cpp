@@ -77,6 +77,11 @@ void Ticket::SetJackpot(int jackpotUpgrade) {
 void Ticket::ShowJackpot(int jackpotUpgrade) {
     m_jackpotUpgrade = jackpotUpgrade;
     m_jackpotValue->SetText(Format::GetMoney(GetJackpot()));
+    if (m_legendJackpot) m_legendJackpot->SetText(Format::GetMoney(GetJackpot()));
+    if (m_legendPrizes) {
+        const auto [low, high] = TicketDefs::PrizeRange(id, m_jackpotUpgrade);
+        m_legendPrizes->SetText(Format::GetMoney(low) + " – " + Format::GetMoney(high));
+    }
     const bool canRaise = m_jackpotUpgrade < TicketDefs::TOTAL_JACKPOT_UPGRADES;
     m_btnRaise->SetInteractable(canRaise);
     m_btnRaise->Owner().SetAlpha(canRaise ? 1 : 0.5f);
