@@ -143,7 +143,7 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
 Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent) {
     Object& panel = AddPanel(item, "Jackpot", at, {560, 560}).Owner();
     AddGlow(panel, "Glow", {0, 120}, {520, 300}, accent.WithAlpha(0.6f));
-    AddRibbon(panel, "Name", name, {0, 280}, 660).SetFontSize(68);
+    AddRibbon(panel, "Name", name, {0, 280}, 740).SetFontSize(68);
     AddIcon(panel, "Coins", "item/chips_6", {0, 110}, 220);
     AddLabel(panel, "Caption", Tr("jackpot"), {0, -30}, {500, 80}, Title(72));
     Object& pill = AddPicture(panel, "Amount", "kit/pill", {0, -125}, {500, 110}).Owner();

@@ -30,7 +30,7 @@ struct PrizeScreenParts {
 
 /// The item in play stands in a frame that holds its jackpot, its buttons, its ticket or wheel and its prize
 /// legend; these are the frame's bounds in the item's units.
-inline constexpr Rect ITEM_FRAME{{-1140, -920}, {1140, 810}};
+inline constexpr Rect ITEM_FRAME{{-1180, -920}, {1140, 810}};
 
 /// The frame, a layer that keeps the top bar among the parts that it may be drawn over, the switch's button over
 /// the back item, the jackpot raise dialog and the counters.

@@ -144,11 +144,11 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
 
     // 6. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
     //    advert and a countdown to the next free one.
-    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-780, 330}, kind.accent);
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-790, 330}, kind.accent);
     ticket.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     ticket.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
 
-    const Vec2 buttons{-780, -330};
+    const Vec2 buttons{-790, -330};
     screen.buttonsAutoscratch[id] = AddItemButton(item, "AutoScratch", Tr("prizes_autoscratch"), buttons, Tone::Green);
     screen.spinBtnIconNotification[id] = AddItemBadge(*screen.buttonsAutoscratch[id]->face);
     screen.buttonsPurchase[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
@@ -166,10 +166,10 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     if (id != 0) return;
     screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad_ticket"), buttons, Tone::Violet, "icon/video");
     screen.watchAdText =
-        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-780, -580}, {680, 230}, Edge::TOP)
+        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-790, -580}, {680, 230}, Edge::TOP)
              .Owner()
              .Parent();
-    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-780, -810}, {680, 180}).Owner();
+    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-790, -810}, {680, 180}).Owner();
     screen.nextFreeScratch = countdown;
     AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {620, 70}, Styles::Plain(64));
     const std::array<const char*, 3> units{"prizes_hours", "prizes_minutes", "prizes_seconds"};
