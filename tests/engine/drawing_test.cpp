@@ -48,8 +48,12 @@ protected:
         const auto path = m_dataFolder / "frame.png";
         ASSERT_TRUE(m_display->SavePng(path));
         m_display->Present();
+        m_frame = Load(path);
+    }
+
+    static Bitmap Load(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
-        m_frame = Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
+        return Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
     }
 
     /// The colour drawn at a point of the canvas.
@@ -307,16 +311,26 @@ TEST_F(DrawingTest, AWindowShowsWhatIsDrawnOffscreen) {
     Image& light = AddImage(m_canvas, {700, 300}, Plain(64, BLUE));
     light.SetBlend(Blend::Additive);
     light.Owner().At({500, 300});
-    // Shown whole, and then where a light moved.
-    m_display.emplace(SCREEN, Display::Mode::Window);
-    DrawSettled();
-    light.Owner().At({440, 260});
-    Draw();
-    const auto path = m_dataFolder / "shown.png";
-    ASSERT_TRUE(m_display->SaveShownPng(path));
-    std::ifstream file(path, std::ios::binary);
-    const Bitmap shown = Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
-    m_display.emplace(SCREEN, Display::Mode::Offscreen);
+    // Shown whole, and then where a light moved. A desktop too small for the window it asks for fits it to less;
+    // the window is then asked for again at the size it got, so that the frame drawn offscreen can be as large.
+    Vec2 pixels = SCREEN;
+    Bitmap shown;
+    for (int asked = 1;; ++asked) {
+        light.Owner().At({500, 300});
+        m_display.emplace(pixels, Display::Mode::Window);
+        DrawSettled();
+        light.Owner().At({440, 260});
+        Draw();
+        const auto path = m_dataFolder / "shown.png";
+        ASSERT_TRUE(m_display->SaveShownPng(path));
+        shown = Load(path);
+        const Vec2 got{float(shown.width), float(shown.height)};
+        if (got == pixels) break;
+        ASSERT_LT(asked, 3) << "a window asked for " << pixels.x << "x" << pixels.y << " shows " << got.x << "x"
+                            << got.y;
+        pixels = got;
+    }
+    m_display.emplace(pixels, Display::Mode::Offscreen);
     DrawSettled();
     const Bitmap& offscreen = m_frame;
     ASSERT_EQ(shown.width, offscreen.width);
