@@ -17,6 +17,7 @@
 #include "prizes/ticket/ticket.h"
 #include "prizes/ticket/ticket_controller.h"
 #include "prizes/ticket/ticket_mask_camera.h"
+#include "prizes/wheel/wheel.h"
 #include "prizes/wheel/wheel_animation_script.h"
 #include "prizes/wheel/wheel_buttons_controller.h"
 #include "prizes/wheel/wheel_controller.h"
@@ -201,6 +202,25 @@ TEST_F(PrizeScreenTest, TheWinnersAreLitAsCopiesOverTheDarkenedTicketWhileTheOth
     screen.ShowTickets();
     EXPECT_TRUE(screen.overlay->IsActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return !screen.overlay->IsActiveSelf(); }, 3));
+}
+
+TEST_F(PrizeScreenTest, TheLegendsFollowTheJackpotsLevel) {
+    TicketController& tickets = Open<TicketController>("Tickets");
+    Ticket& lucky = *tickets.tickets[0];
+    EXPECT_EQ(lucky.m_legendJackpot->Text(), "10 000");
+    EXPECT_EQ(lucky.m_legendPrizes->Text(), "1 000 – 9 400");
+    lucky.SetJackpot(5);
+    EXPECT_EQ(lucky.m_legendJackpot->Text(), "100 000");
+    EXPECT_EQ(lucky.m_legendPrizes->Text(), "10 000 – 94 000");
+    EXPECT_EQ(tickets.tickets[1]->m_legendPrizes->Text(), "75 000 – 225 000");
+    lobby->CurrentLobbyScreen->Close(true);
+    Run(1.5f);
+    WheelController& wheels = Open<WheelController>("Wheels");
+    Wheel& royal = *wheels.wheels[1];
+    EXPECT_EQ(royal.m_legendJackpot->Text(), "2 800 000");
+    EXPECT_EQ(royal.m_legendPrizes->Text(), "700 000 – 2 600 000");
+    royal.SetJackpot(1);
+    EXPECT_EQ(royal.m_legendJackpot->Text(), Format::GetMoney(WheelDefs::GetRoyalWheelJackpot(1)));
 }
 
 TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond) {

@@ -39,13 +39,13 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
 Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent);
 /// The win dialog; with `withLose`, also the label of a ticket that won nothing.
 void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose);
-/// A main button of an item: its face is its content, which dims to refuse presses.
-/// A count badge that stays legible on the item at the back.
-CountBadge& AddItemBadge(Object& parent);
 /// A band under the ticket or wheel that tells what it pays: on its left the jackpot, on its right the range of the
 /// other prizes, each after its pictures. Returns the labels of both amounts.
 std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, const std::vector<Sprite>& jackpot,
                                          const std::vector<Sprite>& prizes, const Caption& prizesCaption);
+/// A count badge that stays legible on the item at the back.
+CountBadge& AddItemBadge(Object& parent);
+/// A main button of an item: its face is its content, which dims to refuse presses.
 FacedButton& AddItemButton(Object& item, std::string name, const Caption& text, Vec2 at, Tone tone, Sprite icon = {});
 
 } // namespace Quorvel::Casino::Prizes
