@@ -118,6 +118,8 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
     fit.bounds = {front + ITEM_FRAME.min,
                   {back.x + ITEM_FRAME.max.x * SwitchItems::ITEM_SCALE_MIN, front.y + ITEM_FRAME.max.y}};
     fit.maxScale = 1.05f;
+    // As much of the screen as the two items can take, so that the smaller one at the back stays legible.
+    fit.margin = 0.995f;
     Object& item1 = AddGroup(items, "Lucky", SwitchItems::ITEM1_DEFAULT_LOCAL_POS, {1400, 1900});
     Object& item2 = AddGroup(items, "Royal", SwitchItems::ITEM2_DEFAULT_LOCAL_POS, {1400, 1900});
     item2.SetScale(SwitchItems::ITEM_SCALE_MIN);
@@ -150,7 +152,7 @@ Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent
     AddLabel(pill, "Value", "", {0, 0}, {450, 90}, Styles::Gold(72));
     FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {520, 200}, .tone = Tone::Gold});
     AddIcon(*raise.face, "Diamond", "item/diamond", {-185, 0}, 96);
-    TextStyle style = Styles::Heading(66);
+    TextStyle style = Styles::Heading(70);
     style.upperCase = true;
     AddLabel(*raise.face, "Text", Tr("prizes_raise"), {50, 0}, {350, 100}, style);
     return panel;
@@ -160,6 +162,9 @@ std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, con
                                          const std::vector<Sprite>& prizes, const Caption& prizesCaption) {
     constexpr float HEIGHT = 170, PICTURE = 92, PITCH = 78;
     Object& band = AddPicture(item, "Legend", "kit/well", at, {width, HEIGHT}).Owner();
+    ShownInFront& shown = band.Add<ShownInFront>();
+    shown.frontScale = SwitchItems::ITEM_SCALE_MAX;
+    shown.backScale = SwitchItems::ITEM_SCALE_MIN;
     const float half = width / 2;
     const auto addSide = [&](const char* name, float left, const std::vector<Sprite>& pictures,
                              const Caption& caption) -> Label& {

@@ -89,7 +89,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     AddLabel(main, "Title", Tr(kind.title), {-280, 376}, {780, 110}, title);
     // The hint may take two lines, so that it stays readable on the smaller tickets beside the chosen one; both
     // lines keep to the band printed behind the name.
-    TextStyle hint = Styles::Plain(66);
+    TextStyle hint = Styles::Plain(70);
     hint.wrap = true;
     AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 150}, hint);
 

@@ -18,4 +18,10 @@ void PageFit::Fit() {
             follower.object->SetLocalPosition(follower.home + follower.point * m_scale + at - follower.point);
 }
 
+void ShownInFront::LateUpdate() {
+    const Object* item = Owner().Parent();
+    if (!item || frontScale <= backScale) return;
+    Owner().SetAlpha((item->Scale().x - backScale) / (frontScale - backScale));
+}
+
 } // namespace Quorvel::Casino::Prizes

@@ -35,4 +35,15 @@ private:
     float m_scale = 1;
 };
 
+/// Shows its object only while the item that holds it stands in front at full size: a legend is read on the item in
+/// play, and the smaller item at the back keeps to its jackpot and its buttons.
+class ShownInFront : public Component {
+public:
+    float frontScale = 1;
+    float backScale = 0.75f;
+
+private:
+    void LateUpdate() override;
+};
+
 } // namespace Quorvel::Casino::Prizes
