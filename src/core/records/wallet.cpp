@@ -57,7 +57,7 @@ std::int64_t& Wallet::Field(Currency currency) const {
 void Wallet::Write(Currency currency, std::int64_t amount, std::string_view reason) const {
     std::int64_t& balance = Field(currency);
     if (balance == amount) return;
-    Log::l(fmt::format("WALLET> {}> {}: {} -> {}", reason, Name(currency), balance, amount));
+    if (Log::LOG_ENABLED) Log::l(fmt::format("WALLET> {}> {}: {} -> {}", reason, Name(currency), balance, amount));
     balance = amount;
 }
 
