@@ -75,7 +75,7 @@ TEST(WalletTest, EachChangeNamesItsReasonAndANegativeAmountIsReported) {
     Wallet wallet(data);
     wallet.Credit(Currency::Chips, 50, "shop");
     wallet.Debit(Currency::Diamonds, 1, "jackpot raise");
-    wallet.Set(Currency::Chips, -1, "blackjack table");
+    wallet.Set(Currency::Chips, -1, "blackjack hand-over");
     Log::LOG_ENABLED = logged;
     Console::SetSink(sink);
 
@@ -83,7 +83,7 @@ TEST(WalletTest, EachChangeNamesItsReasonAndANegativeAmountIsReported) {
     EXPECT_EQ(lines, (std::vector<std::pair<Console::Level, std::string>>{
                          {Line, "WALLET> shop> chips: 100 -> 150"},
                          {Line, "WALLET> jackpot raise> refused a debit of 1 diamonds: 0 held"},
-                         {Warning, "WALLET> blackjack table> refused a negative count of -1 chips"},
+                         {Warning, "WALLET> blackjack hand-over> refused a negative count of -1 chips"},
                      }));
 }
 

@@ -99,7 +99,7 @@ void BlackjackController::Initialize() {
 }
 
 void BlackjackController::OnBackToLobby() {
-    The::Wallet().Set(Currency::Chips, Record().money, "blackjack table");
+    The::Wallet().Set(Currency::Chips, Record().money, "blackjack hand-over");
     GameController::OnBackToLobby();
 }
 
