@@ -76,8 +76,8 @@ TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
     bar.PlaceChip(*bar.chips[6], false);
     Run(0.5f);
     bar.PlayerReady(false);
-    ASSERT_TRUE(RunUntil([&] { return game->MayDecide() || hand.ResultShown; }, 20));
-    ASSERT_FALSE(hand.ResultShown) << "the seeded deal gives the hand a turn";
+    ASSERT_TRUE(RunUntil([&] { return game->MayDecide() || hand.Settled(); }, 20));
+    ASSERT_FALSE(hand.Settled()) << "the seeded deal gives the hand a turn";
     EXPECT_TRUE(overItsChips(hand));
     EXPECT_FALSE(overItsChips(*game->dealer->LeftHand));
     game->Decide(BlackjackController::Decision::Stand);
