@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/defs/record_sizes.h"
 #include "roulette/rules/bets.h"
 #include "roulette/rules/strategy_kinds.h"
 
@@ -27,7 +28,8 @@ inline constexpr int STRATEGY_150 = 10;
 inline constexpr int STRATEGY_64 = 11;
 inline constexpr int STRATEGY_666 = 12;
 
-inline constexpr int TOTAL_STRATEGIES = 13;
+/// The record keeps an entry for each strategy in its per-strategy arrays.
+inline constexpr int TOTAL_STRATEGIES = RecordSizes::TOTAL_STRATEGIES;
 template <class T>
 using PerStrategy = std::array<T, TOTAL_STRATEGIES>;
 
