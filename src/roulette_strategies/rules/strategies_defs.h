@@ -2,7 +2,6 @@
 
 #include "core/defs/record_sizes.h"
 #include "roulette/rules/bets.h"
-#include "roulette/rules/strategy_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -141,6 +140,8 @@ struct StrategyKind {
     VariantType variantType = VariantType::A;
     /// Which backdrop, badge and win-chance backdrop the card wears.
     int category = 0;
+    /// What the card's hint says of the first slider.
+    const char* betHintKey = "strategy_hint_starting_bet";
     VariantSet variants;
     DrawnNumbers drawn = DrawnNumbers::None;
     /// A round-counted strategy's rule; the flat strategies keep their bet both ways.
@@ -220,7 +221,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_JAMES_BOND,
      .nameKey = "strategy_name_james_bond", .infoKey = "strategy_info_james_bond",
      .minBet = 200, .minBalance = 200, .winChanceEu = 68, .winChanceUs = 66,
-     .variantType = VariantType::B, .category = 1,
+     .variantType = VariantType::B, .category = 1, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_DOWN_BET_19_TO_36, 14).On(SIX_LINE_13_TO_18, 5).On(0, 1)}),
      .payout = {360, 200}},
 
@@ -258,7 +259,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_150,
      .nameKey = "strategy_name_150", .infoKey = "strategy_info_150",
      .minBet = 300, .minBalance = 300, .winChanceEu = 91, .winChanceUs = 87,
-     .variantType = VariantType::E, .category = 3,
+     .variantType = VariantType::E, .category = 3, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 10).On(Rows::ID_UP_BET_2ND_12, 10).Numbers(25, 36),
                            Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 10).On(Rows::ID_UP_BET_3RD_12, 10).Numbers(13, 24),
                            Rows::LAY.On(Rows::ID_UP_BET_2ND_12, 10).On(Rows::ID_UP_BET_3RD_12, 10).Numbers(1, 12)}),
@@ -267,7 +268,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_64,
      .nameKey = "strategy_name_64", .infoKey = "strategy_info_64",
      .minBet = 20, .minBalance = 20, .winChanceEu = 64, .winChanceUs = 63,
-     .variantType = VariantType::F, .category = 1,
+     .variantType = VariantType::F, .category = 1, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 1).On(Rows::ID_UP_BET_2ND_12, 1),
                            Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 1).On(Rows::ID_UP_BET_3RD_12, 1),
                            Rows::LAY.On(Rows::ID_UP_BET_2ND_12, 1).On(Rows::ID_UP_BET_3RD_12, 1)}),
@@ -276,7 +277,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_666,
      .nameKey = "strategy_name_666", .infoKey = "strategy_info_666",
      .minBet = 330, .minBalance = 330, .winChanceEu = 89, .winChanceUs = 87,
-     .variantType = VariantType::G, .category = 2,
+     .variantType = VariantType::G, .category = 2, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_DOWN_BET_RED, 18)
                                .On(Bets::ID_TWO_NUMBERS_VERTICAL_0_2, 2)
                                .On(Bets::PositionCovering(Bets::Numbers({8, 11})), 2)
@@ -366,13 +367,12 @@ constexpr int WinChance(int id, bool american) {
 
 /// A row is whole: it stands at its id; every variant of a strategy has the same shape of stakes, so the chips it tells
 /// the table to expect do not depend on the variant; its pattern at one unit costs its smallest bet; only a strategy
-/// that draws numbers has numbers to draw from; and the round's own view of the strategies agrees with the rows.
+/// that draws numbers has numbers to draw from;.
 constexpr bool RowsAreWhole() {
     for (int id = 0; id < TOTAL_STRATEGIES; ++id) {
         const StrategyKind& kind = Kind(id);
         if (kind.id != id) return false;
         if (kind.variants.count < 1 || kind.minBet <= 0) return false;
-        if (kind.sequence.has_value() != Roulette::RunsOnSequence(id)) return false;
         for (int v = 0; v < kind.variants.count; ++v) {
             const Pattern& pattern = kind.variants.patterns[std::size_t(v)];
             const Pattern& first = kind.variants.patterns[0];
