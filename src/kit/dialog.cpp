@@ -27,7 +27,8 @@ Dialog& AddDialog(Object& parent, std::string name, const DialogLook& look) {
                            const float unit = holder.ArtScale();
                            Object& object = AddLayer(holder, std::move(name)).SetActive(false);
                            Dialog& dialog = object.Add<Dialog>();
-                           dialog.shade = AddBlocker(object, "Shade");
+                           dialog.shade = look.backdrop ? AddBackdrop(object, "Backdrop", look.backdrop)
+                                                        : AddBlocker(object, "Shade");
                            Object& panel = AddPanel(object, "Panel", {0, 0}, look.size).Owner();
                            dialog.panel = panel;
                            if (!look.title.text.empty()) {

@@ -5,6 +5,7 @@
 namespace Quorvel::Casino {
 
 /// A panel over a shade that covers its parent. A dialog with an animation of its own tweens the parts itself.
+/// A dialog that stands for the whole screen has a backdrop picture in place of the shade.
 class Dialog : public Component {
 public:
     WIRED(Image, shade);
@@ -28,6 +29,8 @@ struct DialogLook {
     Vec2 size;
     Caption title = {}; // On a ribbon across the top edge, which takes the top 50 units of the panel.
     bool closable = false;
+    /// Covers what lies behind with this picture rather than shading it; the `shade` is then the backdrop.
+    Sprite backdrop = {};
 };
 
 /// It starts inactive. Fill its `panel`.
