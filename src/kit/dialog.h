@@ -42,9 +42,14 @@ struct DialogLook {
     std::optional<float> closeInset;
     /// Covers what lies behind with this picture rather than shading it; the `shade` is then the backdrop.
     Sprite backdrop = {};
+    /// The panel's own picture, rim and light included, in place of the kit's.
+    Sprite panelPicture = {};
 };
 
 /// It starts inactive. Fill its `panel`.
 Dialog& AddDialog(Object& parent, std::string name, const DialogLook& look);
+/// Makes an object that the scene already has, such as a panel's own canvas, the dialog: its shade and its panel
+/// become the object's first children.
+Dialog& MakeDialog(Object& object, const DialogLook& look);
 
 } // namespace Quorvel::Casino

@@ -303,7 +303,8 @@ void BuildSecretDeals(const LobbyMounts& mounts, Scene& scene) {
     Wire(deals, mounts);
     Object& body = AddPanelFrame(scene, "SecretDeals", deals, {{1800, 980}, Tr("deals_title"), "events/deals_panel"});
     deals.m_bg = AddPicture(body, "Festive", "events/deals_0", {0, 20}, {1720, 880});
-    body.Child("Festive").SetSiblingIndex(body.Child("Backdrop").SiblingIndex() + 1);
+    // Straight over the panel's own picture, under its title and everything else.
+    body.Child("Festive").SetSiblingIndex(0);
     for (int i = 0; i < 12; ++i) deals.m_sprBg[i] = "events/deals_" + std::to_string(i);
     AddCountdown(body, deals, {0, 350}, 440);
 
