@@ -13,6 +13,7 @@
 #include "events/scene/panel_frame.h"
 #include "events/secret_deals/secret_deals.h"
 #include "events/secret_deals/secret_deals_item.h"
+#include "kit/dialog.h"
 #include "kit/gauges.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/shop/shop_controller.h"
@@ -65,10 +66,11 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     // The festival's choice: its prizes on the left, or chips on the right.
     Object& dialog = AddGroup(body, "Options", {0, -10}, {1240, 700});
     festival.m_dialogOptions = dialog;
+    Dialog& frame =
+        MakeDialog(dialog, {.size = {1240, 700}, .title = Tr("festival_choose"), .titleWidth = 700, .titleDrop = 6});
     // Dark enough that the festival's own claim button underneath does not read through it.
-    AddBlocker(dialog, "Shade", Palette::SHADE.WithAlpha(0.9f)).Owner().Stretch({-200, -200});
-    AddPanel(dialog, "Panel", {0, 0}, {1240, 700}, "kit/panel");
-    AddRibbon(dialog, "Title", Tr("festival_choose"), {0, 344}, 700);
+    frame.shade->SetColor(Palette::SHADE.WithAlpha(0.9f));
+    frame.shade->Owner().Stretch({-200, -200});
     // The word between the two wells has room of its own in every language.
     AddLabel(dialog, "Or", Tr("festival_or"), {0, 30}, {130, 70}, Styles::Gold(52));
     for (int option = 0; option < 2; ++option) {
