@@ -36,7 +36,7 @@ Dialog& MakeDialog(Object& object, const DialogLook& look) {
     if (look.closable) {
         dialog.closeButton =
             AddRoundButton(panel, "Close", "icon/close", {0, 0}, look.closeSize.value_or(84 * unit), Tone::Red);
-        dialog.closeButton->Owner().Anchor(Edge::TOP_RIGHT, Vec2(-look.closeInset.value_or(20 * unit)));
+        dialog.closeButton->Owner().Anchor(Edge::TOP_RIGHT, -look.closeInset.value_or(Vec2(20 * unit)));
     }
     return dialog;
 }

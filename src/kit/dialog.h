@@ -37,9 +37,10 @@ struct DialogLook {
     /// How far the ribbon's middle lies below the panel's top edge; 8 by the kit.
     std::optional<float> titleDrop;
     bool closable = false;
-    /// The red round close button's side, 84 by the kit, and how far its middle lies in from the top right corner, 20.
+    /// The red round close button's side, 84 by the kit, and how far its middle lies in from the top right corner,
+    /// 20 each way.
     std::optional<float> closeSize;
-    std::optional<float> closeInset;
+    std::optional<Vec2> closeInset;
     /// Covers what lies behind with this picture rather than shading it; the `shade` is then the backdrop.
     Sprite backdrop = {};
     /// The panel's own picture, rim and light included, in place of the kit's.

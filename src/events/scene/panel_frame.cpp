@@ -19,7 +19,7 @@ Object& AddPanelFrame(Scene& scene, std::string name, EventPanel& panel, const P
                                          .titleDrop = 6,
                                          .closable = true,
                                          .closeSize = 100,
-                                         .closeInset = 30,
+                                         .closeInset = Vec2(30),
                                          .panelPicture = look.backdrop});
     panel.m_shadow = dialog.shade->Owner().Add<Button>();
     Object& body = *dialog.panel;

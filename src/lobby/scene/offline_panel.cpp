@@ -57,7 +57,7 @@ void BuildOfflinePanel(Object& canvas, LobbyController& lobby) {
                                 .titleDrop = 16,
                                 .closable = true,
                                 .closeSize = 140,
-                                .closeInset = 34});
+                                .closeInset = Vec2(34)});
     CasinoSettingsPanel& panel = dialog.Owner().Add<CasinoSettingsPanel>();
     lobby.casinoSettings = panel;
     panel.lobby = lobby;
