@@ -81,7 +81,7 @@ protected:
     /// Puts the same number into all three records.
     static void Stamp(int number) {
         The::Data().total = number;
-        The::RouletteData().newBalanceDifference = number;
+        The::RouletteData().resultSession = number;
         The::RouletteData().tutorial = false;
         The::Preferences().musicVolume = 1.f / float(number);
     }
@@ -169,7 +169,7 @@ TEST_F(SaveTest, AnUnparsableFileIsSetAsideAndCostsOnlyItsOwnRecord) {
             EXPECT_TRUE(fs::exists(m_dataFolder / (name + ".bad")) && ReadFile(name + ".bad") == text);
             EXPECT_EQ(The::Data().total, name == PLAYER ? 250'000 : 4);
             EXPECT_EQ(The::Preferences().musicVolume, name == PREFERENCES ? 1 : 0.25f);
-            EXPECT_EQ(The::RouletteData().newBalanceDifference, name == ROULETTE ? 0 : 4);
+            EXPECT_EQ(The::RouletteData().resultSession, name == ROULETTE ? 0 : 4);
             EXPECT_FALSE(The::RouletteData().tutorial);
         }
 }
@@ -254,7 +254,7 @@ TEST_F(SaveTest, ASaveThatFailsOrStopsAtAnyStepLeavesTheMoneyOfOneSave) {
             TakeWarnings();
             StartServices();
             EXPECT_TRUE(TakeWarnings().empty());
-            EXPECT_EQ(The::Data().total, The::RouletteData().newBalanceDifference);
+            EXPECT_EQ(The::Data().total, The::RouletteData().resultSession);
             outcomes.insert(The::Data().total);
         }
     EXPECT_EQ(outcomes, (std::set<std::int64_t>{1, 2, 4}));

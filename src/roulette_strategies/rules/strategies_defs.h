@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/defs/record_sizes.h"
+
 #include <array>
 #include <cstdint>
 
@@ -82,7 +84,7 @@ inline constexpr int MAX_ROUNDS_COUNT = 100;
 /// Every position's stake is a whole number of these.
 inline constexpr std::int64_t MIN_CHIP_VALUE = 10;
 inline constexpr int MIN_SEQUENCE_LENGTH = 2;
-inline constexpr int MAX_SEQUENCE_LENGTH = 20;
+inline constexpr int MAX_SEQUENCE_LENGTH = RecordSizes::MAX_SEQUENCE_LENGTH;
 inline constexpr int DEFAULT_SEQUENCE_LENGTH = 5;
 inline constexpr int DEFAULT_BET_PERCENTAGE = 20;
 inline constexpr float CONTENT_WIDTH_SIMPLE = 608;
