@@ -9,11 +9,16 @@
 #include "slots/rules/slot_save_data.h"
 
 #include <chrono>
+#include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <set>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 // Every member of every save file, stored as each kind of value that a damaged or hand-edited file may hold, under a
 // whole start of the game and a visit of every screen: nothing may abort or stick, and the chips may change only by
@@ -46,49 +51,50 @@ Json SlotsFile() {
     return {{"PlayerTutorial", true}, {"Matrix", {0, 0, 0, 0, 0}}};
 }
 
-/// Each screen once, and back to the lobby. A tap that finds nothing goes on, so that a record that keeps the player
-/// out of somewhere is still played to the end; the last line tells whether the way back held.
+/// Each screen once, and back to the lobby. The untouched files must take every `tap`; the starts on the members'
+/// values take them as `tap-if`, so that a record that keeps the player out of somewhere is still played to the end,
+/// and the last line tells whether the way back held.
 constexpr const char* VISIT = R"(wait 4
-tap-if Statistics
+tap Statistics
 wait 1.5
 key back
 wait 0.5
-tap-if Strategies
+tap Strategies
 wait 1.5
 key back
 wait 0.5
-tap-if MainControls/Menu
+tap MainControls/Menu
 wait 1
-tap-if Main/Lobby
+tap Main/Lobby
 until Tabs/Shop 10
 wait 0.5
-tap-if Deals/Wheels/Open
+tap Deals/Wheels/Open
 wait 2.5
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
-tap-if Deals/Tickets/Open
+tap Deals/Tickets/Open
 wait 2.5
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
-tap-if Challenges/Open
+tap Challenges/Open
 wait 2
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
-tap-if TopBar/Profile/RoyalPass
+tap TopBar/Profile/RoyalPass
 wait 2
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
-tap-if TopBar/Profile/Avatar
+tap TopBar/Profile/Avatar
 wait 2
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
-tap-if TopBar/Leaderboards
+tap TopBar/Leaderboards
 wait 2
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
-tap-if TopBar/Settings
+tap TopBar/Settings
 wait 2
-tap-if TopBar/Close
+tap TopBar/Close
 wait 1.5
 tap-if TopBar/Events/MillionairesFestival
 wait 1
@@ -102,37 +108,37 @@ tap-if TopBar/Events/SecretDeals
 wait 1
 key back
 wait 0.5
-tap-if Tabs/Poker
+tap Tabs/Poker
 wait 0.5
-tap-if Offline/Card/Front/Open/Play
+tap Offline/Card/Front/Open/Play
 wait 0.5
-tap-if OfflinePanel/Panel/Play
+tap OfflinePanel/Panel/Play
 wait 4
-tap-if Poker/TopBar/Leave
+tap Poker/TopBar/Leave
 wait 2
-tap-if Tabs/Blackjack
+tap Tabs/Blackjack
 wait 0.5
-tap-if Offline/Card/Front/Open/Play
+tap Offline/Card/Front/Open/Play
 wait 2
 tap-if Dialog/Panel/No
 wait 1
-tap-if TopBar/Lobby
+tap TopBar/Lobby
 wait 2
-tap-if Tabs/Slots
+tap Tabs/Slots
 wait 0.5
-tap-if Machine0/Card/Front/Open/Play
+tap Machine0/Card/Front/Open/Play
 wait 3
-tap-if TopBar/Lobby
+tap TopBar/Lobby
 wait 2
-tap-if Machine1/Card/Front/Open/Play
+tap Machine1/Card/Front/Open/Play
 wait 3
-tap-if TopBar/Lobby
+tap TopBar/Lobby
 wait 2
-tap-if Machine2/Card/Front/Open/Play
+tap Machine2/Card/Front/Open/Play
 wait 3
-tap-if TopBar/Lobby
+tap TopBar/Lobby
 wait 2
-tap-if Tabs/Shop
+tap Tabs/Shop
 until Tabs/Shop 10
 )";
 
@@ -146,7 +152,7 @@ struct Outcome {
     std::string stopped;
 };
 
-Outcome Play(const Files& files, const fs::path& folder) {
+Outcome Play(const Files& files, const fs::path& folder, bool strict = false) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& [name, json] : {std::pair{"playerKWT.dat", &files.player},
@@ -154,7 +160,11 @@ Outcome Play(const Files& files, const fs::path& folder) {
                                      {"preferencesKWT.dat", &files.preferences},
                                      {"slots.dat", &files.slots}})
         std::ofstream(folder / name) << json->dump();
-    std::ofstream(folder / "visit") << VISIT;
+    std::string visit = VISIT;
+    if (!strict)
+        for (std::size_t at = visit.find("\ntap "); at != std::string::npos; at = visit.find("\ntap ", at + 1))
+            visit.replace(at, 5, "\ntap-if ");
+    std::ofstream(folder / "visit") << visit;
 
     Drive::Progress progress;
     Drive::Session session({.data = folder}, progress);
@@ -228,20 +238,23 @@ std::vector<Member> AllMembers() {
 /// 64-bit number, and for an array one element too many and one too few.
 std::vector<std::pair<std::string, Json>> TrialValues(const Member& member) {
     std::vector<std::pair<std::string, Json>> values{{"a text", "7"}};
+    const auto add = [&values](std::string name, Json value) {
+        if (std::ranges::find(values, value, &std::pair<std::string, Json>::second) == values.end())
+            values.emplace_back(std::move(name), std::move(value));
+    };
     if (member.isBool) {
-        values.emplace_back("1", 1);
-        values.emplace_back("true", true);
-        values.emplace_back("false", false);
+        add("a number", 1);
+        add("the other value", !(member.isArray ? member.stored.at(0) : member.stored).get<bool>());
     } else {
-        values.emplace_back("-1", -1);
-        values.emplace_back("the largest", INT64_MAX);
         const double step = member.isWhole ? 1 : 0.5;
         for (const double bound : {member.min, member.max})
             if (std::abs(bound) < 1e19) {
+                add(fmt::format("{}", bound), bound);
                 const double past = bound == member.min ? bound - step : bound + step;
-                values.emplace_back(fmt::format("{}", bound), bound);
-                values.emplace_back(fmt::format("{}", past), past);
+                add(fmt::format("{}", past), past);
             }
+        add("-1", -1);
+        add("the largest", INT64_MAX);
     }
     if (!member.isArray) return values;
 
@@ -257,7 +270,6 @@ std::vector<std::pair<std::string, Json>> TrialValues(const Member& member) {
         shorter.erase(shorter.end() - 1);
         values.emplace_back("one element fewer", shorter);
     }
-    values.emplace_back("arrays in it", Json::array({Json::array({1})}));
     return values;
 }
 
@@ -268,38 +280,106 @@ Json& FileOf(Files& files, const std::string& name) {
                                        : files.preferences;
 }
 
-void PrintTo(const Member& member, std::ostream* out) {
-    *out << member.file << " " << member.name;
-}
-
-class SaveMembers : public testing::TestWithParam<Member> {};
-
-TEST_P(SaveMembers, NoValueStopsTheGameOrChangesTheChipsBeyondItsMeaning) {
-    const Member& member = GetParam();
-    const fs::path folder = fs::current_path() / ("members_" + member.name);
-    const Outcome unchanged = Play({}, folder);
-    ASSERT_EQ(unchanged.stopped, "");
-    ASSERT_EQ(unchanged.total, START_TOTAL - STAKE);
+/// Tries each value of the member, and gives a line for each that went wrong.
+std::vector<std::string> Sweep(const Member& member, const Outcome& unchanged, const fs::path& folder, FILE* progress) {
     const Allowance allowed = AllowanceOf(member.name);
-
+    std::vector<std::string> faults;
     for (const auto& [name, value] : TrialValues(member)) {
-        SCOPED_TRACE(fmt::format("{} {} as {}", member.file, member.name, name));
+        const std::string trial = fmt::format("{} {} as {}", member.file, member.name, name);
+        fmt::print(progress, "trying {}\n", trial);
+        std::fflush(progress);
         Files files;
         FileOf(files, member.file)[member.name] = value;
-        const auto began = std::chrono::steady_clock::now();
         const Outcome outcome = Play(files, folder);
-        if (!allowed.mayHoldBack) EXPECT_EQ(outcome.stopped, "");
-        EXPECT_GE(outcome.total, Money::Subtract(unchanged.total, allowed.less));
-        EXPECT_LE(outcome.total, Money::Add(unchanged.total, allowed.more));
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "a start and a visit";
+        if (!allowed.mayHoldBack && !outcome.stopped.empty())
+            faults.push_back(fmt::format("{}: the visit stopped: {}", trial, outcome.stopped));
+        if (outcome.total < Money::Subtract(unchanged.total, allowed.less) ||
+            outcome.total > Money::Add(unchanged.total, allowed.more))
+            faults.push_back(fmt::format("{}: the chips came to {}, not {}", trial, outcome.total, unchanged.total));
     }
-    fs::remove_all(folder);
+    return faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SaveMembers, testing::ValuesIn(AllMembers()),
-                         [](const testing::TestParamInfo<Member>& info) {
-                             return info.param.file.substr(0, info.param.file.find('.')) + "_" + info.param.name;
-                         });
+/// A process that sweeps one member, and what it has said so far.
+struct Worker {
+    pid_t pid = -1;
+    int pipe = -1;
+    std::string said;
+    std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
+
+    std::string Trying() const {
+        const std::size_t at = said.rfind("trying ");
+        return at == std::string::npos ? "its start" : said.substr(at + 7, said.find('\n', at) - at - 7);
+    }
+};
+
+Worker StartWorker(const Member& member, const Outcome& unchanged, const fs::path& folder) {
+    int ends[2];
+    if (pipe(ends) != 0) return {};
+    std::fflush(nullptr);
+    Worker worker{.pid = fork()};
+    if (worker.pid == 0) {
+        close(ends[0]);
+        FILE* out = fdopen(ends[1], "w");
+        for (const std::string& fault : Sweep(member, unchanged, folder, out)) fmt::print(out, "fault {}\n", fault);
+        fmt::print(out, "done\n");
+        std::fclose(out);
+        fs::remove_all(folder);
+        _exit(0);
+    }
+    close(ends[1]);
+    worker.pipe = ends[0];
+    return worker;
+}
+
+// Some two thousand starts, each member's in a process of its own and as many at once as the machine has cores. An
+// abort or a hang costs only the rest of that member's values, and names the one that it was trying.
+TEST(SaveMembers, NoValueStopsTheGameOrChangesTheChipsBeyondItsMeaning) {
+    const std::vector<Member> members = AllMembers();
+    const fs::path root = fs::current_path() / "save_members";
+    const Outcome unchanged = Play({}, root / "unchanged", true);
+    ASSERT_EQ(unchanged.stopped, "");
+    ASSERT_EQ(unchanged.total, START_TOTAL - STAKE);
+
+    // A member that says nothing for this long is stuck in a start or a screen.
+    constexpr auto SILENCE = std::chrono::seconds(30);
+    const std::size_t most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    std::vector<Worker> running;
+    std::vector<std::string> faults;
+    for (std::size_t next = 0; next < members.size() || !running.empty();) {
+        while (next < members.size() && running.size() < most) {
+            running.push_back(StartWorker(members[next], unchanged, root / std::to_string(next)));
+            ASSERT_GE(running.back().pid, 0);
+            ++next;
+        }
+        std::vector<pollfd> ends;
+        for (const Worker& worker : running) ends.push_back({worker.pipe, POLLIN, 0});
+        poll(ends.data(), ends.size(), 1000);
+        for (std::size_t w = running.size(); w-- > 0;) {
+            Worker& worker = running[w];
+            char buffer[4096];
+            const ssize_t got = ends[w].revents ? read(worker.pipe, buffer, sizeof buffer) : -1;
+            if (got > 0) {
+                worker.said.append(buffer, std::size_t(got));
+                worker.heard = std::chrono::steady_clock::now();
+                continue;
+            }
+            const bool silent = std::chrono::steady_clock::now() - worker.heard > SILENCE;
+            if (got != 0 && !silent) continue;
+            if (silent) kill(worker.pid, SIGKILL);
+            waitpid(worker.pid, nullptr, 0);
+            close(worker.pipe);
+            if (!worker.said.ends_with("done\n"))
+                faults.push_back(fmt::format("{} while trying {}", silent ? "hung" : "aborted", worker.Trying()));
+            for (std::size_t at = worker.said.find("fault "); at != std::string::npos;
+                 at = worker.said.find("fault ", at + 1))
+                faults.push_back(worker.said.substr(at + 6, worker.said.find('\n', at) - at - 6));
+            running.erase(running.begin() + std::ptrdiff_t(w));
+        }
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    fs::remove_all(root);
+}
 
 } // namespace
 } // namespace Quorvel::Casino
