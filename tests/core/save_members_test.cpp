@@ -32,20 +32,53 @@ using Json = nlohmann::ordered_json;
 constexpr std::int64_t STAKE = 50'000;
 constexpr std::int64_t START_TOTAL = 5'000'000;
 
-/// A player let in everywhere, killed with 50 000 on red after the wheel showed 6.
+/// A player let in everywhere, killed with 50 000 on red after the wheel showed 6, in the first round of a Martingale
+/// run of five.
 Json PlayerFile() {
     return {{"total", START_TOTAL}, {"diamonds", 50}, {"pokerTutorialDone", true}};
 }
 Json RouletteFile() {
-    return {{"tutorial", false},
-            {"bet", STAKE},
-            {"newBalanceDifference", -STAKE},
-            {"newWinningNumber", 6},
-            {"savedGame", true},
-            {"betsInLayout", true},
-            {"pendingSpinWin", 0},
-            {"pendingSpinBet", STAKE},
-            {"pendingSpinStage", 1}};
+    Json file = {{"tutorial", false},
+                 {"bet", STAKE},
+                 {"newBalanceDifference", -STAKE},
+                 {"newWinningNumber", 6},
+                 {"selectedChipId", 10},
+                 {"savedGame", true},
+                 {"betsInLayout", true},
+                 {"savedLastBets", true},
+                 {"savedLastBetValue", STAKE},
+                 {"savedLastChipsCount", 1},
+                 {"savedLastChipsStepsCount", 1},
+                 {"selectedStrategy", 0},
+                 {"strategyActive", true},
+                 {"selectedStrategyActualRoundsCount", 4},
+                 {"selectedStrategyTotalRoundsCount", 5},
+                 {"selectedStrategyActualBet", STAKE},
+                 {"strategyRoundsCount", {5, 5, 5, 0, 5, 0, 0, 4, 4, 5, 4, 5, 4}},
+                 {"strategyBetPercentage", Json::array_t(RecordSizes::TOTAL_STRATEGIES, 20)},
+                 {"strategyMinBet", Json::array_t(RecordSizes::TOTAL_STRATEGIES, STAKE)},
+                 {"strategyActualBet", Json::array_t(RecordSizes::TOTAL_STRATEGIES, STAKE)},
+                 {"strategiesOldTotal", START_TOTAL},
+                 {"pendingSpinWin", 0},
+                 {"pendingSpinBet", STAKE},
+                 {"pendingSpinStage", 1}};
+    // The run's chip, which Rebet and the next round lay again.
+    const auto chip = [&file](const char* name, Json value, Json empty) {
+        Json slots = Json::array_t(RoulettePlayerData::SLOTS, empty);
+        slots[0] = value;
+        file[name] = slots;
+    };
+    chip("savedLastChipsId", 0, -1);
+    chip("savedLastChipsValueId", 10, -1);
+    chip("savedLastChipsPositionId", 144, -1);
+    chip("savedLastChipsPositionX", -122, 0);
+    chip("savedLastChipsPositionY", -271, 0);
+    for (const char* scale : {"savedLastChipsScaleX", "savedLastChipsScaleY", "savedLastChipsScaleZ"})
+        chip(scale, 1, 0);
+    Json steps = Json::array_t(RecordSizes::MAX_STEPS, 0);
+    steps[0] = 1;
+    file["savedLastChipsSteps"] = steps;
+    return file;
 }
 Json SlotsFile() {
     return {{"PlayerTutorial", true}, {"Matrix", {0, 0, 0, 0, 0}}};
@@ -63,6 +96,14 @@ tap Strategies
 wait 1.5
 key back
 wait 0.5
+tap-if Quit/No
+wait 0.5
+tap-if Strategy/Stop
+wait 0.8
+tap-if BubbleStop/Yes
+wait 1
+tap-if BubbleEarnings/Ok
+wait 1
 tap MainControls/Menu
 wait 1
 tap Main/Lobby

@@ -44,6 +44,7 @@ inline constexpr int TOTAL_NUMBERS_COUNT = 20;
 inline constexpr int TOTAL_STRATEGIES = 13;
 inline constexpr int DEFAULT_SEQUENCE_LENGTH = 5;
 inline constexpr int MAX_SEQUENCE_LENGTH = 20;
+inline constexpr int MAX_ROUNDS_COUNT = 100;
 
 inline constexpr int BLACKJACK_SEATS = 3;
 

@@ -64,13 +64,15 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         SAVED(strategiesFirstTimeOpen),
         SAVED(strategyFirstTimeHints),
         SAVED(strategyFirstTimePreviewHints),
-        SAVED(selectedStrategyActualRoundsCount).Count(),
-        SAVED(selectedStrategyTotalRoundsCount).Count(),
+        SAVED(selectedStrategyActualRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT).Meaning([this](std::size_t) {
+            return selectedStrategyActualRoundsCount <= selectedStrategyTotalRoundsCount;
+        }),
+        SAVED(selectedStrategyTotalRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
         SAVED(selectedStrategyActualSequenceLength).Count(),
         SAVED(selectedStrategyActualBet).AtLeast(0),
         SAVED(selectedStrategyActualBalance),
         SAVED(strategyVariant).Count(),
-        SAVED(strategyRoundsCount).Count(),
+        SAVED(strategyRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
         SAVED(strategyBetPercentage).Count(),
         SAVED(strategyMinBet).AtLeast(0),
         SAVED(strategyActualBet).AtLeast(0),
