@@ -280,7 +280,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
             StartServices();
             EXPECT_EQ(The::Data().total, 4);
             EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
-            EXPECT_EQ(The::RouletteData().newBalanceDifference, 4);
+            EXPECT_EQ(The::RouletteData().resultSession, 4);
         }
 }
 
@@ -348,7 +348,7 @@ TEST_F(SaveTest, AStartThatCannotCompleteACutShortSaveLoadsThePairItWouldLeave) 
         WithoutOverride asAnyPlayer;
         StartServices();
         EXPECT_EQ(The::Data().total, 2);
-        EXPECT_EQ(The::RouletteData().newBalanceDifference, 2);
+        EXPECT_EQ(The::RouletteData().resultSession, 2);
         Run(2);
         EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("could not be completed"),
                                                          testing::HasSubstr("Permission denied")));
@@ -357,9 +357,9 @@ TEST_F(SaveTest, AStartThatCannotCompleteACutShortSaveLoadsThePairItWouldLeave) 
     }
     EXPECT_TRUE(TmpFiles().empty());
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 2);
-    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["newBalanceDifference"], 2);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 2);
     Restart();
-    EXPECT_EQ(The::RouletteData().newBalanceDifference, 2);
+    EXPECT_EQ(The::RouletteData().resultSession, 2);
     EXPECT_TRUE(TakeWarnings().empty());
 }
 
@@ -374,13 +374,13 @@ TEST_F(SaveTest, AFailedWriteRemovesItsTmp) {
             SaveStamped(2);
             EXPECT_TRUE(The::PlayerManager().SavePending());
             const bool waits = Json::parse(ReadFile(PLAYER))["total"] == 2 &&
-                               Json::parse(ReadFile(ROULETTE))["newBalanceDifference"] == 1;
+                               Json::parse(ReadFile(ROULETTE))["resultSession"] == 1;
             EXPECT_EQ(TmpFiles(), waits ? std::set<std::string>{ROULETTE + ".tmp"} : std::set<std::string>{});
             Kill();
         }
         TakeWarnings();
         StartServices();
-        EXPECT_EQ(The::Data().total, The::RouletteData().newBalanceDifference);
+        EXPECT_EQ(The::Data().total, The::RouletteData().resultSession);
     }
 }
 

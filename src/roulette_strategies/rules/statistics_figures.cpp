@@ -65,8 +65,9 @@ Summary Summarize(const ScopeData& scope) {
 }
 
 std::vector<float> WheelNumbersPercentage(const std::vector<std::int64_t>& hits) {
-    std::int64_t sum = 0;
-    for (std::int64_t count : hits) sum += count;
+    // Added up as reals, since counts that a file holds may together pass any whole number.
+    double sum = 0;
+    for (std::int64_t count : hits) sum += double(count);
     std::vector<float> shares(hits.size(), 0.0f);
     if (sum <= 0) return shares;
     for (std::size_t i = 0; i < hits.size(); ++i) shares[i] = RoundOneDecimal(float(hits[i]) * 100.0f / float(sum));
