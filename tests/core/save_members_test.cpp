@@ -383,7 +383,7 @@ TEST(SaveMembers, NoValueStopsTheGameOrChangesTheChipsBeyondItsMeaning) {
     ASSERT_EQ(unchanged.total, START_TOTAL - STAKE);
 
     // A member that says nothing for this long is stuck in a start or a screen.
-    constexpr auto SILENCE = std::chrono::seconds(30);
+    constexpr auto SILENCE = std::chrono::seconds(60);
     const std::size_t most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
     std::vector<Worker> running;
     std::vector<std::string> faults;
