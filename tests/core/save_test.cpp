@@ -373,8 +373,8 @@ TEST_F(SaveTest, AFailedWriteRemovesItsTmp) {
             disk.fails = [step = 0, failing](const fs::path&) mutable { return step++ == failing; };
             SaveStamped(2);
             EXPECT_TRUE(The::PlayerManager().SavePending());
-            const bool waits = Json::parse(ReadFile(PLAYER))["total"] == 2 &&
-                               Json::parse(ReadFile(ROULETTE))["resultSession"] == 1;
+            const bool waits =
+                Json::parse(ReadFile(PLAYER))["total"] == 2 && Json::parse(ReadFile(ROULETTE))["resultSession"] == 1;
             EXPECT_EQ(TmpFiles(), waits ? std::set<std::string>{ROULETTE + ".tmp"} : std::set<std::string>{});
             Kill();
         }
