@@ -373,7 +373,7 @@ Worker StartWorker(const Member& member, const Outcome& unchanged, const fs::pat
     return worker;
 }
 
-// Some two thousand starts, each member's in a process of its own and as many at once as the machine has cores. An
+// Some thirteen hundred starts, each member's in a process of its own and as many at once as the machine has cores. An
 // abort or a hang costs only the rest of that member's values, and names the one that it was trying.
 TEST(SaveMembers, NoValueStopsTheGameOrChangesTheChipsBeyondItsMeaning) {
     const std::vector<Member> members = AllMembers();
