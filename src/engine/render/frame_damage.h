@@ -37,11 +37,32 @@ private:
         Platform::TextureId texture;
         Platform::Batch::Pass pass;
         int stencil;
-        std::uint32_t first; // Its first vertex.
+        std::uint32_t first;           // Its first vertex.
+        std::uint64_t hash;            // Of all the above but `first`, and of its corners.
+        Platform::PixelBox box;        // Every pixel of the target it can touch.
+        std::int8_t drawsNothing = -1; // Asked only of quads that changed, once: -1 until then.
+    };
+    struct Frame {
+        std::vector<Platform::GpuVertex> vertices;
+        std::vector<Quad> quads;
     };
 
-    std::vector<Platform::GpuVertex> m_vertices;
-    std::vector<Quad> m_quads;
+    using Cores = std::vector<std::pair<std::size_t, Platform::PixelBox>>; // Opaque middles, by the quad's place.
+    using Entry = std::pair<std::uint64_t, std::size_t>;                   // A quad's hash and its place.
+
+    /// Whether so much of the middle of the two frames has no equal anywhere in the other that it would be drawn
+    /// whole: a cheap look that spares the pairing in order when nearly everything changed.
+    template <typename LeavesAll>
+    bool MostlyChanged(std::size_t head, std::size_t oldEnd, std::size_t newEnd, const Cores& oldCores,
+                       const Cores& newCores, const LeavesAll& leavesAll);
+
+    Frame m_last;  // The frame compared last.
+    Frame m_spare; // The one before it while a frame is compared, and then only its memory.
+    // Kept between frames, as the memory is what the comparison of a busy frame would spend most on otherwise.
+    std::vector<Platform::TextureId> m_written;
+    std::vector<Entry> m_oldIndex, m_newIndex;
+    std::vector<std::uint64_t> m_seen;
+    std::vector<std::uint8_t> m_cells;
     Platform::PixelSize m_target;
     Platform::Viewport m_viewport;
     bool m_known = false;
