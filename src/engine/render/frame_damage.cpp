@@ -269,8 +269,7 @@ std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport 
         if (leavesAll(quad, from)) return;
         Box box{quad.box.x0, quad.box.y0, quad.box.x1, quad.box.y1};
         // A mask's shape may show through what is drawn after it with the mask, also over an opaque middle.
-        const bool masks =
-            quad.pass == Platform::Batch::Pass::RaiseStencil || quad.pass == Platform::Batch::Pass::LowerStencil;
+        const bool masks = Platform::RulesOf(quad.pass).stencilStep != 0;
         for (const auto& [above, core] : isOld ? oldCores : newCores) {
             if (above <= index || masks) continue;
             // Hidden whole, or on one side of it.

@@ -12,6 +12,14 @@ namespace Quorvel {
 /// kept target are drawn again. A pixel that no unmatched quad of either frame touches is covered by the same quads
 /// in the same order in both, and so comes out the same; so does one where an unmatched quad lies under the opaque
 /// middle of a quad drawn after it.
+///
+/// All of it rests on one assumption: a quad's picture is wholly given by its corners, its texture and whether that
+/// was written since the last frame, its pass and its stencil. What would break it, and where:
+/// - a shader that reads anything else, such as the time (the shaders, in gpu.cpp);
+/// - a texture whose texels change without being listed as changed, drawn into on the GPU for one (`Gpu::Upload`);
+/// - a picture whose pixels change without its revision being raised, as it is then never uploaded (`SpriteData`);
+/// - a pass that draws otherwise than its row of `PASS_RULES` says, such as a new way of blending.
+/// `DrawingTest.RandomScenesDrawnWhereTheyChangedEqualThemDrawnWhole` draws frames both ways and compares them.
 class FrameDamage {
 public:
     /// Rectangles of the target, in pixels, that the new frame must be drawn in: none when it looks as the last, the
