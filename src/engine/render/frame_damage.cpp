@@ -82,12 +82,23 @@ private:
     std::vector<Box> m_boxes;
 };
 
+/// Both halves of the product of two words, folded: words that differ anywhere give products that differ all over.
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 product = (unsigned __int128)a * b;
+    return std::uint64_t(product) ^ std::uint64_t(product >> 64);
+}
+
+/// The words are mixed in pairs that do not wait for each other, as a frame hashes every quad.
 std::uint64_t HashOf(Platform::TextureId texture, Platform::Batch::Pass pass, int stencil, const GpuVertex* corners) {
+    static_assert(4 * sizeof(GpuVertex) % 16 == 0);
     std::array<std::uint64_t, 4 * sizeof(GpuVertex) / 8> words;
     std::memcpy(words.data(), corners, sizeof(words));
-    std::uint64_t hash = (std::uint64_t(texture) << 32 | std::uint32_t(stencil)) * 0x9e3779b97f4a7c15u + int(pass);
-    for (const std::uint64_t word : words) hash = (hash ^ word ^ word >> 32) * 0x100000001b3u;
-    hash ^= hash >> 29;
+    constexpr std::uint64_t KEYS[] = {0xa0761d6478bd642fu, 0xe7037ed1a0b428dbu, 0x8ebc6af09c88c6e3u,
+                                      0x589965cc75374cc3u, 0x1d8e4e27c47d124fu, 0x9e3779b97f4a7c15u};
+    std::uint64_t hash = Mix(std::uint64_t(texture) << 32 ^ std::uint32_t(stencil) ^ KEYS[0], int(pass) ^ KEYS[1]);
+    for (std::size_t i = 0; i < words.size(); i += 2)
+        hash += Mix(words[i] ^ KEYS[i % 6], words[i + 1] ^ KEYS[(i + 1) % 6] ^ i);
+    hash = Mix(hash ^ KEYS[5], KEYS[4]);
     return hash ? hash : 1; // Nought marks an empty place of a set.
 }
 
@@ -102,10 +113,13 @@ PixelBox BoxOf(const GpuVertex* corners, Viewport viewport, Platform::PixelSize 
     const auto toPixel = [](float share, int start, int length) {
         return float(start) + (share + 1) * 0.5f * float(length);
     };
-    const int x0 = int(std::floor(toPixel(left, viewport.x, viewport.width))) - 1;
-    const int x1 = int(std::ceil(toPixel(right, viewport.x, viewport.width))) + 1;
-    const int y0 = int(std::floor(toPixel(bottom, viewport.y, viewport.height))) - 1;
-    const int y1 = int(std::ceil(toPixel(top, viewport.y, viewport.height))) + 1;
+    // Rounded here rather than by the library's calls, as every quad of every frame is.
+    const auto floor = [](float value) { return int(value) - (float(int(value)) > value); };
+    const auto ceil = [](float value) { return int(value) + (float(int(value)) < value); };
+    const int x0 = floor(toPixel(left, viewport.x, viewport.width)) - 1;
+    const int x1 = ceil(toPixel(right, viewport.x, viewport.width)) + 1;
+    const int y0 = floor(toPixel(bottom, viewport.y, viewport.height)) - 1;
+    const int y1 = ceil(toPixel(top, viewport.y, viewport.height)) + 1;
     return {std::max(x0, 0), std::max(y0, 0), std::min(x1, target.width), std::min(y1, target.height)};
 }
 
@@ -127,23 +141,23 @@ bool FrameDamage::MostlyChanged(std::size_t head, std::size_t oldEnd, std::size_
 
     // The hashes of each frame's middle, in a set of their own. A quad whose hash the other frame holds anywhere
     // counts as unchanged here, so this finds no more change than the pairing in order would.
+    // Each place holds the upper half of a hash, which is never nought; the lower half picks the place.
     const std::size_t places = std::bit_ceil(2 * std::max(oldCount, newCount));
     m_seen.assign(2 * places, 0);
-    const auto slotOf = [places](std::uint64_t hash) {
-        return std::size_t(hash * 0x9e3779b97f4a7c15u >> 32) & (places - 1);
+    const auto insert = [places](std::uint32_t* set, std::uint64_t hash) {
+        const std::uint32_t kept = std::uint32_t(hash >> 32) | 1;
+        for (std::size_t at = hash & (places - 1);; at = (at + 1) & (places - 1))
+            if (set[at] == 0 || set[at] == kept) return void(set[at] = kept);
     };
-    const auto insert = [&](std::uint64_t* set, std::uint64_t hash) {
-        for (std::size_t at = slotOf(hash);; at = (at + 1) & (places - 1))
-            if (set[at] == 0 || set[at] == hash) return void(set[at] = hash);
-    };
-    const auto holds = [&](const std::uint64_t* set, std::uint64_t hash) {
-        for (std::size_t at = slotOf(hash);; at = (at + 1) & (places - 1)) {
-            if (set[at] == hash) return true;
+    const auto holds = [places](const std::uint32_t* set, std::uint64_t hash) {
+        const std::uint32_t kept = std::uint32_t(hash >> 32) | 1;
+        for (std::size_t at = hash & (places - 1);; at = (at + 1) & (places - 1)) {
+            if (set[at] == kept) return true;
             if (set[at] == 0) return false;
         }
     };
-    std::uint64_t* const oldSet = m_seen.data();
-    std::uint64_t* const newSet = m_seen.data() + places;
+    std::uint32_t* const oldSet = m_seen.data();
+    std::uint32_t* const newSet = m_seen.data() + places;
     for (std::size_t i = head; i < oldEnd; ++i) insert(oldSet, m_spare.quads[i].hash);
     for (std::size_t i = head; i < newEnd; ++i) insert(newSet, m_last.quads[i].hash);
 
@@ -155,18 +169,12 @@ bool FrameDamage::MostlyChanged(std::size_t head, std::size_t oldEnd, std::size_
     m_cells.assign(std::size_t(columns) * rows, 0);
     long touched = 0;
     const auto mark = [&](Quad& quad, const Frame& frame, const Cores& cores, std::size_t index) {
-        if (quad.box.Empty() || Hidden(quad.box, index, cores)) return false;
-        const int row0 = quad.box.y0 / CELL, row1 = (quad.box.y1 - 1) / CELL;
-        const int column0 = quad.box.x0 / CELL, column1 = (quad.box.x1 - 1) / CELL;
-        long fresh = 0;
-        for (int row = row0; row <= row1; ++row)
-            for (int column = column0; column <= column1; ++column)
-                fresh += 1 - m_cells[std::size_t(row) * columns + column];
-        // What a quad draws is asked only where the answer counts.
-        if (fresh == 0 || leavesAll(quad, frame)) return false;
-        for (int row = row0; row <= row1; ++row)
-            std::fill_n(&m_cells[std::size_t(row) * columns + column0], column1 - column0 + 1, 1);
-        touched += fresh;
+        if (quad.box.Empty() || Hidden(quad.box, index, cores) || leavesAll(quad, frame)) return false;
+        const int column0 = quad.box.x0 / CELL, width = (quad.box.x1 - 1) / CELL - column0 + 1;
+        for (int row = quad.box.y0 / CELL; row <= (quad.box.y1 - 1) / CELL; ++row) {
+            std::uint8_t* cell = &m_cells[std::size_t(row) * columns + column0];
+            for (std::uint8_t* end = cell + width; cell < end; ++cell) touched += 1 - std::exchange(*cell, 1);
+        }
         return touched > enough;
     };
     // In turn from both frames, so that a frame all of whose quads moved is found out halfway.

@@ -69,7 +69,7 @@ private:
     // Kept between frames, as the memory is what the comparison of a busy frame would spend most on otherwise.
     std::vector<Platform::TextureId> m_written;
     std::vector<Entry> m_oldIndex, m_newIndex;
-    std::vector<std::uint64_t> m_seen;
+    std::vector<std::uint32_t> m_seen;
     std::vector<std::uint8_t> m_cells;
     Platform::PixelSize m_target;
     Platform::Viewport m_viewport;
