@@ -139,11 +139,11 @@ bool FrameDamage::MostlyChanged(std::size_t head, std::size_t oldEnd, std::size_
     const std::size_t oldCount = oldEnd - head, newCount = newEnd - head;
     if (oldCount + newCount < FEWEST) return false;
 
-    // The hashes of each frame's middle, in a set of their own. A quad whose hash the other frame holds anywhere
-    // counts as unchanged here, so this finds no more change than the pairing in order would.
-    // Each place holds the upper half of a hash, which is never nought; the lower half picks the place.
+    // A set of the hashes of one frame's middle: a quad of the other whose hash it holds counts as unchanged here,
+    // wherever it is, so this finds no more change than the pairing in order would. Each place holds the upper half
+    // of a hash, which is never nought; the lower half picks the place.
     const std::size_t places = std::bit_ceil(2 * std::max(oldCount, newCount));
-    m_seen.assign(2 * places, 0);
+    m_seen.resize(places);
     const auto insert = [places](std::uint32_t* set, std::uint64_t hash) {
         const std::uint32_t kept = std::uint32_t(hash >> 32) | 1;
         for (std::size_t at = hash & (places - 1);; at = (at + 1) & (places - 1))
@@ -156,10 +156,6 @@ bool FrameDamage::MostlyChanged(std::size_t head, std::size_t oldEnd, std::size_
             if (set[at] == 0) return false;
         }
     };
-    std::uint32_t* const oldSet = m_seen.data();
-    std::uint32_t* const newSet = m_seen.data() + places;
-    for (std::size_t i = head; i < oldEnd; ++i) insert(oldSet, m_spare.quads[i].hash);
-    for (std::size_t i = head; i < newEnd; ++i) insert(newSet, m_last.quads[i].hash);
 
     // The changed quads' boxes, on a grid of cells: once three quarters of the cells are touched, the frame would be
     // drawn whole, as the rectangles around the changes come to more.
@@ -177,16 +173,18 @@ bool FrameDamage::MostlyChanged(std::size_t head, std::size_t oldEnd, std::size_
         }
         return touched > enough;
     };
-    // In turn from both frames, so that a frame all of whose quads moved is found out halfway.
-    for (std::size_t i = 0; i < std::max(oldCount, newCount); ++i) {
-        if (i < oldCount && !holds(newSet, m_spare.quads[head + i].hash) &&
-            mark(m_spare.quads[head + i], m_spare, oldCores, head + i))
-            return true;
-        if (i < newCount && !holds(oldSet, m_last.quads[head + i].hash) &&
-            mark(m_last.quads[head + i], m_last, newCores, head + i))
-            return true;
-    }
-    return false;
+    const auto changes = [&](Frame& frame, std::size_t end, const Frame& other, std::size_t otherEnd,
+                             const Cores& cores) {
+        std::uint32_t* const set = m_seen.data();
+        std::fill_n(set, places, 0);
+        for (std::size_t i = head; i < otherEnd; ++i) insert(set, other.quads[i].hash);
+        for (std::size_t i = head; i < end; ++i)
+            if (!holds(set, frame.quads[i].hash) && mark(frame.quads[i], frame, cores, i)) return true;
+        return false;
+    };
+    // What came or moved first, as a frame all of whose quads moved shows it by them alone; what went only if that is
+    // not enough.
+    return changes(m_last, newEnd, m_spare, oldEnd, newCores) || changes(m_spare, oldEnd, m_last, newEnd, oldCores);
 }
 
 std::vector<Viewport> FrameDamage::Compare(Platform::PixelSize target, Viewport viewport,
