@@ -37,7 +37,8 @@ foreach(source IN LISTS test_sources)
     target_sources(${folder}-tests PRIVATE tests/${source})
 endforeach()
 
-target_link_libraries(engine-tests PRIVATE pictures synthesiser)
+# The window's test resizes it as the desktop would.
+target_link_libraries(engine-tests PRIVATE pictures synthesiser PkgConfig::PLATFORM)
 
 # The roulette folders include one another downwards only, headers too.
 add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}
