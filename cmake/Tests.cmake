@@ -46,6 +46,11 @@ add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_D
                                       ${CMAKE_SOURCE_DIR}/cmake/LayerOrder.cmake)
 set_tests_properties(roulette.layers PROPERTIES LABELS roulette)
 
+# Only the wallet writes the player's chips and diamonds.
+add_test(NAME core.balance_writes COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -P
+                                          ${CMAKE_SOURCE_DIR}/cmake/BalanceWrites.cmake)
+set_tests_properties(core.balance_writes PROPERTIES LABELS core)
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*/*.journey)
 foreach(journey IN LISTS journeys)
     cmake_path(GET journey STEM name)

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Plays the monkey in a window on a virtual 1920x1080 screen with a window manager, while the window is resized at
-# random, grown and shrunk, maximised, made fullscreen and restored, and checks after each stretch of play that the
-# window shows whole what the game drew. Prints what it did; fails if the game failed or died, or a picture was wrong.
+# Plays the monkey in a window on a virtual 1920x1080 screen with a window manager, on every screen of the game in
+# turn, while the window is resized at random, grown and shrunk, maximised, made fullscreen and restored, and checks
+# after each stretch of play that the window shows whole what the game drew. Prints what it did; fails if the game failed or died, or a picture was wrong.
 #   tools/resize-monkey.sh [RESIZES] [SEED] [BUILD_FOLDER]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
@@ -24,15 +24,42 @@ export DISPLAY=":$(<"$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
-# Stretches of play, each with its check, for as long as that many resizes take at about 0.6 s apart, and more; the
-# window is resized until the play ends.
+# Every screen in turn, each life ending as a player would close it, and on each stretches of play with a check of
+# the picture after each; the window is resized until the play ends.
 readonly STRETCH=3
+to_lobby='wait 4
+tap-if MainControls/Menu
+wait 0.5
+tap-if Main/Lobby
+wait 2'
+stretches=$((resizes / 4 / 12 + 1))
 {
-    echo "until Tutorial/Chip"
-    for _ in $(seq $((resizes / 4 + 3))); do
-        echo "monkey $STRETCH"
-        echo "expect-shown"
-    done
+    echo 'preset playerKWT.dat {"total":5000000,"pokerTutorialDone":true}'
+    echo 'preset rouletteKWT.dat {"tutorial":false}'
+    echo 'preset slots.dat {"PlayerTutorial":true,"Matrix":[0,0,0,0,0]}'
+    echo 'until TopBar/Left/MainControls/Menu'
+    while read -r way; do
+        # The roulette table is where every life begins.
+        [[ $way == table ]] || { echo "$to_lobby" && printf '%s\n' $way | tr '_' ' '; }
+        for _ in $(seq "$stretches"); do
+            echo "monkey $STRETCH"
+            echo "expect-shown"
+        done
+        echo restart
+    done <<'WAYS'
+table
+tap-if_Tabs/Poker wait_0.5 tap-if_Offline/Card/Front/Open/Play wait_0.5 tap-if_OfflinePanel/Panel/Players/Option3 tap-if_OfflinePanel/Panel/Play wait_3
+tap-if_Tabs/Blackjack wait_0.4 tap-if_Offline/Card/Front/Open/Play wait_2 tap-if_Dialog/Panel/No wait_1
+tap-if_Tabs/Slots wait_0.5 tap-if_Machine1/Card/Front/Open/Play wait_3
+tap-if_Deals/Wheels/Open wait_2
+tap-if_Deals/Tickets/Open wait_2
+tap-if_Challenges/Open wait_2
+tap-if_TopBar/Profile/RoyalPass wait_2
+tap-if_TopBar/Profile/Avatar wait_2
+tap-if_TopBar/Leaderboards wait_2
+wait_2 tap-if_TopBar/Events/MillionairesFestival wait_1
+tap-if_TopBar/Settings wait_2
+WAYS
 } >"$work/play.journey"
 "$build/bin/casino-drive" --window --verbose --seed "$seed" "$work/play.journey" >"$work/drive.log" 2>&1 &
 driver=$!
@@ -48,6 +75,12 @@ done
 done_resizes=0 maximised=0 fullscreen=0 kinds=""
 started=$SECONDS
 while kill -0 "$driver" 2>/dev/null; do
+    # Each life of the game opens a window of its own.
+    window=$(xdotool search --onlyvisible --name 'Quorvel Casino' 2>/dev/null | head -1) || true
+    if [[ -z $window ]]; then
+        sleep 0.1
+        continue
+    fi
     choice=$((RANDOM % 20))
     if ((choice == 0)); then
         wmctrl -i -r "$window" -b toggle,maximized_vert,maximized_horz && ((++maximised))

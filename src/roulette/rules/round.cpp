@@ -15,8 +15,8 @@ bool IsOutOfChips(const RoulettePlayerData& record, std::int64_t total) {
     return total < CHIP_VALUE[record.tutorial ? CHIP_TUTORIAL_ID : CHIP_MIN_ID];
 }
 
-void SettleRound(RoulettePlayerData& record, std::int64_t& total, std::int64_t difference) {
-    total = std::max<std::int64_t>(0, Money::Add(total, difference));
+void SettleRound(RoulettePlayerData& record, Wallet wallet, std::int64_t difference) {
+    wallet.Settle(Currency::Chips, difference, "roulette spin");
     record.newBalanceDifference = 0;
     record.bet = 0;
     record.betsInLayout = record.allIn = false;
@@ -32,13 +32,13 @@ void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, 
     wheel.AddWin();
 }
 
-void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun) {
+void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun) {
     // 1. Whatever happens, the spin is not settled twice.
     const SpinStage stage = std::exchange(record.pendingSpinStage, SpinStage::Idle);
     if (stage == SpinStage::Idle) {
         // A record written before a spin's way to idle was kept knows only its money.
         if (record.newBalanceDifference == 0 && record.newWinningNumber == -1) return;
-        SettleRound(record, total, record.newBalanceDifference);
+        SettleRound(record, wallet, record.newBalanceDifference);
         record.newWinningNumber = -1;
         return;
     }
@@ -53,7 +53,8 @@ void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRound
         record.resultLastSpin = net;
         if (net < 0) wheel.AddLost(-net);
     }
-    SettleRound(record, total, record.newBalanceDifference);
+    SettleRound(record, wallet, record.newBalanceDifference);
+    const std::int64_t total = wallet.Chips();
     record.statisticsLifeTimeHighestTotal = std::max(record.statisticsLifeTimeHighestTotal, total);
     wheel.RaiseHighestTotal(total);
 
