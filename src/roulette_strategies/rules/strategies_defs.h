@@ -351,11 +351,11 @@ inline constexpr std::array<const char*, 4> CATEGORY_ICONS{
     "roulette_strategies/category_numbers", "roulette_strategies/category_dozens"};
 
 inline constexpr int MIN_ROUNDS_COUNT = 1;
-inline constexpr int MAX_ROUNDS_COUNT = 100;
+inline constexpr int MAX_ROUNDS_COUNT = RecordSizes::MAX_ROUNDS_COUNT;
 /// Every position's stake is a whole number of these.
 inline constexpr std::int64_t MIN_CHIP_VALUE = 10;
 inline constexpr int MIN_SEQUENCE_LENGTH = 2;
-inline constexpr int MAX_SEQUENCE_LENGTH = 20;
+inline constexpr int MAX_SEQUENCE_LENGTH = RecordSizes::MAX_SEQUENCE_LENGTH;
 inline constexpr int DEFAULT_SEQUENCE_LENGTH = 5;
 inline constexpr int DEFAULT_BET_PERCENTAGE = 20;
 inline constexpr float CONTENT_WIDTH_SIMPLE = 608;
