@@ -1,7 +1,7 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/format_roulette.h"

@@ -9,7 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "prizes/rules/jackpot_raise.h"
 #include "prizes/rules/ticket_defs.h"
 #include "prizes/shared/dialog_jackpot_raise.h"

@@ -3,7 +3,7 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/round_part.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
