@@ -46,7 +46,7 @@ std::int64_t RepeatCost(const RoulettePlayerData& record);
 
 /// Takes the card's settings of strategy `id` into a new run and marks it active.
 void ArmRun(RoulettePlayerData& record, int id, std::int64_t total);
-/// A round is counted when it is started.
+/// A round is counted once its chips are laid, in the save that holds them.
 void CountRound(RoulettePlayerData& record);
 /// Rounds left, or for a sequence strategy the length of its sequence.
 int RoundsLeft(const RoulettePlayerData& record);
