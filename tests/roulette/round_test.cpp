@@ -170,5 +170,36 @@ TEST_F(RouletteTest, ARoundIsReportedToTheChallenges) {
                                             {LoseInGame, 0, 1'100}}));
 }
 
+TEST_F(RouletteTest, ASpinSettledAtStartTellsTheChallengesOnceTheyListen) {
+    // 1 000 on red and 100 on black, cut off once the number is known or once it is paid; the listeners of the lobby
+    // come a few frames after the start that books it, as they do in the game.
+    using Report = std::pair<ChallengeHooks::Hook, int64_t>;
+    std::vector<Report> reports;
+    Open();
+    for (float seconds : {0.1f, 3.f, 5.f}) {
+        Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
+        Bet(CHIP_100, Bets::ID_DOWN_BET_BLACK);
+        SpinUntilNumber();
+        const Bets::NumberColor color = Bets::GetNumberColor(The::RouletteData().newWinningNumber);
+        const int64_t net = color == Bets::NumberColor::Red ? 900 : color == Bets::NumberColor::Black ? -900 : -1'100;
+        Run(seconds);
+        ASSERT_NE(The::RouletteData().pendingSpinStage, SpinStage::Idle) << seconds << " s";
+
+        reports.clear();
+        for (int start = 0; start < 2; ++start) {
+            Kill(), StartServices();
+            Open();
+            Run(0.5f);
+            ChallengeHooks::Reported().Connect(*m_game, [&reports](const ChallengeHooks::Report& report) {
+                if (report.value) reports.emplace_back(report.hook, *report.value);
+            });
+            Run(0.5f);
+        }
+        const Report expected =
+            net > 0 ? Report{ChallengeHooks::Hook::WinInGame, net} : Report{ChallengeHooks::Hook::LoseInGame, -net};
+        EXPECT_EQ(reports, std::vector<Report>{expected}) << seconds << " s";
+    }
+}
+
 } // namespace
 } // namespace Quorvel::Casino

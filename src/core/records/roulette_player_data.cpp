@@ -124,7 +124,7 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         SAVED(quickSpin),
         SAVED(pendingSpinWin).AtLeast(0),
         SAVED(pendingSpinBet).AtLeast(0),
-        SAVED(pendingSpinStage).Within(0, int(SpinStage::ResultRecorded)),
+        SAVED(pendingSpinStage).Within(0, int(SpinStage::Booked)),
     };
 }
 
