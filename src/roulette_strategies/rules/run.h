@@ -65,8 +65,8 @@ Evaluation EvaluateRound(RoulettePlayerData& record, std::int64_t win, std::int6
 /// Books a round that play cut off, as the record is prepared, and tells whether the run ends with it.
 bool EndsRun(RoulettePlayerData& record, std::int64_t win, std::int64_t stakeLaid, std::int64_t freeBalance);
 
-/// The run can be taken up: its strategy exists, the chips cover its bet, it has rounds left, and a sequence run's
-/// sequence holds as many entries as its length says.
+/// The run can be taken up: its strategy exists, the chips cover its bet, it has rounds left (counting one whose
+/// chips still lie, which it gives back), and a sequence run's sequence holds as many entries as its length says.
 bool CanResumeRun(const RoulettePlayerData& record, std::int64_t total);
 /// A round whose chips were left on the table is given back, never above the rounds set.
 void GiveBackRound(RoulettePlayerData& record);
