@@ -1,6 +1,8 @@
 #!/bin/bash
 # Plays one fixed, seeded rough monkey over every game and lobby screen, a few minutes of game time, and prints one
-# hash of the save files it leaves as its last line. A change that should not alter play leaves the hash as it was.
+# hash of the save files it leaves as its last line. A change that should not alter play leaves the hash as it was;
+# bench/signature.expected holds it, .ci/run holds the build to it, and a change that alters play on purpose writes the
+# new hash there and says why in its commit.
 #   bench/signature.sh [BUILD_FOLDER]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"

@@ -54,9 +54,11 @@ foreach(journey IN LISTS journeys)
     set_tests_properties(${folder}.journey.${name} PROPERTIES LABELS ${folder} TIMEOUT 600)
 endforeach()
 
-# The set-up script for a user who is not root.
-add_test(NAME core.packages_without_sudo COMMAND ${CMAKE_SOURCE_DIR}/tests/core/packages_without_sudo.sh)
-set_tests_properties(core.packages_without_sudo PROPERTIES LABELS core SKIP_RETURN_CODE 77)
+# The set-up script for a user who is not root: without sudo, and refused by it.
+foreach(name packages_without_sudo packages_sudo_refused)
+    add_test(NAME core.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/core/${name}.sh)
+    set_tests_properties(core.${name} PROPERTIES LABELS core SKIP_RETURN_CODE 77)
+endforeach()
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)

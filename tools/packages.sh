@@ -29,12 +29,23 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} > 0)) || exit 0
 
-if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+# Names what is missing and how to install it as root, and why this cannot, and stops.
+cannot_install() {
     echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "Installing them takes root, and there is no sudo here. As root, run:" >&2
-    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "Installing them takes root, and $1. As root, run:" >&2
+    echo "    apt-get update && apt-get install --yes --no-install-recommends ${missing[*]}" >&2
     echo "then run this again." >&2
     exit 1
+}
+
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || cannot_install "there is no sudo here"
+    # Sudo is asked once, here; the commands below use what it granted. Without a terminal it cannot ask at all.
+    if ! sudo --non-interactive --validate 2>/dev/null; then
+        (exec </dev/tty) 2>/dev/null || cannot_install "sudo needs a password, and there is no terminal to type it on"
+        echo "Installing the missing packages takes root, through sudo."
+        sudo --validate || cannot_install "sudo did not allow it"
+    fi
 fi
 
 echo "Installing ${missing[*]}"

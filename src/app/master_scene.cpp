@@ -9,7 +9,7 @@
 #include "core/services/player_manager.h"
 #include "core/time/network_tools.h"
 #include "core/widgets/endless_rotation_script.h"
-#include "kit/elements.h"
+#include "kit/buttons.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -61,6 +61,20 @@ Object& BuildLoadingMessage(Object& canvas) {
     return message;
 }
 
+Object& BuildUnreadableMessage(Object& canvas, MasterController& master) {
+    Object& message = AddLayer(canvas, "SaveUnreadable");
+    AddBackdrop(message, "Backdrop", "kit/backdrop_night");
+    Object& panel = AddPanel(message, "Panel", {0, 0}, {1240, 660}).Owner();
+    AddRibbon(panel, "Title", Tr("save_unreadable_title"), {0, 0}, 760).Owner().Parent()->Anchor(Edge::TOP, {0, -8});
+    master.m_unreadableFiles = AddLabel(panel, "Files", "", {0, 90}, {1080, 200}, Styles::Paragraph(38));
+    TextStyle note = Styles::Muted(32);
+    note.wrap = true;
+    AddLabel(panel, "Text", Tr("save_unreadable_text"), {0, -90}, {1080, 140}, note);
+    AddButton(panel, "Close", {.text = Tr("close"), .at = {0, -240}, .tone = Tone::Green})
+        .onClick.Connect(master, &MasterController::PressedClose);
+    return message;
+}
+
 } // namespace
 
 void BuildMasterScene(Scene& scene, bool runStartUp) {
@@ -72,6 +86,7 @@ void BuildMasterScene(Scene& scene, bool runStartUp) {
     master.m_inputBlocker = AddBlocker(canvas, "InputBlocker", CLEAR).Owner();
     master.m_splash = BuildSplash(canvas);
     master.m_loadingMessage = BuildLoadingMessage(canvas);
+    master.m_unreadableMessage = BuildUnreadableMessage(canvas, master);
 }
 
 } // namespace Quorvel::Casino

@@ -3,9 +3,38 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quorvel::Platform {
+
+std::optional<std::string> FileSystem::Read(const std::filesystem::path& file, std::size_t limit) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    std::optional<std::string> text;
+    struct stat status{};
+    if (fstat(descriptor, &status) == 0) {
+        text.emplace();
+        if (S_ISDIR(status.st_mode)) errno = EISDIR, text.reset();
+    }
+    // The size is only a hint: the file is read to its end, but no further than the limit.
+    if (text) text->reserve(std::min<std::size_t>(std::max<off_t>(status.st_size, 0), limit));
+    for (char buffer[1 << 16]; text;) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || text->size() + std::size_t(got) > limit) {
+            if (got > 0) errno = EFBIG;
+            text.reset();
+        } else {
+            text->append(buffer, std::size_t(got));
+        }
+    }
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return text;
+}
 
 bool FileSystem::Write(const std::filesystem::path& file, std::string_view bytes, bool flush) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -22,6 +51,15 @@ bool FileSystem::Write(const std::filesystem::path& file, std::string_view bytes
 
 bool FileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileSystem::RenameAside(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot promise it: nothing else writes to the data folder, so a look first is as good.
+    struct stat existing{};
+    if (lstat(to.c_str(), &existing) == 0) errno = EEXIST;
+    return errno == ENOENT && Rename(from, to);
 }
 
 bool FileSystem::Remove(const std::filesystem::path& file) {

@@ -206,15 +206,20 @@ TEST(BlackjackSeats, TurnsGoInSeatOrderAndTheDealerLast) {
     table.playerYouActive = {true, false, true};
     table.playerBotActive = {false, true, false};
     table.numberOfPlayers = 3;
-    EXPECT_EQ(FirstPlayerId(table), 0);
-    EXPECT_EQ(NextPlayerId(table, 0), 1);
-    EXPECT_EQ(NextPlayerId(table, 2), DEALER_ID);
-    EXPECT_EQ(NextPlayerId(table, DEALER_ID), 0);
+    // The seats dealt open the round, and play in that order.
+    const auto order = [&table] {
+        std::array<bool, SEATS> dealt{};
+        for (int seat = 0; seat < SEATS; ++seat) dealt[std::size_t(seat)] = IsDealt(table, seat);
+        Round round;
+        OpenRound(round, dealt, {});
+        return PlayerHands(round);
+    };
+    EXPECT_EQ(order(), (std::vector<HandRef>{{0, 0}, {1, 0}, {2, 0}}));
     table.tutorial = true; // Only the tutorial's seat is dealt.
-    EXPECT_EQ(FirstPlayerId(table), 0);
-    EXPECT_EQ(NextPlayerId(table, 0), DEALER_ID);
+    EXPECT_EQ(order(), (std::vector<HandRef>{{0, 0}}));
     table.playerYouActive[1] = true;
     EXPECT_EQ(TutorialSeat(table), 1);
+    EXPECT_EQ(order(), (std::vector<HandRef>{{1, 0}}));
 }
 
 TEST(BlackjackSeats, TheChoiceNeverRemovesTheLastHumanSeatAndFillsTheTable) {

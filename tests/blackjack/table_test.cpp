@@ -7,7 +7,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/text/text_drawing.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino::Blackjack {
@@ -76,8 +78,8 @@ TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {
     bar.PlaceChip(*bar.chips[6], false);
     Run(0.5f);
     bar.PlayerReady(false);
-    ASSERT_TRUE(RunUntil([&] { return game->MayDecide() || hand.ResultShown; }, 20));
-    ASSERT_FALSE(hand.ResultShown) << "the seeded deal gives the hand a turn";
+    ASSERT_TRUE(RunUntil([&] { return game->MayDecide() || hand.Settled(); }, 20));
+    ASSERT_FALSE(hand.Settled()) << "the seeded deal gives the hand a turn";
     EXPECT_TRUE(overItsChips(hand));
     EXPECT_FALSE(overItsChips(*game->dealer->LeftHand));
     game->Decide(BlackjackController::Decision::Stand);
@@ -278,6 +280,18 @@ TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
     EXPECT_FALSE(bubble.Overlaps(tray.WorldRect())) << "over the discard tray";
     const Vec2 half = Screen::WorldSize() / 2.f;
     EXPECT_TRUE(bubble.min.x > -half.x && bubble.max.x < half.x && bubble.min.y > -half.y && bubble.max.y < half.y);
+    // No letter of the insurance band under it: points over the height of capitals, all along each bent line.
+    for (const char* band : {"InsurancePaysLeft", "InsurancePaysRight"}) {
+        const Object* printed = &game->dealer->Owner().Parent()->Child("FeltWords").Child(band);
+        const Label& words = *printed->Find<Label>();
+        const float size = words.FittedSize(), cap = 0.7f * size;
+        const float width = std::min(words.PreferredSize().x * size / words.Style().size, printed->Size().x);
+        for (float u = -width / 2; u <= width / 2; u += 8)
+            for (const float h : {0.f, cap / 2, cap}) {
+                const Vec2 letter = BentPlacement(u, words.Style().bend).Point({u, h}) + Vec2{0, -cap / 2};
+                EXPECT_FALSE(bubble.Contains(printed->ToWorld(letter))) << printed->Name() << " at " << u;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackShapes, SCREEN_SHAPES, ShapeName);

@@ -1,5 +1,8 @@
+#include "core/flow/game_manager.h"
+#include "core/flow/master_controller.h"
 #include "core/util/money.h"
 #include "engine/device/device.h"
+#include "engine/scene/application.h"
 #include "engine/text/texts.h"
 #include "platform/file_system.h"
 #include "support/game_fixture.h"
@@ -7,7 +10,9 @@
 #include <cerrno>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <set>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -27,7 +32,15 @@ public:
     ~FaultyDisk() override { SaveFiles::UseFileSystem(nullptr); }
 
     std::function<bool(const fs::path&)> fails = [](const fs::path&) { return false; };
+    /// Files whose reading fails as a bad disk's would.
+    std::function<bool(const fs::path&)> unreadable = [](const fs::path&) { return false; };
     int writes = 0;
+
+    std::optional<std::string> Read(const fs::path& file, std::size_t limit) override {
+        if (!unreadable(file)) return FileSystem::Read(file, limit);
+        errno = EIO;
+        return {};
+    }
 
     bool Write(const fs::path& file, std::string_view bytes, bool flush) override {
         ++writes;
@@ -52,13 +65,13 @@ private:
     bool m_torn = false;
 };
 
-/// Takes from this thread the power to write where the permissions forbid it, which a test run by root has.
+/// Takes from this thread the power to read and write where the permissions forbid it, which a test run by root has.
 class WithoutOverride {
 public:
     WithoutOverride() {
         Capabilities(SYS_capget);
         m_saved = m_sets[0].effective;
-        m_sets[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_sets[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
         Capabilities(SYS_capset);
     }
     ~WithoutOverride() {
@@ -93,6 +106,23 @@ protected:
         Kill();
         WriteFile(name, text);
         StartServices();
+    }
+    /// Every file of the data folder, with what it holds.
+    std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(m_dataFolder))
+            files[entry.path().filename()] = ReadFile(entry.path().filename());
+        return files;
+    }
+    static std::set<std::string> Names(const std::map<std::string, std::string>& files) {
+        const auto names = std::views::keys(files);
+        return {names.begin(), names.end()};
+    }
+    std::set<std::string> TmpFiles() const {
+        std::set<std::string> names;
+        for (const auto& [name, text] : Folder())
+            if (name.ends_with(".tmp")) names.insert(name);
+        return names;
     }
     std::vector<std::string> Members(const std::string& name) const {
         const Json json = Json::parse(ReadFile(name));
@@ -160,13 +190,15 @@ TEST_F(SaveTest, AnUnparsableFileIsSetAsideAndCostsOnlyItsOwnRecord) {
                                            R"({"a":)" + std::string(500'000, '['),
                                            "{}" + std::string(17 << 20, ' ')};
     for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE})
-        for (const std::string& text : damaged) {
+        for (int copy = 1; const std::string& text : damaged) {
             SCOPED_TRACE(name + " " + text.substr(0, 30));
             SaveStamped(4);
             StartWith(name, text);
             EXPECT_EQ(TakeWarnings().size(), 1u);
             Restart();
-            EXPECT_TRUE(fs::exists(m_dataFolder / (name + ".bad")) && ReadFile(name + ".bad") == text);
+            // Each damaged file of that name is kept beside the ones before it.
+            const std::string aside = copy++ == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy - 1);
+            EXPECT_TRUE(fs::exists(m_dataFolder / aside) && ReadFile(aside) == text);
             EXPECT_EQ(The::Data().total, name == PLAYER ? 250'000 : 4);
             EXPECT_EQ(The::Preferences().musicVolume, name == PREFERENCES ? 1 : 0.25f);
             EXPECT_EQ(The::RouletteData().newBalanceDifference, name == ROULETTE ? 0 : 4);
@@ -207,6 +239,149 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
     roulette.savedLastChipsPositionId[0] = 163;
     roulette.savedLastChipsSteps[0] = StepType::Double;
     EXPECT_TRUE(SerializeGameData(The::RouletteData()) == SerializeGameData(roulette));
+}
+
+// A file that cannot be read may hold all of the player's progress. The start names it and why, and plays and writes
+// nothing, so that everything is there once it can be read again.
+TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
+    for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE})
+        for (const bool denied : {true, false}) {
+            SCOPED_TRACE(name + (denied ? ", not allowed" : ", disk error"));
+            SaveStamped(4);
+            Kill();
+            const auto before = Folder();
+            {
+                FaultyDisk disk;
+                if (denied)
+                    fs::permissions(m_dataFolder / name, fs::perms::none);
+                else
+                    disk.unreadable = [&name](const fs::path& file) { return file.filename() == name; };
+                WithoutOverride asAnyPlayer;
+                StartServices(true);
+                Run(3);
+                const MasterController& master = *The::GameManager().Master;
+                EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+                EXPECT_THAT(master.m_unreadableFiles->ShownText(),
+                            testing::AllOf(testing::HasSubstr((m_dataFolder / name).string()),
+                                           testing::HasSubstr(denied ? "not allowed" : "Input/output error")));
+                EXPECT_FALSE(Scenes::Find("SceneRoulette"));
+                The::SaveData();
+                Run(1.5f);
+                Tap(*master.m_unreadableMessage->Find("Panel/Close"));
+                EXPECT_TRUE(Application::IsQuitRequested());
+                m_engine->NotifyQuit();
+                Kill();
+            }
+            fs::permissions(m_dataFolder / name, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_TRUE(Folder() == before);
+            EXPECT_EQ(Names(Folder()), Names(before));
+            EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr(name + " cannot be read")));
+
+            StartServices();
+            EXPECT_EQ(The::Data().total, 4);
+            EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
+            EXPECT_EQ(The::RouletteData().newBalanceDifference, 4);
+        }
+}
+
+// A data folder that the game may not look into hides the files, which does not make the player new.
+TEST_F(SaveTest, AFolderThatCannotBeSearchedIsNotANewGame) {
+    SaveStamped(4);
+    Kill();
+    fs::permissions(m_dataFolder, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        WithoutOverride asAnyPlayer;
+        StartServices(true);
+        Run(3);
+        EXPECT_THAT(
+            The::GameManager().Master->m_unreadableFiles->ShownText(),
+            testing::AllOf(testing::HasSubstr(PLAYER), testing::HasSubstr(PREFERENCES), testing::HasSubstr(ROULETTE)));
+        m_engine->NotifyQuit();
+        Kill();
+    }
+    fs::permissions(m_dataFolder, fs::perms::owner_all);
+    EXPECT_EQ(TakeWarnings().size(), 3u);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+}
+
+// A feature's own file that cannot be read is not written over in that run; the game plays on without it.
+TEST_F(SaveTest, AFeatureFileThatCannotBeReadIsNotSavedOver) {
+    WriteFile("own.dat", R"({"musicVolume":0.5})");
+    FaultyDisk disk;
+    disk.unreadable = [](const fs::path& file) { return file.filename() == "own.dat"; };
+    PlayerPreferences own;
+    EXPECT_FALSE(PlayerManager::LoadGameDataLocal(own, "own.dat"));
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("own.dat cannot be read (Input/output error)")));
+    PlayerManager::SaveGameDataLocal(own, "own.dat");
+    SaveStamped(4);
+    Run(1.5f);
+    EXPECT_EQ(ReadFile("own.dat"), R"({"musicVolume":0.5})");
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 4);
+    EXPECT_TRUE(TakeWarnings().empty());
+}
+
+TEST_F(SaveTest, ASetAsideCopyNeverReplacesAnEarlierOne) {
+    for (const std::string text : {"first", "second", "third"}) StartWith(PLAYER, text);
+    EXPECT_EQ(TakeWarnings().size(), 3u);
+    EXPECT_EQ(ReadFile(PLAYER + ".bad"), "first");
+    EXPECT_EQ(ReadFile(PLAYER + ".bad.2"), "second");
+    EXPECT_EQ(ReadFile(PLAYER + ".bad.3"), "third");
+}
+
+// A kill between the two renames of a save, then a start that may not write: the new player file beside the old
+// roulette file would book the old file's spin again.
+TEST_F(SaveTest, AStartThatCannotCompleteACutShortSaveLoadsThePairItWouldLeave) {
+    SaveStamped(1);
+    {
+        FaultyDisk disk;
+        disk.fails = [](const fs::path& file) { return file.filename() == ROULETTE; };
+        SaveStamped(2);
+        Kill();
+    }
+    TakeWarnings();
+    ASSERT_EQ(TmpFiles(), std::set<std::string>{ROULETTE + ".tmp"});
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(m_dataFolder, writable, fs::perm_options::remove);
+    {
+        WithoutOverride asAnyPlayer;
+        StartServices();
+        EXPECT_EQ(The::Data().total, 2);
+        EXPECT_EQ(The::RouletteData().newBalanceDifference, 2);
+        Run(2);
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("could not be completed"),
+                                                         testing::HasSubstr("Permission denied")));
+        fs::permissions(m_dataFolder, writable, fs::perm_options::add);
+        Run(1.5f);
+    }
+    EXPECT_TRUE(TmpFiles().empty());
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 2);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["newBalanceDifference"], 2);
+    Restart();
+    EXPECT_EQ(The::RouletteData().newBalanceDifference, 2);
+    EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// A ".tmp" outlives a failed save only where the save already counts and waits for its rename.
+TEST_F(SaveTest, AFailedWriteRemovesItsTmp) {
+    for (int failing = 0; failing < 6; ++failing) {
+        SCOPED_TRACE(fmt::format("fails at step {}", failing));
+        SaveStamped(1);
+        {
+            FaultyDisk disk;
+            disk.fails = [step = 0, failing](const fs::path&) mutable { return step++ == failing; };
+            SaveStamped(2);
+            EXPECT_TRUE(The::PlayerManager().SavePending());
+            const bool waits = Json::parse(ReadFile(PLAYER))["total"] == 2 &&
+                               Json::parse(ReadFile(ROULETTE))["newBalanceDifference"] == 1;
+            EXPECT_EQ(TmpFiles(), waits ? std::set<std::string>{ROULETTE + ".tmp"} : std::set<std::string>{});
+            Kill();
+        }
+        TakeWarnings();
+        StartServices();
+        EXPECT_EQ(The::Data().total, The::RouletteData().newBalanceDifference);
+    }
 }
 
 TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {

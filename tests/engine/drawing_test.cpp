@@ -2,6 +2,7 @@
 #include "engine/render/display.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sprite_data.h"
+#include "engine/text/text_drawing.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 namespace Quorvel {
@@ -48,8 +50,12 @@ protected:
         const auto path = m_dataFolder / "frame.png";
         ASSERT_TRUE(m_display->SavePng(path));
         m_display->Present();
+        m_frame = Load(path);
+    }
+
+    static Bitmap Load(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
-        m_frame = Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
+        return Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
     }
 
     /// The colour drawn at a point of the canvas.
@@ -307,16 +313,26 @@ TEST_F(DrawingTest, AWindowShowsWhatIsDrawnOffscreen) {
     Image& light = AddImage(m_canvas, {700, 300}, Plain(64, BLUE));
     light.SetBlend(Blend::Additive);
     light.Owner().At({500, 300});
-    // Shown whole, and then where a light moved.
-    m_display.emplace(SCREEN, Display::Mode::Window);
-    DrawSettled();
-    light.Owner().At({440, 260});
-    Draw();
-    const auto path = m_dataFolder / "shown.png";
-    ASSERT_TRUE(m_display->SaveShownPng(path));
-    std::ifstream file(path, std::ios::binary);
-    const Bitmap shown = Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 4096).value();
-    m_display.emplace(SCREEN, Display::Mode::Offscreen);
+    // Shown whole, and then where a light moved. A desktop too small for the window it asks for fits it to less;
+    // the window is then asked for again at the size it got, so that the frame drawn offscreen can be as large.
+    Vec2 pixels = SCREEN;
+    Bitmap shown;
+    for (int asked = 1;; ++asked) {
+        light.Owner().At({500, 300});
+        m_display.emplace(pixels, Display::Mode::Window);
+        DrawSettled();
+        light.Owner().At({440, 260});
+        Draw();
+        const auto path = m_dataFolder / "shown.png";
+        ASSERT_TRUE(m_display->SaveShownPng(path));
+        shown = Load(path);
+        const Vec2 got{float(shown.width), float(shown.height)};
+        if (got == pixels) break;
+        ASSERT_LT(asked, 3) << "a window asked for " << pixels.x << "x" << pixels.y << " shows " << got.x << "x"
+                            << got.y;
+        pixels = got;
+    }
+    m_display.emplace(pixels, Display::Mode::Offscreen);
     DrawSettled();
     const Bitmap& offscreen = m_frame;
     ASSERT_EQ(shown.width, offscreen.width);
@@ -389,6 +405,38 @@ TEST_F(DrawingTest, CapitalsAreCentredAndOutlined) {
             Expect({{{0, up * 137}, FULL}, {{0, up * 148}, RED}, {{0, up * 168}, NOTHING}});
         label.SetActive(false);
     }
+}
+
+TEST_F(DrawingTest, ABentLineRaisesAndTurnsItsOuterLetters) {
+    // Three capitals far apart: bent along a circle, the outer ones stand higher than the middle one and lean in.
+    const auto lowest = [this](float x) {
+        for (float y = -260; y < 260; y += 2)
+            if (At({x, y}) == FULL) return y;
+        return 999.f;
+    };
+    Object& label = m_canvas.AddChild("Label");
+    Label& text = label.Add<Label>("I   I   I", TextStyle{.size = 160, .color = WHITE, .font = Font::Bold});
+    Draw();
+    const float straight = lowest(0);
+    const float side = text.PreferredSize().x / 2 - 20;
+    EXPECT_NEAR(lowest(-side), straight, 2);
+    EXPECT_NEAR(lowest(side), straight, 2);
+    for (const float bend : {1 / 300.f, -1 / 300.f}) {
+        TextStyle bent = text.Style();
+        bent.bend = bend;
+        text.SetStyle(bent);
+        Draw();
+        EXPECT_NEAR(lowest(0), straight, 2) << "the middle stays put";
+        for (const float x : {-side, side}) {
+            const float rise = lowest(std::sin(x * bend) / bend) - straight;
+            EXPECT_GT(rise * bend, 20 / 300.f) << "the ends go the way of the bend, at " << x;
+        }
+    }
+    // The foot of a letter a quarter of the circle away lies a radius across and a radius up, turned upright to it.
+    const Affine quarter = BentPlacement(std::numbers::pi_v<float> * 50, 1 / 100.f);
+    EXPECT_NEAR(quarter.Point({std::numbers::pi_v<float> * 50, 0}).x, 100, 0.01f);
+    EXPECT_NEAR(quarter.Point({std::numbers::pi_v<float> * 50, 0}).y, 100, 0.01f);
+    EXPECT_NEAR(quarter.x.y, 1, 1e-5f);
 }
 
 TEST_F(DrawingTest, ScratchingClearsAStrokeUntilRestored) {

@@ -45,8 +45,8 @@ TEST_F(LabelTest, ShownTextDropsOnlyKnownTags) {
 TEST_F(LabelTest, BreaksLinesOnlyBetweenWords) {
     const TextStyle style{.wrap = true};
     const std::pair<const char*, std::size_t> cases[] = {
-        {"one two  three", 3}, {"Unbreakable", 1}, {"1 000 000", 1}, {"Gagné !", 1},
-        {"well-known", 2},     {"-5", 1},          {"a\n\nb", 3},    {"end ", 1},
+        {"one two  three", 3}, {"Unbreakable", 1}, {"1 000 000", 1},  {"Gagné !", 1}, {"well-known", 2}, {"-5", 1},
+        {"a\n\nb", 3},         {"end ", 1},        {"Check/Fold", 2}, {"1/2", 1},     {"/etc", 1},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(LayOutText(Shape(text, style), style, 32, 1).lines.size(), lines) << text;

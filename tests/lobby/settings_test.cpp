@@ -1,6 +1,7 @@
 #include "bare_lobby.h"
 #include "core/services/settings.h"
 #include "engine/device/device.h"
+#include "engine/text/texts.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "lobby/settings/settings_controller.h"
@@ -50,6 +51,30 @@ TEST_F(SettingsScreenTest, SoundsSwitchedOffElsewhereStayOffAndKeepTheirVolume) 
     Tap(OnPage("Columns/Options/Sounds/Switch"));
     EXPECT_TRUE(The::Preferences().sounds);
     EXPECT_EQ(The::Preferences().soundsVolume, 0.5f);
+}
+
+TEST_F(SettingsScreenTest, EveryRowLooksAlikeInEveryLanguage) {
+    // Each row opens with its picture on the same disc, then its name in the same capitals at one size: a long
+    // name in one language never makes its row small beside the others.
+    OpenSettings();
+    const std::array<const char*, 5> rows{"Sounds", "Music", "Notifications", "Vibrations", "Language"};
+    for (const char* language : {"en", "de", "es", "fr", "it", "pt-BR", "ru"}) {
+        Texts::SetLanguage(language);
+        Step();
+        for (const char* row : rows) {
+            SCOPED_TRACE(std::string(language) + " " + row);
+            const Label& caption = OnPage(std::string("Columns/Options/") + row + "/Caption").Get<Label>();
+            EXPECT_TRUE(caption.Style().upperCase);
+            EXPECT_EQ(caption.Style().size, 38);
+            EXPECT_GE(caption.FittedSize(), 38 * 0.9f);
+            // The volumes' discs are their switches.
+            const Object& line = OnPage(std::string("Columns/Options/") + row);
+            const Object* disc = line.Find("Icon") ? line.Find("Icon") : line.Find("Switch/Face/On");
+            ASSERT_TRUE(disc);
+            EXPECT_EQ(disc->Size().x, 96);
+        }
+    }
+    Texts::SetLanguage("en");
 }
 
 TEST_F(SettingsScreenTest, OnlineItOffersOneLogInAtATimeAndTheMakersPages) {

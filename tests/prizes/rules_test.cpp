@@ -38,6 +38,21 @@ TEST(PrizeTables, EveryLevelMultipliesExactly) {
     EXPECT_EQ(TicketDefs::GetRoyalTicketJackpot(5), 2'400'000);
 }
 
+TEST(PrizeTables, TheLegendsRangeLeavesOutTheJackpotAndWhatIsNeverDrawn) {
+    struct Case {
+        bool wheel;
+        int kind, level, low, high;
+    };
+    // The royal items never draw their four smallest prizes.
+    for (const Case c :
+         {Case{true, 0, 0, 10'000, 80'000}, Case{true, 1, 0, 700'000, 2'600'000}, Case{true, 0, 5, 20'000, 160'000},
+          Case{false, 0, 0, 1'000, 9'400}, Case{false, 1, 0, 75'000, 225'000}, Case{false, 0, 5, 10'000, 94'000}}) {
+        SCOPED_TRACE(::testing::Message() << c.wheel << " " << c.kind << " " << c.level);
+        const auto range = c.wheel ? WheelDefs::PrizeRange(c.kind, c.level) : TicketDefs::PrizeRange(c.kind, c.level);
+        EXPECT_EQ(range, std::make_pair(c.low, c.high));
+    }
+}
+
 TEST(PrizeTables, WeightsFollowThePositions) {
     int lucky = 0, royal = 0;
     for (int id = 0; id < 16; ++id) {

@@ -17,6 +17,7 @@
 #include "prizes/ticket/ticket.h"
 #include "prizes/ticket/ticket_controller.h"
 #include "prizes/ticket/ticket_mask_camera.h"
+#include "prizes/wheel/wheel.h"
 #include "prizes/wheel/wheel_animation_script.h"
 #include "prizes/wheel/wheel_buttons_controller.h"
 #include "prizes/wheel/wheel_controller.h"
@@ -174,17 +175,52 @@ TEST_F(PrizeScreenTest, TheWinnersAreLitAsCopiesOverTheDarkenedTicketWhileTheOth
         EXPECT_NEAR(copy.WorldPosition().x, places[i].x, 0.01f);
         EXPECT_NEAR(copy.WorldPosition().y, places[i].y, 0.01f);
         EXPECT_GT(copy.SiblingIndex(), lucky.symbolOverlay->SiblingIndex()); // Over the darkening.
+        EXPECT_FLOAT_EQ(copy.Get<ScratchSymbol>().symbolBgImageHighlight->Alpha(), 1);
     }
     ASSERT_TRUE(RunUntil([&] { return screen.dialog->CurrentStep() != ResultDialog::DialogStep::None; }, 8));
     EXPECT_TRUE(lucky.WinningCopies().empty());
+    // While the dialog shows, the winners stay marked on the ticket itself, and only they.
+    const auto marked = [&] {
+        std::vector<bool> lit;
+        for (const Ref<ScratchSymbol>& symbol : lucky.symbols)
+            lit.push_back(symbol->symbolBgImageHighlight->Alpha() > 0.99f);
+        return lit;
+    };
+    std::vector<bool> winners;
+    for (const Ref<ScratchSymbol>& symbol : lucky.symbols) winners.push_back(symbol->Index() == winning);
+    for (const float wait : {0.5f, 2.f}) {
+        Run(wait);
+        EXPECT_EQ(marked(), winners);
+    }
     ASSERT_TRUE(RunUntil([&] { return !screen.ActiveTicket(); }, 15));
     Run(0.5f);
     EXPECT_FLOAT_EQ(lucky.symbolOverlay->Alpha(), 0);
+    // The new ticket marks nothing.
+    EXPECT_EQ(marked(), std::vector<bool>(TicketDraw::SLOTS, false));
     EXPECT_TRUE(lucky.fixedScratchSurface->IsActiveSelf());
     // Shown afresh, the screen blocks its buttons through the opening and then lets them go.
     screen.ShowTickets();
     EXPECT_TRUE(screen.overlay->IsActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return !screen.overlay->IsActiveSelf(); }, 3));
+}
+
+TEST_F(PrizeScreenTest, TheLegendsFollowTheJackpotsLevel) {
+    TicketController& tickets = Open<TicketController>("Tickets");
+    Ticket& lucky = *tickets.tickets[0];
+    EXPECT_EQ(lucky.m_legendJackpot->Text(), "10 000");
+    EXPECT_EQ(lucky.m_legendPrizes->Text(), "1 000 – 9 400");
+    lucky.SetJackpot(5);
+    EXPECT_EQ(lucky.m_legendJackpot->Text(), "100 000");
+    EXPECT_EQ(lucky.m_legendPrizes->Text(), "10 000 – 94 000");
+    EXPECT_EQ(tickets.tickets[1]->m_legendPrizes->Text(), "75 000 – 225 000");
+    lobby->CurrentLobbyScreen->Close(true);
+    Run(1.5f);
+    WheelController& wheels = Open<WheelController>("Wheels");
+    Wheel& royal = *wheels.wheels[1];
+    EXPECT_EQ(royal.m_legendJackpot->Text(), "2 800 000");
+    EXPECT_EQ(royal.m_legendPrizes->Text(), "700 000 – 2 600 000");
+    royal.SetJackpot(1);
+    EXPECT_EQ(royal.m_legendJackpot->Text(), Format::GetMoney(WheelDefs::GetRoyalWheelJackpot(1)));
 }
 
 TEST_F(PrizeScreenTest, ATapOnTheWheelsDialogCreditsOnceAndOnlyAfterHalfASecond) {
@@ -244,7 +280,7 @@ TEST_F(PrizeScreenTest, AScratchedTicketIsResolvedOnceWhateverTheFingerDoesMeanw
     EXPECT_FALSE(screen.IsSwitchInteractable());
     for (const Vec2 edge : {Vec2{0, size.y / 2}, Vec2{size.x, size.y / 2}}) {
         const Vec2 world = ticket.scratchSurface->ToWorld(edge - size / 2.f);
-        EXPECT_FLOAT_EQ(ticket.ToScratch(world).x, edge.x);
+        EXPECT_NEAR(ticket.ToScratch(world).x, edge.x, 0.01f); // The page may be scaled to fit the screen.
     }
     // Three strokes along the rows uncover every symbol.
     for (const float y : {size.y / 6, size.y / 2, size.y * 5 / 6})

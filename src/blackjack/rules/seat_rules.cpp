@@ -28,20 +28,6 @@ bool IsDealt(const BlackjackPlayerData& table, int seat) {
     return table.playerYouActive[std::size_t(seat)] || table.playerBotActive[std::size_t(seat)];
 }
 
-int FirstPlayerId(const BlackjackPlayerData& table) {
-    for (int seat = 0; seat < SEATS; ++seat)
-        if (IsDealt(table, seat)) return seat;
-    return 0;
-}
-
-int NextPlayerId(const BlackjackPlayerData& table, int seat) {
-    const int q = seat + 1;
-    if (q > DEALER_ID) return FirstPlayerId(table);
-    for (int next = q; next < SEATS; ++next)
-        if (IsDealt(table, next)) return next;
-    return DEALER_ID;
-}
-
 bool BotsBet(const BlackjackPlayerData& table) {
     const int players = table.tutorial ? 1 : table.numberOfPlayers;
     return players != 1 && !table.tutorial && CountBotSeats(table) > 0 && CountHumanSeats(table) > 0;

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-// Who sits where, in which order seats play, and what the seat choice offers. Seats are 0 to 2, the dealer is 3.
+// Who sits where, which seats are dealt, and what the seat choice offers. Seats are 0 to 2, the dealer is 3.
 namespace Quorvel::Casino::Blackjack {
 
 inline constexpr int SEATS = BlackjackPlayerData::SEATS;
@@ -20,10 +20,6 @@ int LowestHumanSeat(const BlackjackPlayerData& table);
 int TutorialSeat(const BlackjackPlayerData& table);
 /// Whether the seat is dealt this game.
 bool IsDealt(const BlackjackPlayerData& table, int seat);
-/// The first seat dealt; 0 when none is.
-int FirstPlayerId(const BlackjackPlayerData& table);
-/// The seat that plays after `seat`, the dealer after the last; after the dealer, the first seat again.
-int NextPlayerId(const BlackjackPlayerData& table, int seat);
 
 /// The computer players bet only beside a human, outside the tutorial.
 bool BotsBet(const BlackjackPlayerData& table);

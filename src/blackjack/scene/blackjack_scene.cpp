@@ -179,29 +179,34 @@ FacedButton& AddBarButton(Object& parent, const char* name, const char* key, Vec
     return AddButton(parent, name, {.text = Tr(key), .at = at, .size = size, .tone = tone});
 }
 
-/// The table's rules, printed on the felt along its arcs: the payouts above and in the insurance band.
+/// The table's rules, printed on the felt along its arcs: the payouts above the dotted line and the insurance in its
+/// band. Each text is centred on its arc, turned to the arc's slope there and bent to its curve, so the words follow
+/// the print's lines; the circles are those that touch the print's curves at the words' middles.
 void AddFeltWords(Object& table) {
     TextStyle ink{.size = 30, .color = Palette::GOLD_LIGHT.WithAlpha(0.82f), .upperCase = true, .letterSpacing = 0.05f};
     TextStyle band = ink;
     band.size = 28;
     band.color = Palette::IVORY.WithAlpha(0.78f);
+    ink.bend = 1 / 1130.f;
+    band.bend = 1 / 970.f;
     struct Words {
         const char* name;
         const char* key;
         Vec2 at;
         float angle;
         const TextStyle& style;
+        float width; // The band's words end short of its printed diamonds.
     };
     const Words words[]{
-        {"BlackjackPays", "bj_felt_blackjack_pays", {-290, 176}, -21, ink},
-        {"DealerStands", "bj_felt_dealer_stands", {290, 176}, 21, ink},
-        {"InsurancePaysLeft", "bj_felt_insurance_pays", {-290, 53}, -20, band},
-        {"InsurancePaysRight", "bj_felt_insurance_pays", {290, 53}, 20, band},
+        {"BlackjackPays", "bj_felt_blackjack_pays", {-284, 177}, -15.9f, ink, 370},
+        {"DealerStands", "bj_felt_dealer_stands", {284, 177}, 15.9f, ink, 370},
+        {"InsurancePaysLeft", "bj_felt_insurance_pays", {-290, 53}, -20, band, 330},
+        {"InsurancePaysRight", "bj_felt_insurance_pays", {290, 53}, 20, band, 330},
     };
     Object& felt = AddGroup(table, "FeltWords", {0, 0}, {1920, 1080});
     felt.SetBlocksInput(false);
     for (const Words& line : words)
-        AddLabel(felt, line.name, Tr(line.key), line.at, {370, 40}, line.style).Owner().SetRotation(line.angle);
+        AddLabel(felt, line.name, Tr(line.key), line.at, {line.width, 40}, line.style).Owner().SetRotation(line.angle);
 }
 
 } // namespace

@@ -53,8 +53,14 @@ void BlackjackController::OnDestroy() {
 
 void BlackjackController::Start() {
     AddInvariants();
+    // Each hand shows its part of the round's record.
+    dealer->LeftHand->state = &round.dealer;
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
+        SeatState& state = round.seats[std::size_t(seat)];
+        player.state = &state;
+        player.LeftHand->state = &state.hands[0];
+        if (player.RightHand) player.RightHand->state = &state.hands[1];
         if (player.seatButton) player.seatButton->Owner().SetActive(false);
         if (player.seatBubble) player.seatBubble->SetActive(false);
     }
@@ -281,39 +287,55 @@ Routine BlackjackController::Deal() {
 
     // 1. The order of the deal: the dealt seats from left to right, the dealer last. The first human seat among
     //    them is the one whose bar shows.
+    //    The round's record opens with each dealt seat's bet.
     const BlackjackPlayerData& table = Record();
     activePlayerId = -1;
-    std::vector<PlayerBlackjack*> order;
-    for (int seat = 0; seat < SEATS; ++seat)
-        if (IsDealt(table, seat)) {
-            order.push_back(&Seat(seat));
-            if (activePlayerId < 0 && IsHumanSeat(seat)) activePlayerId = seat;
-        }
+    std::array<bool, SEATS> dealt{};
+    std::array<std::int64_t, SEATS> bets{};
+    for (int seat = 0; seat < SEATS; ++seat) {
+        dealt[std::size_t(seat)] = IsDealt(table, seat);
+        bets[std::size_t(seat)] = Seat(seat).LeftBetField->Bet();
+        if (dealt[std::size_t(seat)] && activePlayerId < 0 && IsHumanSeat(seat)) activePlayerId = seat;
+    }
+    OpenRound(round, dealt, bets);
     for (int seat = 0; seat < SEATS; ++seat) {
         Seat(seat).HideTotal();
         Seat(seat).CheckBetSet();
     }
-    order.push_back(dealer.Get());
+    std::vector<HandRef> order = PlayerHands(round);
+    order.push_back(HandRef{});
 
     // 2. Two passes round the table. Each card leaves the shoe in turn while the earlier ones are still flying, so
     //    the deal takes the time of one flight more than the draws; the dealer's second card lies face down.
     std::vector<RoutineHandle> flights;
     for (int pass = 0; pass < 2; ++pass)
-        for (PlayerBlackjack* seat : order) {
+        for (const HandRef ref : order) {
             co_await cardHandler->RequestCardFromShoe();
             if (!cardHandler->drawn) continue;
-            HandBlackjack& hand = *seat->LeftHand;
-            const bool hidden = seat == dealer.Get() && pass == 1;
-            flights.push_back(hand.StartRoutine(hand.AddCard(*cardHandler->drawn, hidden, 2)));
+            HandBlackjack& hand = HandAt(ref);
+            const bool hidden = ref.IsDealer() && pass == 1;
+            flights.push_back(hand.StartRoutine(Land(ref, *cardHandler->drawn, hidden, 2)));
         }
     for (const RoutineHandle& flight : flights) co_await flight;
 
     // 3. The log of the deal (seat:value), which the journeys read, and the up card for the round's record.
-    std::string dealt;
-    for (const PlayerBlackjack* seat : order)
-        for (const auto& card : seat->LeftHand->cards) dealt += fmt::format(" {}:{}", seat->id, card->Value);
-    Console::Line("DEAL>{}", dealt);
-    FinishDeal(round, dealer->LeftHand->cards.empty() ? 0 : dealer->LeftHand->cards[0]->Value);
+    std::string cards;
+    for (const HandRef ref : order)
+        for (const int value : round.Hand(ref).values) cards += fmt::format(" {}:{}", ref.seat, value);
+    Console::Line("DEAL>{}", cards);
+    FinishDeal(round, round.dealer.values.empty() ? 0 : round.dealer.values[0]);
+}
+
+HandBlackjack& BlackjackController::HandAt(HandRef ref) {
+    PlayerBlackjack& seat = SeatOf(ref);
+    return ref.hand == 1 && seat.RightHand ? *seat.RightHand : *seat.LeftHand;
+}
+
+Routine BlackjackController::Land(HandRef ref, CardBlackjack& card, bool hidden, int alignToCount) {
+    HandBlackjack& hand = HandAt(ref);
+    co_await hand.AddCard(card, hidden, alignToCount);
+    TakeCard(round, ref, card.Value, !hidden);
+    hand.UpdateLabel();
 }
 
 Routine BlackjackController::Peek() {
@@ -336,59 +358,40 @@ Routine BlackjackController::Peek() {
     card.SetRotation(rotation);
     // 2. A blackjack is turned up and announced, and the round goes straight to the pay-out; otherwise the card
     //    stays down and nobody learns what it is.
-    if (IsBlackjackInHole(round.upCard, hole.Value)) {
+    const int holeCard = round.dealer.values.size() >= 2 ? round.dealer.values[1] : 0;
+    if (IsBlackjackInHole(round.upCard, holeCard)) {
         co_await hole.Turn(true, TIMES.cardRotationTime);
-        hand.RegisterCard(hole);
+        TurnHoleCard(round);
+        MarkResult(round, {}, Results::Blackjack);
+        hand.UpdateLabel();
         co_await hand.AnimateResultText(Results::Blackjack);
     } else {
         co_await hand.Activate(false);
     }
-    FinishPeek(round, hole.Value);
+    FinishPeek(round, holeCard);
 }
 
 Routine BlackjackController::CollectInsurance() {
     for (int seat = 0; seat < SEATS; ++seat) {
-        PlayerBlackjack& player = Seat(seat);
-        if (!player.Insured) continue;
-        co_await settlement.ClearField(*player.insuranceBetField, true);
-        player.Insured = false;
+        if (!round.seats[std::size_t(seat)].insured) continue;
+        co_await settlement.ClearField(*Seat(seat).insuranceBetField, true);
+        LoseInsurance(round, seat);
     }
 }
 
 Routine BlackjackController::PayBlackjacks() {
-    for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
-        if (IsDealt(Record(), hand->player->id) && hand->CardSum() == 21 && !hand->ResultShown) {
-            co_await hand->AnimateResultText(Results::Blackjack);
-            co_await settlement.ShowResult(*hand);
+    for (const HandRef ref : PlayerHands(round))
+        if (PaysBlackjackFirst(round, ref)) {
+            MarkResult(round, ref, Results::Blackjack);
+            co_await HandAt(ref).AnimateResultText(Results::Blackjack);
+            co_await settlement.ShowResult(ref);
         }
-}
-
-HandBlackjack* BlackjackController::FirstHand() {
-    return Seat(FirstPlayerId(Record())).LeftHand.Get();
-}
-
-HandBlackjack* BlackjackController::NextHand(HandBlackjack& hand) {
-    PlayerBlackjack& seat = *hand.player;
-    if (&seat == dealer.Get()) return nullptr;
-    if (seat.HasSplit && &hand == seat.LeftHand.Get()) return seat.RightHand.Get();
-    const int next = NextPlayerId(Record(), seat.id);
-    return next == DEALER_ID ? dealer->LeftHand.Get() : Seat(next).LeftHand.Get();
-}
-
-int BlackjackController::DealerSum() const {
-    return dealer->LeftHand->CardSum();
-}
-
-bool BlackjackController::EveryPlayerHandShown() {
-    for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
-        if (IsDealt(Record(), hand->player->id) && !hand->ResultShown) return false;
-    return true;
 }
 
 Routine BlackjackController::DealerTurn() {
     // 1. With every hand settled already (all busted or paid) there is nothing to play against: the hole card stays
     //    down.
-    if (EveryPlayerHandShown()) co_return;
+    if (EveryPlayerHandSettled(round)) co_return;
 
     // 2. The hole card turns over.
     ActivePlayer = dealer.Get();
@@ -396,7 +399,8 @@ Routine BlackjackController::DealerTurn() {
     co_await hand.Activate(true);
     if (hand.cards.size() >= 2 && !hand.cards[1]->Visible) {
         co_await hand.cards[1]->Turn(true, TIMES.cardRotationTime);
-        hand.RegisterCard(*hand.cards[1]);
+        TurnHoleCard(round);
+        hand.UpdateLabel();
     }
     // 3. The bets are the round's now: the record no longer keeps them to lay back on the fields.
     Helper().PlaySound(HelperBlackjack::Sounds::CardsPut);
@@ -407,8 +411,11 @@ Routine BlackjackController::DealerTurn() {
 
     // 4. The dealer draws to 17, soft or hard, and may bust.
     co_await Seconds(TIMES.actionDelay);
-    while (DealerHits(hand.CardSum())) co_await turns.Hit(*dealer, hand);
-    if (hand.CardSum() >= 22) co_await hand.AnimateResultText(Results::Bust);
+    while (DealerHits(DealerSum(round))) co_await turns.Hit(HandRef{});
+    if (DealerSum(round) >= 22) {
+        MarkResult(round, {}, Results::Bust);
+        co_await hand.AnimateResultText(Results::Bust);
+    }
 }
 
 Routine BlackjackController::EndGame() {
@@ -416,14 +423,14 @@ Routine BlackjackController::EndGame() {
     //    to the tray.
     topBar->timer->Stop();
     ActivePlayer = {};
-    for (HandBlackjack* hand = FirstHand(); hand && hand->player != dealer.Get(); hand = NextHand(*hand))
-        if (IsDealt(Record(), hand->player->id)) co_await settlement.ShowResult(*hand);
+    for (const HandRef ref : PlayerHands(round)) co_await settlement.ShowResult(ref);
     HandBlackjack& dealerHand = *dealer->LeftHand;
     co_await dealerHand.Activate(false);
     co_await settlement.RemoveUsedCards(dealerHand);
     dealerHand.ResetHand();
 
     // 2. The seats are cleared for the next round, and a computer player who has nothing left gets up.
+    CloseRound(round);
     BlackjackPlayerData& table = Record();
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);

@@ -71,11 +71,14 @@ public:
     static constexpr bool MULTIHAND = true;
 
     PlayerBlackjack& Seat(int id) { return *players[std::size_t(id)]; }
-    HandBlackjack* FirstHand();
-    HandBlackjack* NextHand(HandBlackjack& hand);
-    int DealerSum() const;
-    /// Every dealt hand's result is shown: nothing is left to play against the dealer.
-    bool EveryPlayerHandShown();
+    /// The place and the hand that show a hand of the record.
+    PlayerBlackjack& SeatOf(HandRef ref) { return ref.IsDealer() ? *dealer : Seat(ref.seat); }
+    HandBlackjack& HandAt(HandRef ref);
+    /// A card flies into the hand and, once it lies there, is the hand's in the record.
+    Routine Land(HandRef ref, CardBlackjack& card, bool hidden, int alignToCount);
+
+    /// The round's record: every hand's cards, bets and state. Only the rules change it; the pieces show it.
+    Round round;
 
 private:
     void Awake() override;
@@ -103,7 +106,6 @@ private:
 
     GameStates gameState = GameStates::Waiting;
     bool readyPressed = false;
-    Round round;
     SettlementBlackjack settlement{*this};
     // The turns settle a bust at once.
     friend class TurnsBlackjack;

@@ -16,7 +16,12 @@ namespace Quorvel::Casino::Blackjack {
 namespace {
 
 constexpr Vec2 BUBBLE_SMALL{470, 170};
-constexpr float BUBBLE_WIDE = 540;
+/// Low enough to stand between the insurance band and the dealer's chip rack.
+constexpr Vec2 BUBBLE_EXPANDED{540, 190};
+constexpr float BUBBLE_WIDE = BUBBLE_EXPANDED.x;
+/// The height that the printed insurance band's words reach at their far end beside the dealer's cards. A bubble
+/// beside a card above it stands on it, so that the band reads whole while the question is open.
+constexpr float BAND_TOP = 154;
 /// Between a bubble and the edge of the card it asks about.
 constexpr float BUBBLE_GAP = 24;
 
@@ -143,18 +148,19 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
     if (activeBubble) activeBubble->Destroy();
     Object& holder = AddGroup(*popups, "Bubble", {0, 0});
     const float side = toRight ? 1 : -1;
-    // The bubble stands beside the card it asks about, level with it and a gap away from its edge, so that the card
-    // stays in sight while the player answers.
+    // The bubble stands beside the card it asks about, level with it or above the insurance band, and a gap away
+    // from its edge, so that the card stays in sight while the player answers.
     const Rect rect = card.WorldRect();
     holder.SetWorldPosition({side > 0 ? rect.max.x : rect.min.x, rect.Center().y});
     const Vec2 local = holder.AnchoredPosition();
     Image& panel =
         AddPanel(holder, "Panel", {side * (BUBBLE_SMALL.x / 2 + BUBBLE_GAP), 0}, BUBBLE_SMALL, "kit/panel_ivory");
-    holder.At({std::clamp(local.x, -640.f, 640.f), std::clamp(local.y, -160.f, 300.f)});
+    const float level = local.y > BAND_TOP ? std::max(local.y, BAND_TOP + BUBBLE_EXPANDED.y / 2) : local.y;
+    holder.At({std::clamp(local.x, -640.f, 640.f), std::clamp(level, -160.f, 300.f)});
     Object& body = panel.Owner();
     AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
     // The wide bubble leaves the explanation three lines beside the yes and no buttons, so it keeps its size.
-    Label& info = AddLabel(body, "Info", Tr(infoKey), {-60, -35}, {400, 130}, Styles::Ink(26));
+    Label& info = AddLabel(body, "Info", Tr(infoKey), {-60, -32}, {400, 116}, Styles::Ink(26));
     info.Owner().SetAlpha(0);
     AddRoundButton(body, "Yes", "icon/check", {150, 40}, 84, Tone::Green).onClick.Connect(*this, [this] {
         AnswerBubble(true);
@@ -185,7 +191,7 @@ void HelperBlackjack::ExpandBubble() {
     body.Child("More").SetActive(false);
     if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Pause();
     Label* info = body.Child("Info").Find<Label>();
-    TweenSize(body, {BUBBLE_WIDE, 250}, 0.25f).SetEase(Ease::OutExpo);
+    TweenSize(body, BUBBLE_EXPANDED, 0.25f).SetEase(Ease::OutExpo);
     TweenAnchoredMoveX(
         body, body.AnchoredPosition().x + (body.AnchoredPosition().x > 0 ? 1 : -1) * (BUBBLE_WIDE - BUBBLE_SMALL.x) / 2,
         0.25f);
@@ -193,7 +199,7 @@ void HelperBlackjack::ExpandBubble() {
         Object& button = body.Child(name);
         TweenAnchoredMoveX(button, BUBBLE_WIDE / 2 - 70, 0.25f);
     }
-    body.Child("Title").At({-70, 75});
+    body.Child("Title").At({-70, 58});
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
 }
 

@@ -60,7 +60,7 @@ Vec2 PlayerBlackjack::RackPoint() const {
 std::string PlayerBlackjack::BetLabelText() const {
     const std::int64_t leftBet = LeftBetField->Bet();
     const std::int64_t rightBet = RightBetField ? RightBetField->Bet() : 0;
-    if (HasSplit && !LeftHand->ResultShown && !(RightHand && RightHand->ResultShown))
+    if (HasSplit() && !LeftHand->Settled() && !(RightHand && RightHand->Settled()))
         return Format::GetMoney(leftBet) + "/" + Format::GetMoney(rightBet);
     return Format::GetMoney(Money::Add(leftBet, rightBet));
 }
@@ -142,12 +142,10 @@ void PlayerBlackjack::CheckBetSet() {
 }
 
 void PlayerBlackjack::Clear() {
-    Ready = Insured = CanSplit = HasSplit = false;
+    Ready = false;
     Timeout = false;
-    LeftHand->ResultShown = false;
     LeftHand->Owner().SetActive(true);
     ActiveHand = *LeftHand;
-    if (RightHand) RightHand->ResultShown = false;
     left->SetAnchoredX(0);
     if (right) right->SetAnchoredX(0).SetActive(false);
 }

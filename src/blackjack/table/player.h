@@ -36,12 +36,14 @@ public:
     Ref<Object> seatBubble;
     float betCheerPercentage = 0.5f;
 
+    /// The seat's part of the round's record, which the table binds; the dealer has none.
+    const SeatState* state = nullptr;
     Ref<HandBlackjack> ActiveHand;
     bool Timeout = false;
-    bool CanSplit = false;
-    bool HasSplit = false;
-    bool Insured = false;
     bool Ready = false;
+    bool CanSplit() const { return state && state->canSplit; }
+    bool HasSplit() const { return state && state->split; }
+    bool Insured() const { return state && state->insured; }
     int aiBetTableRow = 0;
 
     bool IsHuman() const { return type == Types::Human; }

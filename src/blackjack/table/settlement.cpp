@@ -14,6 +14,12 @@ bool SettlementBlackjack::IsHumanPlayed(const PlayerBlackjack& seat) {
     return seat.IsHuman() && seat.id >= 0 && seat.id < SEATS && Record().playerYouActive[std::size_t(seat.id)];
 }
 
+void SettlementBlackjack::ForgetStoredBets(int seat) {
+    Record().leftBetFieldMoney[std::size_t(seat)] = 0;
+    Record().rightBetFieldMoney[std::size_t(seat)] = 0;
+    The::SaveData();
+}
+
 void SettlementBlackjack::BeginRound(std::int64_t chipsAtDeal) {
     roundStart = chipsAtDeal;
     dealerNet = 0;
@@ -28,29 +34,25 @@ bool SettlementBlackjack::EndRound(std::int64_t chipsNow) {
     return added;
 }
 
-Routine SettlementBlackjack::ShowResult(HandBlackjack& hand) {
+Routine SettlementBlackjack::ShowResult(HandRef ref) {
     // 1. Once a round: a hand paid or cleared before (a blackjack, a bust) is left alone.
     game.topBar->timer->Stop();
-    if (hand.ResultShown) co_return;
-    hand.ResultShown = true;
-    // 2. A bust was announced as it happened: its chips and cards only clear.
-    if (hand.result == Results::Bust) {
-        co_await ClearHand(hand);
-        co_return;
+    const Settlement settlement = SettleHand(game.round, ref);
+    if (!settlement.settles) co_return;
+    // 2. A new result against the dealer is shown and reported for the challenges; a bust or a blackjack was shown
+    //    as it happened. Then the hand is paid or taken.
+    HandBlackjack& hand = game.HandAt(ref);
+    Console::Line("SETTLE> {}:{} {} {}", ref.seat, ref.hand, ResultName(settlement.result), settlement.returned);
+    if (settlement.shown != Results::None) {
+        if (settlement.shown == Results::Loss) ForgetStoredBets(ref.seat);
+        co_await hand.AnimateResultText(settlement.shown);
+        hand.player->BetChanged();
+        ReportResult(hand, settlement.shown, game.round.Hand(ref).doubled);
     }
-    // 3. Otherwise the hand's result against the dealer is shown, reported for the challenges, and paid.
-    const Results result = Settle(hand.CardSum(), game.DealerSum(), hand.result);
-    if (result == Results::None) {
-        co_await ClearHand(hand);
-        co_return;
-    }
-    co_await hand.AnimateResultText(result);
-    hand.player->BetChanged();
-    ReportResult(hand, result);
-    co_await ClearHand(hand);
+    co_await ClearHand(hand, settlement);
 }
 
-void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result) {
+void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result, bool doubled) {
     if (!IsHumanPlayed(*hand.player)) return;
     const std::int64_t bet = hand.betField->Bet();
     if (result == Results::Loss && bet > 0) ChallengeHooks::LoseInGame(GamesDefs::ID_GAME_BLACKJACK, bet);
@@ -58,21 +60,20 @@ void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result) {
         if (const std::int64_t win = hand.GetWinValue(true); win > 0)
             ChallengeHooks::WinInGame(GamesDefs::ID_GAME_BLACKJACK, win);
         ChallengeHooks::WinInBlackjack(hand.CardSum());
-        if (hand.DoubleDownDone) ChallengeHooks::WinInBlackjackWithDoubleDown();
+        if (doubled) ChallengeHooks::WinInBlackjackWithDoubleDown();
     }
 }
 
-Routine SettlementBlackjack::ClearHand(HandBlackjack& hand) {
+Routine SettlementBlackjack::ClearHand(HandBlackjack& hand, const Settlement& settlement) {
     // 1. What the dealer pays onto the field counts in the round's books.
     PlayerBlackjack& seat = *hand.player;
-    const std::int64_t pay = hand.GetWinValue(false);
-    const bool lost = hand.result == Results::Loss || hand.result == Results::Bust;
+    const std::int64_t pay = settlement.paid;
     if (pay > 0 && IsHumanPlayed(seat)) dealerNet = Casino::Money::Add(dealerNet, pay);
     // 2. The payment flies from the dealer's rack onto the field, and the field goes to the dealer or to the seat.
     //    An insured seat is one whose dealer had the blackjack: its bet goes, and the insurance is paid beside it.
-    if (!seat.Insured) {
+    if (!settlement.insured) {
         co_await hand.betField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
-        co_await ClearField(*hand.betField, lost);
+        co_await ClearField(*hand.betField, settlement.toDealer);
     } else {
         co_await ClearField(*hand.betField, true);
         co_await hand.AnimateResultText(Results::Win);
@@ -82,7 +83,8 @@ Routine SettlementBlackjack::ClearHand(HandBlackjack& hand) {
     // 3. The cards go to the tray; once both hands of a split are cleared, the slots close up.
     co_await RemoveUsedCards(hand);
     hand.ResetHand();
-    if (seat.HasSplit && seat.LeftHand->cards.empty() && seat.RightHand->cards.empty()) co_await seat.SlideSlots(false);
+    if (seat.HasSplit() && seat.LeftHand->cards.empty() && seat.RightHand->cards.empty())
+        co_await seat.SlideSlots(false);
     seat.BetChanged();
 }
 

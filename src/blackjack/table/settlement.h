@@ -16,12 +16,14 @@ class SettlementBlackjack {
 public:
     explicit SettlementBlackjack(BlackjackController& table) : game(table) {}
 
-    /// Shows the hand's result against the dealer and settles it, once a game.
-    Routine ShowResult(HandBlackjack& hand);
+    /// Shows the hand's result against the dealer and settles it, once a game, as the rules settle it.
+    Routine ShowResult(HandRef ref);
     /// Flies the field's chips to the dealer or to the seat's money; an empty field is settled at once.
     Routine ClearField(BetFieldBlackjack& field, bool toDealer);
     Routine RemoveUsedCards(HandBlackjack& hand);
 
+    /// A lost bet is no longer the table's to lay back on the seat's fields.
+    static void ForgetStoredBets(int seat);
     /// A human seat, played by the human.
     static bool IsHumanPlayed(const PlayerBlackjack& seat);
     void BeginRound(std::int64_t chipsAtDeal);
@@ -30,8 +32,8 @@ public:
     bool Balanced() const { return balanced; }
 
 private:
-    Routine ClearHand(HandBlackjack& hand);
-    void ReportResult(HandBlackjack& hand, Results result);
+    Routine ClearHand(HandBlackjack& hand, const Settlement& settlement);
+    void ReportResult(HandBlackjack& hand, Results result, bool doubled);
 
     BlackjackController& game;
     std::int64_t roundStart = 0;

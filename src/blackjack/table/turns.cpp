@@ -36,13 +36,10 @@ Move ToMove(Decision decision) {
 } // namespace
 
 Routine TurnsBlackjack::OfferInsurance() {
-    for (HandBlackjack* hand = game.FirstHand(); hand && hand->player != game.dealer.Get();
-         hand = game.NextHand(*hand)) {
-        PlayerBlackjack& seat = *hand->player;
-        if (!IsDealt(Record(), seat.id)) continue;
-        const std::int64_t bet = seat.LeftBetField->Bet();
-        // A seat without a bet has nothing to insure.
-        if (bet <= 0 || !MayInsure(bet, seat.Money(), hand->CardSum())) continue;
+    Round& round = game.round;
+    for (const HandRef ref : PlayerHands(round)) {
+        PlayerBlackjack& seat = game.Seat(ref.seat);
+        if (!AsksInsurance(round, ref.seat, seat.Money())) continue;
         game.ActivePlayer = seat;
         co_await ActivateSeat(seat, true, false);
         // A computer player thinks a moment and tosses a coin; the human answers the bubble over the ace while the
@@ -64,8 +61,8 @@ Routine TurnsBlackjack::OfferInsurance() {
             decision = Decision::None;
         }
         if (insure) {
-            seat.Insured = true;
-            co_await seat.insuranceBetField->PlaceFromRack(seat.RackPoint(), InsuranceBet(bet), true, true, false);
+            const std::int64_t insurance = Insure(round, ref.seat);
+            co_await seat.insuranceBetField->PlaceFromRack(seat.RackPoint(), insurance, true, true, false);
         }
         game.topBar->timer->Stop();
         co_await ActivateSeat(seat, false, false);
@@ -75,12 +72,9 @@ Routine TurnsBlackjack::OfferInsurance() {
 }
 
 Routine TurnsBlackjack::PlayTurns() {
-    for (HandBlackjack* hand = game.FirstHand(); hand && hand->player != game.dealer.Get();
-         hand = game.NextHand(*hand)) {
-        PlayerBlackjack& seat = *hand->player;
-        if (!IsDealt(Record(), seat.id)) continue;
-        co_await PlayTurn(seat, *hand);
-    }
+    // The hand after each is asked for only once it has played: a split adds its right hand behind it.
+    for (std::optional<HandRef> ref = FirstHand(game.round); ref && !ref->IsDealer(); ref = NextHand(game.round, *ref))
+        co_await PlayTurn(*ref);
     game.ActivePlayer = {};
 }
 
@@ -91,7 +85,7 @@ Routine TurnsBlackjack::ActivateSeat(PlayerBlackjack& seat, bool left, bool righ
         const int top = std::max(seat.left->SiblingIndex(), seat.right->SiblingIndex());
         (left ? *seat.left : *seat.right).SetSiblingIndex(top);
     }
-    if (seat.RightHand && seat.HasSplit) seat.RightHand->StartRoutine(seat.RightHand->Activate(right));
+    if (seat.RightHand && seat.HasSplit()) seat.RightHand->StartRoutine(seat.RightHand->Activate(right));
     co_await seat.LeftHand->Activate(left);
     seat.ActiveHand = right && seat.RightHand ? seat.RightHand : seat.LeftHand;
 }
@@ -106,7 +100,7 @@ void TurnsBlackjack::StartTimer(PlayerBlackjack& seat) {
 
 void TurnsBlackjack::TimedOut(PlayerBlackjack& seat) {
     seat.Timeout = true;
-    if (Helper().HasActiveBubble() && !seat.CanSplit) Helper().CloseActiveBubble();
+    if (Helper().HasActiveBubble() && !seat.CanSplit()) Helper().CloseActiveBubble();
 }
 
 void TurnsBlackjack::Decide(Decision choice) {
@@ -115,14 +109,18 @@ void TurnsBlackjack::Decide(Decision choice) {
     waitingForDecision = false;
 }
 
-Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
+Routine TurnsBlackjack::PlayTurn(HandRef ref) {
     // 1. A hand settled already (a blackjack that was paid) has no turn, and once every hand is settled none has.
-    if (hand.ResultShown || game.EveryPlayerHandShown()) co_return;
+    Round& round = game.round;
+    if (!HasTurn(round, ref)) co_return;
+    PlayerBlackjack& seat = game.Seat(ref.seat);
+    HandBlackjack& hand = game.HandAt(ref);
+    const HandState& state = round.Hand(ref);
 
     // 2. The seat comes forward, the playing hand over the other, and the turn's time begins.
     game.ActivePlayer = seat;
     if (seat.IsHuman() && !Record().tutorial) game.activePlayerId = seat.id;
-    const bool right = &hand == seat.RightHand.Get();
+    const bool right = ref.hand == 1;
     co_await ActivateSeat(seat, !right, right);
     seat.Timeout = false;
     StartTimer(seat);
@@ -133,9 +131,7 @@ Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
         //    with 21 it stands unasked.
         if (fresh) {
             fresh = false;
-            if (StandsUnasked(hand.CardSum())) break;
-            hand.CanDoubleDown = MayDoubleDown(seat.Money(), hand.betField->Bet());
-            seat.CanSplit = MaySplit(hand.CardValues(), seat.HasSplit, seat.Money(), seat.LeftBetField->Bet());
+            if (!OfferChoices(round, ref, seat.Money())) break;
         }
 
         // 4. The choice. A computer player thinks for a moment and plays by the sums alone. The human gets the split
@@ -144,10 +140,10 @@ Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
         if (seat.IsAI()) {
             co_await Seconds(Rng().Range(TIMES.aiDelayMin, TIMES.aiDelayMax));
             if (!seat.Timeout)
-                chosen =
-                    ChooseMove(hand.CardSum(), hand.sum.IsSoft(), game.DealerSum(), seat.CanSplit, hand.CanDoubleDown);
+                chosen = ChooseMove(state.sum.cardSum, state.sum.IsSoft(), DealerSum(round), seat.CanSplit(),
+                                    state.canDouble);
         } else {
-            if (seat.CanSplit)
+            if (seat.CanSplit())
                 Helper().CreateBubble(
                     "split", "split_message", hand.cards[0]->Owner(), [this] { Decide(Decision::Split); }, {},
                     "info_split", seat.id == 0);
@@ -155,7 +151,7 @@ Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
             waitingForDecision = true;
             game.SetGameState(BlackjackController::GameStates::Playing);
             if (TutorialActive()) {
-                if (hand.CanDoubleDown)
+                if (state.canDouble)
                     game.tutorial->DealDone();
                 else
                     game.tutorial->Finish();
@@ -167,14 +163,14 @@ Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
         }
 
         // 5. A split plays out at once, and its left hand then chooses afresh.
-        if (chosen == Move::Split && seat.CanSplit) {
+        if (chosen == Move::Split && seat.CanSplit()) {
             co_await Split(seat);
             fresh = true;
             continue;
         }
 
         // 6. Any other choice is played as the hand allows it, and counted for the challenges.
-        const Move move = PlayableMove(chosen, seat.CanSplit, hand.CanDoubleDown);
+        const Move move = PlayedMove(round, ref, chosen);
         Helper().PlaySound(HelperBlackjack::Sounds::Click);
         if (seat.IsHuman() && IsHumanSeat(seat.id))
             ChallengeHooks::UseFunctionInBlackjack(move == Move::Hit ? 1 : move == Move::Stand ? 2 : 0);
@@ -184,21 +180,21 @@ Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
         // 7. A hit, or a double down, which first matches the bet. No second press or time-out acts meanwhile, and
         //    after the first card the pair may no longer split nor the hand double.
         game.SetGameState(BlackjackController::GameStates::Waiting);
-        seat.CanSplit = false;
+        BeginDraw(round, ref);
         if (move == Move::DoubleDown) {
             if (TutorialActive()) game.tutorial->DoubleDown();
-            hand.CanDoubleDown = false;
-            hand.DoubleDownDone = true;
-            co_await hand.betField->PlaceFromRack(seat.RackPoint(), hand.betField->Bet(), true, true, false);
+            const std::int64_t added = Blackjack::DoubleDown(round, ref);
+            co_await hand.betField->PlaceFromRack(seat.RackPoint(), added, true, true, false);
         }
-        hand.CanDoubleDown = false;
-        co_await Hit(seat, hand);
+        co_await Hit(ref);
 
         // 8. A bust is settled on the spot; 21, a double down or a turn out of time ends the turn.
-        const AfterCard after = AfterHit(hand.CardSum(), hand.DoubleDownDone, seat.Timeout);
+        const AfterCard after = AfterDraw(round, ref, seat.Timeout);
         if (after == AfterCard::Bust) {
+            MarkResult(round, ref, Results::Bust);
+            SettlementBlackjack::ForgetStoredBets(ref.seat);
             co_await hand.AnimateResultText(Results::Bust);
-            co_await game.settlement.ShowResult(hand);
+            co_await game.settlement.ShowResult(ref);
             break;
         }
         if (after == AfterCard::Over) break;
@@ -207,19 +203,19 @@ Routine TurnsBlackjack::PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand) {
     if (hand.active) co_await hand.Activate(false);
 }
 
-Routine TurnsBlackjack::Hit(PlayerBlackjack& seat, HandBlackjack& hand) {
+Routine TurnsBlackjack::Hit(HandRef ref) {
     co_await game.cardHandler->RequestCardFromShoe();
     if (!game.cardHandler->drawn) co_return;
-    co_await hand.AddCard(*game.cardHandler->drawn, false, 1);
-    if (!seat.IsHuman() || &seat == game.dealer.Get()) co_await Seconds(TIMES.actionDelay);
+    co_await game.Land(ref, *game.cardHandler->drawn, false, 1);
+    const PlayerBlackjack& seat = game.SeatOf(ref);
+    if (!seat.IsHuman() || ref.IsDealer()) co_await Seconds(TIMES.actionDelay);
 }
 
 Routine TurnsBlackjack::Split(PlayerBlackjack& seat) {
     // 1. The turn pauses: no time runs and no button acts while the hands part.
     game.topBar->timer->Stop();
     game.SetGameState(BlackjackController::GameStates::Waiting);
-    seat.CanSplit = false;
-    seat.HasSplit = true;
+    SplitHand(game.round, seat.id);
     if (IsHumanSeat(seat.id) && seat.IsHuman()) ChallengeHooks::MakeSplitInBlackjack();
     Helper().CloseActiveBubble();
     // 2. The right slot appears and the second card moves over to it; the slots slide apart and the right hand gets a
@@ -228,16 +224,18 @@ Routine TurnsBlackjack::Split(PlayerBlackjack& seat) {
     seat.right->SetActive(true);
     seat.RightHand->Owner().SetActive(true);
     seat.RightHand->Owner().SetScale(seat.RightHand->RestingScale());
+    //    The record moved the card over already; the picture follows.
     CardBlackjack* card = seat.LeftHand->RemoveCard();
     if (card) co_await seat.RightHand->AddCard(*card, false, 1);
+    seat.RightHand->UpdateLabel();
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     co_await seat.SlideSlots(true);
-    co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), seat.LeftBetField->Bet(), true, true, false);
+    co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), game.round.Hand({seat.id, 1}).bet, true, true, false);
     // 3. Each hand gets its second card, left first, and the left hand's turn begins afresh; the right one plays
     //    as the next hand of the table.
-    for (HandBlackjack* hand : {seat.LeftHand.Get(), seat.RightHand.Get()}) {
+    for (const int slot : {0, 1}) {
         co_await game.cardHandler->RequestCardFromShoe();
-        if (game.cardHandler->drawn) co_await hand->AddCard(*game.cardHandler->drawn, false, 1);
+        if (game.cardHandler->drawn) co_await game.Land({seat.id, slot}, *game.cardHandler->drawn, false, 1);
     }
     co_await ActivateSeat(seat, true, false);
     seat.Timeout = false;

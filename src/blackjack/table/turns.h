@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackjack/rules/round.h"
 #include "engine/routine/routine.h"
 
 namespace Quorvel::Casino::Blackjack {
@@ -22,13 +23,13 @@ public:
     /// Each hand of the table in the order of play, the right hand of a split after its left one.
     Routine PlayTurns();
     /// A card from the shoe onto the hand; a computer player and the dealer wait a moment after it.
-    Routine Hit(PlayerBlackjack& seat, HandBlackjack& hand);
+    Routine Hit(HandRef ref);
 
     void Decide(Decision choice);
     bool AwaitsDecision() const { return waitingForDecision; }
 
 private:
-    Routine PlayTurn(PlayerBlackjack& seat, HandBlackjack& hand);
+    Routine PlayTurn(HandRef ref);
     Routine Split(PlayerBlackjack& seat);
     /// Lifts the hand that plays (left, right or none) and lays the other down.
     Routine ActivateSeat(PlayerBlackjack& seat, bool left, bool right);

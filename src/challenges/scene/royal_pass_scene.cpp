@@ -26,8 +26,9 @@ using namespace RoyalPassDefs;
 constexpr float ITEM_WIDTH = 300;
 constexpr float VIEW_HEIGHT = 880;
 constexpr float BAR_Y = 0;
-constexpr float FREE_Y = 215;
-constexpr float PREMIUM_Y = -235;
+// The two tracks stand apart so that the bar between them holds its checkpoints and, above them, the progress marker.
+constexpr float FREE_Y = 255;
+constexpr float PREMIUM_Y = -248;
 constexpr float CONTENT_WIDTH = ITEM_WIDTH * TOTAL_REWARDS;
 
 /// The centre of a step, measured from the centre of the content.
@@ -178,14 +179,12 @@ void BuildBar(Object& content, RoyalPassController& controller) {
         }
         controller.progressBarCheckPoints.emplace_back(BuildCheckPoint(stretch, step));
     }
-    // The cup rides on the fill's end, behind the checkpoints, so that one it reaches still shows its number.
-    Object& cup = AddGroup(fill, "Cup", {0, 0}, {130, 130}).Anchor(Edge::RIGHT);
-    AddGlow(cup, "Glow", {0, 0}, {220, 220});
-    AddIcon(cup, "Picture", "item/trophy", {0, 30}, 110);
-    // The bar's far end, at the progress: the level, in front.
-    Object& trophy = AddGroup(bar, "Trophy", {0, 0}, {130, 130}).Anchor(Edge::LEFT);
-    Object& plate = AddPicture(trophy, "Plate", "kit/pill", {0, -36}, {96, 50}).Owner();
-    controller.progressValue = AddLabel(plate, "Value", "", {0, 0}, {80, 40}, Styles::Gold(34));
+    // The bar's far end, at the progress: a plate with the cup and the level, above the checkpoints and below the
+    // free track's claim buttons, so that it covers neither a checkpoint's number nor a card.
+    Object& trophy = AddGroup(bar, "Trophy", {0, 0}, {150, 150}).Anchor(Edge::LEFT);
+    Object& plate = AddPicture(trophy, "Plate", "kit/pill", {0, 72}, {150, 56}).Owner();
+    AddIcon(plate, "Cup", "item/trophy", {-44, 3}, 50);
+    controller.progressValue = AddLabel(plate, "Value", "", {18, 0}, {84, 44}, Styles::Gold(34));
     controller.progressTrophy = trophy;
 }
 

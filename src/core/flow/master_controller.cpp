@@ -2,8 +2,15 @@
 
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
+#include "engine/device/device.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/text/texts.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
 
 namespace Quorvel::Casino {
 namespace {
@@ -32,6 +39,7 @@ void MasterController::Awake() {
     if (Screen::Aspect() < 1.34f) m_splash->SetLocalX(-50);
     m_splash->SetAlpha(0).SetActive(m_runStartUp);
     m_loadingMessage->SetActive(false);
+    m_unreadableMessage->SetActive(false);
     SetInputBlocked(false);
 }
 
@@ -45,6 +53,11 @@ Routine MasterController::StartUp() {
     GameManager& manager = The::GameManager();
     co_await Fade(m_splash, 0, 1, m_fadeDuration);
     Console::Line("MASTER> total: {}", The::Data().total);
+    // The game could only play on as if it were new, so it goes no further than saying which file and why.
+    if (!The::PlayerManager().Unreadable().empty()) {
+        co_await ShowUnreadable();
+        co_return;
+    }
     co_await Seconds(0.1f);
 
     manager.Menu = LoadHidden<RouletteMenuBase>("SceneRoulette");
@@ -60,6 +73,24 @@ Routine MasterController::StartUp() {
     Scenes::SetActive(roulette);
     manager.Menu->m_canvas->SetEnabled(true);
     co_await manager.Menu->ShowMainCoroutine();
+}
+
+Routine MasterController::ShowUnreadable() {
+    std::string files;
+    for (const PlayerManager::UnreadableFile& file : The::PlayerManager().Unreadable()) {
+        const bool denied = file.error == EACCES || file.error == EPERM;
+        files += fmt::format("{}<b>{}</b>\n{}", files.empty() ? "" : "\n", (Device::DataFolder() / file.name).string(),
+                             denied ? Texts::Get("save_unreadable_denied")
+                                    : Texts::Get("save_unreadable_error", std::strerror(file.error)));
+    }
+    m_unreadableFiles->SetText(files);
+    m_unreadableMessage->SetAlpha(0).SetActive(true);
+    co_await Fade(m_unreadableMessage, 0, 1, MESSAGE_FADE_DURATION);
+    m_splash->SetActive(false);
+}
+
+void MasterController::PressedClose() {
+    Application::Quit();
 }
 
 Routine MasterController::ShowLoadingMessage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/label.h"
 
 namespace Quorvel::Casino {
 
@@ -10,6 +11,9 @@ public:
     WIRED(Object, m_splash);
     WIRED(Object, m_loadingMessage);
     WIRED(Object, m_inputBlocker);
+    /// Shown in place of the game when a save file cannot be read; `m_unreadableFiles` names the files and why.
+    WIRED(Object, m_unreadableMessage);
+    WIRED(Label, m_unreadableFiles);
     float m_fadeDuration = 1;
     /// Without it the services run, but no logo is shown and no scene is loaded.
     bool m_runStartUp = true;
@@ -17,12 +21,15 @@ public:
     Routine ShowLoadingMessage();
     Routine HideLoadingMessage();
     void SetInputBlocked(bool blocked) { m_inputBlocker->SetActive(blocked); }
+    /// Ends the game.
+    void PressedClose();
 
 private:
     void Awake() override;
     void Start() override;
 
     Routine StartUp();
+    Routine ShowUnreadable();
 };
 
 } // namespace Quorvel::Casino

@@ -4,10 +4,11 @@
 #include "engine/device/device.h"
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
-#include <fstream>
+#include <ranges>
 #include <set>
 
 // A group is written as "<name>.tmp" files, which are then renamed, both times in the group's order. The first
@@ -18,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t LARGEST_FILE = 16 << 20;
+constexpr std::size_t LARGEST_FILE = 16 << 20;
+/// Set-aside copies of one file, beyond which a damaged file is left where it is.
+constexpr int MOST_COPIES = 1000;
 
 Platform::FileSystem* substitute = nullptr;
 /// The first files of the groups whose last write failed. A full or read-only folder is reported once, when the
@@ -53,29 +56,28 @@ bool Commit(const std::string& name) {
     return Disk().Rename(PathOf(name, ".tmp"), PathOf(name));
 }
 
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > LARGEST_FILE) return {};
-    std::string text(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(text.data(), std::streamsize(size))) return {};
-    return text;
+/// Removes the group's ".tmp" files, the first one last, which takes back a save that does not count yet.
+bool TakeBack(std::span<const std::string> group) {
+    for (auto name = group.rbegin(); name != group.rend(); ++name) {
+        if (!Disk().Remove(PathOf(*name, ".tmp"))) return false;
+        FlushNames();
+    }
+    return true;
 }
 
 } // namespace
 
+std::vector<std::string> Unmoved(std::span<const std::string> group) {
+    std::vector<std::string> unmoved;
+    if (!Exists(PathOf(group.front(), ".tmp")))
+        for (const std::string& name : group)
+            if (Exists(PathOf(name, ".tmp"))) unmoved.push_back(name);
+    return unmoved;
+}
+
 bool Recover(std::span<const std::string> group) {
-    if (Exists(PathOf(group.front(), ".tmp"))) {
-        // Backwards, as the first must be the last to go.
-        for (auto name = group.rbegin(); name != group.rend(); ++name) {
-            if (!Disk().Remove(PathOf(*name, ".tmp"))) return false;
-            FlushNames();
-        }
-        return true;
-    }
-    for (const std::string& name : group)
-        if (Exists(PathOf(name, ".tmp")) && !Commit(name)) return false;
-    return true;
+    if (Exists(PathOf(group.front(), ".tmp"))) return TakeBack(group);
+    return std::ranges::all_of(Unmoved(group), Commit);
 }
 
 namespace {
@@ -85,13 +87,22 @@ bool WriteGroup(std::span<const File> group) {
     for (const File& file : group) names.push_back(file.name);
     if (!Recover(names)) return false;
 
+    // Until the first rename nothing counts, so a failure takes every ".tmp" back, not to fill a full disk further.
+    const auto fail = [&names] {
+        const int cause = errno;
+        TakeBack(names);
+        errno = cause;
+        return false;
+    };
     const bool several = group.size() > 1;
     for (const File& file : group) {
-        if (!Disk().Write(PathOf(file.name, ".tmp"), file.text, IsFlushed())) return false;
+        if (!Disk().Write(PathOf(file.name, ".tmp"), file.text, IsFlushed())) return fail();
         if (several) FlushNames();
     }
-    for (const File& file : group) {
-        if (!Commit(file.name)) return false;
+    if (!Commit(names.front())) return fail();
+    FlushNames();
+    for (const std::string& name : names | std::views::drop(1)) {
+        if (!Commit(name)) return false;
         FlushNames();
     }
     return true;
@@ -115,21 +126,39 @@ bool Write(std::span<const File> group) {
     return written;
 }
 
-Outcome Read(const std::string& name, const std::function<std::optional<MendedMembers>(std::string_view)>& parse) {
-    const fs::path file = PathOf(name);
-    if (!Exists(file)) return Outcome::Missing;
+Contents Fetch(const std::string& name) {
+    errno = 0;
+    std::optional<std::string> text = Disk().Read(PathOf(name), LARGEST_FILE);
+    if (text) return {Outcome::Loaded, std::move(*text)};
+    if (errno == ENOENT) return {};
+    if (errno == EFBIG) return {Outcome::Damaged};
+    return {Outcome::Unreadable, {}, errno ? errno : EIO};
+}
 
-    const std::optional<std::string> text = ReadText(file);
-    const std::optional<MendedMembers> mended = text ? parse(*text) : std::nullopt;
-    if (!mended) {
-        if (Disk().Rename(file, PathOf(name, ".bad")))
-            Console::Warning("SAVE> {0} is damaged and is kept as {0}.bad; using defaults", name);
-        else
-            Console::Warning("SAVE> {} is damaged and could not be set aside; using defaults", name);
-        return Outcome::Damaged;
+Outcome Parse(const std::string& name, const Contents& contents,
+              const std::function<std::optional<MendedMembers>(std::string_view)>& parse) {
+    if (contents.outcome == Outcome::Missing) return Outcome::Missing;
+    if (contents.outcome == Outcome::Unreadable) {
+        Console::Warning("SAVE> {} cannot be read ({}); it is left as it is", name, std::strerror(contents.error));
+        return Outcome::Unreadable;
     }
-    if (!mended->empty()) Console::Warning("SAVE> {} held unusable values in: {}", name, fmt::join(*mended, ", "));
-    return Outcome::Loaded;
+    const std::optional<MendedMembers> mended =
+        contents.outcome == Outcome::Loaded ? parse(contents.text) : std::nullopt;
+    if (mended) {
+        if (!mended->empty()) Console::Warning("SAVE> {} held unusable values in: {}", name, fmt::join(*mended, ", "));
+        return Outcome::Loaded;
+    }
+
+    for (int copy = 1; copy <= MOST_COPIES; ++copy) {
+        const std::string aside = copy == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy);
+        if (Disk().RenameAside(PathOf(name), PathOf(aside))) {
+            Console::Warning("SAVE> {} is damaged and is kept as {}; using defaults", name, aside);
+            return Outcome::Damaged;
+        }
+        if (errno != EEXIST) break;
+    }
+    Console::Warning("SAVE> {} is damaged and could not be set aside; using defaults", name);
+    return Outcome::Damaged;
 }
 
 void UseFileSystem(Platform::FileSystem* fileSystem) {

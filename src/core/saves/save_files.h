@@ -16,21 +16,41 @@ struct File {
     std::string text;
 };
 
-enum class Outcome { Missing, Damaged, Loaded };
+enum class Outcome { Missing, Damaged, Unreadable, Loaded };
 
-/// Replaces all of the files or none. A group must always be given in the same order.
+/// Replaces all of the files or none. A group must always be given in the same order. A write that fails leaves no
+/// "<name>.tmp" behind, except those of a group that already counts and whose renames the next write completes.
 bool Write(std::span<const File> group);
 /// Completes or takes back a `Write` of that group that was cut short.
 bool Recover(std::span<const std::string> group);
+/// The files of the group whose newest text still lies in "<name>.tmp": what `Recover` would rename.
+std::vector<std::string> Unmoved(std::span<const std::string> group);
 
-/// Hands the file's text to `parse`. A file that cannot be read or parsed is set aside as "<name>.bad". Either that
-/// or any mended member gives one warning.
-Outcome Read(const std::string& name, const std::function<std::optional<MendedMembers>(std::string_view)>& parse);
+/// A file as it lies in the data folder.
+struct Contents {
+    /// `Missing`, `Unreadable`, `Damaged` if it is too long to be a save, or else `Loaded`, with its text.
+    Outcome outcome = Outcome::Missing;
+    std::string text;
+    /// Why it could not be read, as an `errno` value.
+    int error = 0;
+};
+
+/// Reads a file and changes nothing.
+Contents Fetch(const std::string& name);
+/// Hands the text of a file that could be read to `parse`. Only a file whose content is wrong is damaged: it is set
+/// aside as "<name>.bad", or as the first of "<name>.bad.2", "<name>.bad.3", ... that is free, so that no copy
+/// replaces another. A damaged or unreadable file, or any mended member, gives one warning.
+Outcome Parse(const std::string& name, const Contents& contents,
+              const std::function<std::optional<MendedMembers>(std::string_view)>& parse);
 
 /// The record changes only if the outcome is `Loaded`.
 template <SavedRecord T>
+Outcome Load(const std::string& name, const Contents& contents, T& record) {
+    return Parse(name, contents, [&record](std::string_view json) { return DeserializeGameData(json, record); });
+}
+template <SavedRecord T>
 Outcome Load(const std::string& name, T& record) {
-    return Read(name, [&record](std::string_view json) { return DeserializeGameData(json, record); });
+    return Load(name, Fetch(name), record);
 }
 
 /// For tests: the file system to write through, or none for the real one.

@@ -14,9 +14,9 @@
 namespace Quorvel::Casino {
 namespace {
 
-constexpr const char* PLAYER_FILE = "playerKWT.dat";
-constexpr const char* PREFERENCES_FILE = "preferencesKWT.dat";
-constexpr const char* ROULETTE_FILE = "rouletteKWT.dat";
+const std::string PLAYER_FILE = "playerKWT.dat";
+const std::string PREFERENCES_FILE = "preferencesKWT.dat";
+const std::string ROULETTE_FILE = "rouletteKWT.dat";
 constexpr float RETRY_DELAY = 1;
 
 int SystemLanguageIndex() {
@@ -57,19 +57,44 @@ void PlayerManager::Start() {
 
 bool PlayerManager::Load() {
     using SaveFiles::Outcome;
-    if (!SaveFiles::Recover(std::array<std::string, 2>{PLAYER_FILE, ROULETTE_FILE}))
-        Console::Warning("SAVE> the last save was cut short and could not be completed");
+    // A save cut short that the folder lets the game neither complete nor take back: its files are read as completing
+    // it would leave them, never the old roulette file beside the new player file, and written as soon as they can be.
+    const std::array<std::string, 2> pair{PLAYER_FILE, ROULETTE_FILE};
+    std::vector<std::string> unmoved;
+    if (!SaveFiles::Recover(pair)) {
+        unmoved = SaveFiles::Unmoved(pair);
+        Console::Warning("SAVE> the last save was cut short and could not be completed{}",
+                         unmoved.empty() ? "" : "; it is played on as completed and saved as soon as it can be");
+    }
+    const auto fileOf = [&unmoved](const std::string& name) {
+        return std::ranges::find(unmoved, name) == unmoved.end() ? name : name + ".tmp";
+    };
+    const std::string playerFile = fileOf(PLAYER_FILE), rouletteFile = fileOf(ROULETTE_FILE);
 
-    const Outcome player = SaveFiles::Load(PLAYER_FILE, Data);
-    if (player == Outcome::Missing) return false;
+    const SaveFiles::Contents player = SaveFiles::Fetch(playerFile);
+    if (player.outcome == Outcome::Missing) return false;
     Console::Line("Loading locally");
-    SaveFiles::Load(PREFERENCES_FILE, Preferences);
-    const Outcome roulette = SaveFiles::Load(ROULETTE_FILE, RouletteData);
+    const SaveFiles::Contents preferences = SaveFiles::Fetch(PREFERENCES_FILE);
+    const SaveFiles::Contents roulette = SaveFiles::Fetch(rouletteFile);
+
+    // A file that cannot be read is not damaged: it may hold all of the player's progress. None of the three is
+    // taken, and nothing is set aside or written, until a start can read them all.
+    for (const auto& [name, contents] :
+         {std::pair{&playerFile, &player}, {&PREFERENCES_FILE, &preferences}, {&rouletteFile, &roulette}})
+        if (contents->outcome == Outcome::Unreadable) {
+            SaveFiles::Parse(*name, *contents, {});
+            m_unreadable.push_back({*name, contents->error});
+        }
+    if (!m_unreadable.empty()) return true;
+
+    const Outcome playerOutcome = SaveFiles::Load(playerFile, player, Data);
+    SaveFiles::Load(PREFERENCES_FILE, preferences, Preferences);
+    const Outcome rouletteOutcome = SaveFiles::Load(rouletteFile, roulette, RouletteData);
 
     // Leaving the tutorial unfinished wipes the general record, which must not happen to a veteran.
-    if (player == Outcome::Loaded && roulette != Outcome::Loaded) RouletteData.tutorial = false;
+    if (playerOutcome == Outcome::Loaded && rouletteOutcome != Outcome::Loaded) RouletteData.tutorial = false;
     // Without a player file the next start would pass over the two good ones.
-    if (player == Outcome::Damaged) SaveData();
+    if (playerOutcome == Outcome::Damaged || !unmoved.empty()) SaveData();
     return true;
 }
 
@@ -104,6 +129,7 @@ void PlayerManager::Update() {
 
 void PlayerManager::Save() {
     saveFlag = false;
+    if (!m_unreadable.empty()) return;
     Data.SetTimestamp();
     // `total` and the result of a spin that is not yet paid into it must never be of different saves.
     Write({{PLAYER_FILE, SerializeGameData(Data)}, {ROULETTE_FILE, SerializeGameData(RouletteData)}});
@@ -111,7 +137,13 @@ void PlayerManager::Save() {
 }
 
 void PlayerManager::WriteLocal(SaveFiles::File file) {
-    if (PlayerManager* manager = Instance()) manager->Write({std::move(file)});
+    PlayerManager* manager = Instance();
+    if (manager && manager->m_unreadable.empty() && !manager->m_heldBack.contains(file.name))
+        manager->Write({std::move(file)});
+}
+
+void PlayerManager::HoldBack(const std::string& filename) {
+    if (PlayerManager* manager = Instance()) manager->m_heldBack.insert(filename);
 }
 
 void PlayerManager::Write(std::vector<SaveFiles::File> group) {

@@ -9,6 +9,8 @@
 #include "core/saves/save_files.h"
 #include "core/services/singleton.h"
 
+#include <set>
+
 namespace Quorvel::Casino {
 
 /// Owns the player's records. Change them in place, then call `SaveData`.
@@ -50,11 +52,24 @@ public:
     static void SaveGameDataLocal(T& data, std::string filename) {
         WriteLocal({std::move(filename), SerializeGameData(data)});
     }
-    /// False, with `data` untouched, if the file is missing or damaged.
+    /// False, with `data` untouched, if the file is missing, damaged or cannot be read. One that cannot be read is
+    /// not written for the rest of the run, as it may hold more than `data` does.
     template <SavedRecord T>
     static bool LoadGameDataLocal(T& data, const std::string& filename) {
-        return SaveFiles::Load(filename, data) == SaveFiles::Outcome::Loaded;
+        const SaveFiles::Outcome outcome = SaveFiles::Load(filename, data);
+        if (outcome == SaveFiles::Outcome::Unreadable) HoldBack(filename);
+        return outcome == SaveFiles::Outcome::Loaded;
     }
+
+    /// A save file that exists but could not be read, and why, as an `errno` value.
+    struct UnreadableFile {
+        std::string name;
+        int error = 0;
+    };
+    /// The save files that the start could not read. Nothing is taken from any of them and nothing at all is written
+    /// in this run, so that the player's progress is all there once they may be read again; the start shows them
+    /// in place of the game.
+    const std::vector<UnreadableFile>& Unreadable() const { return m_unreadable; }
 
 private:
     void Start() override;
@@ -64,11 +79,14 @@ private:
     void LoadLoadingParameters();
     void InitPlayer();
     static void WriteLocal(SaveFiles::File file);
+    static void HoldBack(const std::string& filename);
     void Write(std::vector<SaveFiles::File> group);
     void RetryWrites();
 
     bool saveFlag = false;
     std::vector<std::vector<SaveFiles::File>> m_unwritten;
+    std::vector<UnreadableFile> m_unreadable;
+    std::set<std::string> m_heldBack;
     float m_retryCountdown = 0;
 };
 

@@ -22,6 +22,17 @@ void Place(const SkeletonData& data, const std::vector<BonePose>& pose, const Pl
         placed[i] = {parent.transform * Affine::From(pose[i].position, pose[i].rotation, pose[i].scale),
                      parent.alpha * pose[i].alpha};
     }
+    // A slot that reaches keeps its place and width, and turns and stretches its height to end on the other bone.
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        const SkeletonData::Bone& slot = data.bones[i];
+        if (slot.reach < 0) continue;
+        Affine& transform = placed[i].transform;
+        const Vec2 span = placed[slot.reach].transform.origin - transform.origin;
+        const float length = Length(span), height = slot.size ? slot.size->y : pose[i].sprite->Size().y;
+        if (length <= 0 || height <= 0) continue;
+        transform.x = Vec2{span.y, -span.x} * (Length(transform.x) / length);
+        transform.y = span / ((1 - slot.pivot.y) * height);
+    }
 }
 
 void MixToward(BonePose& pose, const BonePose& other, float share) {

@@ -110,7 +110,8 @@ private:
     }
 
     void ReadBone(const std::string& name, const Json& json) {
-        AllowOnly(json, {"parent", "at", "rotation", "scale", "alpha", "sprite", "size", "pivot", "color", "additive"});
+        AllowOnly(json, {"parent", "at", "rotation", "scale", "alpha", "sprite", "size", "pivot", "color", "additive",
+                         "reach"});
         if (m_data.BoneIndex(name) >= 0) Refuse("a bone and a slot share the name", name);
         const BonePose rest{.position = ReadPair(json, "at").value_or(Vec2(0)),
                             .scale = ReadPair(json, "scale").value_or(Vec2(1)),
@@ -121,12 +122,15 @@ private:
         m_data.bones.push_back({name, -1, rest, ReadPair(json, "size"), ReadPair(json, "pivot").value_or(Vec2(0.5f)),
                                 json.value("additive", false)});
         m_parentNames.push_back(json.value("parent", ""));
+        m_reachNames.push_back(json.value("reach", ""));
     }
 
     void LinkBones() {
         auto& bones = m_data.bones;
         for (std::size_t i = 0; i < bones.size(); ++i)
             if (!m_parentNames[i].empty()) bones[i].parent = Bone(m_parentNames[i]);
+        for (std::size_t i = 0; i < bones.size(); ++i)
+            if (!m_reachNames[i].empty()) bones[i].reach = Bone(m_reachNames[i]);
         std::vector<std::size_t> depths(bones.size());
         for (std::size_t i = 0; i < bones.size(); ++i) {
             for (int above = bones[i].parent; above >= 0; above = bones[above].parent)
@@ -208,6 +212,7 @@ private:
     const Json& m_file;
     SkeletonData& m_data;
     std::vector<std::string> m_parentNames;
+    std::vector<std::string> m_reachNames;
 };
 
 StringMap<std::unique_ptr<SkeletonData>>& Loaded() {

@@ -51,6 +51,7 @@ struct SkeletonData {
         std::optional<Vec2> size;
         Vec2 pivot{0.5f, 0.5f};
         bool additive = false;
+        int reach = -1; // A slot that stretches from its own place to this bone's, as a sleeve to a shoulder.
     };
     struct SkinEntry {
         int bone = 0;

@@ -72,7 +72,9 @@ Kind KindAt(const std::vector<hb_codepoint_t>& text, std::size_t at) {
     case 0xa0:
     case 0x2009:
     case 0x202f: return Kind::FixedSpace;
-    case '-': return at > 0 && isLetter(at - 1) && isLetter(at + 1) ? Kind::Hyphen : Kind::Glyph;
+    // A hyphen or a slash between two words may end a line: "well-" "known", "Check/" "Fold".
+    case '-':
+    case '/': return at > 0 && isLetter(at - 1) && isLetter(at + 1) ? Kind::Hyphen : Kind::Glyph;
     default: return Kind::Glyph;
     }
 }

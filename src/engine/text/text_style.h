@@ -24,6 +24,8 @@ struct TextStyle {
     bool shadow = false;
     float letterSpacing = 0; // As a share of the size.
     float lineSpacing = 1;
+    float bend = 0; // Sets each line on a circle of this curvature, 1 / its radius in canvas units; above 0 the
+                    // ends rise, as along the lower rim of a round table.
 };
 
 } // namespace Quorvel

@@ -4,6 +4,7 @@
 #include "core/services/the.h"
 #include "core/time/network_tools.h"
 #include "core/util/format.h"
+#include "core/widgets/decimal_mark.h"
 #include "engine/animation/particles.h"
 #include "engine/base/console.h"
 #include "engine/scene/object.h"
@@ -52,7 +53,11 @@ void MillionairesFestival::SetVolume() {
     m_volume = SavedVolume(data);
     const FestivalVolume& volume = Volume(m_volume);
     m_vol->SetText(std::string(volume.name));
-    for (int i = 0; i < volume.packs; ++i) m_limit[i]->SetText(std::string(volume.pack[i].limitText));
+    // A limit such as "2,5B" takes the language's decimal mark, and keeps to it when the language changes.
+    for (int i = 0; i < volume.packs; ++i) {
+        m_limit[i]->SetText(Format::GetLocalDecimals(volume.pack[i].limitText));
+        DecimalMark::Follow(*m_limit[i]);
+    }
     const bool last = m_volume == FestivalDefs::TOTAL_GROUPS - 1;
     m_info2->SetActive(last);
     m_info->SetLocalPosition({0, last ? 165.f : 175.f});

@@ -1,5 +1,6 @@
 #include "core/avatar/avatar_view.h"
 #include "core/avatar/lobby_avatar.h"
+#include "core/avatar/read_csv.h"
 #include "core/defs/sorting_order.h"
 #include "core/effects/chips_script.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,25 @@ constexpr std::array<const char*, Defs::TOTAL_FILTER_ITEMS> FILTERS{"lb_all_game
 constexpr std::array<const char*, 5> PLACES{"lb_place_1", "lb_place_2", "lb_place_3", "lb_place_4", "lb_place_5"};
 constexpr float ROW_HEIGHT = 124;
 
+/// The face of every rival on the board, whatever the name: a card player in a fedora, shades and a suit.
+const AvatarLook RIVAL_LOOK = [] {
+    using namespace CharacterCustomizationDefs;
+    AvatarLook look;
+    look[ID_MENU_CATEGORY_FACE] = {12};
+    look[ID_MENU_CATEGORY_HATS] = {7};
+    look[ID_MENU_CATEGORY_EYEWEAR] = {8};
+    look[ID_MENU_CATEGORY_CLOTHES] = {9};
+    return look;
+}();
+
+/// A round window on the portrait's backing, inside the row's avatar frame.
+Object& AddPortraitWindow(Object& frame, std::string name) {
+    Image& window = AddPicture(frame, std::move(name), "kit/circle", {0, 0}, {84, 84});
+    window.Owner().Add<Mask>(Mask::Shape::Graphic);
+    AddPicture(window.Owner(), "Backing", "lobby/portrait_backing", {0, 0}, {84, 84});
+    return window.Owner();
+}
+
 void BuildRow(Object& content, int i, LeaderboardsController& screen) {
     Object& row =
         AddGroup(content, "Row" + std::to_string(i + 1), {0, -ROW_HEIGHT * (float(i) + 0.5f)}, {1060, ROW_HEIGHT - 10});
@@ -36,12 +56,15 @@ void BuildRow(Object& content, int i, LeaderboardsController& screen) {
         player.orderBg[p] = AddIcon(row, "Place" + std::to_string(p + 1), PLACE_BG[p], {-460, 0}, 96).Owner();
     player.orderNumber = AddLabel(row, "Order", "", {-460, 2}, {90, 56}, Styles::Outlined(44));
     Object& frame = AddIcon(row, "Avatar", "events/lb_avatar_frame", {-340, 0}, 100).Owner();
-    player.avatar.emplace_back(AddIcon(frame, "Face0", "events/lb_avatar", {0, 0}, 84).Owner());
-    Image& window = AddPicture(frame, "You", "kit/circle", {0, 0}, {84, 84});
-    window.Owner().Add<Mask>(Mask::Shape::Graphic);
-    AddPicture(window.Owner(), "Backing", "lobby/portrait_backing", {0, 0}, {84, 84});
-    AvatarView::AddTo(window.Owner(), "Portrait", {0, -6}, 108).Owner().Add<LobbyAvatar>();
-    player.avatarYou = window.Owner();
+    // Every rival wears the one portrait of the board, drawn like the player's own beside it.
+    Object& rival = AddPortraitWindow(frame, "Face0");
+    AvatarView& rivalView = AvatarView::AddTo(rival, "Portrait", {0, -6}, 108);
+    rivalView.Show(RIVAL_LOOK);
+    rivalView.SetLayers(ReadCSV::Conditions().GetLayers(RIVAL_LOOK));
+    player.avatar.emplace_back(rival);
+    Object& window = AddPortraitWindow(frame, "You");
+    AvatarView::AddTo(window, "Portrait", {0, -6}, 108).Owner().Add<LobbyAvatar>();
+    player.avatarYou = window;
     player.playersName = AddLabel(row, "Name", "", {-120, 14}, {300, 56}, Styles::Plain(44, Align::Left));
     player.nameYou = AddLabel(row, "You", "", {-120, -30}, {300, 40}, Styles::Gold(32, Align::Left));
     player.rankUp = AddIcon(row, "Up", "events/lb_up", {150, 0}, 60).Owner();

@@ -3,7 +3,6 @@
 #include "lobby/names.h"
 #include "lobby/offline/casino_settings_panel.h"
 #include "lobby/offline/offline_casinos_script.h"
-#include "lobby/rows/lobby_rows.h"
 #include "lobby/scene/card_faces.h"
 #include "lobby/scene/lobby_panels.h"
 
@@ -103,15 +102,12 @@ void AddOfflineBacks(CasinoCardController& card, int gameId) {
 }
 
 void AddOfflineParts(CasinoCardController& card, LobbyController& lobby, int gameId) {
-    // The card's right edge is off the screen until the row is scrolled, so its buttons keep to the left, and turning
-    // it over brings it into view.
+    // The info and settings buttons side by side at the top left.
     Object& open = *card.frontSideBg;
-    FacedButton& info = AddCardInfoButton(card, Edge::TOP_LEFT);
+    AddCardInfoButton(card, Edge::TOP_LEFT);
     FacedButton& settings = AddRoundButton(open, "Settings", "icon/gear", {0, 0}, 114);
     settings.Owner().Dock(Edge::TOP_LEFT, {146, -26});
     settings.onClick.Connect(card, &CasinoCardController::PressedBtnSettings);
-    for (FacedButton* button : {&info, &settings})
-        button->onClick.Connect(lobby, [&lobby, gameId] { lobby.rows->ClickOnGameItem(gameId, 1); });
 
     if (gameId == GamesDefs::ID_GAME_POKER)
         AddRoomChoice(card, lobby);

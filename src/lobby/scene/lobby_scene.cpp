@@ -54,9 +54,13 @@ Object& BuildRow(Object& page, LobbyController& lobby, int gameId) {
 void BuildCasinos(Object& row, LobbyController& lobby, int gameId) {
     constexpr std::array CLICKS{&LobbyController::ClickOnRouletteItem, &LobbyController::ClickOnPokerItem,
                                 &LobbyController::ClickOnBlackjackItem};
-    constexpr float FIRST_X = -1180, PITCH = 626;
+    // At rest the five cards fit every screen whole, so whichever card the player can play shows with its Play button;
+    // scrolled to its other end, the row leaves its first card cut, under the overlay that scrolls it back.
+    constexpr float PITCH = 600, WIDTH = 572;
+    constexpr float FIRST_X = -PITCH * (GamesDefs::TOTAL_CASINOS - 1) / 2;
     for (int casino = 0; casino < GamesDefs::TOTAL_CASINOS; ++casino) {
-        Object& place = AddGroup(row, CASINOS[casino].object, {FIRST_X + PITCH * float(casino), 0}, {596, CARD_HEIGHT});
+        Object& place =
+            AddGroup(row, CASINOS[casino].object, {FIRST_X + PITCH * float(casino), 0}, {WIDTH, CARD_HEIGHT});
         BuildCasinoCard(place, lobby, gameId, casino);
         if (casino == 0 || casino == GamesDefs::ID_CASINO_OFFLINE)
             place.Add<EventTrigger>().onClick.Connect(

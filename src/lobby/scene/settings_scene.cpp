@@ -27,28 +27,43 @@ TwoStateImage AddTwoStateDisc(Object& face, Sprite icon, Sprite litDisc) {
     return {add("On", std::move(litDisc), 1), add("Off", "kit/round_grey", 0.45f)};
 }
 
-Object& AddRow(Object& panel, std::string name, Vec2 at, float width = ROW_WIDTH) {
-    return AddPicture(panel, std::move(name), "kit/panel_soft", at, {width, 128}).Owner();
+/// Five rows, one above another, each as wide as the panel.
+constexpr float ROW_PITCH = 136;
+constexpr float PANEL_HEIGHT = 4 * ROW_PITCH + 120 + 90;
+
+Object& AddRow(Object& panel, std::string name, int index) {
+    return AddPicture(panel, std::move(name), "kit/panel_soft", {0, (2 - float(index)) * ROW_PITCH}, {ROW_WIDTH, 120})
+        .Owner();
+}
+
+/// Every row opens alike, whatever the language: its picture on a gold disc, then its name in capitals.
+void AddRowIcon(Object& row, Sprite icon, float x, float side) {
+    Object& disc = AddPicture(row, "Icon", "kit/round_gold", {x, 0}, Vec2(side)).Owner();
+    AddIcon(disc, "Icon", std::move(icon), {0, 0}, side * 0.52f, WHITE);
+}
+
+Label& AddRowCaption(Object& row, const char* key, float left, float width) {
+    return AddLabel(row, "Caption", Tr(key), {left + width / 2, 0}, {width, 60}, Styles::Heading(38, Align::Left));
 }
 
 Button& BuildVolume(Object& row, const char* key, Sprite icon, VolumeSetting& setting) {
     FacedButton& button = AddPressable(row, "Switch", {-380, 0}, {96, 96});
     setting.look = AddTwoStateDisc(*button.face, std::move(icon), "kit/round_gold");
-    AddLabel(row, "Caption", Tr(key), {-200, 0}, {230, 60}, Styles::Heading(38, Align::Left));
+    AddRowCaption(row, key, -315, 230);
     setting.slider = AddSlider(row, "Slider", {120, 0}, 350);
     setting.percentage = AddLabel(row, "Value", "", {374, 0}, {104, 60}, Styles::Gold(42, Align::Right));
     return button;
 }
 
 Toggle& BuildSwitch(Object& row, const char* key, Sprite icon) {
-    AddIcon(row, "Icon", std::move(icon), {-172, 0}, 48, Palette::GOLD);
-    AddLabel(row, "Caption", Tr(key), {-34, 0}, {208, 60}, Styles::Plain(31, Align::Left));
-    return AddSwitch(row, "Switch", {142, 0});
+    AddRowIcon(row, std::move(icon), -380, 96);
+    AddRowCaption(row, key, -315, 460);
+    return AddSwitch(row, "Switch", {340, 0});
 }
 
 void BuildLanguage(Object& row, SettingsController& settings) {
-    AddIcon(row, "Icon", "icon/globe", {-380, 0}, 64, Palette::GOLD);
-    AddLabel(row, "Caption", Tr("lobby_language"), {-200, 0}, {230, 60}, Styles::Heading(38, Align::Left));
+    AddRowIcon(row, "icon/globe", -380, 96);
+    AddRowCaption(row, "lobby_language", -315, 230);
     Object& well = AddPicture(row, "Choice", "kit/pill", {186, 0}, {460, 72}).Owner();
     settings.m_valueLanguage = AddLabel(well, "Value", "", {0, 0}, {300, 56}, Styles::Gold(40));
 
@@ -61,20 +76,18 @@ void BuildLanguage(Object& row, SettingsController& settings) {
 }
 
 void BuildOptions(Object& columns, SettingsController& settings) {
-    Object& panel = AddPanel(columns, "Options", {0, 0}, {ROW_WIDTH + 90, 660}).Owner();
-    Object& sounds = AddRow(panel, "Sounds", {0, 222});
+    Object& panel = AddPanel(columns, "Options", {0, 0}, {ROW_WIDTH + 90, PANEL_HEIGHT}).Owner();
+    Object& sounds = AddRow(panel, "Sounds", 0);
     settings.m_sounds = sounds.Add<VolumeSetting>(&PlayerPreferences::sounds, &PlayerPreferences::soundsVolume);
     BuildVolume(sounds, "lobby_sounds", "icon/sound", *settings.m_sounds)
         .onClick.Connect(settings, &SettingsController::OnButtonSoundsClicked);
-    Object& music = AddRow(panel, "Music", {0, 74});
+    Object& music = AddRow(panel, "Music", 1);
     settings.m_music = music.Add<VolumeSetting>(&PlayerPreferences::music, &PlayerPreferences::musicVolume);
     BuildVolume(music, "lobby_music", "icon/music", *settings.m_music)
         .onClick.Connect(settings, &SettingsController::OnButtonMusicClicked);
-    settings.m_btnNotifications =
-        BuildSwitch(AddRow(panel, "Notifications", {-229, -74}, 442), "lobby_notifications", "icon/bell");
-    settings.m_btnVibrations =
-        BuildSwitch(AddRow(panel, "Vibrations", {229, -74}, 442), "lobby_vibrations", "icon/vibrate");
-    BuildLanguage(AddRow(panel, "Language", {0, -222}), settings);
+    settings.m_btnNotifications = BuildSwitch(AddRow(panel, "Notifications", 2), "lobby_notifications", "icon/bell");
+    settings.m_btnVibrations = BuildSwitch(AddRow(panel, "Vibrations", 3), "lobby_vibrations", "icon/vibrate");
+    BuildLanguage(AddRow(panel, "Language", 4), settings);
 }
 
 void BuildLogIn(Object& panel, SettingsController& settings, SettingsController::SocialNetwork network,
@@ -100,7 +113,7 @@ void BuildLogIn(Object& panel, SettingsController& settings, SettingsController:
 }
 
 void BuildSocialNetworks(Object& columns, SettingsController& settings) {
-    Object& panel = AddPanel(columns, "SocialNetworks", {0, 0}, {620, 660}).Owner();
+    Object& panel = AddPanel(columns, "SocialNetworks", {0, 0}, {620, PANEL_HEIGHT}).Owner();
     settings.m_socialNetworks = panel;
     AddIcon(panel, "Icon", "icon/people", {0, 220}, 110, Palette::GOLD);
     AddLabel(panel, "Caption", Tr("lobby_log_in"), {0, 120}, {520, 60}, Styles::Heading(42));
@@ -119,7 +132,7 @@ void BuildLinks(Object& page, SettingsController& settings) {
         {{"TermsOfService", "lobby_terms", &SettingsController::OnButtonTermsOfServiceClicked},
          {"PrivacyPolicy", "lobby_privacy", &SettingsController::OnButtonPrivacyPolicyClicked},
          {"ContactUs", "lobby_contact", &SettingsController::OnButtonContactUsClicked}}};
-    settings.m_externalLinks = AddGroup(page, "Links", {0, -356});
+    settings.m_externalLinks = AddGroup(page, "Links", {0, -398});
     for (float x = -500; const Link& link : LINKS) {
         AddButton(*settings.m_externalLinks, link.name,
                   {.text = Tr(link.key), .at = {x, 0}, .size = {470, 80}, .textSize = 28})
@@ -138,7 +151,7 @@ void BuildSettingsScene(Scene& scene) {
     settings.m_total = frame.total;
     settings.m_diamonds = frame.diamonds;
 
-    Object& columns = AddGroup(frame.page, "Columns", {0, 40}, {1800, 660});
+    Object& columns = AddGroup(frame.page, "Columns", {0, 40}, {1800, Lobby::PANEL_HEIGHT});
     columns.Add<LayoutRow>(Axis::Horizontal);
     Lobby::BuildOptions(columns, settings);
     Lobby::BuildSocialNetworks(columns, settings);

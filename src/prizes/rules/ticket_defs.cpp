@@ -1,5 +1,7 @@
 #include "prizes/rules/ticket_defs.h"
 
+#include <algorithm>
+
 namespace Quorvel::Casino::Prizes::TicketDefs {
 namespace {
 
@@ -48,6 +50,16 @@ int GetChipsProbability(int kind, int id) {
 
 int JackpotIndex(int kind) {
     return kind == 0 ? ID_JACKPOT_LUCKY_TICKET : ID_JACKPOT_ROYAL_TICKET;
+}
+
+std::pair<int, int> PrizeRange(int kind, int upgradeId) {
+    std::pair<int, int> range{GetJackpot(kind, upgradeId), 0};
+    for (int i = 0; i < TOTAL_TICKET_CHIPS; ++i) {
+        if (i == JackpotIndex(kind) || GetChipsProbability(kind, i) <= 0) continue;
+        range.first = std::min(range.first, GetChips(kind, i, upgradeId));
+        range.second = std::max(range.second, GetChips(kind, i, upgradeId));
+    }
+    return range;
 }
 
 int UpgradePrice(int kind, int level) {

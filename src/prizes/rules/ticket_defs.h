@@ -3,6 +3,7 @@
 #include "core/defs/record_sizes.h"
 
 #include <array>
+#include <utility>
 
 /// The two scratch tickets: prizes by index, their draw weights, jackpot levels and the symbol kinds. Kind 0 is the
 /// lucky ticket, 1 the royal one.
@@ -52,6 +53,8 @@ int GetChips(int kind, int id, int upgradeId);
 int GetJackpot(int kind, int upgradeId);
 int GetChipsProbability(int kind, int id);
 int JackpotIndex(int kind);
+/// The smallest and the largest prize that three alike other than the jackpot can pay at that level.
+std::pair<int, int> PrizeRange(int kind, int upgradeId);
 int UpgradePrice(int kind, int level);
 const std::array<float, SYMBOL_KINDS>& SymbolPercentage(int kind);
 

@@ -1,5 +1,7 @@
 #include "prizes/rules/wheel_defs.h"
 
+#include <algorithm>
+
 namespace Quorvel::Casino::Prizes::WheelDefs {
 namespace {
 
@@ -49,6 +51,16 @@ int GetChipsProbability(int kind, int id) {
 
 int JackpotPosition(int kind) {
     return kind == 0 ? ID_JACKPOT_LUCKY_WHEEL : ID_JACKPOT_ROYAL_WHEEL;
+}
+
+std::pair<int, int> PrizeRange(int kind, int upgradeId) {
+    std::pair<int, int> range{GetJackpot(kind, upgradeId), 0};
+    for (int position = 0; position < TOTAL_WHEEL_CHIPS; ++position) {
+        if (position == JackpotPosition(kind) || GetChipsProbability(kind, position) <= 0) continue;
+        range.first = std::min(range.first, GetChips(kind, position, upgradeId));
+        range.second = std::max(range.second, GetChips(kind, position, upgradeId));
+    }
+    return range;
 }
 
 int UpgradePrice(int kind, int level) {

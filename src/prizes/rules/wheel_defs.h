@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 /// The two prize wheels: chips, positions, draw weights and jackpot levels. Every query takes a position on the
 /// wheel (0 … 15, as the segments are counted), never a prize index. Kind 0 is the lucky wheel, 1 the royal one.
@@ -45,6 +46,8 @@ int GetChips(int kind, int id, int upgradeId);
 int GetJackpot(int kind, int upgradeId);
 int GetChipsProbability(int kind, int id);
 int JackpotPosition(int kind);
+/// The smallest and the largest prize other than the jackpot that a spin can land on at that level.
+std::pair<int, int> PrizeRange(int kind, int upgradeId);
 int UpgradePrice(int kind, int level);
 
 } // namespace Quorvel::Casino::Prizes::WheelDefs

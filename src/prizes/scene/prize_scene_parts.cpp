@@ -4,6 +4,7 @@
 #include "kit/badge.h"
 #include "lobby/scene/screen_frame.h"
 #include "prizes/shared/dialog_jackpot_raise.h"
+#include "prizes/shared/page_fit.h"
 #include "prizes/shared/prize_screen.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
@@ -107,6 +108,18 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
 
     Object& page = frame.page;
     Object& items = AddGroup(page, "Items", {0, 0});
+    // The frame of the item in play, behind both items; the item at the back leans on its right edge. The whole
+    // stands within the page at every shape.
+    const Vec2 front = SwitchItems::ITEM1_DEFAULT_LOCAL_POS;
+    Image& framePanel = AddPanel(items, "Frame", front + (ITEM_FRAME.min + ITEM_FRAME.max) * 0.5f, ITEM_FRAME.Size());
+    framePanel.SetBlocksInput(false);
+    PageFit& fit = items.Add<PageFit>();
+    const Vec2 back = SwitchItems::ITEM2_DEFAULT_LOCAL_POS;
+    fit.bounds = {front + ITEM_FRAME.min,
+                  {back.x + ITEM_FRAME.max.x * SwitchItems::ITEM_SCALE_MIN, front.y + ITEM_FRAME.max.y}};
+    fit.maxScale = 1.05f;
+    // As much of the screen as the two items can take, so that the smaller one at the back stays legible.
+    fit.margin = 0.995f;
     Object& item1 = AddGroup(items, "Lucky", SwitchItems::ITEM1_DEFAULT_LOCAL_POS, {1400, 1900});
     Object& item2 = AddGroup(items, "Royal", SwitchItems::ITEM2_DEFAULT_LOCAL_POS, {1400, 1900});
     item2.SetScale(SwitchItems::ITEM_SCALE_MIN);
@@ -122,26 +135,55 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
     arrow.SetInteractable(false);
     arrow.dimsWhenDisabled = false;
     switchItems.m_btnSwitchItems = button;
+    framePanel.Owner().SetAsFirstSibling();
 
     Object& dialogs = AddLayer(layer, "Dialogs");
     BuildRaiseDialog(layer, screen);
-    return {page, dialogs};
+    return {page, dialogs, fit};
 }
 
 Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent) {
     Object& panel = AddPanel(item, "Jackpot", at, {560, 560}).Owner();
     AddGlow(panel, "Glow", {0, 120}, {520, 300}, accent.WithAlpha(0.6f));
-    AddRibbon(panel, "Name", name, {0, 280}, 800).SetFontSize(68);
+    AddRibbon(panel, "Name", name, {0, 280}, 740).SetFontSize(68);
     AddIcon(panel, "Coins", "item/chips_6", {0, 110}, 220);
     AddLabel(panel, "Caption", Tr("jackpot"), {0, -30}, {500, 80}, Title(72));
     Object& pill = AddPicture(panel, "Amount", "kit/pill", {0, -125}, {500, 110}).Owner();
     AddLabel(pill, "Value", "", {0, 0}, {450, 90}, Styles::Gold(72));
     FacedButton& raise = AddButton(panel, "Raise", {.at = {0, -300}, .size = {520, 200}, .tone = Tone::Gold});
     AddIcon(*raise.face, "Diamond", "item/diamond", {-185, 0}, 96);
-    TextStyle style = Styles::Heading(66);
+    TextStyle style = Styles::Heading(70);
     style.upperCase = true;
     AddLabel(*raise.face, "Text", Tr("prizes_raise"), {50, 0}, {350, 100}, style);
     return panel;
+}
+
+std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, const std::vector<Sprite>& jackpot,
+                                         const std::vector<Sprite>& prizes, const Caption& prizesCaption) {
+    constexpr float HEIGHT = 170, PICTURE = 92, PITCH = 78;
+    Object& band = AddPicture(item, "Legend", "kit/well", at, {width, HEIGHT}).Owner();
+    ShownInFront& shown = band.Add<ShownInFront>();
+    shown.frontScale = SwitchItems::ITEM_SCALE_MAX;
+    shown.backScale = SwitchItems::ITEM_SCALE_MIN;
+    const float half = width / 2;
+    const auto addSide = [&](const char* name, float left, const std::vector<Sprite>& pictures,
+                             const Caption& caption) -> Label& {
+        Object& side = AddGroup(band, name, {left + half / 2, 0}, {half, HEIGHT});
+        float x = -half / 2 + 40 + PICTURE / 2;
+        for (const Sprite& picture : pictures) {
+            AddPicture(side, "Picture", picture, {x, 0}, Vec2(PICTURE));
+            x += PITCH;
+        }
+        const float textLeft = x - PITCH + PICTURE / 2 + 24, textWidth = half / 2 - 30 - textLeft;
+        const float textX = textLeft + textWidth / 2;
+        TextStyle style = Styles::Muted(54);
+        style.upperCase = true;
+        AddLabel(side, "Caption", caption, {textX, 38}, {textWidth, 70}, style);
+        return AddLabel(side, "Amount", "", {textX, -32}, {textWidth, 90}, Styles::Gold(68));
+    };
+    Label& top = addSide("Jackpot", -half, jackpot, Tr("jackpot"));
+    Label& range = addSide("Prizes", 0, prizes, prizesCaption);
+    return {top, range};
 }
 
 /// Below the ticket's foot, in the art's units.

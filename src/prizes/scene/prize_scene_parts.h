@@ -2,6 +2,9 @@
 
 #include "kit/buttons.h"
 
+#include <utility>
+#include <vector>
+
 namespace Quorvel::Casino {
 class CountBadge;
 }
@@ -9,6 +12,7 @@ class CountBadge;
 namespace Quorvel::Casino::Prizes {
 
 class DialogJackpotRaise;
+class PageFit;
 class PrizeScreen;
 class ResultDialog;
 
@@ -20,7 +24,13 @@ struct PrizeScreenParts {
     Object& page;
     /// Over the page, under the dialogs: the screen's own darkening, the blocker and the dialogs go here.
     Object& layer;
+    /// Fits the items to the page; a dialog laid out over the item in play follows it.
+    PageFit& fit;
 };
+
+/// The item in play stands in a frame that holds its jackpot, its buttons, its ticket or wheel and its prize
+/// legend; these are the frame's bounds in the item's units.
+inline constexpr Rect ITEM_FRAME{{-1180, -920}, {1140, 810}};
 
 /// The frame, a layer that keeps the top bar among the parts that it may be drawn over, the switch's button over
 /// the back item, the jackpot raise dialog and the counters.
@@ -29,9 +39,13 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
 Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent);
 /// The win dialog; with `withLose`, also the label of a ticket that won nothing.
 void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose);
-/// A main button of an item: its face is its content, which dims to refuse presses.
+/// A band under the ticket or wheel that tells what it pays: on its left the jackpot, on its right the range of the
+/// other prizes, each after its pictures. Returns the labels of both amounts.
+std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, const std::vector<Sprite>& jackpot,
+                                         const std::vector<Sprite>& prizes, const Caption& prizesCaption);
 /// A count badge that stays legible on the item at the back.
 CountBadge& AddItemBadge(Object& parent);
+/// A main button of an item: its face is its content, which dims to refuse presses.
 FacedButton& AddItemButton(Object& item, std::string name, const Caption& text, Vec2 at, Tone tone, Sprite icon = {});
 
 } // namespace Quorvel::Casino::Prizes

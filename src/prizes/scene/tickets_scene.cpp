@@ -3,8 +3,10 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/scratch_image.h"
 #include "kit/badge.h"
+#include "prizes/rules/ticket_defs.h"
 #include "prizes/scene/prize_scene_parts.h"
 #include "prizes/scene/wheels_scene.h"
+#include "prizes/shared/page_fit.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
 #include "prizes/ticket/scratch_symbol.h"
@@ -18,6 +20,7 @@ namespace Quorvel::Casino::Prizes {
 namespace {
 
 constexpr Vec2 TICKET{1500, 1000};
+constexpr Vec2 TICKET_AT{330, -80};
 constexpr Vec2 SURFACE{1300, 660};
 constexpr float SURFACE_Y = -82;
 constexpr Vec2 CELL{SURFACE.x / 5, SURFACE.y / 3};
@@ -35,7 +38,13 @@ constexpr std::array<Kind, 2> KINDS{
 ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
     Object& cell = AddGroup(parent, std::move(name), at, CELL);
     ScratchSymbol& symbol = cell.Add<ScratchSymbol>();
-    symbol.symbolBgImageHighlight = AddGlow(cell, "Highlight", {0, 0}, CELL * 1.1f, Palette::GOLD).Owner();
+    // The mark of a winner: a halo that reaches past the cell and a lit rim, which read over the dark ticket and over
+    // the pale plate of a winner's copy alike.
+    Object& highlight = AddGroup(cell, "Highlight", {0, 0}, CELL);
+    AddGlow(highlight, "Halo", {0, 0}, CELL * 1.5f, Palette::GOLD);
+    AddPicture(highlight, "Fill", "kit/rounded", {0, 0}, CELL - Vec2{10, 10}, Palette::GOLD.WithAlpha(0.45f));
+    AddPicture(highlight, "Rim", "kit/frame_glow", {0, 0}, CELL + Vec2{36, 36}, Palette::GOLD);
+    symbol.symbolBgImageHighlight = highlight;
     for (int kind = 0; kind < ScratchSymbol::KINDS; ++kind) {
         symbol.symbolSprites[kind] = fmt::format("prizes/symbol_{}", SYMBOLS[kind]);
         symbol.symbolSizes[kind] = Vec2(kind == 4 ? 164 : 152);
@@ -44,7 +53,7 @@ ScratchSymbol& AddSymbolView(Object& parent, std::string name, Vec2 at) {
     // A little wider than the printed field under it, so that a long word for the jackpot keeps a readable size even
     // on the smaller ticket beside the chosen one; amounts are narrower.
     symbol.symbolValue = AddLabel(cell, "Value", "", {0, -56}, {CELL.x + 12, 80}, Styles::Ink(76));
-    symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {90, 90}).Owner();
+    symbol.highlightGlow = AddPicture(cell, "Glint", "kit/spark", {0, 0}, {150, 150}).Owner();
     symbol.highlightGlow->Get<Image>().SetBlend(Blend::Additive);
     return symbol;
 }
@@ -70,7 +79,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     screen.tickets[id] = ticket;
 
     // 2. The printed face, its name and the hint.
-    Object& main = AddGroup(item, "Ticket", {330, -80}, TICKET);
+    Object& main = AddGroup(item, "Ticket", TICKET_AT, TICKET);
     ticket.main = main;
     AddPicture(main, "Face", fmt::format("prizes/ticket_{}", kind.name), {0, 0}, TICKET);
     TextStyle title = Styles::Gold(84);
@@ -80,7 +89,7 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     AddLabel(main, "Title", Tr(kind.title), {-280, 376}, {780, 110}, title);
     // The hint may take two lines, so that it stays readable on the smaller tickets beside the chosen one; both
     // lines keep to the band printed behind the name.
-    TextStyle hint = Styles::Plain(66);
+    TextStyle hint = Styles::Plain(70);
     hint.wrap = true;
     AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 150}, hint);
 
@@ -125,13 +134,21 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     ticket.back = AddPicture(main, "Back", "prizes/ticket_back", {0, 0}, TICKET).Owner();
     ticket.back->SetActive(false);
 
-    // 5. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
+    // 5. Under the ticket, what three alike pay: the jackpot, and the range of the other prizes.
+    std::vector<Sprite> crowns(3, "prizes/symbol_jackpot"), suits;
+    for (int kind = 0; kind < TicketDefs::ID_JACKPOT; ++kind)
+        suits.emplace_back(fmt::format("prizes/symbol_{}", SYMBOLS[kind]));
+    const auto [top, range] = AddPrizeLegend(item, {330, -700}, TICKET.x, crowns, suits, "× 3");
+    ticket.m_legendJackpot = top;
+    ticket.m_legendPrizes = range;
+
+    // 6. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
     //    advert and a countdown to the next free one.
-    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-790, 330}, kind.accent);
     ticket.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     ticket.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
 
-    const Vec2 buttons{-820, -330};
+    const Vec2 buttons{-790, -330};
     screen.buttonsAutoscratch[id] = AddItemButton(item, "AutoScratch", Tr("prizes_autoscratch"), buttons, Tone::Green);
     screen.spinBtnIconNotification[id] = AddItemBadge(*screen.buttonsAutoscratch[id]->face);
     screen.buttonsPurchase[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
@@ -147,14 +164,14 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
                                                                 .drag = 1.2f,
                                                                 .size = {30, 70}});
     if (id != 0) return;
-    screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad"), buttons, Tone::Violet, "icon/video");
+    screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad_ticket"), buttons, Tone::Violet, "icon/video");
     screen.watchAdText =
-        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-820, -580}, {700, 230}, Edge::TOP)
+        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-790, -580}, {680, 230}, Edge::TOP)
              .Owner()
              .Parent();
-    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-820, -810}, {720, 180}).Owner();
+    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-790, -810}, {680, 180}).Owner();
     screen.nextFreeScratch = countdown;
-    AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {660, 70}, Styles::Plain(64));
+    AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {620, 70}, Styles::Plain(64));
     const std::array<const char*, 3> units{"prizes_hours", "prizes_minutes", "prizes_seconds"};
     for (int i = 0; i < 3; ++i) {
         const float x = -220 + 220 * float(i);
@@ -184,6 +201,9 @@ void BuildTicketsScene(Scene& scene) {
     screen.overlay = AddBlocker(parts.layer, "Overlay", CLEAR).Owner();
     BuildResultDialog(parts.layer, dialog, true);
     parts.layer.Child("Result").SetAsLastSibling();
+    // The dialog is laid out over the ticket in play, wherever the page puts it.
+    parts.fit.followers.push_back(
+        {parts.layer.Child("Result"), SwitchItems::ITEM1_DEFAULT_LOCAL_POS + TICKET_AT, {0, 0}});
 }
 
 } // namespace Quorvel::Casino::Prizes

@@ -4,6 +4,7 @@
 #include "engine/animation/particles.h"
 #include "kit/badge.h"
 #include "prizes/scene/prize_scene_parts.h"
+#include "prizes/shared/page_fit.h"
 #include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
 #include "prizes/wheel/light_ring.h"
@@ -19,9 +20,9 @@
 namespace Quorvel::Casino::Prizes {
 namespace {
 
-constexpr float FRAME = 1480;
+constexpr float FRAME = 1300;
 constexpr float DISC = FRAME * 334 / 396;
-constexpr float WHEEL_Y = -10;
+constexpr float WHEEL_Y = 80;
 constexpr int BULBS = 24;
 
 struct Kind {
@@ -127,13 +128,19 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
                              .endScale = 0.2f};
     screen.particlesWheel[id] = AddGroup(group, "Glitter", {0, 0}, Vec2(DISC * 1.02f)).Add<Particles>(glitter);
 
-    // 5. Beside the wheel, its jackpot and its buttons, which take turns in one place: a spin, a price, or for the
+    // 5. Under the wheel, what it pays: the jackpot, and the range of the other prizes.
+    const auto [top, range] =
+        AddPrizeLegend(item, {330, -720}, 1400, {"item/chips_6"}, {"item/coin"}, Tr("prizes_legend_prizes"));
+    wheel.m_legendJackpot = top;
+    wheel.m_legendPrizes = range;
+
+    // 6. Beside the wheel, its jackpot and its buttons, which take turns in one place: a spin, a price, or for the
     //    lucky wheel an advert, with the countdown to the next free spin or word that the network is missing.
-    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-820, 330}, kind.accent);
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-790, 330}, kind.accent);
     wheel.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     wheel.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
 
-    const Vec2 buttons{-820, -330};
+    const Vec2 buttons{-790, -330};
     screen.btnSpin[id] = AddItemButton(item, "Spin", Tr("spin"), buttons, Tone::Green);
     screen.spinBtnIconNotification[id] = AddItemBadge(*screen.btnSpin[id]->face);
     screen.btnBuy[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
@@ -141,16 +148,16 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
     if (id == 0) {
         screen.btnLuckyAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad"), buttons, Tone::Violet, "icon/video");
         screen.objViewAdToGetFreeSpinBasic =
-            *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_spin_info"), {-820, -580}, {700, 230}, Edge::TOP)
+            *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_spin_info"), {-790, -580}, {680, 230}, Edge::TOP)
                  .Owner()
                  .Parent();
-        Object& countdown = AddPicture(item, "NextFreeSpin", "kit/pill", {-820, -810}, {720, 180}).Owner();
+        Object& countdown = AddPicture(item, "NextFreeSpin", "kit/pill", {-790, -810}, {680, 180}).Owner();
         screen.objNextFreeSpinBasic = countdown;
-        AddLabel(countdown, "Caption", Tr("next_free_spin_in2"), {0, 40}, {660, 70}, Styles::Plain(64));
-        screen.objTextNextFreeSpinTimeBasic = AddLabel(countdown, "Time", "", {0, -36}, {660, 84}, Styles::Gold(80));
-        Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-820, -810}, {720, 180}).Owner();
-        AddIcon(offline, "Icon", "icon/offline", {-270, 0}, 90, Palette::LOSS);
-        AddLabel(offline, "Text", Tr("prizes_no_internet"), {50, 0}, {540, 120}, Styles::Plain(64));
+        AddLabel(countdown, "Caption", Tr("next_free_spin_in2"), {0, 40}, {620, 70}, Styles::Plain(64));
+        screen.objTextNextFreeSpinTimeBasic = AddLabel(countdown, "Time", "", {0, -36}, {620, 84}, Styles::Gold(80));
+        Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-790, -810}, {680, 180}).Owner();
+        AddIcon(offline, "Icon", "icon/offline", {-250, 0}, 90, Palette::LOSS);
+        AddLabel(offline, "Text", Tr("prizes_no_internet"), {50, 0}, {500, 120}, Styles::Plain(64));
         screen.objNoInternetConnectionBasic = offline;
     }
 }
@@ -180,6 +187,9 @@ void BuildWheelsScene(Scene& scene) {
     screen.overlay = AddBlocker(parts.layer, "Overlay", CLEAR).Owner();
     BuildResultDialog(parts.layer, dialog, false);
     parts.layer.Child("Result").SetAsLastSibling();
+    // The dialog is laid out over the wheel in play, wherever the page puts it.
+    parts.fit.followers.push_back(
+        {parts.layer.Child("Result"), SwitchItems::ITEM1_DEFAULT_LOCAL_POS + Vec2{330, WHEEL_Y}, {0, 0}});
 }
 
 } // namespace Quorvel::Casino::Prizes

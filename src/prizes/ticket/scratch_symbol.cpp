@@ -32,6 +32,10 @@ void ScratchSymbol::HighlightSymbol() {
     RestartRoutine(&ScratchSymbol::HighlightRoutine);
 }
 
+void ScratchSymbol::MarkWon() {
+    TweenAlpha(*symbolBgImageHighlight, 1, highlightSpeed).SetEase(Ease::Linear);
+}
+
 Routine ScratchSymbol::HighlightRoutine() {
     co_await TweenAlpha(*symbolBgImageHighlight, 1, highlightSpeed).SetEase(Ease::Linear);
     co_await Seconds(highlightEndDelay);

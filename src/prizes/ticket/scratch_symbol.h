@@ -39,6 +39,8 @@ public:
     /// The brush went over `brush`; `scratched` is called at the stroke that uncovers the symbol.
     void TicketScratched(const Rect& brush, const std::function<void()>& scratched);
     void HighlightSymbol();
+    /// Keeps the symbol marked as a winner until the next ticket is drawn.
+    void MarkWon();
 
     int Index() const { return m_index; }
     std::int64_t Value() const { return m_value; }

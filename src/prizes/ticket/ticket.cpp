@@ -77,6 +77,11 @@ void Ticket::SetJackpot(int jackpotUpgrade) {
 void Ticket::ShowJackpot(int jackpotUpgrade) {
     m_jackpotUpgrade = jackpotUpgrade;
     m_jackpotValue->SetText(Format::GetMoney(GetJackpot()));
+    if (m_legendJackpot) m_legendJackpot->SetText(Format::GetMoney(GetJackpot()));
+    if (m_legendPrizes) {
+        const auto [low, high] = TicketDefs::PrizeRange(id, m_jackpotUpgrade);
+        m_legendPrizes->SetText(Format::GetMoney(low) + " – " + Format::GetMoney(high));
+    }
     const bool canRaise = m_jackpotUpgrade < TicketDefs::TOTAL_JACKPOT_UPGRADES;
     m_btnRaise->SetInteractable(canRaise);
     m_btnRaise->Owner().SetAlpha(canRaise ? 1 : 0.5f);
@@ -237,9 +242,13 @@ Routine Ticket::FinishResult() {
     const ScratchSymbol& first = m_copies.front()->Get<ScratchSymbol>();
     const std::int64_t value = first.Value();
     const bool jackpot = first.Index() == TicketDefs::ID_JACKPOT;
+    const int winning = first.Index();
     menu->ShowResultAnimation(value, jackpot);
     TweenAlpha(*symbolOverlay, 0, 0.25f);
     DestroyCopies();
+    // The copies go with the darkening, and the winners on the ticket itself stay marked while the dialog shows.
+    for (const Ref<ScratchSymbol>& symbol : symbols)
+        if (symbol->Index() == winning) symbol->MarkWon();
     if (jackpot) ChallengeHooks::WinJackpotInTicket(id);
 }
 

@@ -59,6 +59,8 @@ public:
     Sprite sprItemBg;
     WIRED(FacedButton, m_btnRaise);
     WIRED(Label, m_jackpotValue);
+    /// The legend under it, if any: the jackpot and the range of the other prizes at this level.
+    Ref<Label> m_legendJackpot, m_legendPrizes;
     std::array<Ref<ScratchSymbol>, TicketDraw::SLOTS> symbols;
 
     bool CanScratch() const { return m_canScratch; }

@@ -48,6 +48,11 @@ int Wheel::GetJackpot() const {
 
 void Wheel::Display() {
     m_jackpotValue->SetText(Format::GetMoney(GetJackpot()));
+    if (m_legendJackpot) m_legendJackpot->SetText(Format::GetMoney(GetJackpot()));
+    if (m_legendPrizes) {
+        const auto [low, high] = WheelDefs::PrizeRange(id, m_jackpotUpgrade);
+        m_legendPrizes->SetText(Format::GetMoney(low) + " – " + Format::GetMoney(high));
+    }
     const bool canRaise = m_jackpotUpgrade < WheelDefs::TOTAL_JACKPOT_UPGRADES;
     m_btnRaise->SetInteractable(canRaise);
     m_btnRaise->Owner().SetAlpha(canRaise ? 1 : 0.5f);

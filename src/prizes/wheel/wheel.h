@@ -23,6 +23,8 @@ public:
     WIRED(WheelController, menu);
     WIRED(FacedButton, m_btnRaise);
     WIRED(Label, m_jackpotValue);
+    /// The legend under it, if any: the jackpot and the range of the other prizes at this level.
+    Ref<Label> m_legendJackpot, m_legendPrizes;
     /// By position on the wheel.
     std::array<Ref<Label>, 16> m_wheelPrices;
 

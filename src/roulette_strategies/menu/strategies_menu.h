@@ -24,7 +24,7 @@ namespace Quorvel::Casino::RouletteStrategies {
 /// view; the cards after it move aside and the strip centres the widened card.
 class StrategiesMenu : public Component {
 public:
-    static constexpr float SPACING = 660;
+    static constexpr float SPACING = 684;
     static constexpr float SHIFT_STRATEGY_ITEMS_X = 842;
     static constexpr float DURATION_SHIFT_STRATEGY_ITEMS_OUT = 0.375f;
     static constexpr float DURATION_SHIFT_STRATEGY_ITEMS_BACK = 0.35f;

@@ -85,10 +85,14 @@ void AddPlan(VariantsController& variants, Object& parent, bool american) {
                                                           {Plan::ID_POSITION_BLACK, ""},
                                                           {Plan::ID_POSITION_ODD, Tr("table_odd")},
                                                           {Plan::ID_POSITION_19TO36, "19-36"}}};
+    // Red and black are felt fields with a diamond of their colour, as on the table itself.
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{L + C * (1 + 2 * float(i) + 1), outsideY};
-        const Color color = i == 2 ? Palette::RED : i == 3 ? Color::Hex(0x1b1830) : Color::Hex(0x0e6a45);
-        cell("Outside" + std::to_string(i), outside[i].second, at, {C * 2 - 4, R - 4}, color);
+        cell("Outside" + std::to_string(i), outside[i].second, at, {C * 2 - 4, R - 4}, Color::Hex(0x0e6a45));
+        if (i == 2 || i == 3)
+            AddPicture(plan, i == 2 ? "RedDiamond" : "BlackDiamond",
+                       i == 2 ? "roulette_strategies/plan_diamond_red" : "roulette_strategies/plan_diamond_black", at,
+                       {76, 36});
         marker(outside[i].first, at, {C * 2 + 6, R + 6});
     }
     const auto split = [&](int id, int a, int b) {
@@ -173,7 +177,9 @@ Roulette::HintsController& BuildHints(Object& content, Object& face, Object& rig
     hints.hintTextBet = bet;
     hints.hintTextLength = length;
     hints.hintItem = {bet.Owner().Parent(), length.Owner().Parent()};
-    hints.environment = {&face, right.Child("Variants"), right.Child("Outcomes")};
+    // The hints dim the face, the variants and the instructions; the example outcomes stay as they are, so that a lost
+    // spin's word still reads on its light tile.
+    hints.environment = {&face, right.Child("Variants"), right.Child("Instructions")};
     return hints;
 }
 
@@ -208,10 +214,11 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     TextStyle nameStyle = Styles::Heading(38);
     nameStyle.wrap = true;
     AddLabel(face, "Name", Tr(NAME_KEYS[id]), {-18, 340}, {320, 100}, nameStyle);
-    // The badge is wide enough for the longer words for a win inside its rim.
-    Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {222, 332}, {132, 132}).Owner();
-    card.winChanceValueText = AddLabel(chance, "Value", "", {0, 12}, {100, 44}, Styles::Gold(38));
-    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -28}, {114, 38}, Caps(Styles::Plain(CAPTION_TEXT)));
+    // The chance and the word for a win each keep to the width of the disc inside the rim at their height, so that the
+    // longer words never run over the ring.
+    Object& chance = AddPicture(face, "WinChance", "roulette_strategies/chance", {222, 330}, {136, 136}).Owner();
+    card.winChanceValueText = AddLabel(chance, "Value", "", {0, 16}, {96, 40}, Styles::Gold(38));
+    AddLabel(chance, "Caption", Tr("strategy_win_chance"), {0, -22}, {92, 30}, Caps(Styles::Plain(CAPTION_TEXT)));
 
     // 4. The two sliders: a bet per spin or a starting bet, and a number of spins or a sequence's length, which a
     // sequence strategy also writes out.

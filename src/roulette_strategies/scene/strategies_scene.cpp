@@ -91,11 +91,11 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     }
     // The title, the chips and the close button stay clear of the fades.
     for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
-    // 5. The arrows, in the gap between the centred card and the sliders of its neighbours.
-    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-360, -24}, 96);
+    // 5. The arrows, in the gaps between the centred card and its neighbours, clear of both.
+    FacedButton& left = AddRoundButton(content, "ArrowLeft", "icon/left", {-357, -24}, 88);
     left.onClick.Connect(menu, [&menu] { menu.PressedArrow(false); });
     menu.arrowLeft = left.Owner();
-    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {360, -24}, 96);
+    FacedButton& right = AddRoundButton(content, "ArrowRight", "icon/right", {357, -24}, 88);
     right.onClick.Connect(menu, [&menu] { menu.PressedArrow(true); });
     menu.arrowRight = right.Owner();
 

@@ -171,11 +171,11 @@ void BottomBarBlackjack::UpdateButtons(bool scrollToLastAvailableChip) {
         if (game->GameState() == GameStates::Playing) {
             SetButton(*buttonHit, true);
             SetButton(*buttonStand, true);
-            SetButton(*buttonDoubleDown, active->ActiveHand && active->ActiveHand->CanDoubleDown);
+            SetButton(*buttonDoubleDown, active->ActiveHand && active->ActiveHand->State().canDouble);
         } else if (game->GameState() == GameStates::Waiting) {
             for (FacedButton* button : {buttonHit.Get(), buttonStand.Get(), buttonDoubleDown.Get()})
                 SetButton(*button, false);
-            show = active->HasSplit || !active->LeftHand->ResultShown;
+            show = active->HasSplit() || !active->LeftHand->Settled();
         }
         if (gameplayButtons->IsActiveSelf() != show) gameplayButtons->SetActive(show);
     } else if (gameplayButtons->IsActiveSelf()) {

@@ -2,7 +2,6 @@
 
 #include "blackjack/table/blackjack_controller.h"
 #include "blackjack/table/tutorial.h"
-#include "core/services/the.h"
 #include "engine/tween/tween.h"
 
 #include <cmath>
@@ -27,10 +26,9 @@ float HandBlackjack::RestingScale() const {
     return isDealer ? CARD_SCALE_SMALL : CARD_SCALE_NORMAL;
 }
 
-std::vector<int> HandBlackjack::CardValues() const {
-    std::vector<int> values;
-    for (const auto& card : cards) values.push_back(card->Value);
-    return values;
+const HandState& HandBlackjack::State() const {
+    static const HandState NONE;
+    return state ? *state : NONE;
 }
 
 Vec2 HandBlackjack::CardPlace(int index, int count) const {
@@ -56,27 +54,20 @@ Routine HandBlackjack::AddCard(CardBlackjack& card, bool hidden, int alignToCoun
     if (card.Visible == hidden) card.StartRoutine(card.Turn(!hidden, TIMES.cardRotationTime));
     co_await TweenAnchoredMove(card.Owner(), place, TIMES.cardAnimationTime).SetEase(Ease::OutExpo);
     if (!hidden) co_await Until([&card] { return card.Visible && card.body->Flip().y == 0; });
-    RegisterCard(card);
-}
-
-void HandBlackjack::RegisterCard(const CardBlackjack& card) {
-    if (!card.Visible) return;
-    sum.Add(card.Value);
-    UpdateLabel();
 }
 
 CardBlackjack* HandBlackjack::RemoveCard() {
     if (cards.empty()) return nullptr;
     CardBlackjack* card = cards.back().Get();
     cards.pop_back();
-    if (card->Visible) sum.Remove(card->Value);
     UpdateLabel();
     return card;
 }
 
 void HandBlackjack::UpdateLabel() {
+    const HandSum& sum = State().sum;
     if (sum.cardSum == 0 || cards.empty()) return;
-    if (result == Results::None) sumText->SetText(sum.Label());
+    if (shownResult == Results::None) sumText->SetText(sum.Label());
     const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
     sumBg->Owner().SetWidth(std::max(width, 76.f));
     sumText->Owner().SetWidth(std::max(width, 76.f));
@@ -114,13 +105,13 @@ Routine HandBlackjack::Activate(bool value) {
 }
 
 std::int64_t HandBlackjack::GetWinValue(bool includeBet) const {
-    const bool insured = player && player->Insured;
+    const bool insured = player && player->Insured();
     const std::int64_t insurance = player && player->insuranceBetField ? player->insuranceBetField->Bet() : 0;
-    return Blackjack::GetWinValue(result, betField->Bet(), insured, insurance, includeBet);
+    return Blackjack::GetWinValue(shownResult, betField->Bet(), insured, insurance, includeBet);
 }
 
 void HandBlackjack::SetResult(Results newResult) {
-    result = newResult;
+    shownResult = newResult;
     if (newResult == Results::None) {
         TweenAlpha(sumBg->Owner(), 0, TIMES.resultFadeSpeed);
         return;
@@ -136,15 +127,9 @@ void HandBlackjack::SetResult(Results newResult) {
 }
 
 Routine HandBlackjack::AnimateResultText(Results newResult) {
-    if (result == newResult) co_return;
-    // 1. A lost bet is no longer the record's to lay back on the field.
+    if (shownResult == newResult) co_return;
     const bool human = player && player->IsHuman() && !isDealer;
-    if (!isDealer && (newResult == Results::Loss || newResult == Results::Bust)) {
-        Record().leftBetFieldMoney[std::size_t(player->id)] = 0;
-        Record().rightBetFieldMoney[std::size_t(player->id)] = 0;
-        The::SaveData();
-    }
-    // 2. The hand comes forward and its label fades over to the result, green for a win and red for a loss.
+    // 1. The hand comes forward and its label fades over to the result, green for a win and red for a loss.
     if (!active) co_await Activate(true);
     co_await Seconds(TIMES.activeHandScaleTime);
     co_await TweenAlpha(*sumText, 0, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
@@ -152,7 +137,7 @@ Routine HandBlackjack::AnimateResultText(Results newResult) {
     TweenAlpha(*sumText, 1, TIMES.resultFadeSpeed).SetEase(Ease::Linear);
     if (newResult == Results::Win) TweenColor(*sumBg, SUM_WIN, TIMES.resultFadeSpeed);
     if (newResult == Results::Loss || newResult == Results::Bust) TweenColor(*sumBg, SUM_LOSS, TIMES.resultFadeSpeed);
-    // 3. The human hears it, and the top bar counts the money up or down; a seat's hand then steps back.
+    // 2. The human hears it, and the top bar counts the money up or down; a seat's hand then steps back.
     if (human && HelperBlackjack::Self) {
         using enum HelperBlackjack::Sounds;
         switch (newResult) {
@@ -169,12 +154,9 @@ Routine HandBlackjack::AnimateResultText(Results newResult) {
 }
 
 void HandBlackjack::ResetHand() {
-    sum = {};
     cards.clear();
     SetResult(Results::None);
     sumText->SetColor(WHITE);
-    DoubleDownDone = false;
-    CanDoubleDown = false;
 }
 
 } // namespace Quorvel::Casino::Blackjack

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackjack/rules/hand_rules.h"
+#include "blackjack/rules/round.h"
 #include "blackjack/table/pieces/bet_field.h"
 #include "blackjack/table/pieces/card.h"
 #include "blackjack/table/table_defs.h"
@@ -22,26 +22,24 @@ public:
     Ref<PlayerBlackjack> player;
     bool isDealer = false;
 
-    HandSum sum;
-    Results result = Results::None;
-    bool CanDoubleDown = false;
-    bool DoubleDownDone = false;
-    bool ResultShown = false;
+    /// The hand's part of the round's record, which the table binds; the hand shows it and changes nothing of it.
+    const HandState* state = nullptr;
+    /// The result that the label shows.
+    Results shownResult = Results::None;
     bool active = false;
     std::vector<Ref<CardBlackjack>> cards;
 
-    int CardSum() const { return sum.cardSum; }
+    const HandState& State() const;
+    int CardSum() const { return State().sum.cardSum; }
+    bool Settled() const { return State().settled; }
     int GetCardCount() const { return int(cards.size()); }
-    /// The values of the cards, in the order they came.
-    std::vector<int> CardValues() const;
     float RestingScale() const;
 
-    /// The card flies in, turns to the wanted side and is counted when it is face up.
+    /// The card flies in and turns to the wanted side; the table counts it once it lies there.
     Routine AddCard(CardBlackjack& card, bool hidden, int alignToCount);
-    void RegisterCard(const CardBlackjack& card);
     CardBlackjack* RemoveCard();
     Routine Activate(bool value);
-    /// Shows a result in the label, with its sound for the human.
+    /// Shows a result in the label, with its sound for the human; the record holds the result the hand is paid by.
     Routine AnimateResultText(Results newResult);
     void SetResult(Results newResult);
     std::int64_t GetWinValue(bool includeBet) const;

@@ -9,6 +9,7 @@
 #include "engine/ui/layout_row.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/shared_text_size.h"
 #include "kit/buttons.h"
 #include "kit/cards.h"
 #include "kit/gauges.h"
@@ -132,8 +133,9 @@ SeatWarnings& AddWarnings(Object& seat, BetPile& pile, bool right) {
     warnings.betInfo = pile.betValue->Owner();
     const float side = right ? 1 : -1;
     const auto addWarning = [&](const char* name, Sprite frame, const Caption& caption) -> Label& {
-        // Wide and tall enough for a caption at the smallest readable size over the amount, and clear of the chips.
-        Object& warning = AddGroup(content, name, {side * 52, 0}, {184, 76}).SetActive(false);
+        // Wide and tall enough for a caption at the smallest readable size over the amount; with its pulse it stays
+        // clear of the chips beside the amount.
+        Object& warning = AddGroup(content, name, {side * 96, 0}, {184, 76}).SetActive(false);
         auto& pulse = AddPicture(warning, "Pulse", "poker/seats/frame_pulse", {0, 0}, {212, 104}, Palette::GOLD)
                           .Owner()
                           .Add<EndlessFadeScript>();
@@ -307,9 +309,12 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     Object& indirectRow = AddGroup(bar, "Indirect", {0, 0}, {780, 120});
     indirectRow.Anchor(Edge::RIGHT, {ROW_X, 0});
     controls.gameControlsIndirect = indirectRow;
+    // The three choices read as one row: one size of letters, on two lines where a choice needs them.
+    SharedTextSize& indirectText = indirectRow.Add<SharedTextSize>();
     for (int id = 0; id < GameControls::BUTTONS; ++id) {
         GameControlsBtn& button = AddControl(indirectRow, std::array{"CheckFold", "Check", "CallAny"}[id],
                                              float(id - 1) * STEP, indirect, Tone::Violet, true);
+        indirectText.Add(*button.label);
         button.Owner().Get<FacedButton>().onClick.Connect(controls,
                                                           [&controls, id] { controls.PressedGameControlIndirect(id); });
         controls.gameControlIndirectBtn[id] = button;

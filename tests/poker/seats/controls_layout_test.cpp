@@ -1,0 +1,84 @@
+#include "core/flow/loading_parameters.h"
+#include "core/services/the.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/text/texts.h"
+#include "engine/ui/label.h"
+#include "poker/seats/controls/game_controls.h"
+#include "poker/seats/controls/game_controls_btn.h"
+#include "poker/seats/seat/players_controller_script.h"
+#include "poker/table/game_controller_poker.h"
+#include "support/game_fixture.h"
+
+namespace Quorvel::Casino::Poker {
+namespace {
+
+using namespace PokerDefs;
+
+/// A table of five at one shape of screen.
+class PokerControlsLayout : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    PokerControlsLayout() : GameTest(GetParam()) {
+        The::Data().total = 250'000;
+        The::Data().pokerTutorialDone = true;
+        Record().tutorial = false;
+        LoadingParameters::activeGameNumberOfPlayers = 5;
+        LoadingParameters::activeGameCasino = ID_CARD_BG_OFFLINE;
+        scene = Scenes::Load("ScenePoker");
+        Run(1);
+        game = scene->Top().FindInChildren<GameControllerPoker>();
+    }
+
+    Scene* scene = nullptr;
+    Ref<GameControllerPoker> game;
+};
+
+// A computer player's raise and all-in warnings lie over the amount in front of the seat, beside its chips: with their
+// pulse they cover neither those chips nor the chip of the seat's stack, and stay on the screen.
+TEST_P(PokerControlsLayout, TheWarningsLieBesideTheChipsInFrontOfASeat) {
+    PlayersControllerScript& players = *game->scriptPlayers;
+    const Rect screen{-Screen::WorldSize() / 2.f, Screen::WorldSize() / 2.f};
+    for (int id = 0; id < MAX_PLAYERS; ++id) players.Seat(id).betMain->RaiseTo(1'035'000);
+    Run(1);
+    for (int id = 0; id < MAX_PLAYERS; ++id) {
+        if (id == PLAYER_ID) continue;
+        PlayerScript& seat = players.Seat(id);
+        for (const bool allIn : {false, true}) {
+            allIn ? seat.warnings->SetAllInWarning(true, 35'000, true)
+                  : seat.warnings->SetRaiseWarning(true, 35'000, true);
+            const Object& warning = allIn ? *seat.warnings->allInWarning : *seat.warnings->raiseWarning;
+            ASSERT_TRUE(warning.IsActiveInHierarchy()) << id;
+            const Object& stackChip = seat.Owner().Child("Stack/Chip");
+            for (const char* part : {"Pulse", "Plate"}) {
+                const Rect rect = warning.Child(part).WorldRect();
+                EXPECT_FALSE(rect.Overlaps(seat.betMain->betContainer->WorldRect()))
+                    << id << " " << part << " " << allIn;
+                EXPECT_FALSE(rect.Overlaps(stackChip.WorldRect())) << id << " " << part << " " << allIn;
+                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << id << " " << part;
+            }
+            EXPECT_TRUE(warning.WorldRect().Overlaps(seat.betMain->betValue->Owner().WorldRect())) << id;
+            allIn ? seat.warnings->SetAllInWarning(false, 0, true) : seat.warnings->SetRaiseWarning(false, 0, true);
+        }
+    }
+}
+
+// The three choices made ahead of the turn read as one row in every language: one size of letters, none small.
+TEST_P(PokerControlsLayout, ThePreActionsShareOneSizeOfLetters) {
+    game->controls->ShowGameControlsIndirect();
+    Run(0.5f);
+    for (const std::string_view language : Texts::LANGUAGES) {
+        Texts::SetLanguage(language);
+        Step(2);
+        std::vector<float> sizes;
+        for (const auto& button : game->controls->gameControlIndirectBtn) sizes.push_back(button->label->FittedSize());
+        EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << language;
+        EXPECT_FLOAT_EQ(sizes[1], sizes[2]) << language;
+        EXPECT_GE(sizes[0], 24) << language;
+    }
+    Texts::SetLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PokerControlsLayout, SCREEN_SHAPES, ShapeName);
+
+} // namespace
+} // namespace Quorvel::Casino::Poker
