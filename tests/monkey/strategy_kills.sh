@@ -17,7 +17,7 @@ RANDOM="$seed"
 
 work="$(mktemp -d /tmp/strategy-kills-XXXXXX)"
 data="$work/data"
-failed=0
+failed=0 kills=0
 trap '[ "$failed" = 1 ] && echo "kept in $work" || rm -rf "$work"' EXIT
 
 # The cards of every strategy; the round-counted ones are drawn twice as often as the sequence ones (3, 5 and 6).
@@ -125,7 +125,7 @@ for wheel in european american; do
             fi
         done
 
-        ! compgen -G "$data/*.bad" >/dev/null || fail "a start set a file aside: $(ls "$data")"
+        ! compgen -G "$data/*.bad*" >/dev/null || fail "a start set a file aside: $(ls "$data")"
         total="$(field playerKWT.dat .total)"
         booked="$(jq '.statsEarnedAllTimeEU + .statsEarnedAllTimeUS - .statsLostAllTimeEU - .statsLostAllTimeUS' \
             "$data/rouletteKWT.dat")"
