@@ -17,6 +17,8 @@ RANDOM="$seed"
 
 work="$(mktemp -d /tmp/strategy-kills-XXXXXX)"
 data="$work/data"
+# A driver killed with its game leaves its temporary folder: it leaves it here.
+mkdir "$work/tmp" && export TMPDIR="$work/tmp"
 failed=0 kills=0
 trap '[ "$failed" = 1 ] && echo "kept in $work" || rm -rf "$work"' EXIT
 
