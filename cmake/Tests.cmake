@@ -37,13 +37,19 @@ foreach(source IN LISTS test_sources)
     target_sources(${folder}-tests PRIVATE tests/${source})
 endforeach()
 
-target_link_libraries(engine-tests PRIVATE pictures synthesiser)
+# The window's test resizes it as the desktop would.
+target_link_libraries(engine-tests PRIVATE pictures synthesiser PkgConfig::PLATFORM)
 
 # The roulette folders include one another downwards only, headers too.
 add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}
                                       "-DFOLDERS=roulette;roulette_table;roulette_strategies" -P
                                       ${CMAKE_SOURCE_DIR}/cmake/LayerOrder.cmake)
 set_tests_properties(roulette.layers PROPERTIES LABELS roulette)
+
+# Only the wallet writes the player's chips and diamonds.
+add_test(NAME core.balance_writes COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -P
+                                          ${CMAKE_SOURCE_DIR}/cmake/BalanceWrites.cmake)
+set_tests_properties(core.balance_writes PROPERTIES LABELS core)
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*/*.journey)
 foreach(journey IN LISTS journeys)

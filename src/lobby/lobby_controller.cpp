@@ -269,7 +269,7 @@ void LobbyController::OnBackFromGame() {
     PlayerData& data = The::Data();
     Console::Line("OnBackFromGame()> The.PlayerManager.Data.total: {}, LoadingParameters.total: {}", data.total,
                   LoadingParameters::total);
-    data.total = LoadingParameters::TakeTotal().value_or(data.total);
+    if (const auto total = LoadingParameters::TakeTotal()) Wallet(data).Set(Currency::Chips, *total, "table hand-over");
     The::SaveData();
     ShowTotals();
 }

@@ -1,10 +1,15 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <algorithm>
+#include <bit>
 #include <dlfcn.h>
 #include <link.h>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +42,90 @@ void KeepDriverLoaded() {
         if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
 }
 
+/// The few calls of X's own library that presenting needs, found in the copy that the video driver loaded.
+struct XLibrary {
+    XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+    int (*sync)(::Display*, int discard) = nullptr;
+    int (*translateCoordinates)(::Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
+    Status (*getWindowAttributes)(::Display*, ::Window, XWindowAttributes*) = nullptr;
+    XImage* (*getImage)(::Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+    int (*queryExtension)(::Display*, const char*, int*, int*, int*) = nullptr;
+    Status (*getGeometry)(::Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                          unsigned*) = nullptr;
+
+    static const XLibrary& Get() {
+        static const XLibrary library = [] {
+            XLibrary found;
+            void* handle = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+            if (!handle) return found;
+            const auto take = [handle](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            };
+            take(found.setErrorHandler, "XSetErrorHandler");
+            take(found.sync, "XSync");
+            take(found.translateCoordinates, "XTranslateCoordinates");
+            take(found.getWindowAttributes, "XGetWindowAttributes");
+            take(found.getImage, "XGetImage");
+            take(found.getGeometry, "XGetGeometry");
+            take(found.queryExtension, "XQueryExtension");
+            return found;
+        }();
+        return library;
+    }
+};
+
+/// X reports a failed request to a handler whose default ends the process, which must not happen for a picture that
+/// could not be put in the window. Errors that come while the window presents, and those of requests that put
+/// pictures in a window whenever they come, are counted instead; any other goes to the handler that was there before.
+class PresentingErrors {
+public:
+    /// Runs `present` and waits until X has answered all of it.
+    template <typename Present>
+    static void Run(::Display* display, Present&& present) {
+        const XLibrary& x = XLibrary::Get();
+        if (!display || !x.sync || !Install(display)) return present();
+        s_catching = true;
+        present();
+        x.sync(display, False);
+        s_catching = false;
+    }
+
+    /// How many errors were counted so far.
+    static int Count() { return s_caught; }
+    /// What X said of the last request it refused.
+    static const std::string& Last() { return s_last; }
+
+private:
+    static bool Install(::Display* display) {
+        static const bool installed = [display] {
+            const XLibrary& x = XLibrary::Get();
+            if (!x.setErrorHandler) return false;
+            int event = 0, error = 0;
+            if (x.queryExtension) x.queryExtension(display, "MIT-SHM", &s_sharedMemory, &event, &error);
+            s_previous = x.setErrorHandler(&Handle);
+            return true;
+        }();
+        return installed;
+    }
+
+    static int Handle(::Display* display, XErrorEvent* error) {
+        // The driver puts pictures in the window also while it draws, and X may answer any time later.
+        constexpr int PUT_IMAGE = 72;
+        const bool putsPicture =
+            error->request_code == PUT_IMAGE || (s_sharedMemory > 0 && error->request_code == s_sharedMemory);
+        if (!s_catching && !putsPicture) return s_previous ? s_previous(display, error) : 0;
+        s_last = "error " + std::to_string(error->error_code) + " of request " + std::to_string(error->request_code) +
+                 "." + std::to_string(error->minor_code);
+        return ++s_caught, 0;
+    }
+
+    static inline XErrorHandler s_previous = nullptr;
+    static inline bool s_catching = false;
+    static inline int s_caught = 0;
+    static inline int s_sharedMemory = 0; // The request code of the shared-memory extension.
+    static inline std::string s_last;
+};
+
 PixelSize FitDesktop(PixelSize size) {
     constexpr float ROOM_FOR_FRAME = 0.9f;
     SDL_Rect desktop;
@@ -65,9 +154,32 @@ struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     // Where the context is one of X's own with the extension that copies a part of the back buffer to the window.
-    void* xDisplay = nullptr;
+    ::Display* xDisplay = nullptr;
     unsigned long xDrawable = 0;
-    void (*copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void (*copyPart)(::Display* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    // The size of the back buffer that parts are copied from. The driver takes it from X at the first drawing after
+    // a swap, when the window may have been resized again since the size that the frame is drawn at.
+    PixelSize partsBuffer;
+    int refusalsSeen = 0; // X's refusals counted before this window copied parts.
+
+    void LearnPartsBuffer() {
+        const XLibrary& x = XLibrary::Get();
+        ::Window root = 0;
+        int left = 0, top = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (copyPart && x.getGeometry &&
+            x.getGeometry(xDisplay, xDrawable, &root, &left, &top, &width, &height, &border, &depth))
+            partsBuffer = {int(width), int(height)};
+    }
+
+    /// The connection to X that presents, where the window is on X.
+    ::Display* PresentingDisplay() const {
+        if (xDisplay) return xDisplay;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        return info.info.x11.display;
+    }
 
     void FindPartCopy() {
         if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
@@ -75,10 +187,10 @@ struct Window::State {
         // through EGL a name of X's would find nothing real.
         void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
         if (!library) return;
-        const auto currentDisplay = reinterpret_cast<void* (*)()>(dlsym(library, "glXGetCurrentDisplay"));
+        const auto currentDisplay = reinterpret_cast<::Display* (*)()>(dlsym(library, "glXGetCurrentDisplay"));
         const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(dlsym(library, "glXGetCurrentDrawable"));
         const auto extensions =
-            reinterpret_cast<const char* (*)(void*, int)>(dlsym(library, "glXQueryExtensionsString"));
+            reinterpret_cast<const char* (*)(::Display*, int)>(dlsym(library, "glXQueryExtensionsString"));
         const auto find = reinterpret_cast<void* (*)(const unsigned char*)>(dlsym(library, "glXGetProcAddressARB"));
         if (!currentDisplay || !currentDrawable || !extensions || !find || !currentDisplay() || !currentDrawable())
             return;
@@ -88,6 +200,8 @@ struct Window::State {
         xDrawable = currentDrawable();
         copyPart =
             reinterpret_cast<decltype(copyPart)>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        LearnPartsBuffer();
+        refusalsSeen = PresentingErrors::Count();
     }
 
     ~State() {
@@ -160,11 +274,25 @@ Window::Window(const std::string& title, PixelSize size, bool offscreen) : m_sta
 
     size = offscreen ? PixelSize{16, 16} : FitDesktop(size);
     const Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    m_state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                       size.height, flags | SDL_WINDOW_OPENGL);
-    if (!m_state->window) Fail("Cannot open an OpenGL ES 3 window");
-    m_state->context = SDL_GL_CreateContext(m_state->window);
-    if (!m_state->context) Fail("OpenGL ES 3 is not available");
+    // X offers GL contexts in two ways; where the first one it tries is missing, as on a server without GLX, the
+    // other may still serve.
+    const bool otherWay = !offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+                          !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+    for (int attempt = 0;; ++attempt) {
+        const bool last = attempt > 0 || !otherWay;
+        m_state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                           size.height, flags | SDL_WINDOW_OPENGL);
+        if (m_state->window) m_state->context = SDL_GL_CreateContext(m_state->window);
+        if (m_state->context) break;
+        if (last) Fail(m_state->window ? "OpenGL ES 3 is not available" : "Cannot open an OpenGL ES 3 window");
+        // The video driver picks its way when it starts.
+        if (m_state->window) SDL_DestroyWindow(std::exchange(m_state->window, nullptr));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_state->videoStarted = false;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot use the display");
+        m_state->videoStarted = true;
+    }
     KeepDriverLoaded();
     if (!offscreen) m_state->FindPartCopy();
 
@@ -190,15 +318,78 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 void Window::Swap() {
-    SDL_GL_SwapWindow(m_state->window);
+    // A swap that X refuses leaves the window as it was, to be drawn again at the next change.
+    PresentingErrors::Run(m_state->PresentingDisplay(), [this] { SDL_GL_SwapWindow(m_state->window); });
+    m_state->LearnPartsBuffer();
+}
+
+std::string Window::LastRefusal() const {
+    return PresentingErrors::Last();
 }
 
 bool Window::ShowsParts() const {
     return m_state->copyPart != nullptr;
 }
 
-void Window::ShowPart(int x, int y, int width, int height) {
-    m_state->copyPart(m_state->xDisplay, m_state->xDrawable, x, y, width, height);
+bool Window::ShowParts(std::span<const PixelRect> parts) {
+    State& state = *m_state;
+    if (!state.copyPart) return false;
+    PresentingErrors::Run(state.xDisplay, [&state, parts] {
+        // A part beyond the back buffer is one that X refuses.
+        const PixelSize buffer = state.partsBuffer;
+        for (const PixelRect& part : parts) {
+            const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
+            const int x1 = std::min(part.x + part.width, buffer.width);
+            const int y1 = std::min(part.y + part.height, buffer.height);
+            if (x0 < x1 && y0 < y1) state.copyPart(state.xDisplay, state.xDrawable, x0, y0, x1 - x0, y1 - y0);
+        }
+    });
+    // A refusal of any picture since the last parts, theirs or a swap's, stops the copying of parts.
+    const bool shown = PresentingErrors::Count() == state.refusalsSeen;
+    if (!shown) state.copyPart = nullptr;
+    return shown;
+}
+
+Bitmap Window::ReadShown() const {
+    const XLibrary& x = XLibrary::Get();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!x.translateCoordinates || !x.getWindowAttributes || !x.getImage ||
+        !SDL_GetWindowWMInfo(m_state->window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return {};
+    const PixelSize size = DrawableSize();
+    PixelSize points;
+    SDL_GetWindowSize(m_state->window, &points.width, &points.height);
+    if (points.width != size.width || points.height != size.height) return {};
+    ::Display* display = info.info.x11.display;
+    const ::Window root = DefaultRootWindow(display);
+    XWindowAttributes screen;
+    int left = 0, top = 0;
+    ::Window child = 0;
+    x.sync(display, False);
+    if (!x.getWindowAttributes(display, root, &screen) ||
+        !x.translateCoordinates(display, info.info.x11.window, root, 0, 0, &left, &top, &child))
+        return {};
+    Bitmap shown(size.width, size.height);
+    const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+    const int x1 = std::min(left + size.width, screen.width), y1 = std::min(top + size.height, screen.height);
+    if (x0 >= x1 || y0 >= y1) return shown;
+    XImage* image = x.getImage(display, root, x0, y0, unsigned(x1 - x0), unsigned(y1 - y0), AllPlanes, ZPixmap);
+    if (!image) return {};
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        return std::uint8_t((pixel & mask) >> std::countr_zero(mask));
+    };
+    for (int row = y0; row < y1; ++row)
+        for (int column = x0; column < x1; ++column) {
+            const unsigned long pixel = XGetPixel(image, column - x0, row - y0);
+            std::uint8_t* to = shown.At(column - left, row - top);
+            to[0] = channel(pixel, image->red_mask);
+            to[1] = channel(pixel, image->green_mask);
+            to[2] = channel(pixel, image->blue_mask);
+            to[3] = 255;
+        }
+    XDestroyImage(image);
+    return shown;
 }
 
 bool Window::TakeExposure() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Quorvel::Platform {
@@ -21,6 +22,14 @@ struct PixelSize {
     int height = 0;
 };
 
+/// From the bottom left, in drawable pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// A window with a current OpenGL ES 3 context. An offscreen one needs no display and is never shown.
 class Window {
 public:
@@ -32,10 +41,17 @@ public:
     void SetIcon(const Bitmap& icon);
     void Swap();
     /// Whether parts of the back buffer can be put in the window without a swap, which leaves the back buffer as it
-    /// is: then it can keep a picture that each frame changes in a few places.
+    /// is: then it can keep a picture that each frame changes in a few places. The back buffer takes a new size of
+    /// the window only at a swap.
     bool ShowsParts() const;
-    /// From the bottom left, in drawable pixels.
-    void ShowPart(int x, int y, int width, int height);
+    /// Puts those parts of the back buffer in the window. False when the window refused them: then it never shows
+    /// parts again, and what it shows must come by swaps.
+    bool ShowParts(std::span<const PixelRect> parts);
+    /// What X said when it last refused a picture, for the log.
+    std::string LastRefusal() const;
+    /// What the screen shows of the window, by the drawable's pixels from the top left; a pixel off the screen is
+    /// wholly clear. Empty where the screen cannot be read.
+    Bitmap ReadShown() const;
     /// Whether the window was uncovered or shown again since the last call, and so needs its picture again.
     bool TakeExposure();
 

@@ -31,7 +31,7 @@ void Save() {
 }
 
 void PlayerControllerRoulette::Awake() {
-    PrepareRecord(Record(), Total(), m_endsRun);
+    PrepareRecord(Record(), The::Wallet(), m_endsRun);
     LoadLoadingParameters();
     SaveData();
     Device::SetKeepAwake(true);
@@ -61,7 +61,8 @@ void PlayerControllerRoulette::Save() {
 }
 
 void PlayerControllerRoulette::LoadLoadingParameters() {
-    Total() = LoadingParameters::TakeTotal().value_or(Total());
+    if (const auto total = LoadingParameters::TakeTotal())
+        The::Wallet().Set(Currency::Chips, *total, "table hand-over");
     if (LoadingParameters::activeGame != GamesDefs::ID_GAME_ROULETTE) return;
     const bool american = !LoadingParameters::activeGameEuropeanTable;
     if (std::exchange(Record().americanRoulette, american) != american) RemoveCurrentAndSavedChips();

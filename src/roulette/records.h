@@ -9,9 +9,9 @@ inline RoulettePlayerData& Record() {
     return The::RouletteData();
 }
 
-/// The player's chips, those on the table included.
-inline std::int64_t& Total() {
-    return The::Data().total;
+/// The player's chips, those on the table included. They change through `The::Wallet()`.
+inline std::int64_t Total() {
+    return The::Wallet().Chips();
 }
 
 } // namespace Quorvel::Casino::Roulette

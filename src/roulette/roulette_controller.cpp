@@ -152,7 +152,7 @@ void RouletteController::SetBetAndBalanceAfterResolve(std::int64_t winValue) {
         balance->ReleaseBet();
 
     if (std::exchange(m_roundPaid, true)) return;
-    SettleRound(record, Total(), Money::Subtract(winValue, record.bet));
+    SettleRound(record, The::Wallet(), Money::Subtract(winValue, record.bet));
     PlayerControllerRoulette::SetLifeTimeHighestTotal();
     UpdateBtns(true);
 }
@@ -281,7 +281,7 @@ void RouletteController::ResetBet(bool animation) {
 
 void RouletteController::UpdateBalance(std::int64_t change) {
     if (change == 0) return;
-    Total() = std::max<std::int64_t>(0, Money::Add(Total(), change));
+    The::Wallet().Settle(Currency::Chips, change, "free chips");
     PlayerControllerRoulette::SetLifeTimeHighestTotal();
     UpdateBtns(true);
 }

@@ -197,7 +197,7 @@ void SlotsController::Load() {
 }
 
 void SlotsController::Settled() {
-    The::Data().total = m_total;
+    The::Wallet().Set(Currency::Chips, m_total, "slot spin");
     The::SaveData();
 }
 
@@ -211,7 +211,7 @@ void SlotsController::OnBackToLobby() {
     if (m_isSpinning || m_isAutoSpin || The::GameManager().IsSwitching()) return;
     PlaySound("ui/click");
     Save();
-    The::Data().total = m_total;
+    The::Wallet().Set(Currency::Chips, m_total, "slots hand-over");
     The::SaveData();
     GameController::OnBackToLobby();
     if (auto* lobby = The::GameManager().LobbyAs<LobbyController>())

@@ -11,10 +11,7 @@ class FlightTest : public GameTest {
 protected:
     FlightTest() { m_label = Build().AddChild("Total").Add<Label>("250 000"); }
 
-    void Reward(std::int64_t chips) {
-        std::int64_t& total = The::Data().total;
-        The::EffectManager().PlayChipsAnimation(total, m_label, total + chips, {-3, -2}, {4, 4});
-    }
+    void Reward(std::int64_t chips) { The::EffectManager().CreditChips(chips, "reward", m_label, {-3, -2}, {4, 4}); }
     void Land() {
         ASSERT_TRUE(RunUntil([] { return !The::EffectManager().IsFlyingChips(); }, 2.5f));
         Run(0.5f);
@@ -71,10 +68,19 @@ TEST_F(FlightTest, TheLabelEndsOnTheTotalWheneverASecondChangeComes) {
         Land();
         EXPECT_EQ(m_label->Text(), Format::GetMoney(The::Data().total));
     }
+    // The balance may be spent during the flight, and the label ends on what is left.
     Reward(5'000);
-    The::Data().total = 123;
+    ASSERT_TRUE(The::Wallet().Debit(Currency::Chips, The::Wallet().Chips() - 123, "test"));
     Land();
     EXPECT_EQ(m_label->Text(), "123");
+
+    // A count of the caller's own is counted to as it was given.
+    std::int64_t shown = 0;
+    The::EffectManager().PlayChipsAnimation(shown, m_label, 777, {-3, -2}, {4, 4});
+    The::Wallet().Set(Currency::Chips, 5, "test");
+    Land();
+    EXPECT_EQ(shown, 777);
+    EXPECT_EQ(m_label->Text(), "777");
 }
 
 TEST_F(FlightTest, AFlightOutlivesItsLabel) {
@@ -88,13 +94,19 @@ TEST_F(FlightTest, AFlightOutlivesItsLabel) {
 }
 
 TEST_F(FlightTest, OneDiamondFliesForEachGainedUpToSixteen) {
-    std::int64_t& diamonds = The::Data().diamonds;
+    std::int64_t diamonds = 0;
     for (const auto& [target, sprites] : {std::pair{3, 3}, {43, 16}, {40, 0}}) {
         The::EffectManager().PlayDiamondsAnimation(diamonds, m_label, target, {0, 0}, {4, 4}, true);
         EXPECT_EQ(SpritesInTheAir(), sprites);
         Run(2.5f);
         EXPECT_EQ(m_label->Text(), std::to_string(target));
     }
+    // The player's diamonds fly the same way, credited through the wallet.
+    The::EffectManager().CreditDiamonds(40, "reward", m_label, {0, 0}, {4, 4});
+    EXPECT_EQ(The::Wallet().Diamonds(), 40);
+    EXPECT_EQ(SpritesInTheAir(), 16);
+    Run(2.5f);
+    EXPECT_EQ(m_label->Text(), "40");
 }
 
 TEST_F(FlightTest, TheRewardCounterSavesAtOnceAndCountsInQuarters) {

@@ -236,7 +236,7 @@ TEST_F(EventsTest, PanelsWaitForTheClockAndTheSpecialOfferOpensEmpty) {
     offer.Show();
     Run(0.4f);
     EXPECT_TRUE(offer.IsOpen());
-    Tap(In<SpecialOffer>("Body/Close"));
+    Tap(In<SpecialOffer>("Panel/Close"));
     Run(0.3f);
     EXPECT_FALSE(offer.IsOpen());
 }

@@ -152,6 +152,14 @@ TEST_F(LobbyTransitionsTest, ATablesTotalIsTakenAndSavedAndTheTableCanBeReturned
     Tap(Part("TopBar/BackToTable"));
     Run(1);
     EXPECT_EQ(m_notes, "SceneBlackjack returned ");
+
+    // A count below 0 is no count of chips: the total stays, and the fault is reported.
+    LoadingParameters::total = -7;
+    LeaveGame();
+    EXPECT_EQ(The::Data().total, 252'000);
+    EXPECT_EQ(m_lobby->TotalBarText->Text(), "252 000");
+    EXPECT_EQ(TakeWarnings(),
+              (std::vector<std::string>{"WALLET> table hand-over> refused a negative count of -7 chips"}));
 }
 
 TEST_F(LobbyTransitionsTest, WhatTheSlotsWinAfterAReturnIsNotUndone) {

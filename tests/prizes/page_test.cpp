@@ -1,13 +1,24 @@
 #include "core/flow/game_manager.h"
+#include "core/time/network_tools.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/text/texts.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/lobby_screen_controller.h"
+#include "prizes/rules/ticket_defs.h"
+#include "prizes/shared/prize_screen.h"
+#include "prizes/shared/switch_items.h"
+#include "prizes/ticket/scratch_symbol.h"
+#include "prizes/ticket/ticket.h"
+#include "prizes/ticket/ticket_controller.h"
 #include "support/game_fixture.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <string>
 
 namespace Quorvel::Casino::Prizes {
@@ -79,6 +90,70 @@ TEST_P(PrizePages, TheItemInPlayStandsInItsFrameAndTheOtherWholeOnTheScreen) {
         lobby->CurrentLobbyScreen->Close(true);
         Run(1.5f);
     }
+}
+
+/// The texts of the open prize screen whose letters stand under 24 units, as a 1920 wide screen shows them: a
+/// narrower screen is counted as if it were that wide, a wider one as if it were 16:9.
+std::vector<std::string> SmallTexts(const Object& canvas) {
+    constexpr float SMALLEST = 24, ROUNDING = 0.5f;
+    const float unitsPerWorld = 1920 / (Screen::WORLD_HEIGHT * std::min(Screen::Aspect(), 16.f / 9));
+    std::vector<std::string> small;
+    for (const Label* label : canvas.FindAllInChildren<Label>()) {
+        const Object& object = label->Owner();
+        if (!object.IsActiveInHierarchy() || object.WorldTransform().IsFlat() || !label->IsEnabled() ||
+            label->Alpha() <= 0.05f || label->ShownText().empty() || Input::ShownRect(object).Size().x <= 0)
+            continue;
+        const float size = label->FittedSize() * Length(object.WorldTransform().y) * unitsPerWorld;
+        if (size + ROUNDING < SMALLEST)
+            small.push_back(fmt::format("{} \"{}\" ({:.1f})", object.Path(), label->ShownText(), size));
+    }
+    return small;
+}
+
+// Every word of both pages keeps a readable size in every language, on the item in play and on the smaller one
+// behind it, whichever stands in front: for a new player, once the free lucky turn is used (its advert and countdown
+// shown), and with both jackpots raised to the top, where the amounts are longest.
+TEST_P(PrizePages, NoWordIsSmallInAnyLanguageWhicheverItemStandsInFront) {
+    struct Record {
+        const char* name;
+        bool freeTurnUsed;
+        int jackpotLevel;
+    };
+    for (const Record& record :
+         {Record{"new", false, 0}, Record{"free turn used", true, 0}, Record{"top jackpots", false, 5}}) {
+        PlayerData& data = The::Data();
+        data.wheelReady[0] = data.ticketReady[0] = !record.freeTurnUsed;
+        data.wheelState[0] = data.ticketState[0] = record.freeTurnUsed ? 1 : 0;
+        data.wheelLastDate[0] = data.ticketLastDate[0] = NetworkTools::nowTicks - 60 * Ticks::PER_MINUTE;
+        data.wheelJackpotUpgrade.fill(record.jackpotLevel);
+        data.ticketJackpotUpgrade.fill(record.jackpotLevel);
+        for (const std::string_view language : Texts::LANGUAGES) {
+            Texts::SetLanguage(language);
+            for (const char* name : {"Tickets", "Wheels"}) {
+                SCOPED_TRACE(fmt::format("{} in {}, {}", name, language, record.name));
+                Open(name);
+                PrizeScreen& screen = dynamic_cast<PrizeScreen&>(*lobby->CurrentLobbyScreen);
+                // Every cell printing the word for the jackpot, the longest that a cell carries.
+                if (auto* tickets = dynamic_cast<TicketController*>(&screen))
+                    for (const auto& ticket : tickets->tickets)
+                        for (const auto& symbol : ticket->symbols) symbol->DrawSymbol(TicketDefs::ID_JACKPOT, -1);
+                Run(0.1f);
+                const Object& lucky = screen.m_content->Child("Page/Items/Lucky");
+                ASSERT_EQ(lucky.Child("Ad").IsActiveSelf(), record.freeTurnUsed);
+                for (const char* front : {"lucky", "royal"}) {
+                    ASSERT_EQ(screen.switchItems->ActiveItem(), front[0] == 'r' ? 1 : 0);
+                    const std::vector<std::string> small = SmallTexts(screen.Owner());
+                    EXPECT_TRUE(small.empty()) << "with the " << front << " one in front:\n"
+                                               << fmt::format("{}", fmt::join(small, "\n"));
+                    screen.switchItems->Switch();
+                    Run(SwitchItems::JUMP_SECONDS + 0.3f);
+                }
+                screen.Close(true);
+                Run(1.5f);
+            }
+        }
+    }
+    Texts::SetLanguage("en");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrizePages, SCREEN_SHAPES, ShapeName);

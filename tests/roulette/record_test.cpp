@@ -1,4 +1,6 @@
+#include "core/records/player_data.h"
 #include "core/records/roulette_player_data.h"
+#include "core/records/wallet.h"
 #include "core/util/money.h"
 #include "roulette/rules/counter.h"
 #include "roulette/rules/record_setup.h"
@@ -18,7 +20,11 @@ using Amounts = std::vector<std::int64_t>;
 
 struct RouletteRecord : testing::Test {
     RoulettePlayerData record{.tutorial = false};
-    std::int64_t total = 5'000;
+    PlayerData player;
+    std::int64_t& total = player.total; // Changed by the rules through `wallet` alone.
+    Wallet wallet{player};
+
+    RouletteRecord() { total = 5'000; }
 
     void LayTable(std::int64_t bet) {
         record.bet = bet;
@@ -37,8 +43,8 @@ TEST_F(RouletteRecord, ASpinThatWasCutOffIsSettledExactlyOnce) {
         record.allIn = true;
         record.newWinningNumber = 17;
         record.newBalanceDifference = c.difference;
-        PrepareRecord(record, total, RouletteStrategies::EndsRun);
-        PrepareRecord(record, total, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
         EXPECT_EQ(total, c.after);
         EXPECT_EQ(record.savedCurrentChipsCount, 0);
         EXPECT_FALSE(record.betsInLayout || record.allIn);
@@ -74,10 +80,10 @@ TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
         WheelStatistics wheel = WheelStatistics::Of(record);
         if (c.numberShown) wheel.AddNumber(std::exchange(record.newWinningNumber, -1));
         if (c.stage == SpinStage::ResultRecorded && net < 0) wheel.AddLost(-net);
-        if (c.paid) SettleRound(record, total, net);
+        if (c.paid) SettleRound(record, wallet, net);
 
-        PrepareRecord(record, total, RouletteStrategies::EndsRun);
-        PrepareRecord(record, total, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
         const auto stage = std::string(c.paid ? "paid " : "") + std::to_string(int(c.stage));
         EXPECT_EQ(total, c.total) << stage;
         EXPECT_EQ(record.statsLastNumbersEU[0], number) << stage;
@@ -93,6 +99,32 @@ TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
         EXPECT_EQ(TakeBookedResult(record), std::optional<std::int64_t>(net)) << stage;
         EXPECT_EQ(TakeBookedResult(record), std::nullopt) << stage;
         EXPECT_EQ(record.pendingSpinStage, SpinStage::Idle);
+    }
+}
+
+TEST_F(RouletteRecord, ACutOffSpinIsPaidFromItsOwnWinAndStakeWhicheverMarkOfItsChipsIsLost) {
+    // A loss of 100 and a win of 600 on 300, each with every mark that its chips are unpaid, and with each one lost
+    // to a damaged file; a spin paid before the cut is paid no more.
+    const struct {
+        std::int64_t bet, difference, stake, win, before, after;
+    } cases[] = {
+        {100, -100, 100, 0, 5'000, 4'900}, {100, 0, 100, 0, 5'000, 4'900},     {0, -100, 100, 0, 5'000, 4'900},
+        {100, -100, 0, 0, 5'000, 4'900},   {300, 300, 300, 600, 5'000, 5'300}, {300, 0, 300, 600, 5'000, 5'300},
+        {0, 300, 300, 600, 5'000, 5'300},  {0, 0, 100, 0, 4'900, 4'900},       {0, 0, 300, 600, 5'300, 5'300},
+    };
+    for (const auto& c : cases) {
+        record = {.tutorial = false};
+        total = c.before;
+        record.bet = c.bet;
+        record.newBalanceDifference = c.difference;
+        record.newWinningNumber = c.win > 0 ? 16 : 6;
+        record.pendingSpinStage = SpinStage::NumberKnown;
+        record.pendingSpinBet = c.stake;
+        record.pendingSpinWin = c.win;
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        EXPECT_EQ(total, c.after) << c.bet << " " << c.difference << " " << c.stake;
+        EXPECT_EQ(record.statsWinsAllTimeEU + record.statsLossesAllTimeEU, 1);
     }
 }
 
@@ -113,8 +145,8 @@ TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
         record.newBalanceDifference = -100;
         record.newWinningNumber = 6;
 
-        PrepareRecord(record, total, RouletteStrategies::EndsRun);
-        PrepareRecord(record, total, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
         EXPECT_EQ(record.strategyActive, chips == 5'000);
         EXPECT_EQ((Amounts{record.selectedStrategyActualBet, record.selectedStrategyActualBalance,
                            record.selectedStrategyActualRoundsCount}),
@@ -124,7 +156,7 @@ TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
 
 TEST_F(RouletteRecord, ATableThatWasNotSpunIsKept) {
     LayTable(100);
-    PrepareRecord(record, total, RouletteStrategies::EndsRun);
+    PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
     EXPECT_EQ(total, 5'000);
     EXPECT_EQ(record.savedCurrentChipsCount, 1);
 }
@@ -134,7 +166,8 @@ TEST_F(RouletteRecord, AnUnfinishedTutorialStartsAnewUnlessItsChipIsTooDear) {
         LayTable(100);
         record.tutorial = true;
         record.tutorialStep = 4;
-        PrepareRecord(record, chips, RouletteStrategies::EndsRun);
+        total = chips;
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
         EXPECT_EQ(record.tutorial, chips == 1'000);
         EXPECT_EQ(record.tutorialStep + record.bet + record.savedCurrentChipsCount, 0);
     }
@@ -145,7 +178,7 @@ TEST_F(RouletteRecord, AnOldListOfNumbersMovesIntoTheStatistics) {
     record.statsWinsAllTimeUS = 5;
     record.lastNumbers = {4, 37, 9};
     record.lastNumbersCount = 3;
-    PrepareRecord(record, total, RouletteStrategies::EndsRun);
+    PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
 
     const WheelStatistics wheel = WheelStatistics::Of(record);
     EXPECT_EQ(wheel.History(), (std::vector{4, 0, 9}));
@@ -169,7 +202,7 @@ TEST_F(RouletteRecord, EachWheelKeepsItsOwnStatisticsAndAStartEndsOnlyTheSession
     EXPECT_EQ(record.statsNumbersOrderSessionUS[17], 20);
     EXPECT_EQ(record.statsNumbersOrderSessionUS[16], -1);
 
-    PrepareRecord(record, total, RouletteStrategies::EndsRun);
+    PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
     EXPECT_EQ((Amounts{record.statsEarnedAllTimeUS, record.statsHighestWinAllTimeUS, record.statsNumbersAllTimeUS[37]}),
               (Amounts{70, 200, 1}));
     EXPECT_EQ(record.statsEarnedSessionUS + record.statsNumbersSessionUS[37] + record.statsEarnedAllTimeEU, 0);

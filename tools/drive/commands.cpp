@@ -132,6 +132,20 @@ void Shot(Session& session, const Step& step) {
     if (!session.GetDisplay().SavePng(file)) throw Failure("cannot write " + step.At(1).text);
 }
 
+void ExpectShown(Session& session, const Step&) {
+    if (!session.GetOptions().window) throw Failure("only a window shows frames (--window)");
+    // A window that the desktop resized a moment ago shows the new size from the frame after it learns of it.
+    constexpr int FRAMES = 10;
+    double off = 1;
+    for (int frame = 0; frame < FRAMES && off > 0; ++frame) {
+        session.Step();
+        const std::optional<double> measured = session.GetDisplay().ShownOff();
+        if (!measured) throw Failure("the screen cannot be read");
+        off = *measured;
+    }
+    if (off > 0) throw Failure(fmt::format("the window shows another picture than was drawn: {:.1f} % off", off * 100));
+}
+
 void Open(Session& session, const Step& step) {
     if (!Scenes::Load(step.At(1).text)) throw Failure("there is no scene " + step.At(1).text);
     session.Step();
@@ -185,6 +199,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"expect", Expect},
     {"expect-no", ExpectNo},
     {"expect-log", ExpectLog},
+    {"expect-shown", ExpectShown},
     {"list", [](Session&, const Step&) { ListScreen(); }},
     {"shot", Shot},
     {"open", Open},

@@ -99,7 +99,7 @@ void BlackjackController::Initialize() {
 }
 
 void BlackjackController::OnBackToLobby() {
-    The::Data().total = Record().money;
+    The::Wallet().Set(Currency::Chips, Record().money, "blackjack hand-over");
     GameController::OnBackToLobby();
 }
 
@@ -446,7 +446,7 @@ Routine BlackjackController::EndGame() {
     settlement.EndRound(HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
-    The::Data().total = table.money;
+    The::Wallet().Set(Currency::Chips, table.money, "blackjack round");
     The::SaveData();
     // 4. A human out of chips keeps only the lowest of their seats.
     if (table.money == 0) {

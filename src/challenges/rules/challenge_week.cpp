@@ -1,6 +1,7 @@
 #include "challenges/rules/challenge_week.h"
 
 #include "core/records/player_data.h"
+#include "core/records/wallet.h"
 #include "core/time/ticks.h"
 #include "core/util/money.h"
 #include "engine/base/random.h"
@@ -224,7 +225,8 @@ Claim ClaimChallenge(PlayerData& data, int slot, std::int64_t now, Random& rando
     data.challengeItemClaimed[s] = true;
     ++data.challengesClaimedCounter;
     claim.chips = REWARD_CHIPS[std::size_t(data.challengeItemDifficulty[s])];
-    data.total = Money::Add(data.total, claim.chips);
+    Wallet wallet(data);
+    wallet.Credit(Currency::Chips, claim.chips, "challenge");
 
     // 2. The week's last claim also pays for the whole list, by the player's group. Before that, the claimed slot
     //    takes the next challenge of the week, in the group's order of difficulty, while the week has some to give.
@@ -234,8 +236,8 @@ Claim ClaimChallenge(PlayerData& data, int slot, std::int64_t now, Random& rando
             claim.listChips = COMPLETED_ALL_CHALLENGES_REWARD_CHIPS[std::size_t(group)];
             claim.listDiamonds = COMPLETED_ALL_CHALLENGES_REWARD_DIAMONDS[std::size_t(group)];
         }
-        data.total = Money::Add(data.total, claim.listChips);
-        data.diamonds = Money::Add(data.diamonds, claim.listDiamonds);
+        wallet.Credit(Currency::Chips, claim.listChips, "challenge list");
+        wallet.Credit(Currency::Diamonds, claim.listDiamonds, "challenge list");
         claim.outcome = ClaimOutcome::CompletedList;
     } else if (data.challengesGeneratedCounter < TOTAL_WEEKLY_CHALLENGES) {
         const Order order = DifficultyOrder(data.challengesPlayerGroup);
@@ -258,8 +260,7 @@ bool CanChange(const PlayerData& data, int slot) {
 
 bool ChangeChallenge(PlayerData& data, int slot, std::int64_t now, Random& random) {
     const int price = ChangePrice(data, slot);
-    if (!CanChange(data, slot) || data.diamonds < price) return false;
-    data.diamonds -= price;
+    if (!CanChange(data, slot) || !Wallet(data).Debit(Currency::Diamonds, price, "challenge change")) return false;
     Refill(data, slot, std::max(0, data.challengeItemDifficulty[std::size_t(slot)] - 1), now, random);
     return true;
 }

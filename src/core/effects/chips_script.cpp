@@ -2,7 +2,6 @@
 
 #include "core/services/the.h"
 #include "core/util/format.h"
-#include "core/util/money.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -26,10 +25,10 @@ void ChipsScript::UpdateBalance(std::int64_t value) {
 }
 
 void ChipsScript::Credit(std::int64_t value) {
-    std::int64_t& total = The::Data().total;
-    if (m_shown < 0) Show(total);
+    Wallet wallet = The::Wallet();
+    if (m_shown < 0) Show(wallet.Chips());
     if (value == 0) return;
-    total = std::max<std::int64_t>(0, Money::Add(total, value));
+    wallet.Settle(Currency::Chips, value, "chips reward");
     The::SaveData();
 }
 

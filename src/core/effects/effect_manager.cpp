@@ -24,7 +24,33 @@ float Spread(bool resultDialog) {
 
 void EffectManager::PlayChipsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from, Vec2 to,
                                        bool resultDialog) {
-    if (!Credit(m_chips, value, text, newValue)) return;
+    FlyChips(text, std::exchange(value, newValue), newValue, std::nullopt, from, to, resultDialog);
+}
+
+void EffectManager::PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from,
+                                          Vec2 to, bool resultDialog) {
+    FlyDiamonds(text, std::exchange(value, newValue), newValue, std::nullopt, from, to, resultDialog);
+}
+
+void EffectManager::CreditChips(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
+                                bool resultDialog) {
+    Wallet wallet = The::Wallet();
+    const std::int64_t before = wallet.Chips();
+    wallet.Credit(Currency::Chips, gain, reason);
+    FlyChips(text, before, wallet.Chips(), Currency::Chips, from, to, resultDialog);
+}
+
+void EffectManager::CreditDiamonds(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
+                                   bool resultDialog) {
+    Wallet wallet = The::Wallet();
+    const std::int64_t before = wallet.Diamonds();
+    wallet.Credit(Currency::Diamonds, gain, reason);
+    FlyDiamonds(text, before, wallet.Diamonds(), Currency::Diamonds, from, to, resultDialog);
+}
+
+void EffectManager::FlyChips(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance,
+                             Vec2 from, Vec2 to, bool resultDialog) {
+    if (!Join(m_chips, text, before, after, balance)) return;
     Fly(m_chips,
         {.sprite = "item/coin",
          .count = MAX_SPRITES,
@@ -35,10 +61,10 @@ void EffectManager::PlayChipsAnimation(std::int64_t& value, Ref<Label> text, std
         "ui/coin");
 }
 
-void EffectManager::PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from,
-                                          Vec2 to, bool resultDialog) {
-    const int count = int(std::clamp<std::int64_t>(Money::Subtract(newValue, value), 0, MAX_SPRITES));
-    if (!Credit(m_diamonds, value, text, newValue)) return;
+void EffectManager::FlyDiamonds(Ref<Label> text, std::int64_t before, std::int64_t after,
+                                std::optional<Currency> balance, Vec2 from, Vec2 to, bool resultDialog) {
+    const int count = int(std::clamp<std::int64_t>(Money::Subtract(after, before), 0, MAX_SPRITES));
+    if (!Join(m_diamonds, text, before, after, balance)) return;
     Fly(m_diamonds,
         {.sprite = "item/diamond",
          .count = count,
@@ -50,11 +76,12 @@ void EffectManager::PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, 
         "ui/diamond");
 }
 
-bool EffectManager::Credit(Gain& gain, std::int64_t& value, Ref<Label> text, std::int64_t newValue) {
+bool EffectManager::Join(Gain& gain, Ref<Label> text, std::int64_t before, std::int64_t after,
+                         std::optional<Currency> balance) {
     if (std::ranges::find(gain.counters, text, &Counter::text) == gain.counters.end())
-        gain.counters.push_back({text, value});
-    value = gain.latest = newValue;
-    gain.balance = &value == &The::Data().total || &value == &The::Data().diamonds ? &value : nullptr;
+        gain.counters.push_back({text, before});
+    gain.latest = after;
+    gain.balance = balance;
     return !std::exchange(gain.running, true);
 }
 
@@ -76,7 +103,7 @@ Routine EffectManager::CountDuringFlight(Gain* gain, Ref<Flight> flight) {
 }
 
 void EffectManager::CountUp(Gain& gain) {
-    const std::int64_t target = gain.balance ? *gain.balance : gain.latest;
+    const std::int64_t target = gain.balance ? The::Wallet().Balance(*gain.balance) : gain.latest;
     for (Counter& counter : gain.counters)
         AnimatedValueUpdate(counter.text, std::exchange(counter.amount, target), target, COUNT_DURATION);
 }

@@ -2,6 +2,7 @@
 
 #include "core/avatar/avatar_look.h"
 #include "core/flow/loading_parameters.h"
+#include "core/records/wallet.h"
 #include "core/util/money.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
@@ -104,7 +105,7 @@ void PlayerManager::LoadLoadingParameters() {
         Data.activeGameNumberOfPlayers = LoadingParameters::activeGameNumberOfPlayers;
         Data.activeGameEuropeanTable = LoadingParameters::activeGameEuropeanTable;
     }
-    Data.total = LoadingParameters::TakeTotal().value_or(Data.total);
+    if (const auto total = LoadingParameters::TakeTotal()) Wallet(Data).Set(Currency::Chips, *total, "table hand-over");
     Data.backToTableFlag = std::exchange(LoadingParameters::backToTableFlag, false);
 }
 

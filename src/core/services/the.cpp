@@ -41,6 +41,10 @@ PlayerData& The::Data() {
     return PlayerManager().Data;
 }
 
+Wallet The::Wallet() {
+    return Casino::Wallet(Data());
+}
+
 PlayerPreferences& The::Preferences() {
     return PlayerManager().Preferences;
 }

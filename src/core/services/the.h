@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/wallet.h"
 #include "core/services/player_manager.h"
 
 namespace Quorvel::Casino {
@@ -11,7 +12,7 @@ class ResourceManager;
 
 /// The services, which exist from the first frame to the last. Only a destructor needs to ask `T::Instance()`.
 ///
-///     The::Data().total = Money::Add(The::Data().total, reward);
+///     The::Wallet().Credit(Currency::Chips, reward, "daily reward");
 ///     The::SaveData();
 namespace The {
 
@@ -23,6 +24,8 @@ Casino::MultiplayerManager& MultiplayerManager();
 
 // Short ways into the player manager.
 PlayerData& Data();
+/// The player's chips and diamonds, the only way to change them.
+Casino::Wallet Wallet();
 PlayerPreferences& Preferences();
 RoulettePlayerData& RouletteData();
 void SaveData();

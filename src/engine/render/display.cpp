@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/base/console.h"
 #include "engine/render/frame_damage.h"
 #include "engine/render/painter.h"
 #include "engine/render/quad_list.h"
@@ -33,10 +34,12 @@ Display::Event::Kind Translate(Platform::WindowEvent::Kind kind) {
 } // namespace
 
 struct Display::State {
-    State(Vec2 pixels, Mode mode)
+    State(Vec2 pixels, Mode mode, Vec2 room)
         : size{int(pixels.x), int(pixels.y)}, offscreen(mode == Mode::Offscreen),
           worldSize(pixels * (Screen::WORLD_HEIGHT / pixels.y)),
-          window(std::string(Application::PRODUCT_NAME), size, offscreen) {}
+          window(std::string(Application::PRODUCT_NAME), size, offscreen) {
+        if (offscreen && room.x >= 1 && room.y >= 1) size = {int(room.x), int(room.y)};
+    }
 
     Platform::PixelSize Room() const { return offscreen ? size : window.DrawableSize(); }
 
@@ -61,11 +64,15 @@ struct Display::State {
     // The window's back buffer keeps each frame when only its changed parts are shown; otherwise frames are kept in a
     // picture of their own that is copied to the window whole.
     bool keepsBackBuffer = !offscreen && window.ShowsParts();
+    // The size the window had at the last swap, which is the size of its back buffer as long as none comes.
+    Platform::PixelSize backBuffer = window.DrawableSize();
+    Platform::PixelSize drawnRoom;           // Of the last frame.
     std::vector<Platform::Viewport> unshown; // Drawn since the window was last shown.
     int drawCalls = 0;
+    bool whereChanged = true;
 };
 
-Display::Display(Vec2 pixels, Mode mode) : m_state(std::make_unique<State>(pixels, mode)) {
+Display::Display(Vec2 pixels, Mode mode, Vec2 room) : m_state(std::make_unique<State>(pixels, mode, room)) {
     if (m_state->offscreen)
         m_state->gpu.DrawOffscreen(m_state->size);
     else if (Sprite::Exists(ICON))
@@ -98,19 +105,31 @@ void Display::EndFrame() {
     State& state = *m_state;
     // Frames are drawn into a picture that keeps them, and each only where it differs from the last.
     const Platform::PixelSize room = state.Room();
+    if (state.keepsBackBuffer && (room.width != state.backBuffer.width || room.height != state.backBuffer.height)) {
+        // Only a swap gives the back buffer the window's new size; the frame is then drawn in it whole, as the
+        // target's size changed.
+        state.window.Swap();
+        state.backBuffer = room;
+    }
+    state.drawnRoom = room;
     if (state.keepsBackBuffer)
         state.gpu.DrawInWindow(room);
     else if (!state.offscreen)
         state.gpu.DrawKept(room);
-    const std::vector<Platform::Viewport> regions = state.damage.Compare(
-        room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures(),
-        [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
-            return gpu.DrawsNothing(batch, corners);
-        },
-        [&gpu = state.gpu, viewport = state.viewport](const Platform::Batch& batch,
-                                                      const Platform::GpuVertex* corners) {
-            return gpu.OpaqueCore(batch, corners, viewport);
-        });
+    const std::vector<Platform::TextureId> written = state.gpu.TakeChangedTextures();
+    std::vector<Platform::Viewport> regions{{0, 0, room.width, room.height}};
+    if (!state.whereChanged)
+        state.damage.Forget();
+    else
+        regions = state.damage.Compare(
+            room, state.viewport, state.quads.Vertices(), state.quads.Batches(), written,
+            [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
+                return gpu.DrawsNothing(batch, corners);
+            },
+            [&gpu = state.gpu, viewport = state.viewport](const Platform::Batch& batch,
+                                                          const Platform::GpuVertex* corners) {
+                return gpu.OpaqueCore(batch, corners, viewport);
+            });
     state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), regions);
     state.unshown.insert(state.unshown.end(), regions.begin(), regions.end());
     m_state->drawCalls = int(m_state->quads.Batches().size());
@@ -123,16 +142,27 @@ void Display::Present() {
     // A window that shows the last picture already is left as it is.
     const bool exposed = state.window.TakeExposure();
     if (state.unshown.empty() && !exposed) return;
-    if (!state.keepsBackBuffer) {
-        state.gpu.Show();
-        state.window.Swap();
-    } else if (exposed || state.unshown.size() > FrameDamage::MOST_RECTANGLES) {
-        const Platform::PixelSize room = state.Room();
-        state.window.ShowPart(0, 0, room.width, room.height);
-    } else {
-        for (const Platform::Viewport& part : state.unshown)
-            state.window.ShowPart(part.x, part.y, part.width, part.height);
+    const Platform::PixelSize room = state.drawnRoom;
+    if (state.keepsBackBuffer) {
+        std::vector<Platform::PixelRect> parts;
+        if (exposed || state.unshown.size() > FrameDamage::MOST_RECTANGLES)
+            parts.push_back({0, 0, room.width, room.height});
+        else
+            for (const Platform::Viewport& part : state.unshown)
+                parts.push_back({part.x, part.y, part.width, part.height});
+        state.unshown.clear();
+        if (state.window.ShowParts(parts)) return;
+        // The window would not take them. From now on, and already for this frame, frames are kept in a picture of
+        // their own and swapped in whole.
+        Console::Line("The window refused a part of a frame ({}); it shows whole frames from now on",
+                      state.window.LastRefusal());
+        state.keepsBackBuffer = false;
+        state.gpu.DrawKept(room);
+        const Platform::Viewport whole{0, 0, room.width, room.height};
+        state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), {&whole, 1});
     }
+    state.gpu.Show();
+    state.window.Swap();
     state.unshown.clear();
 }
 
@@ -145,8 +175,49 @@ bool Display::SaveShownPng(const std::filesystem::path& path) {
     return Platform::WritePng(path, m_state->gpu.ReadWindow(m_state->viewport));
 }
 
+bool Display::SaveScreenPng(const std::filesystem::path& path) {
+    if (m_state->offscreen) return false;
+    m_state->gpu.Finish();
+    const Platform::Bitmap shown = m_state->window.ReadShown();
+    return shown.width > 0 && Platform::WritePng(path, shown);
+}
+
+std::optional<double> Display::ShownOff() {
+    State& state = *m_state;
+    if (state.offscreen) return {};
+    state.gpu.Finish();
+    const Platform::Bitmap shown = state.window.ReadShown();
+    if (shown.width == 0) return {};
+    const Platform::Viewport view = state.viewport;
+    if (shown.width != state.drawnRoom.width || shown.height != state.drawnRoom.height) return 1;
+    const Platform::Bitmap drawn = state.gpu.Read(view);
+    long seen = 0, off = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const std::uint8_t* pixel = shown.At(x, y);
+            if (pixel[3] == 0) continue; // Off the screen.
+            ++seen;
+            // Rows from the top in both pictures; the view lies `view.y` above the bottom of the window.
+            const int row = view.y + view.height - shown.height + y;
+            const bool inView = x >= view.x && x < view.x + view.width && row >= 0 && row < view.height;
+            static constexpr std::uint8_t BLACK[4] = {0, 0, 0, 255};
+            const std::uint8_t* expected = inView ? drawn.At(x - view.x, row) : BLACK;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(pixel[c]) - int(expected[c])) > 1) {
+                    ++off;
+                    break;
+                }
+        }
+    if (seen == 0) return {};
+    return double(off) / double(seen);
+}
+
 int Display::DrawCalls() const {
     return m_state->drawCalls;
+}
+
+void Display::DrawWhereChanged(bool on) {
+    m_state->whereChanged = on;
 }
 
 bool Display::DrewStandIns() const {

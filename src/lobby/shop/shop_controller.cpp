@@ -5,7 +5,6 @@
 #include "core/services/challenge_hooks.h"
 #include "core/services/the.h"
 #include "core/time/network_tools.h"
-#include "core/util/money.h"
 #include "engine/base/console.h"
 #include "lobby/free_turn_keeper.h"
 #include "lobby/lobby_controller.h"
@@ -24,18 +23,15 @@ void ShopController::Start() {
 }
 
 void ShopController::AddChipsToTotal(std::int64_t value, Vec2 pos) {
-    std::int64_t& total = The::Data().total;
-    The::EffectManager().PlayChipsAnimation(total, m_lobbyController->TotalBarText, Money::Add(total, value), pos,
-                                            m_lobbyController->totalIcon->WorldPosition());
+    The::EffectManager().CreditChips(value, "shop", m_lobbyController->TotalBarText, pos,
+                                     m_lobbyController->totalIcon->WorldPosition());
     The::SaveData();
     m_lobbyController->SetCasinoSettings();
 }
 
 void ShopController::AddDiamondsToTotal(std::int64_t value, Vec2 pos) {
-    std::int64_t& diamonds = The::Data().diamonds;
-    The::EffectManager().PlayDiamondsAnimation(diamonds, m_lobbyController->DiamondsBarText,
-                                               Money::Add(diamonds, value), pos,
-                                               m_lobbyController->diamondIcon->WorldPosition());
+    The::EffectManager().CreditDiamonds(value, "shop", m_lobbyController->DiamondsBarText, pos,
+                                        m_lobbyController->diamondIcon->WorldPosition());
     The::SaveData();
 }
 

@@ -21,7 +21,7 @@ void PlayerControllerPoker::Awake() {
 
 bool PlayerControllerPoker::SitDown() {
     The::SaveData();
-    return Poker::SitDown(Record(), The::Data().total, LoadingParameters::activeGameNumberOfPlayers,
+    return Poker::SitDown(Record(), The::Wallet(), LoadingParameters::activeGameNumberOfPlayers,
                           Random::Stream("poker"));
 }
 
@@ -29,7 +29,7 @@ void PlayerControllerPoker::Settle() {
     Table& table = Record();
     PlayerData& data = The::Data();
     if (!table.tutorial && !std::exchange(data.pokerTutorialDone, true)) The::SaveData();
-    if (Poker::Settle(table, data.total)) {
+    if (Poker::Settle(table, Wallet(data))) {
         The::SaveData();
         if (auto* lobby = The::GameManager().LobbyAs<LobbyController>(); lobby && m_inLobby) lobby->ShowTotals();
     }

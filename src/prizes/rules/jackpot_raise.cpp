@@ -1,5 +1,6 @@
 #include "prizes/rules/jackpot_raise.h"
 
+#include "core/records/wallet.h"
 #include "prizes/rules/ticket_defs.h"
 #include "prizes/rules/wheel_defs.h"
 
@@ -46,8 +47,7 @@ int Raise(PlayerData& data, FreeTurns::Feature feature, int kind) {
     int& level = StoredLevel(data, feature, kind);
     if (level >= TOTAL_JACKPOT_UPGRADES) return 0;
     const int price = Price(feature, kind, level + 1);
-    if (data.diamonds < price) return 0;
-    data.diamonds -= price;
+    if (!Wallet(data).Debit(Currency::Diamonds, price, "jackpot raise")) return 0;
     ++level;
     return price;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/particles.h"
 #include "kit/badge.h"
+#include "kit/dialog.h"
 #include "lobby/scene/screen_frame.h"
 #include "prizes/shared/dialog_jackpot_raise.h"
 #include "prizes/shared/page_fit.h"
@@ -28,17 +29,24 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
     screen.dialogJackpotRaise = dialog;
     dialog.m_controller = screen;
     dialog.rightDialogX = 480;
-    dialog.m_shadow = AddBlocker(root, "Shade").Owner();
+    Dialog& frame = MakeDialog(root, {.size = {1900, 1220},
+                                      .title = Tr("prizes_raise_title"),
+                                      .titleWidth = 1200,
+                                      .titleDrop = 40,
+                                      .closable = true,
+                                      .closeSize = 160,
+                                      .closeInset = Vec2(90, 70)});
+    dialog.m_shadow = frame.shade->Owner();
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, {CANVAS_WIDTH, 2400});
+    overlay.Owner().SetSiblingIndex(frame.shade->Owner().SiblingIndex() + 1);
     dialog.m_overlay = overlay;
 
-    // 2. The body: the title, the player's diamonds and a close button.
-    Object& body = AddPanel(root, "Body", {0, -40}, {1900, 1220}).Owner();
+    // 2. The panel: the title, the player's diamonds and a close button over them.
+    Object& body = frame.panel->At({0, -40});
     dialog.m_content = body;
-    AddRibbon(body, "Title", Tr("prizes_raise_title"), {0, 570}, 1200);
     dialog.m_diamonds = AddCounter(body, "Diamonds", {620, 420}, {420, 120}, "item/diamond");
-    FacedButton& close = AddRoundButton(body, "Close", "icon/close", {860, 540}, 160, Tone::Red);
-    dialog.m_btnClose = close;
+    frame.closeButton->Owner().SetAsLastSibling();
+    dialog.m_btnClose = *frame.closeButton;
 
     // 3. The jackpot now and after the raise, side by side with arrows between.
     const auto addSide = [&](const char* name, const char* key, float x, bool lit) -> Object& {
@@ -85,13 +93,14 @@ CountBadge& AddItemBadge(Object& parent) {
 }
 
 FacedButton& AddItemButton(Object& item, std::string name, const Caption& text, Vec2 at, Tone tone, Sprite icon) {
-    FacedButton& button = AddButton(item, std::move(name), {.at = at, .size = {600, 200}, .tone = tone});
+    FacedButton& button = AddButton(item, std::move(name), {.at = at, .size = {640, 200}, .tone = tone});
     button.dimsWhenDisabled = false;
     const bool withIcon = bool(icon);
-    if (withIcon) AddIcon(*button.face, "Icon", std::move(icon), {-200, 0}, 110);
+    // A caption beside an icon keeps most of the width: the words must stay legible on the item at the back.
+    if (withIcon) AddIcon(*button.face, "Icon", std::move(icon), {-245, 0}, 100);
     TextStyle style = Styles::Heading(76);
     style.upperCase = true;
-    AddLabel(*button.face, "Text", text, {withIcon ? 60.f : 0.f, 0}, {withIcon ? 420.f : 540.f, 170}, style);
+    AddLabel(*button.face, "Text", text, {withIcon ? 57.f : 0.f, 0}, {withIcon ? 486.f : 580.f, 170}, style);
     return button;
 }
 
@@ -145,7 +154,11 @@ PrizeScreenParts BuildPrizeScreen(Object& canvas, PrizeScreen& screen, const Cap
 Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent) {
     Object& panel = AddPanel(item, "Jackpot", at, {560, 560}).Owner();
     AddGlow(panel, "Glow", {0, 120}, {520, 300}, accent.WithAlpha(0.6f));
-    AddRibbon(panel, "Name", name, {0, 280}, 740).SetFontSize(68);
+    // The ribbon reaches out towards the ticket or wheel, over the corner left free above it, so that the longest
+    // name keeps its size on the smaller item at the back.
+    Label& title = AddRibbon(panel, "Name", name, {NAME_RIBBON_SHIFT, 280}, NAME_RIBBON_WIDTH);
+    title.SetFontSize(68);
+    title.Owner().SetSize({NAME_RIBBON_WIDTH - 200, title.Owner().Size().y});
     AddIcon(panel, "Coins", "item/chips_6", {0, 110}, 220);
     AddLabel(panel, "Caption", Tr("jackpot"), {0, -30}, {500, 80}, Title(72));
     Object& pill = AddPicture(panel, "Amount", "kit/pill", {0, -125}, {500, 110}).Owner();
@@ -158,31 +171,38 @@ Object& AddJackpotPanel(Object& item, const Caption& name, Vec2 at, Color accent
     return panel;
 }
 
-std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, const std::vector<Sprite>& jackpot,
-                                         const std::vector<Sprite>& prizes, const Caption& prizesCaption) {
-    constexpr float HEIGHT = 170, PICTURE = 92, PITCH = 78;
-    Object& band = AddPicture(item, "Legend", "kit/well", at, {width, HEIGHT}).Owner();
-    ShownInFront& shown = band.Add<ShownInFront>();
+void ShowOnlyInFront(Object& object, Object* item) {
+    ShownInFront& shown = object.Add<ShownInFront>();
     shown.frontScale = SwitchItems::ITEM_SCALE_MAX;
     shown.backScale = SwitchItems::ITEM_SCALE_MIN;
-    const float half = width / 2;
-    const auto addSide = [&](const char* name, float left, const std::vector<Sprite>& pictures,
+    if (item) shown.item = *item;
+}
+
+std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, const std::vector<Sprite>& jackpot,
+                                         const std::vector<Sprite>& prizes, const Caption& prizesCaption,
+                                         float jackpotShare) {
+    constexpr float HEIGHT = 170, PICTURE = 92, PITCH = 78;
+    Object& band = AddPicture(item, "Legend", "kit/well", at, {width, HEIGHT}).Owner();
+    ShowOnlyInFront(band);
+    const auto addSide = [&](const char* name, float left, float sideWidth, const std::vector<Sprite>& pictures,
                              const Caption& caption) -> Label& {
-        Object& side = AddGroup(band, name, {left + half / 2, 0}, {half, HEIGHT});
-        float x = -half / 2 + 40 + PICTURE / 2;
+        const float half = sideWidth / 2;
+        Object& side = AddGroup(band, name, {left + half, 0}, {sideWidth, HEIGHT});
+        float x = -half + 40 + PICTURE / 2;
         for (const Sprite& picture : pictures) {
             AddPicture(side, "Picture", picture, {x, 0}, Vec2(PICTURE));
             x += PITCH;
         }
-        const float textLeft = x - PITCH + PICTURE / 2 + 24, textWidth = half / 2 - 30 - textLeft;
+        const float textLeft = x - PITCH + PICTURE / 2 + 24, textWidth = half - 30 - textLeft;
         const float textX = textLeft + textWidth / 2;
         TextStyle style = Styles::Muted(54);
         style.upperCase = true;
         AddLabel(side, "Caption", caption, {textX, 38}, {textWidth, 70}, style);
         return AddLabel(side, "Amount", "", {textX, -32}, {textWidth, 90}, Styles::Gold(68));
     };
-    Label& top = addSide("Jackpot", -half, jackpot, Tr("jackpot"));
-    Label& range = addSide("Prizes", 0, prizes, prizesCaption);
+    const float jackpotWidth = width * jackpotShare;
+    Label& top = addSide("Jackpot", -width / 2, jackpotWidth, jackpot, Tr("jackpot"));
+    Label& range = addSide("Prizes", -width / 2 + jackpotWidth, width - jackpotWidth, prizes, prizesCaption);
     return {top, range};
 }
 

@@ -91,12 +91,14 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     // lines keep to the band printed behind the name.
     TextStyle hint = Styles::Plain(70);
     hint.wrap = true;
-    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 150}, hint);
+    AddLabel(main, "Hint", Tr("prizes_scratch_hint"), {440, 376}, {500, 170}, hint);
 
     // 3. The play area, bottom up: the fifteen symbols, the foil the finger scratches, a still copy of the foil over
     //    every ticket but the one being scratched, and the darkening behind the copies of a winning row.
     Object& grid = AddGroup(main, "Symbols", {0, SURFACE_Y}, SURFACE);
     for (int slot = 0; slot < TicketDraw::SLOTS; ++slot) BuildSymbol(grid, ticket, slot);
+    // The ticket at the back always lies under its still foil: its symbols, which nobody sees there, are not drawn.
+    ShowOnlyInFront(grid, &item);
     Object& foil = AddGroup(main, "Foil", {0, SURFACE_Y}, SURFACE);
     ScratchImage& image = foil.Add<ScratchImage>(Sprite(fmt::format("prizes/foil_{}", kind.name)));
     ticket.scratchSurface = foil;
@@ -138,17 +140,18 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     std::vector<Sprite> crowns(3, "prizes/symbol_jackpot"), suits;
     for (int kind = 0; kind < TicketDefs::ID_JACKPOT; ++kind)
         suits.emplace_back(fmt::format("prizes/symbol_{}", SYMBOLS[kind]));
-    const auto [top, range] = AddPrizeLegend(item, {330, -700}, TICKET.x, crowns, suits, "× 3");
+    // The four suits and a range of two amounts take more room than the crowns and the jackpot.
+    const auto [top, range] = AddPrizeLegend(item, {330, -700}, TICKET.x, crowns, suits, "× 3", 0.41f);
     ticket.m_legendJackpot = top;
     ticket.m_legendPrizes = range;
 
     // 6. Beside the ticket, its jackpot and its buttons, which take turns in one place; only the lucky ticket has an
     //    advert and a countdown to the next free one.
-    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-790, 330}, kind.accent);
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {COLUMN_X, 330}, kind.accent);
     ticket.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     ticket.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
 
-    const Vec2 buttons{-790, -330};
+    const Vec2 buttons{COLUMN_X, -330};
     screen.buttonsAutoscratch[id] = AddItemButton(item, "AutoScratch", Tr("prizes_autoscratch"), buttons, Tone::Green);
     screen.spinBtnIconNotification[id] = AddItemBadge(*screen.buttonsAutoscratch[id]->face);
     screen.buttonsPurchase[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
@@ -166,10 +169,12 @@ void BuildTicket(Object& item, int id, TicketController& screen) {
     if (id != 0) return;
     screen.buttonWatchAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad_ticket"), buttons, Tone::Violet, "icon/video");
     screen.watchAdText =
-        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {-790, -580}, {680, 230}, Edge::TOP)
+        *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_ticket_info"), {COLUMN_X, -580}, {680, 230}, Edge::TOP)
              .Owner()
              .Parent();
-    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {-790, -810}, {680, 180}).Owner();
+    ShowOnlyInFront(*screen.watchAdText);
+    Object& countdown = AddPicture(item, "NextFreeTicket", "kit/pill", {COLUMN_X, -810}, {680, 180}).Owner();
+    ShowOnlyInFront(countdown);
     screen.nextFreeScratch = countdown;
     AddLabel(countdown, "Caption", Tr("prizes_next_free_ticket"), {0, 40}, {620, 70}, Styles::Plain(64));
     const std::array<const char*, 3> units{"prizes_hours", "prizes_minutes", "prizes_seconds"};

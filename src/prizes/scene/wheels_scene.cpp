@@ -136,11 +136,11 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
 
     // 6. Beside the wheel, its jackpot and its buttons, which take turns in one place: a spin, a price, or for the
     //    lucky wheel an advert, with the countdown to the next free spin or word that the network is missing.
-    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {-790, 330}, kind.accent);
+    Object& jackpot = AddJackpotPanel(item, Tr(kind.title), {COLUMN_X, 330}, kind.accent);
     wheel.m_btnRaise = jackpot.Child("Raise").Get<FacedButton>();
     wheel.m_jackpotValue = jackpot.Child("Amount/Value").Get<Label>();
 
-    const Vec2 buttons{-790, -330};
+    const Vec2 buttons{COLUMN_X, -330};
     screen.btnSpin[id] = AddItemButton(item, "Spin", Tr("spin"), buttons, Tone::Green);
     screen.spinBtnIconNotification[id] = AddItemBadge(*screen.btnSpin[id]->face);
     screen.btnBuy[id] = AddItemButton(item, "Buy", "", buttons, Tone::Gold);
@@ -148,14 +148,17 @@ void BuildWheel(Object& item, int id, WheelController& screen, WheelAnimationScr
     if (id == 0) {
         screen.btnLuckyAd = AddItemButton(item, "Ad", Tr("prizes_watch_ad"), buttons, Tone::Violet, "icon/video");
         screen.objViewAdToGetFreeSpinBasic =
-            *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_spin_info"), {-790, -580}, {680, 230}, Edge::TOP)
+            *AddBubble(item, "AdInfo", Tr("prizes_watch_ad_spin_info"), {COLUMN_X, -580}, {680, 230}, Edge::TOP)
                  .Owner()
                  .Parent();
-        Object& countdown = AddPicture(item, "NextFreeSpin", "kit/pill", {-790, -810}, {680, 180}).Owner();
+        ShowOnlyInFront(*screen.objViewAdToGetFreeSpinBasic);
+        Object& countdown = AddPicture(item, "NextFreeSpin", "kit/pill", {COLUMN_X, -810}, {680, 180}).Owner();
+        ShowOnlyInFront(countdown);
         screen.objNextFreeSpinBasic = countdown;
         AddLabel(countdown, "Caption", Tr("next_free_spin_in2"), {0, 40}, {620, 70}, Styles::Plain(64));
         screen.objTextNextFreeSpinTimeBasic = AddLabel(countdown, "Time", "", {0, -36}, {620, 84}, Styles::Gold(80));
-        Object& offline = AddPicture(item, "NoInternet", "kit/pill", {-790, -810}, {680, 180}).Owner();
+        Object& offline = AddPicture(item, "NoInternet", "kit/pill", {COLUMN_X, -810}, {680, 180}).Owner();
+        ShowOnlyInFront(offline);
         AddIcon(offline, "Icon", "icon/offline", {-250, 0}, 90, Palette::LOSS);
         AddLabel(offline, "Text", Tr("prizes_no_internet"), {50, 0}, {500, 120}, Styles::Plain(64));
         screen.objNoInternetConnectionBasic = offline;

@@ -19,7 +19,7 @@ void PageFit::Fit() {
 }
 
 void ShownInFront::LateUpdate() {
-    const Object* item = Owner().Parent();
+    const Object* item = this->item ? this->item.Get() : Owner().Parent();
     if (!item || frontScale <= backScale) return;
     Owner().SetAlpha((item->Scale().x - backScale) / (frontScale - backScale));
 }

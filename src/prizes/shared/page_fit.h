@@ -35,12 +35,14 @@ private:
     float m_scale = 1;
 };
 
-/// Shows its object only while the item that holds it stands in front at full size: a legend is read on the item in
-/// play, and the smaller item at the back keeps to its jackpot and its buttons.
+/// Shows its object only while the item that holds it stands in front at full size: a legend, a note or a countdown
+/// is read on the item in play, and the smaller item at the back keeps to its name, its jackpot and its buttons.
 class ShownInFront : public Component {
 public:
     float frontScale = 1;
     float backScale = 0.75f;
+    /// The item whose size it follows; the object's parent when unset.
+    Ref<Object> item;
 
 private:
     void LateUpdate() override;

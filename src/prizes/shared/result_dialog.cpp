@@ -4,7 +4,6 @@
 #include "core/effects/effect_manager.h"
 #include "core/services/the.h"
 #include "core/util/format.h"
-#include "core/util/money.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -154,10 +153,8 @@ Routine ResultDialog::CloseDialogLoseAnimation() {
 void ResultDialog::Credit() {
     if (m_receivedWin) return;
     m_receivedWin = true;
-    std::int64_t& total = The::Data().total;
-    The::EffectManager().PlayChipsAnimation(total, m_screen->m_total, Money::Add(total, m_winValue),
-                                            dialogWinLabelIconChip->WorldPosition(),
-                                            m_screen->m_totalIcon->WorldPosition(), true);
+    The::EffectManager().CreditChips(m_winValue, "prize", m_screen->m_total, dialogWinLabelIconChip->WorldPosition(),
+                                     m_screen->m_totalIcon->WorldPosition(), true);
     // The screen marks what the prize settles in the same save.
     m_screen->OnPrizeSettled();
     Invoke(1, [this] { m_screen->SetTopBarOnTop(5); });

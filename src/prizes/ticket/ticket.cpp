@@ -59,7 +59,7 @@ void Ticket::InitJackpot() {
         stored = 0;
         The::SaveData();
     }
-    ShowJackpot(stored);
+    ShowJackpot(JackpotRaise::StoredLevel(The::Data(), FreeTurns::Feature::Tickets, id));
     // The face that waits for the next turn comes back as it was, however the screen or the game was left.
     if (HasKeptFace())
         DrawTicket();

@@ -6,7 +6,6 @@
 #include "core/time/network_tools.h"
 #include "core/time/ticks.h"
 #include "core/util/format.h"
-#include "core/util/money.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/time.h"
 #include "engine/text/texts.h"
@@ -46,7 +45,7 @@ void WheelController::Awake() {
     // A prize that was drawn but not paid, because the game ended during the spin, is paid now.
     PlayerData& data = The::Data();
     if (data.wheelTotalWin != 0 || data.wheelPending[0] || data.wheelPending[1]) {
-        data.total = Money::Add(data.total, data.wheelTotalWin);
+        Wallet(data).Credit(Currency::Chips, data.wheelTotalWin, "wheel prize");
         data.wheelTotalWin = 0;
         data.wheelPending = {false, false};
         The::SaveData();

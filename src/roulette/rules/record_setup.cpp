@@ -43,9 +43,9 @@ void InitStrategies(RoulettePlayerData& r) {
 
 } // namespace
 
-void PrepareRecord(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun) {
-    SettlePendingSpin(record, total, endsRun);
-    InitTutorial(record, total);
+void PrepareRecord(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun) {
+    SettlePendingSpin(record, wallet, endsRun);
+    InitTutorial(record, wallet.Chips());
     InitStrategies(record);
     InitStatistics(record);
     record.timeServerAvailableFlag = true;

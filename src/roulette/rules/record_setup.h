@@ -12,7 +12,7 @@ namespace Quorvel::Casino::Roulette {
 
 /// Readies the record for a new run of the game: settles a spin that was cut off, starts an unfinished tutorial
 /// anew, fills in what an older record lacks and begins a session.
-void PrepareRecord(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun);
+void PrepareRecord(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun);
 
 /// Forgets the saved table and the last bet.
 void RemoveCurrentAndSavedChips(RoulettePlayerData& record, std::int64_t total);

@@ -15,8 +15,8 @@ bool IsOutOfChips(const RoulettePlayerData& record, std::int64_t total) {
     return total < CHIP_VALUE[record.tutorial ? CHIP_TUTORIAL_ID : CHIP_MIN_ID];
 }
 
-void SettleRound(RoulettePlayerData& record, std::int64_t& total, std::int64_t difference) {
-    total = std::max<std::int64_t>(0, Money::Add(total, difference));
+void SettleRound(RoulettePlayerData& record, Wallet wallet, std::int64_t difference) {
+    wallet.Settle(Currency::Chips, difference, "roulette spin");
     record.newBalanceDifference = 0;
     record.bet = 0;
     record.betsInLayout = record.allIn = false;
@@ -32,7 +32,7 @@ void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, 
     wheel.AddWin();
 }
 
-void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun) {
+void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun) {
     // 1. Whatever happens, the spin is not settled twice.
     const SpinStage stage = std::exchange(record.pendingSpinStage, SpinStage::Idle);
     // Booked whole already: only its report is left, and that waits for the challenges.
@@ -40,7 +40,7 @@ void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRound
     if (stage == SpinStage::Idle) {
         // A record written before a spin's way to idle was kept knows only its money.
         if (record.newBalanceDifference == 0 && record.newWinningNumber == -1) return;
-        SettleRound(record, total, record.newBalanceDifference);
+        SettleRound(record, wallet, record.newBalanceDifference);
         record.newWinningNumber = -1;
         return;
     }
@@ -49,13 +49,20 @@ void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRound
     // loss, the money, the highest totals.
     WheelStatistics wheel = WheelStatistics::Of(record);
     if (record.newWinningNumber != -1) wheel.AddNumber(std::exchange(record.newWinningNumber, -1));
-    const std::int64_t win = std::exchange(record.pendingSpinWin, 0), bet = std::exchange(record.pendingSpinBet, 0);
+    // The money comes from the same win and stake as the statistics, unless the chips were paid already. The stake is
+    // the spin's own, or the chips on the table if it lost its own; unpaid, it can never be more than the total, which
+    // counts those chips.
+    const bool chipsPaid = record.bet == 0 && record.newBalanceDifference == 0;
+    const std::int64_t win = std::exchange(record.pendingSpinWin, 0);
+    const std::int64_t stake = std::exchange(record.pendingSpinBet, 0);
+    const std::int64_t bet = chipsPaid ? stake : std::min(stake > 0 ? stake : record.bet, wallet.Chips());
     const std::int64_t net = Money::Subtract(win, bet);
     if (stage == SpinStage::NumberKnown) {
         record.resultLastSpin = net;
         if (net < 0) wheel.AddLost(-net);
     }
-    SettleRound(record, total, record.newBalanceDifference);
+    SettleRound(record, wallet, chipsPaid ? 0 : net);
+    const std::int64_t total = wallet.Chips();
     record.statisticsLifeTimeHighestTotal = std::max(record.statisticsLifeTimeHighestTotal, total);
     wheel.RaiseHighestTotal(total);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/wallet.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -14,7 +16,7 @@ namespace Quorvel::Casino::Roulette {
 bool IsOutOfChips(const RoulettePlayerData& record, std::int64_t total);
 
 /// Pays or charges the round and marks it as settled, so that whichever save comes next holds all of it or none.
-void SettleRound(RoulettePlayerData& record, std::int64_t& total, std::int64_t difference);
+void SettleRound(RoulettePlayerData& record, Wallet wallet, std::int64_t difference);
 /// Books a spin that has come back to idle in the statistics: any return counts as a win, and a spin without bets
 /// as a loss. `total` is the one after the spin was paid.
 void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, std::int64_t total);
@@ -25,7 +27,7 @@ using RunRoundJudge = bool (*)(RoulettePlayerData& record, std::int64_t paid, st
 /// Settles a spin whose number was known when play was cut off, as it would have been on its way back to idle: its
 /// number, its loss, its money, its statistics and a running strategy's round. Without one it changes nothing. What
 /// it won or lost is kept for the challenges, which are not there yet at a start (`TakeBookedResult`).
-void SettlePendingSpin(RoulettePlayerData& record, std::int64_t& total, RunRoundJudge endsRun);
+void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun);
 /// The net result of a spin that a start booked, which its report to the challenges is still waiting for; taking it
 /// clears the mark, so that it is reported once.
 std::optional<std::int64_t> TakeBookedResult(RoulettePlayerData& record);

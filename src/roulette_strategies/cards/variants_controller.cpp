@@ -17,7 +17,7 @@ void VariantsController::OnEnable() {
         btns[i]->Owner().SetActive(i < STRATEGY_VARIANTS_COUNT[strategyId]);
         btnsActive[i]->SetActive(i == Record().strategyVariant[strategyId]);
     }
-    btnRandomize->SetActive(strategyId == STRATEGY_150 || strategyId == STRATEGY_666);
+    btnRandomize->SetActive(IsStrategy(strategyId) && Kind(strategyId).drawn != DrawnNumbers::None);
     SetPlan();
 }
 

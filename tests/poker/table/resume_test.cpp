@@ -1,3 +1,5 @@
+#include "core/records/player_data.h"
+#include "core/records/wallet.h"
 #include "poker/table/rules/audit.h"
 #include "poker/table/table_player.h"
 
@@ -31,9 +33,10 @@ struct PokerResume : testing::Test, TablePlayer {
 
     /// The player leaves and comes back to a table of the same size, with their chips as they were.
     void LeaveAndReturn() {
-        std::int64_t total = table.settledTotal;
-        Settle(table, total);
-        ASSERT_FALSE(SitDown(table, total, table.actualTotalPlayers, random));
+        PlayerData player;
+        player.total = table.settledTotal;
+        Settle(table, Wallet(player));
+        ASSERT_FALSE(SitDown(table, Wallet(player), table.actualTotalPlayers, random));
     }
 };
 
@@ -127,10 +130,12 @@ TEST_F(PokerResume, AnotherTableSizeForfeitsTheHandAndStartsClean) {
     Act(Call), Act(Call), Act(Check);
     NextPlayerTurn(table);
     ASSERT_TRUE(table.endOfBettingFlag);
-    std::int64_t total = table.settledTotal;
-    Settle(table, total);
+    PlayerData player;
+    const std::int64_t& total = player.total;
+    player.total = table.settledTotal;
+    Settle(table, Wallet(player));
     EXPECT_EQ(total, 4900); // The big blind stays in the pot that is given up.
-    ASSERT_TRUE(SitDown(table, total, 4, random));
+    ASSERT_TRUE(SitDown(table, Wallet(player), 4, random));
     EXPECT_FALSE(table.endOfBettingFlag);
     EXPECT_EQ(table.totalBet, BySeat<std::int64_t>{});
     EXPECT_EQ(table.playersTotal[PLAYER_ID], 4900);
@@ -158,17 +163,19 @@ TEST_F(PokerResume, ChipsWonOrPaidBehindTheLobbyAreKept) {
         table = {};
         table.tutorial = false;
         Begin({5000, 5000, -1, -1, -1}, 0, c.top);
-        std::int64_t total = 5000;
+        PlayerData player;
+        std::int64_t& total = player.total;
+        total = 5000;
         RunTo(Step::MakeAction);
-        Settle(table, total); // Leaves with the big blind posted.
+        Settle(table, Wallet(player)); // Leaves with the big blind posted.
         EXPECT_EQ(total, 4900);
         total += c.lobbyGain;
         PlayOut();
-        Settle(table, total); // The hand ends behind the lobby.
+        Settle(table, Wallet(player)); // The hand ends behind the lobby.
         TakeTotal(table, total);
         EXPECT_EQ(total, c.total) << c.top;
         EXPECT_EQ(table.playersTotal[PLAYER_ID], c.total);
-        Settle(table, total);
+        Settle(table, Wallet(player));
         EXPECT_EQ(total, c.total);
     }
 }

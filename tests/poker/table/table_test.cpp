@@ -1,3 +1,5 @@
+#include "core/records/player_data.h"
+#include "core/records/wallet.h"
 #include "core/util/money.h"
 #include "poker/table/rules/audit.h"
 #include "poker/table/table_player.h"
@@ -11,7 +13,9 @@ using namespace PokerDefs;
 using enum DirectAction;
 
 struct PokerTable : testing::Test, TablePlayer {
-    std::int64_t total = 250'000;
+    PlayerData player;
+    std::int64_t& total = player.total; // 250 000, changed by the rules through `wallet` alone.
+    Wallet wallet{player};
 };
 
 TEST_F(PokerTable, BlindsAndOpponentsMatchThePlayersChips) {
@@ -22,7 +26,7 @@ TEST_F(PokerTable, BlindsAndOpponentsMatchThePlayersChips) {
     EXPECT_EQ(GetComputerTotal(300, -0.35f), 300);
 
     for (int i = 0; i < 200; ++i) {
-        ASSERT_TRUE(SitDown(table, total, 2 + i % 4, random));
+        ASSERT_TRUE(SitDown(table, wallet, 2 + i % 4, random));
         ASSERT_EQ(CountSeats(table, IsInHand), 2 + i % 4);
         for (std::int64_t stack : table.playersTotal)
             ASSERT_TRUE(stack == EMPTY_SEAT || (stack % 100 == 0 && stack >= 162'500 && stack <= 337'500)) << stack;
@@ -30,7 +34,7 @@ TEST_F(PokerTable, BlindsAndOpponentsMatchThePlayersChips) {
 }
 
 TEST_F(PokerTable, OnlyTiedSeatsDrawAgain) {
-    SitDown(table, total, 5, random);
+    SitDown(table, wallet, 5, random);
     StackDeck("Kh 2s 9d Ks Qc 5h 5d 3c Jc");
     std::vector<int> seats;
     for (RunTo(Step::DealInitialDrawCard); !table.initialDrawComplete; FindHighestCard(table))
@@ -63,13 +67,14 @@ TEST_F(PokerTable, TheTutorialEndsInARoyalFlushFromAnyStack) {
     for (std::int64_t start : {1, 99, 100, 1'050, 5'000, 250'000}) {
         for (int i = 0; i < 30; ++i) {
             table = {};
-            SitDown(table, total = start, 5, random);
+            total = start;
+            SitDown(table, wallet, 5, random);
             RunTo(Step::Pay);
             ASSERT_EQ(table.gameChipPlayerId[ID_GAME_CHIP_D], PLAYER_ID);
             ASSERT_EQ(GetSeatHand(table, PLAYER_ID).combination, ID_COMBINATION_ROYAL_FLUSH);
             ASSERT_EQ(Audit(table), "");
             RunTo(Step::ClearTable);
-            Settle(table, total);
+            Settle(table, wallet);
             ASSERT_GT(total, start);
             ASSERT_FALSE(table.tutorial);
         }
@@ -78,26 +83,28 @@ TEST_F(PokerTable, TheTutorialEndsInARoyalFlushFromAnyStack) {
 
 TEST_F(PokerTable, AnUnfinishedTutorialGivesItsBetsBack) {
     table.tutorial = true;
-    SitDown(table, total, 2, random);
+    SitDown(table, wallet, 2, random);
     RunTo(Step::BurnCard);
-    Settle(table, total);
+    Settle(table, wallet);
     EXPECT_EQ(total, 246'500);
-    EXPECT_TRUE(SitDown(table, total, 2, random));
+    EXPECT_TRUE(SitDown(table, wallet, 2, random));
     EXPECT_EQ(total, 250'000);
     EXPECT_EQ(table.playersTotal[PLAYER_ID], 250'000);
 }
 
 TEST_F(PokerTable, APlayerWithoutChipsSitsOut) {
-    SitDown(table, total = 0, 2, random);
+    total = 0;
+    SitDown(table, wallet, 2, random);
     EXPECT_EQ(GetNextStep(table), Step::Rest);
     // The tutorial's table, too, deals nobody in.
     table = {};
-    SitDown(table, total = 0, 2, random);
+    total = 0;
+    SitDown(table, wallet, 2, random);
     EXPECT_TRUE(table.tutorial);
     EXPECT_EQ(GetNextStep(table), Step::Rest);
     EXPECT_FALSE(IsInHand(table, PLAYER_ID));
     table.tutorial = false;
-    SitDown(table, total, 4, random);
+    SitDown(table, wallet, 4, random);
     RunTo(Step::Pay);
     EXPECT_FALSE(IsInHand(table, PLAYER_ID) || table.foldFlag[PLAYER_ID]);
 }
@@ -105,12 +112,12 @@ TEST_F(PokerTable, APlayerWithoutChipsSitsOut) {
 TEST_F(PokerTable, AnAllInSeatGetsLobbyGainsAtTheNextHand) {
     Begin({total = 1000, 5000, -1, -1, -1}, 1, "Ah 2c As 7d 5c Kd 9c Jd 5d 3c 5h 4s");
     Act(Raise, 950);
-    Settle(table, total);
+    Settle(table, wallet);
     TakeTotal(table, total += 700);
     EXPECT_EQ(table.playersTotal[PLAYER_ID], 0);
     Act(Call);
     RunTo(Step::ClearTable);
-    Settle(table, total);
+    Settle(table, wallet);
     TakeTotal(table, total);
     EXPECT_EQ(total, 2700);
     EXPECT_EQ(table.playersTotal[PLAYER_ID], 2700);
@@ -130,10 +137,11 @@ TEST_F(PokerTable, ShortStacksLeaveAndTheButtonMovesOn) {
 }
 
 TEST_F(PokerTable, TheLargestFortuneDoesNotWrap) {
-    SitDown(table, total = Money::MAX, 5, random);
+    total = Money::MAX;
+    SitDown(table, wallet, 5, random);
     for (int step = 0; step < 20'000; ++step) {
         TakeStep();
-        Settle(table, total);
+        Settle(table, wallet);
         ASSERT_GE(std::ranges::min(table.playersTotal), EMPTY_SEAT);
         ASSERT_GE(GetTotalPot(table), 0);
         if (total == 0) TakeTotal(table, total = Money::MAX);
@@ -154,10 +162,10 @@ TEST_F(PokerTable, ChipsAreNeverMadeOrLost) {
         for (int steps = 0; GetState(table) != State::End; ++steps) {
             ASSERT_LT(steps, 1000);
             if (random.Range(0, 25) == 0) {
-                Settle(table, total);
+                Settle(table, wallet);
                 const std::int64_t before = table.playersTotal[PLAYER_ID];
                 total = std::max<std::int64_t>(total + random.Range(-300, 300), 0);
-                ASSERT_FALSE(SitDown(table, total, table.actualTotalPlayers, random));
+                ASSERT_FALSE(SitDown(table, wallet, table.actualTotalPlayers, random));
                 chips += table.playersTotal[PLAYER_ID] - before;
                 start[PLAYER_ID] += table.playersTotal[PLAYER_ID] - before;
             }

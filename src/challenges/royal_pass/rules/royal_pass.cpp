@@ -2,7 +2,7 @@
 
 #include "core/records/player_data.h"
 #include "core/records/player_data_avatar.h"
-#include "core/util/money.h"
+#include "core/records/wallet.h"
 #include "engine/base/random.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ std::optional<Reward> Claim(PlayerData& data, PlayerDataAvatar& avatar, bool pre
     (premium ? data.premiumPassClaimedReward : data.freePassClaimedReward)[std::size_t(step)] = true;
     using enum Reward::Family;
     switch (reward.family) {
-    case Chips: data.total = Money::Add(data.total, reward.amount); break;
+    case Chips: Wallet(data).Credit(Currency::Chips, reward.amount, "royal pass"); break;
     case LuckyWheels: data.wheelCount[0] += int(reward.amount); break;
     case RoyalWheels: data.wheelCount[1] += int(reward.amount); break;
     case LuckyTickets: data.ticketCount[0] += int(reward.amount); break;

@@ -74,22 +74,24 @@ void RoyalPassChipsScript::UpdateBalance(std::int64_t value) {
 }
 
 Routine RoyalPassChipsScript::UpdateBalanceAnimation() {
-    std::int64_t& total = The::Data().total;
-    if (total != newBalanceValue) {
-        const std::int64_t difference = Money::Subtract(newBalanceValue, total);
+    // The balance itself counts, step by step, so that every label of it follows the chips.
+    Wallet wallet = The::Wallet();
+    if (wallet.Chips() != newBalanceValue) {
+        const std::int64_t difference = Money::Subtract(newBalanceValue, wallet.Chips());
         const std::int64_t step = difference > -4 && difference < 4 ? (difference > 0 ? 1 : -1) : difference / 4;
         do {
-            total = Money::Add(total, step);
+            std::int64_t total = Money::Add(wallet.Chips(), step);
             // Never above the target, and never below it on the way down: another count-up may move it meanwhile.
             if (total > newBalanceValue || (step < 0 && total < newBalanceValue)) total = newBalanceValue;
+            if (!wallet.Set(Currency::Chips, total, "royal pass chips")) break;
             labelTotalTextValue->SetText(Format::GetMoney(total));
             co_await Seconds(STEP_SECONDS);
-        } while (total != newBalanceValue);
+        } while (wallet.Chips() != newBalanceValue);
         co_await Seconds(STEP_SECONDS);
     }
-    if (total != newBalanceValue) {
-        total = newBalanceValue;
-        labelTotalTextValue->SetText(Format::GetMoney(total));
+    if (wallet.Chips() != newBalanceValue) {
+        wallet.Set(Currency::Chips, newBalanceValue, "royal pass chips");
+        labelTotalTextValue->SetText(Format::GetMoney(newBalanceValue));
     }
     The::SaveData();
 }

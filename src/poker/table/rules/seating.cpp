@@ -29,10 +29,10 @@ void SeatComputerPlayer(Table& table, Random& random) {
 
 } // namespace
 
-bool Settle(Table& table, std::int64_t& playerTotal) {
+bool Settle(Table& table, Wallet wallet) {
     const std::int64_t stack = table.playersTotal[PLAYER_ID];
     const std::int64_t change = stack - std::exchange(table.settledTotal, stack);
-    playerTotal = std::max<std::int64_t>(Money::Add(playerTotal, change), 0);
+    wallet.Settle(Currency::Chips, change, "poker table");
     return change != 0;
 }
 
@@ -56,15 +56,15 @@ std::int64_t GetComputerTotal(std::int64_t playerStack, float share) {
     return std::max(Money::Add(exact - excess, excess > MIN_BET / 2 ? MIN_BET : 0), MIN_TOTAL);
 }
 
-bool SitDown(Table& table, std::int64_t& playerTotal, int numberOfPlayers, Random& random) {
+bool SitDown(Table& table, Wallet wallet, int numberOfPlayers, Random& random) {
     std::int64_t& stack = table.playersTotal[PLAYER_ID];
     if (table.tutorial && IsHandInPlay(table)) stack = Money::Add(stack, table.totalBet[PLAYER_ID] - table.winPot);
-    Settle(table, playerTotal);
+    Settle(table, wallet);
 
     const bool resumes =
         table.savedGame && !table.tutorial && table.actualTotalPlayers == TableSize(table, numberOfPlayers);
     if (!resumes) SetState(table, State::Init);
-    TakeTotal(table, playerTotal);
+    TakeTotal(table, wallet.Chips());
     if (!resumes) SeatNewTable(table, numberOfPlayers, random);
     return !resumes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/wallet.h"
 #include "engine/base/random.h"
 #include "poker/table/rules/seats.h"
 
@@ -7,7 +8,7 @@
 namespace Quorvel::Casino::Poker {
 
 /// Carries the change of the player's stack since the last time over to their chips. False if there was none.
-bool Settle(Table& table, std::int64_t& playerTotal);
+bool Settle(Table& table, Wallet wallet);
 /// Makes the player's chips their stack, without touching a change that is not yet settled. A seat that is all-in
 /// gets nothing before the hand is over.
 void TakeTotal(Table& table, std::int64_t playerTotal);
@@ -19,7 +20,7 @@ std::int64_t GetComputerTotal(std::int64_t playerStack, float share);
 
 /// Opens the table: the recorded one goes on if it has that many seats, and is otherwise forfeited. The tutorial
 /// always starts over, and hands its bets back. True if the table is a new one.
-bool SitDown(Table& table, std::int64_t& playerTotal, int numberOfPlayers, Random& random);
+bool SitDown(Table& table, Wallet wallet, int numberOfPlayers, Random& random);
 
 /// New opponents and blinds to match the player's stack. A player without chips is not dealt in.
 void SeatNewTable(Table& table, int numberOfPlayers, Random& random);

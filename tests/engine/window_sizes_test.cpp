@@ -1,0 +1,180 @@
+#include "engine/render/display.h"
+#include "engine/render/sprite_data.h"
+#include "engine/ui/image.h"
+#include "platform/png.h"
+#include "support/engine_fixture.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <thread>
+
+namespace Quorvel {
+namespace {
+
+constexpr Vec2 SCREEN{960, 540};
+
+Sprite Paint(int side, const std::function<std::uint32_t(int x, int y)>& rgbAt) {
+    Bitmap bitmap(side, side, 255);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int c = 0; c < 3; ++c) bitmap.At(x, y)[c] = std::uint8_t(rgbAt(x, y) >> (16 - 8 * c));
+    return SpriteData::Make(std::move(bitmap));
+}
+
+Bitmap ReadPng(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Platform::DecodePng(std::string(std::istreambuf_iterator<char>(file), {}), 8192).value_or(Bitmap{});
+}
+
+/// A window resized as a player and the desktop resize one. The window check runs it, with a window manager for the
+/// window to ask, on a screen of its own: elsewhere the window may be covered or kept at its size.
+class WindowSizesTest : public EngineTest {
+protected:
+    WindowSizesTest() : EngineTest(SCREEN) {
+        // A picture with detail everywhere, so that a frame shown shifted or cut differs in most of its pixels.
+        Image& back = m_canvas.AddChild("Back").SetSize({1920, 1080}).Add<Image>(Paint(256, [](int x, int y) {
+            return (x + y / 2) / 16 % 2 ? 0x3050c0u : 0xc08020u;
+        }));
+        back.SetColor(Color::Hex(0xffffff));
+        m_canvas.AddChild("Pattern").SetSize({1300, 800}).At({0, -40}).Add<Image>(Paint(128, [](int x, int y) {
+            return std::uint32_t((x * y) % 256 << 8 | 0x200040);
+        }));
+        Image& light =
+            m_canvas.AddChild("Light").SetSize({500, 300}).Add<Image>(Paint(64, [](int, int) { return 0x0000ffu; }));
+        light.SetBlend(Blend::Additive);
+        m_light = &light.Owner();
+    }
+
+    struct Shown {
+        std::string step;
+        Bitmap picture;
+        Vec2 light;
+    };
+
+    /// Draws and presents frames for that long, taking the window's events as the game does.
+    void Play(Display& display, float seconds) {
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+             std::chrono::steady_clock::now() < end;) {
+            display.PollEvents();
+            m_engine->Draw(display.BeginFrame());
+            display.EndFrame();
+            display.Present();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
+    /// The frame drawn offscreen in a picture of that size, letterboxed as the window does, bars and all.
+    Bitmap DrawnOffscreen(int width, int height) {
+        Display display(SCREEN, Display::Mode::Offscreen, Vec2(float(width), float(height)));
+        const auto path = m_dataFolder / "offscreen.png";
+        for (int frame = 0; frame < 100; ++frame) {
+            m_engine->Draw(display.BeginFrame());
+            display.EndFrame();
+            EXPECT_TRUE(display.SavePng(path));
+            display.Present();
+            if (!display.DrewStandIns()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const Bitmap view = ReadPng(path);
+        Bitmap whole(width, height, 0);
+        // The view's rows from the top: it lies centred, with any odd pixel of the bars below it.
+        const int left = (width - view.width) / 2, top = height - view.height - (height - view.height) / 2;
+        for (int y = 0; y < view.height; ++y) std::copy_n(view.At(0, y), 4 * view.width, whole.At(left, top + y));
+        for (std::size_t alpha = 3; alpha < whole.bytes.size(); alpha += 4) whole.bytes[alpha] = 255;
+        return whole;
+    }
+
+    Object& m_canvas = Build();
+    Object* m_light = nullptr;
+};
+
+TEST_F(WindowSizesTest, AWindowOfAnySizeShowsWhatIsDrawnOffscreenAtThatSize) {
+    if (!std::getenv("DISPLAY") || !std::getenv("QUORVEL_WINDOW_SIZES"))
+        GTEST_SKIP() << "the window check runs this on a virtual screen of its own";
+    std::optional<Display> window(std::in_place, SCREEN, Display::Mode::Window);
+    SDL_Window* sdl = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(sdl, nullptr);
+    int firstWidth = 0, firstHeight = 0;
+    SDL_GetWindowSize(sdl, &firstWidth, &firstHeight);
+    const auto size = [sdl](int width, int height) { return [=] { SDL_SetWindowSize(sdl, width, height); }; };
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"as it opened", [] {}},
+        {"lower than at first", size(firstWidth, firstHeight - 140)},
+        {"narrower and lower", size(firstWidth - 300, firstHeight - 200)},
+        {"as small as it goes", size(320, 180)},
+        {"at its first size", size(firstWidth, firstHeight)},
+        {"a pixel wider", size(firstWidth + 1, firstHeight)},
+        {"a pixel higher", size(firstWidth + 1, firstHeight + 1)},
+        {"larger both ways", size(1800, 1000)},
+        {"wider and lower", size(1600, firstHeight - 200)},
+        {"larger than the screen", size(2400, 1400)},
+        {"dragged larger in many steps",
+         [&] {
+             for (int step = 0; step <= 30; ++step) {
+                 SDL_SetWindowSize(sdl, 400 + 40 * step, 300 + 20 * step);
+                 Play(*window, 0.02f);
+             }
+         }},
+        {"dragged smaller in many steps",
+         [&] {
+             for (int step = 30; step >= 0; --step) {
+                 SDL_SetWindowSize(sdl, 500 + 30 * step, 250 + 25 * step);
+                 Play(*window, 0.02f);
+             }
+         }},
+        {"maximised", [sdl] { SDL_MaximizeWindow(sdl); }},
+        {"restored", [sdl] { SDL_RestoreWindow(sdl); }},
+        {"fullscreen", [sdl] { SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP); }},
+        {"windowed again", [sdl] { SDL_SetWindowFullscreen(sdl, 0); }},
+        {"at its first size again", size(firstWidth, firstHeight)},
+    };
+    // After each change of size the frame is drawn whole, and then where the light moved.
+    std::vector<Shown> shown;
+    for (const auto& [step, change] : steps) {
+        change();
+        Play(*window, 1);
+        const Vec2 light{float(shown.size() % 2) * 300 - 150, float(shown.size() % 3) * 100 - 100};
+        m_light->At(light);
+        Play(*window, 0.2f);
+        const auto path = m_dataFolder / "shown.png";
+        ASSERT_TRUE(window->SaveScreenPng(path)) << "the screen cannot be read";
+        shown.push_back({step, ReadPng(path), light});
+    }
+    window.reset();
+
+    std::set<std::pair<int, int>> sizes;
+    for (const auto& [step, picture, light] : shown) {
+        sizes.emplace(picture.width, picture.height);
+        m_light->At(light);
+        const Bitmap drawn = DrawnOffscreen(picture.width, picture.height);
+        long seen = 0, off = 0;
+        for (std::size_t at = 0; at < picture.bytes.size(); at += 4) {
+            if (picture.bytes[at + 3] == 0) continue; // Off the screen.
+            ++seen;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(picture.bytes[at + c]) - int(drawn.bytes[at + c])) > 1) {
+                    ++off;
+                    break;
+                }
+        }
+        EXPECT_GT(seen, 0) << step;
+        EXPECT_EQ(off, 0) << step << ", " << picture.width << "x" << picture.height << ": "
+                          << double(off) * 100 / double(std::max(seen, 1L)) << " % of the pixels seen are off";
+    }
+    // The desktop gave the window every kind of size asked for.
+    EXPECT_GE(sizes.size(), std::size(steps) - 4);
+    std::string seenSizes;
+    for (const auto& [width, height] : sizes) seenSizes += " " + std::to_string(width) + "x" + std::to_string(height);
+    const bool whole = std::ranges::any_of(
+        m_lines, [](const std::string& line) { return line.find("whole frames") != std::string::npos; });
+    std::printf("Sizes shown:%s; presented %s\n", seenSizes.c_str(), whole ? "whole after a refusal" : "in parts");
+}
+
+} // namespace
+} // namespace Quorvel
