@@ -2,11 +2,14 @@
 
 #include "core/defs/games_defs.h"
 #include "core/flow/loading_parameters.h"
+#include "core/services/challenge_hooks.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
+#include "roulette/challenge_reports.h"
 #include "roulette/records.h"
 #include "roulette/round_part.h"
 #include "roulette/rules/record_setup.h"
+#include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
 
 namespace Quorvel::Casino::Roulette {
@@ -37,6 +40,13 @@ void PlayerControllerRoulette::Awake() {
 }
 
 void PlayerControllerRoulette::Update() {
+    // The challenges and the festival listen from the lobby, which is built after the table: a spin that the start
+    // booked tells them its result once they do, in the save that clears its mark.
+    if (ChallengeHooks::Reported().IsHeard())
+        if (const std::optional<std::int64_t> net = TakeBookedResult(Record())) {
+            ReportResultToChallenges(*net);
+            SaveData();
+        }
     if (saveFlag) Save();
 }
 

@@ -104,7 +104,9 @@ void RouletteController::SetGameStateRouletteSpins() {
     m_fastRoulette = fastEvaluation = enabledFastEvaluation = m_roundPaid = false;
     AdvanceTutorial(record, TutorialStep::SPIN);
 
-    // 2. The bets that lie become the last bets, which Rebet lays again, and the challenges hear of them.
+    // 2. The bets that lie become the last bets, which Rebet lays again, and the challenges hear of them, after the
+    // result of a spin that the start booked if that still waits for them.
+    if (const std::optional<std::int64_t> net = TakeBookedResult(record)) ReportResultToChallenges(*net);
     record.newBalanceDifference = 0;
     if (record.betsInLayout) {
         record.emptySpin = false;

@@ -95,6 +95,9 @@ TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
                   (Amounts{c.earned, c.lost, c.win}))
             << stage;
         EXPECT_EQ(record.statsLossesSessionEU + record.statsWinsSessionEU + record.bet, 0) << stage;
+        // Its result waits for the challenges, once, however often the game starts before they hear it.
+        EXPECT_EQ(TakeBookedResult(record), std::optional<std::int64_t>(net)) << stage;
+        EXPECT_EQ(TakeBookedResult(record), std::nullopt) << stage;
         EXPECT_EQ(record.pendingSpinStage, SpinStage::Idle);
     }
 }

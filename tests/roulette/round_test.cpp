@@ -1,6 +1,7 @@
 #include "core/flow/loading_parameters.h"
 #include "core/services/challenge_hooks.h"
 #include "engine/animation/particles.h"
+#include "engine/base/random.h"
 #include "engine/ui/label.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/results/dialog_animation_script.h"
@@ -168,6 +169,56 @@ TEST_F(RouletteTest, ARoundIsReportedToTheChallenges) {
                                             {PlayAllIn, 0, -1},
                                             {UseQuickSpinInRoulette, -1, -1},
                                             {LoseInGame, 0, 1'100}}));
+}
+
+TEST_F(RouletteTest, TheSeedSetBeforeASpinDecidesItsNumberWhateverTheGameStartedWith) {
+    // The wheel rests at an angle drawn when the table was built; a new seed draws it again.
+    std::vector<int> numbers;
+    for (std::uint64_t startSeed : {1, 7, 12'345}) {
+        Kill();
+        Random::Reseed(startSeed);
+        StartServices();
+        Open();
+        Run(1);
+        Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
+        Random::Reseed(4);
+        SpinUntilNumber();
+        numbers.push_back(The::RouletteData().newWinningNumber);
+    }
+    EXPECT_EQ(numbers, std::vector<int>(3, numbers.front()));
+}
+
+TEST_F(RouletteTest, ASpinSettledAtStartTellsTheChallengesOnceTheyListen) {
+    // 1 000 on red and 100 on black, cut off once the number is known or once it is paid. The first start is killed
+    // before anyone listens; at the next ones the listeners of the lobby come a few frames after the start that
+    // books the spin, as they do in the game.
+    using Report = std::pair<ChallengeHooks::Hook, int64_t>;
+    std::vector<Report> reports;
+    Open();
+    for (float seconds : {0.1f, 3.f, 5.f}) {
+        Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
+        Bet(CHIP_100, Bets::ID_DOWN_BET_BLACK);
+        SpinUntilNumber();
+        const Bets::NumberColor color = Bets::GetNumberColor(The::RouletteData().newWinningNumber);
+        const int64_t net = color == Bets::NumberColor::Red ? 900 : color == Bets::NumberColor::Black ? -900 : -1'100;
+        Run(seconds);
+        ASSERT_NE(The::RouletteData().pendingSpinStage, SpinStage::Idle) << seconds << " s";
+
+        reports.clear();
+        for (int start = 0; start < 3; ++start) {
+            Kill(), StartServices();
+            Open();
+            Run(0.5f);
+            if (start == 0) continue;
+            ChallengeHooks::Reported().Connect(*m_game, [&reports](const ChallengeHooks::Report& report) {
+                if (report.value) reports.emplace_back(report.hook, *report.value);
+            });
+            Run(0.5f);
+        }
+        const Report expected =
+            net > 0 ? Report{ChallengeHooks::Hook::WinInGame, net} : Report{ChallengeHooks::Hook::LoseInGame, -net};
+        EXPECT_EQ(reports, std::vector<Report>{expected}) << seconds << " s";
+    }
 }
 
 } // namespace

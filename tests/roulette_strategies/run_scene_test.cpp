@@ -121,6 +121,31 @@ TEST_F(StrategyRunTest, TheChipARunLaysLastIsTheSelectionOnDisk) {
     EXPECT_EQ(nlohmann::json::parse(ReadFile("rouletteKWT.dat"))["selectedChipId"], The::RouletteData().selectedChipId);
 }
 
+TEST_F(StrategyRunTest, ARoundCutOffWhileItsChipsLieIsPlayedAfterTheNextStart) {
+    // Killed once the round's chips lie, before the wheel starts: the round is given back, also when it is the last.
+    for (int rounds : {1, 3}) {
+        OpenWithRun(STRATEGY_MARTINGALE, rounds);
+        ASSERT_TRUE(RunUntil([this] { return m_game->IsBtnReady() && !m_game->IsHeldByStrategies(); }, 10));
+        m_game->PressedSpinStrategy();
+        ASSERT_TRUE(RunUntil([] { return The::RouletteData().bet > 0; }, 3));
+        Step(2);
+        Kill(), StartServices();
+        Open();
+        Run(4);
+        RoulettePlayerData& record = The::RouletteData();
+        ASSERT_TRUE(record.strategyActive) << rounds;
+        EXPECT_EQ(record.selectedStrategyActualRoundsCount, rounds);
+        EXPECT_EQ(record.bet, 0);
+
+        const int spinsBefore = record.statsWinsAllTimeEU + record.statsLossesAllTimeEU;
+        PlayToTheEnd(STRATEGY_MARTINGALE, 0);
+        EXPECT_EQ(record.statsWinsAllTimeEU + record.statsLossesAllTimeEU - spinsBefore,
+                  rounds - record.selectedStrategyActualRoundsCount)
+            << rounds;
+        Kill(), StartServices();
+    }
+}
+
 TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {
     The::Data().total = 100'000'000;
     The::RouletteData().quickSpin = true;

@@ -155,6 +155,9 @@ TEST(Run, OnlyARunThatCanGoOnIsResumed) {
     EXPECT_FALSE(CanResumeRun(record, 99));
     record.selectedStrategyActualRoundsCount = 0;
     EXPECT_FALSE(CanResumeRun(record, 1'000));
+    // The last round was counted and its chips still lie: it comes back, and the run goes on to play it.
+    record.savedCurrentChipsCount = 1;
+    EXPECT_TRUE(CanResumeRun(record, 1'000));
 
     record = Armed(STRATEGY_LABOUCHERE, 10, 5);
     EXPECT_TRUE(CanResumeRun(record, 1'000));

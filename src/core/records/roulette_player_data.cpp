@@ -133,7 +133,7 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         }),
         // While its chips lie, the spin's stake is theirs.
         SAVED(pendingSpinBet).AtLeast(0).Meaning([this](std::size_t) { return bet == 0 || pendingSpinBet <= bet; }),
-        SAVED(pendingSpinStage).Within(0, int(SpinStage::ResultRecorded)),
+        SAVED(pendingSpinStage).Within(0, int(SpinStage::Booked)),
     };
 }
 

@@ -10,8 +10,9 @@ namespace Quorvel::Casino {
 /// What one Undo takes back.
 enum class StepType : int { None, PlaceChip, Double };
 
-/// How far a spin whose number is known has been booked on its way back to idle.
-enum class SpinStage : int { Idle, NumberKnown, ResultRecorded };
+/// How far a spin whose number is known has been booked on its way back to idle. `Booked` is a spin that a start
+/// booked whole, whose result the weekly challenges and the festival have yet to hear.
+enum class SpinStage : int { Idle, NumberKnown, ResultRecorded, Booked };
 
 /// The roulette record, kept in "rouletteKWT.dat". Number 37 is the double zero.
 struct RoulettePlayerData {

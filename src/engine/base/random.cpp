@@ -44,6 +44,12 @@ void Random::Reseed(std::uint64_t seed) {
     sources.shared = Random(seed);
     // In place, so that a stream that someone holds stays valid.
     for (auto& [feature, stream] : sources.streams) stream = Random(StreamSeed(seed, feature));
+    Reseeded().Raise();
+}
+
+Signal<>& Random::Reseeded() {
+    static Signal<> signal;
+    return signal;
 }
 
 // A counter with a golden-ratio step, scrambled by two multiply-and-shift rounds.

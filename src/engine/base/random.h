@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/signal.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +19,9 @@ public:
     static Random& Stream(std::string_view feature);
     /// Seeds the shared source, and every stream afresh from the same seed.
     static void Reseed(std::uint64_t seed);
+    /// Raised after each `Reseed`. What was drawn once, when its owner was made, and goes on shaping what is drawn
+    /// later, is drawn again here, so that the same seed gives the same play from then on whatever came before.
+    static Signal<>& Reseeded();
 
     /// From `low` up to but not including `high`; `low` when the range is empty.
     int Range(int low, int high) { return int(Range(std::int64_t{low}, std::int64_t{high})); }

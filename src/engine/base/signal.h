@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -35,6 +36,10 @@ public:
 
     void DisconnectAll() { m_listeners.clear(); }
     bool HasListeners() const { return !m_listeners.empty(); }
+    /// Some listener's owner still lives.
+    bool IsHeard() const {
+        return std::ranges::any_of(m_listeners, [](const Listener& listener) { return listener.life.IsAlive(); });
+    }
 
     void Raise(Args... args) const {
         // A copy, because a listener may connect or disconnect.

@@ -35,6 +35,8 @@ void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, 
 void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun) {
     // 1. Whatever happens, the spin is not settled twice.
     const SpinStage stage = std::exchange(record.pendingSpinStage, SpinStage::Idle);
+    // Booked whole already: only its report is left, and that waits for the challenges.
+    if (stage == SpinStage::Booked) return void(record.pendingSpinStage = stage);
     if (stage == SpinStage::Idle) {
         // A record written before a spin's way to idle was kept knows only its money.
         if (record.newBalanceDifference == 0 && record.newWinningNumber == -1) return;
@@ -68,6 +70,17 @@ void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge 
     const std::int64_t paid = total > 0 ? win : 0;
     if (record.strategyActive && endsRun(record, paid, bet, total - record.bet)) record.strategyActive = false;
     if (!record.emptySpin) RecordSpin(record, paid, bet, total);
+
+    // 4. What the challenges and the festival are told on the way to idle waits, in this same save, until they hear.
+    record.pendingSpinStage = SpinStage::Booked;
+    record.pendingSpinWin = paid;
+    record.pendingSpinBet = bet;
+}
+
+std::optional<std::int64_t> TakeBookedResult(RoulettePlayerData& record) {
+    if (record.pendingSpinStage != SpinStage::Booked) return std::nullopt;
+    record.pendingSpinStage = SpinStage::Idle;
+    return Money::Subtract(std::exchange(record.pendingSpinWin, 0), std::exchange(record.pendingSpinBet, 0));
 }
 
 void DropSavedTable(RoulettePlayerData& record) {

@@ -3,6 +3,7 @@
 #include "core/records/wallet.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Quorvel::Casino {
 struct RoulettePlayerData;
@@ -24,8 +25,12 @@ void RecordSpin(RoulettePlayerData& record, std::int64_t win, std::int64_t bet, 
 using RunRoundJudge = bool (*)(RoulettePlayerData& record, std::int64_t paid, std::int64_t bet, std::int64_t free);
 
 /// Settles a spin whose number was known when play was cut off, as it would have been on its way back to idle: its
-/// number, its loss, its money, its statistics and a running strategy's round. Without one it changes nothing.
+/// number, its loss, its money, its statistics and a running strategy's round. Without one it changes nothing. What
+/// it won or lost is kept for the challenges, which are not there yet at a start (`TakeBookedResult`).
 void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge endsRun);
+/// The net result of a spin that a start booked, which its report to the challenges is still waiting for; taking it
+/// clears the mark, so that it is reported once.
+std::optional<std::int64_t> TakeBookedResult(RoulettePlayerData& record);
 /// Keeps the next start from laying the saved chips again.
 void DropSavedTable(RoulettePlayerData& record);
 

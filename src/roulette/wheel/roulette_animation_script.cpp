@@ -12,8 +12,16 @@
 
 namespace Quorvel::Casino::Roulette {
 
-/// A spin's only chance is its length, so from a fixed angle the first one could reach just a few numbers.
 void RouletteAnimationScript::Awake() {
+    DrawRestingAngles();
+    // Each spin starts from where the last one left the wheel: a resting wheel takes the new seed's angle too.
+    Random::Reseeded().Connect(*this, [this] {
+        if (!m_spin) DrawRestingAngles();
+    });
+}
+
+/// A spin's only chance is its length, so from a fixed angle the first one could reach just a few numbers.
+void RouletteAnimationScript::DrawRestingAngles() {
     rouletteEuropean->SetRotation(Random::Stream("roulette").Range(0.f, 360.f));
     rouletteAmerican->SetRotation(Random::Stream("roulette").Range(0.f, 360.f));
 }

@@ -39,6 +39,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void DrawRestingAngles();
 
     Object& Wheel() const;
     void Show();

@@ -243,7 +243,11 @@ bool CanResumeRun(const RoulettePlayerData& record, std::int64_t total) {
     if (!record.strategyActive || !IsStrategy(id) || total < record.selectedStrategyActualBet) return false;
     if (IsSequenceStrategy(id) && int(LiveSequence(record, id).size()) < record.selectedStrategyActualSequenceLength)
         return false;
-    return RoundsLeft(record) > 0;
+    // The chips of a round that was counted but not spun still lie: that round comes back as the run resumes, and
+    // may be its last one.
+    const bool roundLies = !IsSequenceStrategy(id) && (record.betsInLayout || record.savedCurrentChipsCount > 0) &&
+                           record.selectedStrategyActualRoundsCount < record.selectedStrategyTotalRoundsCount;
+    return RoundsLeft(record) + (roundLies ? 1 : 0) > 0;
 }
 
 void GiveBackRound(RoulettePlayerData& record) {

@@ -52,7 +52,7 @@ std::int64_t RepeatCost(const RoulettePlayerData& record);
 
 /// Takes the card's settings of strategy `id` into a new run and marks it active.
 void ArmRun(RoulettePlayerData& record, int id, std::int64_t total);
-/// A round is counted when it is started.
+/// A round is counted once its chips are laid, in the save that holds them.
 void CountRound(RoulettePlayerData& record);
 /// Rounds left, or for a sequence strategy the length of its sequence.
 int RoundsLeft(const RoulettePlayerData& record);
@@ -71,8 +71,8 @@ Evaluation EvaluateRound(RoulettePlayerData& record, std::int64_t win, std::int6
 /// Books a round that play cut off, as the record is prepared, and tells whether the run ends with it.
 bool EndsRun(RoulettePlayerData& record, std::int64_t win, std::int64_t stakeLaid, std::int64_t freeBalance);
 
-/// The run can be taken up: its strategy exists, the chips cover its bet, it has rounds left, and a sequence run's
-/// sequence holds as many entries as its length says.
+/// The run can be taken up: its strategy exists, the chips cover its bet, it has rounds left (counting one whose
+/// chips still lie, which it gives back), and a sequence run's sequence holds as many entries as its length says.
 bool CanResumeRun(const RoulettePlayerData& record, std::int64_t total);
 /// A round whose chips were left on the table is given back, never above the rounds set.
 void GiveBackRound(RoulettePlayerData& record);

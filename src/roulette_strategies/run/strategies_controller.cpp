@@ -164,7 +164,6 @@ Routine StrategiesController::PlayStrategyAfterStartCoroutine() {
 
 void StrategiesController::PressedSpinStrategy() {
     if (placingChips) return;
-    RoulettePlayerData& record = Record();
     placingChips = pressedSpinStrategyFlag = true;
     strategyOverlayFull->SetActive(true);
     strategyOverlayDark->SetActive(false);
@@ -172,12 +171,7 @@ void StrategiesController::PressedSpinStrategy() {
     controls->HideAutospinMenu(false);
     controls->Dim(true);
     game->HideAllBubblesBeforeStrategy();
-
-    if (!IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 0) {
-        CountRound(record);
-        Save();
-        panel->SetActualSpinsLeft(false);
-    }
+    // The round itself is counted once its chips lie, in the save that holds them (PlaceChips).
     controls->CountSpin();
     RestartRoutine(&StrategiesController::PlaceChips);
 }
@@ -202,14 +196,20 @@ Routine StrategiesController::PlaceChips() {
     if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
     const Placement placement = PlanPlacement(record);
     table->SetStrategyPlaceChipsCount(placement.announcedCount);
-    const int selected = record.selectedChipId;
     for (const Stake& stake : placement.stakes)
         for (int chipId : stake.chipIds) {
             record.selectedChipId = chipId;
             table->Field(stake.positionId).PlaceChipOnPosition();
         }
-    // 3. The selection follows the last chip laid, and is kept like any other. The wheel starts a second later.
-    if (record.selectedChipId != selected) Save();
+    // 3. The round is counted in the same save that holds its chips, so that a start after a cut finds either both or
+    // neither: chips that lie give their round back, and a round without chips was never counted. The selection
+    // follows the last chip laid, and is kept like any other. The wheel starts a second later.
+    if (!IsSequenceStrategy(record.selectedStrategy) && record.selectedStrategyActualRoundsCount > 0) {
+        CountRound(record);
+        panel->SetActualSpinsLeft(false);
+    }
+    table->SaveCurrentChipsAndSteps();
+    Save();
     co_await EndOfFrame();
     RestartRoutine(&StrategiesController::StartStrategy);
 }
