@@ -6,10 +6,11 @@
 #   - the run's rounds: a round-counted run has as many rounds left as it was set to, less the spins it booked;
 #   - nothing waits: no spin is pending, and a second start changes nothing in the save files.
 #   tests/monkey/strategy_kills.sh [--drive build/bin/casino-drive] COUNT SEED
-# It needs jq. On a failure it keeps its folder and says where: the data as the kill left it and after the first
+# It installs jq if it is missing. On a failure it keeps its folder and says where: the data as the kill left it and after the first
 # start, the script of every life and a trace of the run's state after each kill.
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
+"$here/../../tools/packages.sh" jq
 drive="$here/../../build/bin/casino-drive"
 [ "${1:-}" = --drive ] && { drive="$(readlink -f "$2")"; shift 2; }
 count="$1" seed="$2"
