@@ -207,7 +207,8 @@ Routine SlotsController::UpdateValueTextCoroutine(Ref<Label> text, float duratio
             SetTotalWin(Money::Add(m_totalWin, std::min(step, newValue - shown)));
             m_tournamentParticles->SetStartLifetime(std::clamp(m_tournamentPointsSlider->Share() * 10, 0.25f, 10.f));
         }
-        shown = step > 0 ? std::min(shown + step, newValue) : std::max(shown + step, newValue);
+        // A count a step short of the top of the range must not wrap on its way there.
+        shown = step > 0 ? std::min(Money::Add(shown, step), newValue) : std::max(Money::Add(shown, step), newValue);
         if (text && isNewest()) text->SetText(Utilities::FormatMoney(shown));
         co_await NextFrame();
     }
