@@ -96,16 +96,17 @@ public:
     static const std::string& Last() { return s_last; }
 
 private:
+    /// Each time, as the video driver puts its own handler in place when it starts, as for a second window.
     static bool Install(::Display* display) {
-        static const bool installed = [display] {
-            const XLibrary& x = XLibrary::Get();
-            if (!x.setErrorHandler) return false;
+        const XLibrary& x = XLibrary::Get();
+        if (!x.setErrorHandler) return false;
+        if (display != s_display) {
             int event = 0, error = 0;
             if (x.queryExtension) x.queryExtension(display, "MIT-SHM", &s_sharedMemory, &event, &error);
-            s_previous = x.setErrorHandler(&Handle);
-            return true;
-        }();
-        return installed;
+            s_display = display;
+        }
+        if (const XErrorHandler before = x.setErrorHandler(&Handle); before != &Handle) s_previous = before;
+        return true;
     }
 
     static int Handle(::Display* display, XErrorEvent* error) {
@@ -120,6 +121,7 @@ private:
     }
 
     static inline XErrorHandler s_previous = nullptr;
+    static inline ::Display* s_display = nullptr;
     static inline bool s_catching = false;
     static inline int s_caught = 0;
     static inline int s_sharedMemory = 0; // The request code of the shared-memory extension.
