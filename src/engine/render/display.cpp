@@ -13,7 +13,7 @@ namespace Quorvel {
 namespace {
 
 constexpr std::string_view ICON = "icon_app";
-// A refusal of parts this many frames after the window's size changed, or later while it is changing, is the race of
+// A refusal of parts within this many frames of a change of the window's size, or while it changes, is the race of
 // a resize with the driver, and is answered by a swap; this many in a row, with no parts shown between, are not.
 constexpr int RESIZING_FRAMES = 5;
 constexpr int MOST_REFUSALS_IN_A_ROW = 3;
