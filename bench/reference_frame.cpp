@@ -9,14 +9,16 @@
 namespace Quorvel {
 namespace {
 
-/// Two full layers and 800 sprites at 1280 by 720: the yardstick for every screen's frame time.
-void ReferenceFrame(benchmark::State& state) {
+/// Two full layers and 800 sprites at 1280 by 720: the yardstick for every screen's frame time. Its chips land
+/// somewhere else in each frame, so that all of it changes: drawn whole, it is what drawing costs; compared with the
+/// last frame first, as the game draws, it adds what finding that out costs, which must stay small.
+void ReferenceFrame(benchmark::State& state, bool compared) {
     constexpr Rect VIEW{{-80.f / 9, -5}, {80.f / 9, 5}};
     constexpr Rect CHIP{{-0.3f, -0.3f}, {0.3f, 0.3f}};
     Display display({1280, 720}, Display::Mode::Offscreen);
+    display.DrawWhereChanged(compared);
     const Sprite backdrop("kit/backdrop_night"), felt("kit/backdrop_felt"), coin("item/coin");
 
-    // The chips land somewhere else in each frame, so that it is drawn whole, not only where it changed.
     std::uint64_t frames = 0;
     const auto drawFrame = [&] {
         Painter& painter = display.BeginFrame();
@@ -36,7 +38,8 @@ void ReferenceFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) drawFrame();
     state.counters["draw_calls"] = display.DrawCalls();
 }
-BENCHMARK(ReferenceFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceFrame, Whole, false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceFrame, Compared, true)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Quorvel

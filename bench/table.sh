@@ -10,9 +10,14 @@ build="$(readlink -f "${1:-$here/../build}")"
 
 # Name, real time, unit, CPU time, unit, iterations, counters.
 benchmarks="$("$build/bin/casino-bench" --benchmark_color=false 2>/dev/null | grep -E '^[A-Z][A-Za-z]+(/[^ ]*)? +[0-9.]+ [mun]?s ')"
-reference="$(echo "$benchmarks" | awk '$1 ~ /^ReferenceFrame/ { print $2 }')"
+# The reference frame is timed both ways: drawn whole, the yardstick, which no change to the comparison of frames can
+# move, and compared with the last frame first, as the game draws it. Their CPU times tell what the comparison costs.
+reference="$(echo "$benchmarks" | awk '$1 ~ /^ReferenceFrame\/Whole/ { print $2 }')"
+compared="$(echo "$benchmarks" | awk '$1 ~ /^ReferenceFrame\/Compared/ { print $2 }')"
+cpu() { echo "$benchmarks" | awk -v name="$1" '$1 ~ "^ReferenceFrame/" name { print $4 }'; }
 
-echo "Load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores. Reference frame: $reference ms."
+echo "Load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores. Reference frame: $reference ms drawn whole," \
+    "$compared ms compared first; CPU $(cpu Whole) and $(cpu Compared) ms."
 echo
 echo "| Screen | Logic median ms (1) | Logic p99 ms (4) | Whole frame median ms ($(awk -v r="$reference" \
     'BEGIN { printf "%.1f", 2 * r }')) | Draw calls (40) | Resident MB (400) |"

@@ -10,6 +10,7 @@
 #include "core/time/network_tools.h"
 #include "core/widgets/endless_rotation_script.h"
 #include "kit/buttons.h"
+#include "kit/dialog.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -62,17 +63,17 @@ Object& BuildLoadingMessage(Object& canvas) {
 }
 
 Object& BuildUnreadableMessage(Object& canvas, MasterController& master) {
-    Object& message = AddLayer(canvas, "SaveUnreadable");
-    AddBackdrop(message, "Backdrop", "kit/backdrop_night");
-    Object& panel = AddPanel(message, "Panel", {0, 0}, {1240, 660}).Owner();
-    AddRibbon(panel, "Title", Tr("save_unreadable_title"), {0, 0}, 760).Owner().Parent()->Anchor(Edge::TOP, {0, -8});
+    Dialog& dialog =
+        AddDialog(canvas, "SaveUnreadable",
+                  {.size = {1240, 660}, .title = Tr("save_unreadable_title"), .backdrop = "kit/backdrop_night"});
+    Object& panel = *dialog.panel;
     master.m_unreadableFiles = AddLabel(panel, "Files", "", {0, 90}, {1080, 200}, Styles::Paragraph(38));
     TextStyle note = Styles::Muted(32);
     note.wrap = true;
     AddLabel(panel, "Text", Tr("save_unreadable_text"), {0, -90}, {1080, 140}, note);
     AddButton(panel, "Close", {.text = Tr("close"), .at = {0, -240}, .tone = Tone::Green})
         .onClick.Connect(master, &MasterController::PressedClose);
-    return message;
+    return dialog.Owner();
 }
 
 } // namespace

@@ -5,19 +5,6 @@
 namespace Quorvel::Casino {
 namespace {
 
-constexpr float LOOK_SECONDS = 0.08f;
-
-Sprite PlateSprite(bool round, Tone tone) {
-    constexpr std::array NAMES{"violet", "green", "gold", "red", "blue", "grey"};
-    return std::string(round ? "kit/round_" : "kit/button_") + NAMES[int(tone)];
-}
-
-/// Moves `value` towards 0 or 1 and tells whether it changed.
-bool Approach(float& value, bool on, float step) {
-    const float before = std::exchange(value, Clamp01(value + (on ? step : -step)));
-    return value != before;
-}
-
 class Switch : public Toggle {
 public:
     WIRED(Object, knob);
@@ -29,7 +16,7 @@ private:
         Show();
     }
     void LateUpdate() override {
-        if (Approach(m_slid, IsOn(), Time::Delta() / LOOK_SECONDS)) Show();
+        if (ApproachLook(m_slid, IsOn(), Time::Delta() / BUTTON_LOOK_SECONDS)) Show();
     }
     void Show() {
         knob->SetAnchoredX((m_slid - 0.5f) * (Owner().Size().x - Owner().Size().y));
@@ -40,19 +27,6 @@ private:
 };
 
 } // namespace
-
-void FacedButton::SetTone(Tone tone) {
-    plate->SetSprite(PlateSprite(plate->GetSprite().Name().starts_with("kit/round_"), tone));
-}
-
-void FacedButton::LateUpdate() {
-    Show(Time::Delta() / LOOK_SECONDS);
-}
-
-void FacedButton::Show(float share) {
-    if (Approach(m_sunk, IsHeld() || keepsPressedLook, share)) face->SetScale(1 - 0.06f * m_sunk);
-    if (Approach(m_dimmed, dimsWhenDisabled && !IsInteractable(), share)) face->SetAlpha(1 - 0.58f * m_dimmed);
-}
 
 FacedButton& AddPressable(Object& parent, std::string name, Vec2 at, Vec2 size) {
     return Instantiate(parent,
@@ -70,7 +44,7 @@ FacedButton& AddButton(Object& parent, std::string name, const ButtonLook& look)
     const Vec2 size = look.size != Vec2{0, 0} ? look.size : Vec2{hasText ? 260 : 96, 96} * unit;
     FacedButton& button = AddPressable(parent, std::move(name), look.at, size);
     Object& face = *button.face;
-    button.plate = face.Add<Image>(PlateSprite(false, look.tone));
+    button.plate = face.Add<Image>(ButtonPlate(false, look.tone));
 
     const float margin = 20 * unit;
     const float iconSide = std::min(size.x, size.y) * 0.54f;
@@ -92,7 +66,7 @@ FacedButton& AddButton(Object& parent, std::string name, const ButtonLook& look)
 FacedButton& AddRoundButton(Object& parent, std::string name, Sprite icon, Vec2 at, float side, Tone tone) {
     if (side <= 0) side = 96 * parent.ArtScale();
     FacedButton& button = AddPressable(parent, std::move(name), at, {side, side});
-    button.plate = button.face->Add<Image>(PlateSprite(true, tone));
+    button.plate = button.face->Add<Image>(ButtonPlate(true, tone));
     button.icon = AddIcon(*button.face, "Icon", std::move(icon), {0, 0}, side * 0.5f);
     return button;
 }

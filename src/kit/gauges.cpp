@@ -14,12 +14,6 @@ Image& AddGroove(Object& parent, std::string name, Sprite sprite, Vec2 at, Vec2 
 
 } // namespace
 
-void ProgressBar::SetShare(float share) {
-    m_share = Clamp01(share);
-    const Vec2 size = Owner().Size();
-    fill->Owner().SetActive(m_share > 0).SetWidth(Lerp(size.y, size.x, m_share));
-}
-
 ProgressBar& AddProgressBar(Object& parent, std::string name, Vec2 at, Vec2 size, Sprite fill) {
     return Instantiate(parent,
                        [&](Object& holder) -> Object& {

@@ -1,22 +1,12 @@
 #pragma once
 
 #include "engine/ui/scroll_view.h"
-#include "kit/elements.h"
+#include "engine/ui/slider.h"
+#include "kit/progress_bar.h"
 
 namespace Quorvel::Casino {
 
 /// A groove that fills from the left.
-class ProgressBar : public Component {
-public:
-    WIRED(Image, fill);
-
-    float Share() const { return m_share; }
-    void SetShare(float share);
-
-private:
-    float m_share = 0;
-};
-
 ProgressBar& AddProgressBar(Object& parent, std::string name, Vec2 at, Vec2 size, Sprite fill = "kit/track_fill");
 
 /// A horizontal slider with a gold knob.

@@ -55,7 +55,8 @@ public:
     /// Turns the cards of a tab that is left face up.
     bool HIDE_CARD_INFO = true;
 
-    /// While it is set, tabs, drags, the top bar's screen buttons, back-to-table and the shop's buttons are ignored.
+    /// The lobby's input lock: while it is set, tabs, drags, the top bar's screen buttons, back-to-table and the
+    /// shop's buttons are ignored.
     bool disabledScrollAndPress = false;
     LobbyScreen lobbyScreen = LobbyScreen::Main;
     /// From its scene's loading until it has closed.

@@ -17,6 +17,9 @@ namespace {
 // The draw calls that a frame drawn whole may take: one for each batch, or a few more where that saves filling.
 constexpr std::size_t MOST_WHOLE_FRAME_CALLS = 40;
 
+// A quad's picture must follow from its corners, its texture, its stencil and its pass alone, as frames are drawn only
+// where those differ from the last frame's. A shader that read anything else, the time, a frame count or a uniform
+// set for a batch, would change pixels that are then never drawn again; such a value belongs in the corners.
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
@@ -198,7 +201,9 @@ void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
 }
 
 bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
-    if (batch.pass == Batch::Pass::Opaque) return false;
+    // What replaces the pixels below it draws them all.
+    const PassRules& rules = RulesOf(batch.pass);
+    if (rules.shows && !rules.blends) return false;
     bool tinted = false;
     float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
     for (const GpuVertex& corner : std::span(corners, 4)) {
@@ -206,8 +211,7 @@ bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
         left = std::min(left, corner.u), right = std::max(right, corner.u);
         bottom = std::min(bottom, corner.v), top = std::max(top, corner.v);
     }
-    // The stencil passes ignore the tint.
-    if (!tinted && batch.pass == Batch::Pass::Blended) return true;
+    if (!tinted && rules.tinted) return true;
     const auto found = m_coverage.find(batch.texture);
     if (found == m_coverage.end()) return false;
     const Coverage& coverage = found->second;
@@ -228,10 +232,10 @@ bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
 }
 
 PixelBox Gpu::OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport) {
-    if (batch.stencil != Batch::ANY_STENCIL ||
-        (batch.pass != Batch::Pass::Blended && batch.pass != Batch::Pass::Opaque))
-        return {};
-    // Only an upright rectangle whose picture runs along its sides, wholly opaque where it is.
+    const PassRules& rules = RulesOf(batch.pass);
+    if (batch.stencil != Batch::ANY_STENCIL || !rules.mayHide) return {};
+    // Only an upright rectangle whose picture runs along its sides, wholly opaque where it is: light that is added,
+    // with an alpha of 0, or a tint short of opaque lets what lies below show.
     float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
     for (const GpuVertex& corner : std::span(corners, 4)) {
         if (corner.color[3] != 255) return {};
@@ -249,7 +253,7 @@ PixelBox Gpu::OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport 
     }
     float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
     float v0 = std::min(vBottom, vTop), v1 = std::max(vBottom, vTop);
-    if (batch.pass == Batch::Pass::Blended) {
+    if (rules.blends) {
         const std::optional<std::array<float, 4>> opaque = OpaqueTexels(batch.texture, {u0, v0, u1, v1});
         if (!opaque) return {};
         u0 = (*opaque)[0], v0 = (*opaque)[1], u1 = (*opaque)[2], v1 = (*opaque)[3];
@@ -387,14 +391,13 @@ void Gpu::CopyMasked(std::span<const Viewport> regions) {
 }
 
 void Gpu::UseBatch(const Batch& batch) {
-    using Pass = Batch::Pass;
-    const bool shown = batch.pass == Pass::Blended || batch.pass == Pass::Opaque;
-    glUseProgram(shown ? m_colorProgram : m_stencilProgram);
-    glColorMask(shown, shown, shown, shown);
-    Switch(GL_BLEND, batch.pass == Pass::Blended);
+    const PassRules& rules = RulesOf(batch.pass);
+    glUseProgram(rules.shows ? m_colorProgram : m_stencilProgram);
+    glColorMask(rules.shows, rules.shows, rules.shows, rules.shows);
+    Switch(GL_BLEND, rules.blends);
     Switch(GL_STENCIL_TEST, batch.stencil != Batch::ANY_STENCIL);
     glStencilFunc(GL_EQUAL, std::max(batch.stencil, 0), 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : batch.pass == Pass::RaiseStencil ? GL_INCR : GL_DECR);
+    glStencilOp(GL_KEEP, GL_KEEP, rules.stencilStep > 0 ? GL_INCR : rules.stencilStep < 0 ? GL_DECR : GL_KEEP);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
 }
 
@@ -425,7 +428,7 @@ void Gpu::DrawParts(Viewport viewport, std::span<const GpuVertex> vertices, std:
         }
         quads[quad].box = {int(std::floor(toPixel(left, true))) - 1, int(std::floor(toPixel(bottom, false))) - 1,
                            int(std::ceil(toPixel(right, true))) + 1, int(std::ceil(toPixel(top, false))) + 1};
-        quads[quad].stencilOnly = batch.pass == Batch::Pass::RaiseStencil || batch.pass == Batch::Pass::LowerStencil;
+        quads[quad].stencilOnly = !RulesOf(batch.pass).shows;
         quads[quad].core = OpaqueCore(batch, corners, viewport);
     }
     std::vector<PixelBox> areas;

@@ -23,12 +23,7 @@ struct GpuVertex {
 
 /// A run of quads that is drawn in one call.
 struct Batch {
-    enum class Pass {
-        Blended,
-        Opaque,
-        RaiseStencil, // These two show nothing, and count only where the texture is at least half opaque.
-        LowerStencil,
-    };
+    enum class Pass { Blended, Opaque, RaiseStencil, LowerStencil }; // What each does is in `PASS_RULES`.
     static constexpr int ANY_STENCIL = -1;
 
     TextureId texture = 0;
@@ -36,6 +31,27 @@ struct Batch {
     int stencil = ANY_STENCIL; // Only pixels with this stencil value are touched.
     int quads = 0;
 };
+
+/// How each pass draws, read by all that must know it: the drawing itself, and the comparison of a frame with the
+/// last, which keeps a pixel only where it can tell that the pixel comes out as before. A new pass is a new row here,
+/// and must, as these do, make its quads' pictures from their corners, texture, stencil and pass alone.
+struct PassRules {
+    bool shows;      // Writes colour; otherwise only the stencil, for what is drawn after it with that stencil.
+    bool blends;     // Over what lies below, premultiplied, so that an alpha of 0 adds light; or else replaces it.
+    bool tinted;     // Its colour is its texture's times its corners'; the stencil passes take the texture alone.
+    bool mayHide;    // May cover pixels with wholly opaque colour, and so hide whatever lies below them.
+    int stencilStep; // Added to the stencil where its texture is at least half opaque.
+};
+inline constexpr std::array<PassRules, 4> PASS_RULES{{
+    /* Blended */ {.shows = true, .blends = true, .tinted = true, .mayHide = true, .stencilStep = 0},
+    /* Opaque */ {.shows = true, .blends = false, .tinted = true, .mayHide = true, .stencilStep = 0},
+    /* RaiseStencil */ {.shows = false, .blends = false, .tinted = false, .mayHide = false, .stencilStep = 1},
+    /* LowerStencil */ {.shows = false, .blends = false, .tinted = false, .mayHide = false, .stencilStep = -1},
+}};
+constexpr const PassRules& RulesOf(Batch::Pass pass) {
+    return PASS_RULES[std::size_t(pass)];
+}
+static_assert(RulesOf(Batch::Pass::LowerStencil).stencilStep < 0, "a row for each pass, in their order");
 
 struct Viewport {
     int x = 0;
@@ -72,6 +88,9 @@ public:
     /// again when the window's size changes.
     void DrawInWindow(PixelSize size);
 
+    /// A texture's texels change only through these three, which list it among the changed textures: a frame is
+    /// drawn again only where its quads differ from the last frame's or show a changed texture, so a texture written
+    /// any other way, drawn into on the GPU for one, must be listed here too or its old picture stays on the screen.
     TextureId CreateTexture(PixelSize size);
     void Upload(TextureId texture, int x, int y, const Bitmap& premultiplied);
     void DeleteTexture(TextureId texture);

@@ -95,7 +95,9 @@ bool RouletteController::AcceptSpinRequest() {
 }
 
 void RouletteController::SetGameStateRouletteSpins() {
-    // 1. The wheel is on: the buttons wait, nothing of the last round is hurried, and the tutorial moves on.
+    // 1. The wheel is on: the buttons wait, nothing of the last round is hurried, and the tutorial moves on. A tap or
+    // a quick spin that hurried the last settlement is let go here, so that this round's settles in full unless it is
+    // hurried anew.
     RoulettePlayerData& record = Record();
     currentGameState = GameState::RouletteSpins;
     m_playLock.Hold(SPIN_LOCK_SECONDS);

@@ -63,17 +63,12 @@ const SlotMachineData& SlotsController::GetSlot(int casinoIndex) const {
 }
 
 Sprite SlotsController::GetCardSprite(const ReelElementData& element) const {
-    // The themes' pictures are "slots/<theme>/<value>", by the prefix of the machine's name.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> FOLDERS{
-        {{"Sports_", "sports"}, {"Cars_", "cars"}, {"Army_", "wars"}}};
-    const std::string_view prefix = ThemePrefix(m_slotData->name);
-    for (const auto& [theme, folder] : FOLDERS) {
-        if (theme != prefix) continue;
-        std::string name(ValueName(element.Value()));
-        for (char& letter : name) letter = char(std::tolower(letter));
-        return Sprite(fmt::format("slots/{}/{}", folder, name));
-    }
-    return {};
+    // The pictures are "slots/<theme>/<value>", in the theme that the machine's name chooses.
+    const MachineKind* kind = MachineNamed(m_slotData->name);
+    if (!kind) return {};
+    std::string name(ValueName(element.Value()));
+    for (char& letter : name) letter = char(std::tolower(letter));
+    return Sprite(fmt::format("slots/{}/{}", kind->theme, name));
 }
 
 std::string SlotsController::GetCardAnimation(const ReelElementData& element) const {

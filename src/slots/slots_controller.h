@@ -4,6 +4,7 @@
 #include "slots/buttons/ui_button.h"
 #include "slots/reels/reel_controller.h"
 #include "slots/rules/bet_rules.h"
+#include "slots/rules/machines.h"
 #include "slots/rules/slot_save_data.h"
 #include "slots/rules/wins.h"
 
@@ -28,7 +29,7 @@ public:
     enum class AutoSpinType { UntilBonus, Spins100, Spins50, Spins25, Spins10 };
 
     /// The three machines, by lobby card.
-    std::array<Slots::SlotMachineData, 3> m_slots;
+    std::array<Slots::SlotMachineData, Slots::MACHINE_COUNT> m_slots;
 
     WIRED(Object, m_gameplay);
     WIRED(Object, m_info);

@@ -8,7 +8,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
-#include "kit/gauges.h"
+#include "kit/progress_bar.h"
 #include "slots/slots_controller.h"
 #include <fmt/format.h>
 

@@ -1,3 +1,4 @@
+#include "blackjack/table/analytics.h"
 #include "blackjack/table/bars/bottom_bar.h"
 #include "blackjack/table/bars/top_bar.h"
 #include "blackjack/table/blackjack_controller.h"
@@ -65,6 +66,14 @@ TEST_F(BlackjackTableTest, APressedBarChipGlowsInPlaceOfItsShadowUntilItIsLetGo)
     ChipBlackjack& allIn = *bar.allInChip;
     allIn.SetGlow(true);
     EXPECT_TRUE(!allIn.glow || !allIn.glow->Owner().IsActiveSelf());
+}
+
+TEST_F(BlackjackTableTest, TheAnalyticsLinesSwitchedOnAtATableGoOffAsItCloses) {
+    AnalyticsBlackjack::debug = true;
+    Scenes::Unload(game->Owner().GetScene());
+    Step();
+    ASSERT_FALSE(game);
+    EXPECT_FALSE(AnalyticsBlackjack::debug);
 }
 
 TEST_F(BlackjackTableTest, AHandLiesOverItsChipsOnlyWhileItPlays) {

@@ -5,7 +5,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino {

@@ -1,3 +1,4 @@
+#include "core/audio/music.h"
 #include "core/audio/sound.h"
 #include "core/facades/my_analytics.h"
 #include "core/flow/game_manager.h"

@@ -1,6 +1,8 @@
 #include "core/facades/popup_script.h"
 #include "core/services/settings.h"
 #include "core/time/network_tools.h"
+#include "core/time/network_tools_roulette.h"
+#include "core/time/time_manager_blackjack.h"
 #include "engine/device/device.h"
 #include "support/game_fixture.h"
 

@@ -94,7 +94,7 @@ protected:
     /// Puts the same number into all three records.
     static void Stamp(int number) {
         The::Data().total = number;
-        The::RouletteData().newBalanceDifference = number;
+        The::RouletteData().resultSession = number;
         The::RouletteData().tutorial = false;
         The::Preferences().musicVolume = 1.f / float(number);
     }
@@ -201,7 +201,7 @@ TEST_F(SaveTest, AnUnparsableFileIsSetAsideAndCostsOnlyItsOwnRecord) {
             EXPECT_TRUE(fs::exists(m_dataFolder / aside) && ReadFile(aside) == text);
             EXPECT_EQ(The::Data().total, name == PLAYER ? 250'000 : 4);
             EXPECT_EQ(The::Preferences().musicVolume, name == PREFERENCES ? 1 : 0.25f);
-            EXPECT_EQ(The::RouletteData().newBalanceDifference, name == ROULETTE ? 0 : 4);
+            EXPECT_EQ(The::RouletteData().resultSession, name == ROULETTE ? 0 : 4);
             EXPECT_FALSE(The::RouletteData().tutorial);
         }
 }
@@ -280,7 +280,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
             StartServices();
             EXPECT_EQ(The::Data().total, 4);
             EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
-            EXPECT_EQ(The::RouletteData().newBalanceDifference, 4);
+            EXPECT_EQ(The::RouletteData().resultSession, 4);
         }
 }
 
@@ -348,7 +348,7 @@ TEST_F(SaveTest, AStartThatCannotCompleteACutShortSaveLoadsThePairItWouldLeave) 
         WithoutOverride asAnyPlayer;
         StartServices();
         EXPECT_EQ(The::Data().total, 2);
-        EXPECT_EQ(The::RouletteData().newBalanceDifference, 2);
+        EXPECT_EQ(The::RouletteData().resultSession, 2);
         Run(2);
         EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("could not be completed"),
                                                          testing::HasSubstr("Permission denied")));
@@ -357,9 +357,9 @@ TEST_F(SaveTest, AStartThatCannotCompleteACutShortSaveLoadsThePairItWouldLeave) 
     }
     EXPECT_TRUE(TmpFiles().empty());
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 2);
-    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["newBalanceDifference"], 2);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 2);
     Restart();
-    EXPECT_EQ(The::RouletteData().newBalanceDifference, 2);
+    EXPECT_EQ(The::RouletteData().resultSession, 2);
     EXPECT_TRUE(TakeWarnings().empty());
 }
 
@@ -373,14 +373,14 @@ TEST_F(SaveTest, AFailedWriteRemovesItsTmp) {
             disk.fails = [step = 0, failing](const fs::path&) mutable { return step++ == failing; };
             SaveStamped(2);
             EXPECT_TRUE(The::PlayerManager().SavePending());
-            const bool waits = Json::parse(ReadFile(PLAYER))["total"] == 2 &&
-                               Json::parse(ReadFile(ROULETTE))["newBalanceDifference"] == 1;
+            const bool waits =
+                Json::parse(ReadFile(PLAYER))["total"] == 2 && Json::parse(ReadFile(ROULETTE))["resultSession"] == 1;
             EXPECT_EQ(TmpFiles(), waits ? std::set<std::string>{ROULETTE + ".tmp"} : std::set<std::string>{});
             Kill();
         }
         TakeWarnings();
         StartServices();
-        EXPECT_EQ(The::Data().total, The::RouletteData().newBalanceDifference);
+        EXPECT_EQ(The::Data().total, The::RouletteData().resultSession);
     }
 }
 
@@ -429,7 +429,7 @@ TEST_F(SaveTest, ASaveThatFailsOrStopsAtAnyStepLeavesTheMoneyOfOneSave) {
             TakeWarnings();
             StartServices();
             EXPECT_TRUE(TakeWarnings().empty());
-            EXPECT_EQ(The::Data().total, The::RouletteData().newBalanceDifference);
+            EXPECT_EQ(The::Data().total, The::RouletteData().resultSession);
             outcomes.insert(The::Data().total);
         }
     EXPECT_EQ(outcomes, (std::set<std::int64_t>{1, 2, 4}));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <random>
 #include <thread>
 
 namespace Quorvel {
@@ -291,6 +292,128 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
         m_display.emplace(SCREEN, Display::Mode::Offscreen);
         DrawSettled();
         EXPECT_TRUE(partial.bytes == m_frame.bytes) << name;
+    }
+}
+
+// Random scenes of masks, lights, glows, opaque middles and pictures drawn into, changed over several frames by
+// moves, turns, fades, reordering and toggling: each frame drawn over the last where it changed must come out as the
+// same frame drawn whole. Each scene is played twice from its seed, once each way.
+TEST_F(DrawingTest, RandomScenesDrawnWhereTheyChangedEqualThemDrawnWhole) {
+    Bitmap card(64, 64), glow(64, 64), clear(16, 16);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (std::min({x, y, 63 - x, 63 - y}) >= 6) card.At(x, y)[1] = card.At(x, y)[3] = 255;
+            const float reach = std::max(0.f, 1 - std::hypot(float(x) - 31.5f, float(y) - 31.5f) / 32);
+            std::fill_n(glow.At(x, y), 4, std::uint8_t(255 * reach * reach));
+        }
+    const Sprite pictures[] = {
+        Plain(8, BLUE),
+        Paint(32, [](int x, int y) { return (x / 4 + y / 4) % 2 ? RED : 0xffe080; }),
+        SpriteData::Make(std::move(card)),
+        SpriteData::Make(std::move(glow)),
+        Paint(64, [](int x, int y) { return (x - 32) * (x - 32) + (y - 32) * (y - 32) < 900 ? GREEN : 0; }),
+        SpriteData::Make(std::move(clear)),
+        Sprite{},
+    };
+    const Sprite& disc = pictures[4];
+
+    struct Shown {
+        std::vector<Object*> objects;
+        std::vector<Image*> images;
+        Sprite painted; // Drawn into between frames, as a scratch card is.
+    };
+    const auto build = [&](Object& holder, unsigned seed) {
+        std::mt19937 random(seed);
+        const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+        Shown shown;
+        const auto add = [&](Object& parent) {
+            const int kind = between(0, 9);
+            const Vec2 size{float(between(40, kind == 2 ? 900 : 500)), float(between(40, kind == 2 ? 700 : 400))};
+            Image& image = kind == 9 ? AddImage(parent, size, shown.painted)
+                                     : AddImage(parent, size, pictures[std::size_t(kind % 7)],
+                                                std::array{FULL, RED, GREEN, BLUE, 0x806040u}[between(0, 4)]);
+            image.Owner().At({float(between(-900, 900)), float(between(-500, 500))});
+            if (kind == 7 || (kind == 3 && between(0, 1))) image.SetBlend(Blend::Additive);
+            if (kind == 8) image.SetAlpha(float(between(2, 9)) / 10);
+            if (between(0, 4) == 0) image.Owner().SetRotation(float(between(-60, 60)));
+            shown.objects.push_back(&image.Owner());
+            shown.images.push_back(&image);
+            return &image;
+        };
+        Bitmap paint(32, 32, 255);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                paint.At(x, y)[0] = std::uint8_t(8 * x), paint.At(x, y)[2] = std::uint8_t(8 * y);
+        shown.painted = SpriteData::Make(std::move(paint));
+        shown.painted.Data()->revision = 1;
+        AddImage(holder, {1920, 1080}, pictures[1]).SetAlpha(0.8f);
+        for (int i = 0; i < 18; ++i) {
+            Image* image = add(holder);
+            if (between(0, 4) > 0) continue;
+            // A mask, by shape or by rectangle, over what is put in it, some of it shown where the mask is not.
+            image->SetSprite(disc);
+            image->Owner().Add<Mask>(between(0, 1) ? Mask::Shape::Graphic : Mask::Shape::Rectangle);
+            for (int inside = between(1, 3); inside > 0; --inside) {
+                Image* child = add(image->Owner());
+                child->SetMaskInverted(between(0, 3) == 0);
+                child->Owner().At(child->Owner().AnchoredPosition() * 0.3f);
+            }
+        }
+        return shown;
+    };
+    // What happens between two frames: a few of these at once.
+    const auto change = [](Shown& shown, std::mt19937& random) {
+        const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+        for (int count = between(1, 4); count > 0; --count) {
+            const std::size_t at = std::size_t(between(0, int(shown.objects.size()) - 1));
+            Object& object = *shown.objects[at];
+            switch (between(0, 6)) {
+            case 0:
+                object.At(object.AnchoredPosition() + Vec2{float(between(-90, 90)), float(between(-60, 60))});
+                break;
+            case 1: object.SetRotation(float(between(-4, 4) * 15)); break;
+            case 2: shown.images[at]->SetAlpha(std::array{0.f, 0.25f, 0.6f, 1.f}[between(0, 3)]); break;
+            case 3: object.SetSiblingIndex(between(0, object.Parent()->ChildCount() - 1)); break;
+            case 4: object.SetActive(!object.IsActiveSelf()); break;
+            case 5: object.SetSize(object.Size() * (between(0, 1) ? 1.25f : 0.8f)); break;
+            case 6: {
+                SpriteData& data = *shown.painted.Data();
+                const int x0 = between(0, 24), y0 = between(0, 24), tone = between(0, 255);
+                for (int y = y0; y < y0 + 8; ++y)
+                    for (int x = x0; x < x0 + 8; ++x) data.pixels.At(x, y)[1] = std::uint8_t(tone);
+                ++data.revision;
+                break;
+            }
+            }
+        }
+    };
+
+    constexpr int FRAMES = 8;
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        std::vector<Bitmap> ways[2];
+        for (const bool whereChanged : {true, false}) {
+            Object& holder = m_canvas.AddChild("Scene");
+            Shown shown = build(holder, seed);
+            m_display.emplace(SCREEN, Display::Mode::Offscreen);
+            m_display->DrawWhereChanged(whereChanged);
+            DrawSettled();
+            std::mt19937 random(seed * 7919);
+            for (int frame = 0; frame < FRAMES; ++frame) {
+                change(shown, random);
+                Draw();
+                ways[whereChanged].push_back(m_frame);
+            }
+            holder.SetActive(false);
+        }
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            const Bitmap &partial = ways[1][std::size_t(frame)], &whole = ways[0][std::size_t(frame)];
+            std::size_t differ = 0, first = SIZE_MAX;
+            for (std::size_t at = 0; at < whole.bytes.size(); ++at)
+                if (partial.bytes[at] != whole.bytes[at]) ++differ, first = std::min(first, at);
+            EXPECT_EQ(differ, 0u) << "seed " << seed << ", frame " << frame << ": first at " << first / 4 % whole.width
+                                  << ", " << first / 4 / whole.width;
+            if (differ) break;
+        }
     }
 }
 

@@ -187,5 +187,37 @@ TEST(FrameDamageTest, LeavesOutWhatAnOpaqueMiddleDrawnAfterItHides) {
     EXPECT_TRUE(Covers(damage.Compare(TARGET, VIEW, reshaped.vertices, reshaped.batches, {}, {}, core), 60, 50));
 }
 
+// When nearly every quad moved the frame is drawn whole at once, but not where the moves are hidden under an opaque
+// middle drawn after them or draw nothing.
+TEST(FrameDamageTest, AFrameWhoseQuadsAllMovedIsDrawnWholeUnlessTheyShowNowhere) {
+    constexpr Platform::TextureId CLEAR = 3, OPAQUE = 4;
+    const auto clear = [](const Batch& batch, const GpuVertex*) { return batch.texture == CLEAR; };
+    const auto core = [](const Batch& batch, const GpuVertex*) {
+        return batch.texture == OPAQUE ? Platform::PixelBox{0, 0, TARGET.width, TARGET.height} : Platform::PixelBox{};
+    };
+    const auto scene = [](float shift, Platform::TextureId texture, bool covered) {
+        std::vector<Square> squares{{100, 50, 100}};
+        for (int i = 0; i < 200; ++i)
+            squares.push_back({float(i % 20) * 10 + 5 + shift, float(i / 20) * 10 + 5, 4, texture});
+        if (covered) squares.push_back({100, 50, 100, OPAQUE});
+        return Make(squares);
+    };
+    const struct {
+        const char* name;
+        Platform::TextureId texture;
+        bool covered;
+        bool whole;
+    } cases[] = {
+        {"all move", 1, false, true}, {"under an opaque picture", 1, true, false}, {"clear", CLEAR, false, false}};
+    for (const auto& test : cases) {
+        FrameDamage damage;
+        const Frame before = scene(0, test.texture, test.covered), after = scene(2, test.texture, test.covered);
+        damage.Compare(TARGET, VIEW, before.vertices, before.batches, {}, clear, core);
+        const auto regions = damage.Compare(TARGET, VIEW, after.vertices, after.batches, {}, clear, core);
+        EXPECT_EQ(Covers(regions, 100, 50), test.whole) << test.name;
+        if (!test.whole) EXPECT_TRUE(regions.empty()) << test.name;
+    }
+}
+
 } // namespace
 } // namespace Quorvel

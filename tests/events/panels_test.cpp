@@ -13,7 +13,7 @@
 #include "events/scene/event_panels_scene.h"
 #include "events/secret_deals/secret_deals.h"
 #include "events/secret_deals/secret_deals_item.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "lobby/shop/scene/shop_scene.h"
 #include "lobby/top_bar/top_bar.h"
 
@@ -236,7 +236,7 @@ TEST_F(EventsTest, PanelsWaitForTheClockAndTheSpecialOfferOpensEmpty) {
     offer.Show();
     Run(0.4f);
     EXPECT_TRUE(offer.IsOpen());
-    Tap(In<SpecialOffer>("Body/Close"));
+    Tap(In<SpecialOffer>("Panel/Close"));
     Run(0.3f);
     EXPECT_FALSE(offer.IsOpen());
 }

@@ -54,6 +54,7 @@ TEST_F(RouletteExtras, HintsIgnoreAPressWhileTheyMoveButCanBeForcedAway) {
              {&hints->bgOn, &hints->bgOff, &hints->btnOn, &hints->btnOff, &hints->btn, &hints->hints})
             *part = card.AddChild("Part");
         hints->strategyId = 3;
+        hints->lengthHintKey = "strategy_hint_sequence_length";
         hints->hintTextBet = AddLabel(*hints->hints, "Bet", "", {0, 0}, {0, 0}, {});
         hints->hintTextLength = AddLabel(*hints->hints, "Length", "", {0, 0}, {0, 0}, {});
         hints->hintItem = {hints->hintTextBet->Owner(), hints->hintTextLength->Owner()};

@@ -99,6 +99,32 @@ TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
     }
 }
 
+TEST_F(RouletteRecord, ACutOffSpinIsPaidFromItsOwnWinAndStakeWhicheverMarkOfItsChipsIsLost) {
+    // A loss of 100 and a win of 600 on 300, each with every mark that its chips are unpaid, and with each one lost
+    // to a damaged file; a spin paid before the cut is paid no more.
+    const struct {
+        std::int64_t bet, difference, stake, win, before, after;
+    } cases[] = {
+        {100, -100, 100, 0, 5'000, 4'900}, {100, 0, 100, 0, 5'000, 4'900},     {0, -100, 100, 0, 5'000, 4'900},
+        {100, -100, 0, 0, 5'000, 4'900},   {300, 300, 300, 600, 5'000, 5'300}, {300, 0, 300, 600, 5'000, 5'300},
+        {0, 300, 300, 600, 5'000, 5'300},  {0, 0, 100, 0, 4'900, 4'900},       {0, 0, 300, 600, 5'300, 5'300},
+    };
+    for (const auto& c : cases) {
+        record = {.tutorial = false};
+        total = c.before;
+        record.bet = c.bet;
+        record.newBalanceDifference = c.difference;
+        record.newWinningNumber = c.win > 0 ? 16 : 6;
+        record.pendingSpinStage = SpinStage::NumberKnown;
+        record.pendingSpinBet = c.stake;
+        record.pendingSpinWin = c.win;
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
+        EXPECT_EQ(total, c.after) << c.bet << " " << c.difference << " " << c.stake;
+        EXPECT_EQ(record.statsWinsAllTimeEU + record.statsLossesAllTimeEU, 1);
+    }
+}
+
 TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
     // Martingale from 100 with 3 rounds, the second one under way: lost, it doubles; lost where the chips no longer
     // cover the double, the run ends.

@@ -1,10 +1,11 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/format_roulette.h"
+#include "roulette/hints/hints_controller.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette/wheel/quick_spin_script.h"
 #include "roulette_strategies/rules/run.h"
@@ -78,6 +79,23 @@ protected:
         EXPECT_FALSE(record.strategyActive) << id << "/" << variant;
     }
 };
+
+// Each card's hints say what its own sliders set: a bet per spin for James Bond, 150, 64 and 666 (64 too, although its
+// bet moves), a sequence's length for Fibonacci and the Labouchères.
+TEST_F(StrategyRunTest, EachCardsHintsNameWhatItsSlidersSet) {
+    Open();
+    const std::vector<Roulette::HintsController*> hints = m_scene->Top().FindAllInChildren<Roulette::HintsController>();
+    ASSERT_EQ(int(hints.size()), TOTAL_STRATEGIES);
+    for (const Roulette::HintsController* card : hints) {
+        const int id = card->strategyId;
+        const bool perSpin = id == STRATEGY_JAMES_BOND || id == STRATEGY_150 || id == STRATEGY_64 || id == STRATEGY_666;
+        const bool sequence =
+            id == STRATEGY_FIBONACCI || id == STRATEGY_LABOUCHERE || id == STRATEGY_REVERSE_LABOUCHERE;
+        EXPECT_EQ(card->betHintKey, perSpin ? "strategy_hint_bet_per_spin" : "strategy_hint_starting_bet") << id;
+        EXPECT_EQ(card->lengthHintKey, sequence ? "strategy_hint_sequence_length" : "strategy_hint_number_of_spins")
+            << id;
+    }
+}
 
 TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
     The::Data().total = 100'000'000;

@@ -1,5 +1,6 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/base/random.h"
+#include "roulette_strategies/rules/placement.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/rules/variants.h"
 
@@ -69,6 +70,29 @@ TEST(Variants, ThePlanMarksTheVariantOnTheTableInPlay) {
     const std::vector<PlanMark> s150 = VariantMarks(record, STRATEGY_150, 2);
     ASSERT_EQ(s150.size(), 12u);
     EXPECT_EQ(std::ranges::count_if(s150, [](const PlanMark& mark) { return mark.drawn; }), 10);
+}
+
+// The plan and the table read one pattern: every chip a variant lays is on a field the plan marks, and the plan marks
+// nothing else, on either table.
+TEST(Variants, ThePlanMarksWhereTheVariantLaysItsChips) {
+    Random random(11);
+    for (const bool american : {false, true}) {
+        for (int id = 0; id < TOTAL_STRATEGIES; ++id) {
+            for (int variant = 0; variant < STRATEGY_VARIANTS_COUNT[id]; ++variant) {
+                RoulettePlayerData record;
+                record.americanRoulette = american;
+                record.selectedStrategy = id;
+                record.selectedStrategyActualBet = STRATEGY_MIN_BET[id];
+                record.strategyVariant[id] = variant;
+                DrawIfUnset(record, id, random);
+                std::multiset<int> laid;
+                for (const Stake& stake : PlanPlacement(record).stakes) laid.insert(PlanId(stake.positionId, american));
+                const std::vector<int> marked = Marked(record, id, variant);
+                EXPECT_EQ(std::multiset<int>(marked.begin(), marked.end()), laid) << id << " " << variant;
+                EXPECT_FALSE(laid.contains(-1)) << id << " " << variant;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -143,6 +143,22 @@ TEST_F(TableScene, OnlyAStrategyLaysSeveralChipsInOneFrame) {
     EXPECT_EQ(layFive(2), (Values{100, 10, 10, 10, 10}));
 }
 
+TEST_F(TableScene, AStrategysChipWaitsForWhatItAnnouncedAndOnlyThen) {
+    Open();
+    Record().strategyActive = true;
+    Record().selectedChipId = Chip(100);
+    const int before = ChipObjects();
+    m_table->SetStrategyPlaceChipsCount(50); // 0.1 s before the chip sets out.
+    m_table->Field(1).PlaceChipOnPosition();
+    Run(0.05f);
+    EXPECT_EQ(ChipObjects(), before);
+    Run(0.1f);
+    EXPECT_EQ(ChipObjects(), before + 1);
+    m_table->SetStrategyPlaceChipsCount(0);
+    m_table->Field(2).PlaceChipOnPosition();
+    EXPECT_EQ(ChipObjects(), before + 2);
+}
+
 TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
     Total() = 1000;
     Open();

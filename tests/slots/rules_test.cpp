@@ -1,5 +1,7 @@
+#include "core/defs/games_defs.h"
 #include "engine/device/device.h"
 #include "slots/rules/bet_rules.h"
+#include "slots/rules/machines.h"
 #include "slots/rules/wins.h"
 #include "support/engine_fixture.h"
 
@@ -40,6 +42,24 @@ TEST_F(MachinesTest, TheShippedMachinesLoadWithTheirLimitsAndPaylines) {
         EXPECT_EQ(load.machine->Element(0, 0).Value(), Pic6);
         EXPECT_EQ(load.machine->Element(0, 5).Value(), Bonus);
     }
+}
+
+// A machine is its row and its file: the file the row names must call the machine by the row's name, or its symbols
+// would show no pictures, and must hold the bets and paylines that the lobby's card shows of it.
+TEST_F(MachinesTest, EachRowNamesAFileThatAgreesWithItAndWithTheLobbysCard) {
+    for (int id = 0; id < MACHINE_COUNT; ++id) {
+        const MachineKind& kind = MACHINES[std::size_t(id)];
+        const MachineLoad load = LoadMachine(kind.file);
+        ASSERT_TRUE(load.machine) << load.error;
+        EXPECT_EQ(load.machine->name, kind.assetName) << kind.file;
+        EXPECT_EQ(MachineNamed(load.machine->name), &kind) << kind.file;
+        EXPECT_EQ(ThemePrefix(load.machine->name), kind.picturePrefix) << kind.file;
+        EXPECT_EQ(load.machine->m_minBet, GamesDefs::SLOTS_BET_LIMIT_MIN[std::size_t(id)]) << kind.file;
+        EXPECT_EQ(load.machine->m_maxBet, GamesDefs::SLOTS_BET_LIMIT_MAX[std::size_t(id)]) << kind.file;
+        EXPECT_EQ(int(load.machine->m_paylines.size()), GamesDefs::SLOTS_PAYLINES[std::size_t(id)]) << kind.file;
+    }
+    EXPECT_EQ(MachineNamed("SLOT4"), nullptr);
+    EXPECT_EQ(ThemePrefix("slot1"), "");
 }
 
 TEST_F(MachinesTest, ABadFileIsRefusedWithItsNameAndReason) {

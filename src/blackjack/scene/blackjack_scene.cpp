@@ -9,7 +9,7 @@
 #include "core/defs/chips.h"
 #include "core/defs/games_defs.h"
 #include "core/defs/sorting_order.h"
-#include "core/time/network_tools.h"
+#include "core/time/time_manager_blackjack.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/mask.h"

@@ -6,6 +6,7 @@ namespace Quorvel::Casino::Blackjack {
 
 /// The scene's analytics: nothing is sent, and lines are written only with the switch on.
 namespace AnalyticsBlackjack {
+/// Off until a developer sets it; the table turns it off again as it closes.
 inline bool debug = false;
 void Custom(const std::string& name);
 inline void TutorialStart() {

@@ -49,6 +49,8 @@ void BlackjackController::Awake() {
 
 void BlackjackController::OnDestroy() {
     if (Self == this) Self = nullptr;
+    // A developer's switch for one table: the next one opens quiet again.
+    AnalyticsBlackjack::debug = false;
 }
 
 void BlackjackController::Start() {

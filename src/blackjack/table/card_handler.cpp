@@ -253,7 +253,9 @@ Routine CardHandlerBlackjack::RefillFromTray(int drawnCard) {
 
 Routine CardHandlerBlackjack::CutCoroutine(std::vector<int> stack) {
     // 1. The top `maxCardsToCut` cards of the new stack fan out in a row. A quarter at each end is locked, close
-    //    together under a shade; the open ones between, spread wider, are where the cut card may go.
+    //    together under a shade; the open ones between, spread wider, are where the cut card may go. The row stands
+    //    for the whole shoe by share (`Shoe::CutIndex`), so the cut always falls between a quarter and three
+    //    quarters of the shoe.
     Object& stage = *spread;
     const int count = maxCardsToCut;
     const int m = count / 4;

@@ -188,7 +188,9 @@ Routine TurnsBlackjack::PlayTurn(HandRef ref) {
         }
         co_await Hit(ref);
 
-        // 8. A bust is settled on the spot; 21, a double down or a turn out of time ends the turn.
+        // 8. A bust is settled on the spot; 21, a double down or a turn out of time ends the turn. The bust seat's
+        //    kept bets are forgotten at once: the table lays kept bets back on its fields when it opens again, and a
+        //    game closed now must not give a lost bet back.
         const AfterCard after = AfterDraw(round, ref, seat.Timeout);
         if (after == AfterCard::Bust) {
             MarkResult(round, ref, Results::Bust);

@@ -5,7 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "kit/gauges.h"
 
 namespace Quorvel::Casino {

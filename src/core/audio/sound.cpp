@@ -35,15 +35,4 @@ void Sound::Play(AudioSource& source, float volume) {
     source.Play();
 }
 
-void Music::OnDisable() {
-    if (m_source) m_source->Stop();
-}
-
-void Music::Update() {
-    if (!m_source) m_source = Owner().Add<AudioSource>(m_clip, true);
-    const PlayerPreferences& preferences = The::Preferences();
-    m_source->SetVolume(preferences.music ? m_volume * preferences.musicVolume : 0);
-    if (!m_source->IsPlaying()) m_source->Play();
-}
-
 } // namespace Quorvel::Casino

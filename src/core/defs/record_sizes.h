@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// The lengths of the records' arrays. The save files rely on them, so a feature's own table takes its size from here.
 namespace Quorvel::Casino::RecordSizes {
 
@@ -21,6 +23,11 @@ inline constexpr int TICKET_SYMBOLS = 15;
 /// The kinds of symbol on a ticket: four suits and the jackpot.
 inline constexpr int TICKET_SYMBOL_KINDS = 5;
 
+/// The jackpot of every wheel and ticket is raised from level 0 up to this one.
+inline constexpr int TOP_JACKPOT_LEVEL = 5;
+/// The most that a turn of each wheel together can win, at the top jackpot level: an unpaid win is never more.
+inline constexpr std::int64_t LARGEST_WHEELS_WIN = 170'000 + 5'600'000;
+
 inline constexpr int TOTAL_VIP_CARDS = 6;
 inline constexpr int HAPPY_SLOT_REWARDS = 11;
 inline constexpr int FESTIVAL_PACKS = 5;
@@ -30,10 +37,14 @@ inline constexpr int GRAND_PRIZES = 3;
 inline constexpr int EUROPEAN_NUMBERS = 37;
 inline constexpr int AMERICAN_NUMBERS = 38;
 inline constexpr int MAX_BET_POSITIONS = 164;
+/// A chip on a single number returns 36 times itself, and no bet more.
+inline constexpr int MOST_RETURNED_PER_CHIP = 36;
 inline constexpr int MAX_STEPS = 1000;
 inline constexpr int TOTAL_NUMBERS_COUNT = 20;
 inline constexpr int TOTAL_STRATEGIES = 13;
 inline constexpr int DEFAULT_SEQUENCE_LENGTH = 5;
+inline constexpr int MAX_SEQUENCE_LENGTH = 20;
+inline constexpr int MAX_ROUNDS_COUNT = 100;
 
 inline constexpr int BLACKJACK_SEATS = 3;
 

@@ -58,8 +58,8 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(wheelLastDate).Date(),
         SAVED(wheelNotificationId),
         SAVED(wheelPending),
-        SAVED(wheelTotalWin).AtLeast(0),
-        SAVED(wheelJackpotUpgrade).Count(),
+        SAVED(wheelTotalWin).Within(0, RecordSizes::LARGEST_WHEELS_WIN),
+        SAVED(wheelJackpotUpgrade).Within(0, RecordSizes::TOP_JACKPOT_LEVEL),
         SAVED(ticketReady),
         SAVED(ticketCount).Count(),
         SAVED(ticketState).Count(),
@@ -69,7 +69,7 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(ticketWinningSymbol),
         SAVED(ticketFirstScratchFlag),
         SAVED(ticketSaved),
-        SAVED(ticketJackpotUpgrade).Count(),
+        SAVED(ticketJackpotUpgrade).Within(0, RecordSizes::TOP_JACKPOT_LEVEL),
         SAVED(royalPassProgress).Count(),
         SAVED(freePassClaimedReward),
         SAVED(premiumPassClaimedReward),
@@ -110,10 +110,16 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(casinoGrandPrizeCollectedLoyaltyPoints).AtLeast(0),
         SAVED(casinoGrandPrizeClaimed),
         SAVED(casinoGrandPrizeClaimedLoyaltyPoints),
-        SAVED(casinoOfflineNumberOfPlayers).Within(0, 3),
+        SAVED(casinoOfflineNumberOfPlayers).Within(0, 3).Meaning([this](std::size_t game) {
+            return game != GamesDefs::ID_GAME_BLACKJACK ||
+                   casinoOfflineNumberOfPlayers[game] < std::ssize(GamesDefs::OFFLINE_BLACKJACK_NUMBER_OF_PLAYERS);
+        }),
         SAVED(casinoOfflineRouletteEuropeanTable),
         SAVED(activeGame).IdBelow(GamesDefs::TOTAL_GAMES),
-        SAVED(activeGameCasino).Within(0, GamesDefs::TOTAL_CASINOS - 1),
+        SAVED(activeGameCasino).AtLeast(0).Meaning([this](std::size_t) {
+            return activeGameCasino < (activeGame == GamesDefs::ID_GAME_SLOTS ? std::ssize(GamesDefs::SLOTS_NAME)
+                                                                              : GamesDefs::TOTAL_CASINOS);
+        }),
         SAVED(activeGameNumberOfPlayers).Within(0, 5),
         SAVED(activeGameEuropeanTable),
         SAVED(nextSeasonDate).Date(),
@@ -165,12 +171,6 @@ std::vector<std::string_view> PlayerData::AfterLoad() {
     mend(total < 0, "total", total, 0);
     mend(diamonds < 0, "diamonds", diamonds, 0);
     mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
-
-    int& blackjackChoice = casinoOfflineNumberOfPlayers[GamesDefs::ID_GAME_BLACKJACK];
-    mend(blackjackChoice >= std::ssize(GamesDefs::OFFLINE_BLACKJACK_NUMBER_OF_PLAYERS), "casinoOfflineNumberOfPlayers",
-         blackjackChoice, 0);
-    mend(activeGame == GamesDefs::ID_GAME_SLOTS && activeGameCasino >= std::ssize(GamesDefs::SLOTS_NAME),
-         "activeGameCasino", activeGameCasino, 0);
 
     for (std::size_t i = 0; i + 1 < unlockedEmoji.size(); i += 2) {
         const int set = unlockedEmoji[i], id = unlockedEmoji[i + 1];

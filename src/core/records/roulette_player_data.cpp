@@ -1,13 +1,17 @@
 #include "core/records/roulette_player_data.h"
 
+#include "core/util/money.h"
+
 namespace Quorvel::Casino {
 
 std::vector<SavedField> RoulettePlayerData::Fields() {
     return {
         SAVED(tutorial),
         SAVED(tutorialStep),
-        SAVED(newBalanceDifference),
-        SAVED(newWinningNumber).IdBelow(RecordSizes::AMERICAN_NUMBERS),
+        SAVED(newBalanceDifference).Meaning([this](std::size_t) { return IsPossibleDifference(); }),
+        SAVED(newWinningNumber).IdBelow(RecordSizes::AMERICAN_NUMBERS).Meaning([this](std::size_t) {
+            return newWinningNumber < NumbersOnWheel();
+        }),
         SAVED(bet).AtLeast(0),
         SAVED(selectedChipId).Within(0, Chips::TOTAL_CHIPS_VALUES - 1),
         SAVED(savedGame),
@@ -60,19 +64,21 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         SAVED(strategiesFirstTimeOpen),
         SAVED(strategyFirstTimeHints),
         SAVED(strategyFirstTimePreviewHints),
-        SAVED(selectedStrategyActualRoundsCount).Count(),
-        SAVED(selectedStrategyTotalRoundsCount).Count(),
+        SAVED(selectedStrategyActualRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT).Meaning([this](std::size_t) {
+            return selectedStrategyActualRoundsCount <= selectedStrategyTotalRoundsCount;
+        }),
+        SAVED(selectedStrategyTotalRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
         SAVED(selectedStrategyActualSequenceLength).Count(),
         SAVED(selectedStrategyActualBet).AtLeast(0),
         SAVED(selectedStrategyActualBalance),
         SAVED(strategyVariant).Count(),
-        SAVED(strategyRoundsCount).Count(),
+        SAVED(strategyRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
         SAVED(strategyBetPercentage).Count(),
         SAVED(strategyMinBet).AtLeast(0),
         SAVED(strategyActualBet).AtLeast(0),
-        SAVED(strategySequenceLength_Fibonacci).Count(),
-        SAVED(strategySequenceLength_Labouchere).Count(),
-        SAVED(strategySequenceLength_ReverseLabouchere).Count(),
+        SAVED(strategySequenceLength_Fibonacci).Within(0, RecordSizes::MAX_SEQUENCE_LENGTH),
+        SAVED(strategySequenceLength_Labouchere).Within(0, RecordSizes::MAX_SEQUENCE_LENGTH),
+        SAVED(strategySequenceLength_ReverseLabouchere).Within(0, RecordSizes::MAX_SEQUENCE_LENGTH),
         SAVED(strategySequence_Fibonacci),
         SAVED(strategySequence_Labouchere),
         SAVED(strategySequence_ReverseLabouchere),
@@ -122,10 +128,22 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         SAVED(statsLastNumbersEU).IdBelow(RecordSizes::EUROPEAN_NUMBERS),
         SAVED(statsLastNumbersUS).IdBelow(RecordSizes::AMERICAN_NUMBERS),
         SAVED(quickSpin),
-        SAVED(pendingSpinWin).AtLeast(0),
-        SAVED(pendingSpinBet).AtLeast(0),
+        SAVED(pendingSpinWin).AtLeast(0).Meaning([this](std::size_t) {
+            return pendingSpinWin <= Money::Multiply(pendingSpinBet, RecordSizes::MOST_RETURNED_PER_CHIP);
+        }),
+        // While its chips lie, the spin's stake is theirs.
+        SAVED(pendingSpinBet).AtLeast(0).Meaning([this](std::size_t) { return bet == 0 || pendingSpinBet <= bet; }),
         SAVED(pendingSpinStage).Within(0, int(SpinStage::ResultRecorded)),
     };
+}
+
+bool RoulettePlayerData::IsPossibleDifference() const {
+    // A spin whose number is known holds its own win and stake: the difference is theirs until it is paid, then 0.
+    if (pendingSpinStage != SpinStage::Idle)
+        return newBalanceDifference == 0 || newBalanceDifference == Money::Subtract(pendingSpinWin, pendingSpinBet);
+    // Otherwise only what the chips on the table can lose or bring.
+    return newBalanceDifference >= -bet &&
+           newBalanceDifference <= Money::Multiply(bet, RecordSizes::MOST_RETURNED_PER_CHIP - 1);
 }
 
 } // namespace Quorvel::Casino

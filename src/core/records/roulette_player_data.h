@@ -160,7 +160,15 @@ struct RoulettePlayerData {
     std::int64_t pendingSpinBet = 0;
     SpinStage pendingSpinStage = SpinStage::Idle;
 
+    /// The numbers of the wheel in use: 0 to 36, and 37 for the double zero of the American one.
+    int NumbersOnWheel() const {
+        return americanRoulette ? RecordSizes::AMERICAN_NUMBERS : RecordSizes::EUROPEAN_NUMBERS;
+    }
+
     std::vector<SavedField> Fields();
+
+private:
+    bool IsPossibleDifference() const;
 };
 
 } // namespace Quorvel::Casino

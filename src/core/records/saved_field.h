@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -42,6 +43,11 @@ struct SavedField {
     SavedField& IdBelow(int count) { return Within(-1, count - 1); }
     /// Ticks up to the year 9999.
     SavedField& Date() { return Within(0, 3.15e18); }
+    /// What the stored value must be for the feature that uses it, where that hangs on other members: a number on the
+    /// wheel of the table's kind, a level within its table, an amount within what its bet can bring. `fits(i)` reads
+    /// element i of the member itself. It is asked once the whole file is read, and again after any member was put
+    /// back to its default, so it may rest on any member; an element that does not fit takes its default.
+    SavedField& Meaning(std::function<bool(std::size_t element)> fits) { return this->fits = std::move(fits), *this; }
 
     static constexpr int MAX_COUNT = 1'000'000'000;
 
@@ -50,6 +56,7 @@ struct SavedField {
     bool isArray = true;
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();
+    std::function<bool(std::size_t element)> fits;
 
 private:
     template <class T>

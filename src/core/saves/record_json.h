@@ -2,6 +2,7 @@
 
 #include "core/records/saved_field.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ std::string WriteFields(std::span<const SavedField> fields);
 /// Stores what is of the right type and within range and leaves the rest alone. Gives none, with the fields partly
 /// overwritten, if the text is not a JSON object.
 std::optional<MendedMembers> ReadFields(std::string_view json, std::span<const SavedField> fields);
+/// Puts each element that its field's `Meaning` refuses back to the default that `defaults`, the same list of a fresh
+/// record, holds, and adds the names to `mended`, which it leaves in the order of the fields.
+void KeepMeaning(std::span<const SavedField> fields, std::span<const SavedField> defaults, MendedMembers& mended);
 
 template <SavedRecord T>
 std::string SerializeGameData(T& record) {
@@ -35,6 +39,7 @@ std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& recor
     if (!mended) return {};
     if constexpr (requires { fresh.AfterLoad(); })
         for (std::string_view name : fresh.AfterLoad()) mended->push_back(name);
+    KeepMeaning(fresh.Fields(), std::make_unique<T>()->Fields(), *mended);
     record = std::move(fresh);
     return mended;
 }

@@ -24,33 +24,4 @@ private:
     bool& TimeServerAvailableFlag() const override;
 };
 
-/// The roulette scene's own client. It only notes in the roulette record whether the service answers.
-class NetworkToolsRoulette : public TimeClient {
-public:
-    NetworkToolsRoulette();
-
-    static inline std::int64_t nowTicks = 0;
-    static inline bool timeSet = false;
-    static inline const bool runStateKept = RunState::Keep(nowTicks, timeSet);
-
-private:
-    bool& TimeServerAvailableFlag() const override;
-    void OnTimeServerUnavailable() override;
-};
-
-/// The blackjack scene's own client: it asks once a second until it has had one answer.
-class TimeManagerBlackjack : public Component {
-public:
-    /// Counts the time as known without asking.
-    bool useSystemTime = false;
-    bool IsTimeKnown = false;
-    /// The service's time, in UTC ticks, at the moment when the game started.
-    std::int64_t realTime = 0;
-
-private:
-    void Start() override { StartRoutine(LearnTime()); }
-
-    Routine LearnTime();
-};
-
 } // namespace Quorvel::Casino

@@ -76,6 +76,7 @@ struct Display::State {
     Platform::PixelSize drawnRoom;           // Of the last frame.
     std::vector<Platform::Viewport> unshown; // Drawn since the window was last shown.
     int drawCalls = 0;
+    bool whereChanged = true;
 };
 
 Display::Display(Vec2 pixels, Mode mode, Vec2 room) : m_state(std::make_unique<State>(pixels, mode, room)) {
@@ -124,15 +125,20 @@ void Display::EndFrame() {
         state.gpu.DrawInWindow(room);
     else if (!state.offscreen)
         state.gpu.DrawKept(room);
-    const std::vector<Platform::Viewport> regions = state.damage.Compare(
-        room, state.viewport, state.quads.Vertices(), state.quads.Batches(), state.gpu.TakeChangedTextures(),
-        [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
-            return gpu.DrawsNothing(batch, corners);
-        },
-        [&gpu = state.gpu, viewport = state.viewport](const Platform::Batch& batch,
-                                                      const Platform::GpuVertex* corners) {
-            return gpu.OpaqueCore(batch, corners, viewport);
-        });
+    const std::vector<Platform::TextureId> written = state.gpu.TakeChangedTextures();
+    std::vector<Platform::Viewport> regions{{0, 0, room.width, room.height}};
+    if (!state.whereChanged)
+        state.damage.Forget();
+    else
+        regions = state.damage.Compare(
+            room, state.viewport, state.quads.Vertices(), state.quads.Batches(), written,
+            [&gpu = state.gpu](const Platform::Batch& batch, const Platform::GpuVertex* corners) {
+                return gpu.DrawsNothing(batch, corners);
+            },
+            [&gpu = state.gpu, viewport = state.viewport](const Platform::Batch& batch,
+                                                          const Platform::GpuVertex* corners) {
+                return gpu.OpaqueCore(batch, corners, viewport);
+            });
     state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), regions);
     state.unshown.insert(state.unshown.end(), regions.begin(), regions.end());
     m_state->drawCalls = int(m_state->quads.Batches().size());
@@ -237,6 +243,10 @@ std::optional<double> Display::ShownOff() {
 
 int Display::DrawCalls() const {
     return m_state->drawCalls;
+}
+
+void Display::DrawWhereChanged(bool on) {
+    m_state->whereChanged = on;
 }
 
 bool Display::DrewStandIns() const {

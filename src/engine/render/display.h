@@ -48,6 +48,9 @@ public:
     int DrawCalls() const;
     /// Whether the last frame that was ended drew a picture at another size while its own was being made.
     bool DrewStandIns() const;
+    /// Off, every frame is drawn whole without being compared with the last, which looks the same and shows what the
+    /// comparison costs. On by default.
+    void DrawWhereChanged(bool on);
 
 private:
     struct State;

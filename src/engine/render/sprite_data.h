@@ -32,7 +32,9 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
     Slice borders;
     Vec2 pixelSize{0, 0}; // For a baked picture, unknown until it is first drawn.
     Bitmap pixels;        // Empty for a baked picture.
-    int revision = 0;     // Raised by whoever changes `pixels`.
+    // Raised by whoever changes `pixels`, as nothing else tells that they changed: without it the texture keeps the
+    // old picture, and so does every frame drawn where it changed.
+    int revision = 0;
 };
 
 } // namespace Quorvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/slider.h"
+#include "engine/ui/axis.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/slider.h"
+#include "engine/ui/scrollbar.h"
 
 namespace Quorvel {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/scrollbar.h"
 #include "events/leaderboards/leaderboards_player.h"
 #include "lobby/lobby_controller.h"
 

@@ -13,6 +13,7 @@
 #include "events/scene/panel_frame.h"
 #include "events/secret_deals/secret_deals.h"
 #include "events/secret_deals/secret_deals_item.h"
+#include "kit/dialog.h"
 #include "kit/gauges.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/shop/shop_controller.h"
@@ -65,10 +66,11 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
     // The festival's choice: its prizes on the left, or chips on the right.
     Object& dialog = AddGroup(body, "Options", {0, -10}, {1240, 700});
     festival.m_dialogOptions = dialog;
+    Dialog& frame =
+        MakeDialog(dialog, {.size = {1240, 700}, .title = Tr("festival_choose"), .titleWidth = 700, .titleDrop = 6});
     // Dark enough that the festival's own claim button underneath does not read through it.
-    AddBlocker(dialog, "Shade", Palette::SHADE.WithAlpha(0.9f)).Owner().Stretch({-200, -200});
-    AddPanel(dialog, "Panel", {0, 0}, {1240, 700}, "kit/panel");
-    AddRibbon(dialog, "Title", Tr("festival_choose"), {0, 344}, 700);
+    frame.shade->SetColor(Palette::SHADE.WithAlpha(0.9f));
+    frame.shade->Owner().Stretch({-200, -200});
     // The word between the two wells has room of its own in every language.
     AddLabel(dialog, "Or", Tr("festival_or"), {0, 30}, {130, 70}, Styles::Gold(52));
     for (int option = 0; option < 2; ++option) {
@@ -303,7 +305,8 @@ void BuildSecretDeals(const LobbyMounts& mounts, Scene& scene) {
     Wire(deals, mounts);
     Object& body = AddPanelFrame(scene, "SecretDeals", deals, {{1800, 980}, Tr("deals_title"), "events/deals_panel"});
     deals.m_bg = AddPicture(body, "Festive", "events/deals_0", {0, 20}, {1720, 880});
-    body.Child("Festive").SetSiblingIndex(body.Child("Backdrop").SiblingIndex() + 1);
+    // Straight over the panel's own picture, under its title and everything else.
+    body.Child("Festive").SetSiblingIndex(0);
     for (int i = 0; i < 12; ++i) deals.m_sprBg[i] = "events/deals_" + std::to_string(i);
     AddCountdown(body, deals, {0, 350}, 440);
 

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/scrollbar.h"
 #include "events/leaderboards/leaderboards_controller.h"
 #include "events/leaderboards/leaderboards_player.h"
 #include "events/scene/event_panels_scene.h"

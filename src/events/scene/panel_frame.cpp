@@ -4,24 +4,27 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "events/panel/event_panel.h"
+#include "kit/dialog.h"
 
 namespace Quorvel::Casino {
 
 Object& AddPanelFrame(Scene& scene, std::string name, EventPanel& panel, const PanelLook& look) {
     Object& canvas = scene.AddCanvas(name, SortingOrder::LOBBY + 50);
     panel.m_main = canvas;
-    Image& shade = AddBlocker(canvas, "Shade");
-    panel.m_shadow = shade.Owner().Add<Button>();
-
-    Object& body = AddGroup(canvas, "Body", {0, -20}, look.size);
+    // One picture for the whole body, rim and light included: the lobby shows through the shade, so every further
+    // layer here costs a full panel of pixels. The panel flies in from its button in the top bar by its own tweens.
+    Dialog& dialog = MakeDialog(canvas, {.size = look.size,
+                                         .title = look.title,
+                                         .titleWidth = std::min(look.size.x - 300, 820.f),
+                                         .titleDrop = 6,
+                                         .closable = true,
+                                         .closeSize = 100,
+                                         .closeInset = Vec2(30),
+                                         .panelPicture = look.backdrop});
+    panel.m_shadow = dialog.shade->Owner().Add<Button>();
+    Object& body = *dialog.panel;
     panel.m_content = body;
-    // One picture for the whole body, rim and light included: the lobby shows through the shade, so every
-    // further layer here costs a full panel of pixels.
-    AddPanel(body, "Backdrop", {0, 0}, look.size, look.backdrop);
-    AddRibbon(body, "Title", look.title, {0, look.size.y / 2 - 6}, std::min(look.size.x - 300, 820.f));
-    FacedButton& close =
-        AddRoundButton(body, "Close", "icon/close", {look.size.x / 2 - 30, look.size.y / 2 - 30}, 100, Tone::Red);
-    panel.m_btnClose = close;
+    panel.m_btnClose = *dialog.closeButton;
     panel.m_prefabReward = AddGroup(body, "RewardIcon", {0, 0}, {150, 150}).SetActive(false);
     return body;
 }

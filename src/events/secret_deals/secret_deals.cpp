@@ -17,7 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "events/rules/secret_deals_defs.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "lobby/shop/rules/countdown.h"
 #include "lobby/shop/rules/products.h"
 #include "lobby/shop/shop_controller.h"

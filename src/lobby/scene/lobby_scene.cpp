@@ -1,6 +1,6 @@
 #include "lobby/scene/lobby_scene.h"
 
-#include "core/audio/sound.h"
+#include "core/audio/music.h"
 #include "core/defs/sorting_order.h"
 #include "engine/ui/control.h"
 #include "engine/ui/mask.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/layout_row.h"
 #include "kit/buttons.h"
+#include "kit/dialog.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/offline/casino_settings_panel.h"
 #include "lobby/scene/lobby_panels.h"
@@ -49,15 +50,22 @@ void BuildPlayersChoice(Object& content, CasinoSettingsPanel& panel) {
 
 void BuildOfflinePanel(Object& canvas, LobbyController& lobby) {
     constexpr float PICTURE_Y = 220;
-    Object& root = AddLayer(canvas, "OfflinePanel").SetActive(false);
-    CasinoSettingsPanel& panel = root.Add<CasinoSettingsPanel>();
+    // The title names the game that the player chose, when the panel opens.
+    Dialog& dialog = AddDialog(canvas, "OfflinePanel",
+                               {.size = {1660, 1200},
+                                .titleWidth = 900,
+                                .titleDrop = 16,
+                                .closable = true,
+                                .closeSize = 140,
+                                .closeInset = Vec2(34)});
+    CasinoSettingsPanel& panel = dialog.Owner().Add<CasinoSettingsPanel>();
     lobby.casinoSettings = panel;
     panel.lobby = lobby;
-    panel.shade = AddBlocker(root, "Shade").Owner();
-
-    Object& content = AddPanel(root, "Panel", {0, 0}, {1660, 1200}).Owner();
+    panel.shade = dialog.shade->Owner();
+    Object& content = *dialog.panel;
     panel.casinoSettingsContent = content;
-    panel.title = AddRibbon(content, "Title", "", {0, 584}, 900);
+    panel.title = dialog.title;
+    dialog.closeButton->onClick.Connect(panel, &CasinoSettingsPanel::PressedCasinoSettingsBtnClose);
 
     panel.casinoSettingsRoulette = AddGroup(content, "Wheels", {0, PICTURE_Y});
     BuildTableChoice(*panel.casinoSettingsRoulette, panel);
@@ -71,8 +79,6 @@ void BuildOfflinePanel(Object& canvas, LobbyController& lobby) {
     AddButton(content, "Play",
               {.text = Tr("play"), .at = {0, -460}, .size = {620, 164}, .tone = Tone::Green, .textSize = 80})
         .onClick.Connect(lobby, &LobbyController::PressedCasinoSettingsBtnPlay);
-    AddRoundButton(content, "Close", "icon/close", {796, 566}, 140, Tone::Red)
-        .onClick.Connect(panel, &CasinoSettingsPanel::PressedCasinoSettingsBtnClose);
 }
 
 } // namespace Quorvel::Casino::Lobby

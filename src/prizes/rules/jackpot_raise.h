@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/defs/record_sizes.h"
+
 #include "prizes/rules/free_turns.h"
 
 #include <cstdint>
@@ -8,7 +10,7 @@
 /// Raising a wheel's or a ticket's jackpot for diamonds, one level at a time up to level 5.
 namespace Quorvel::Casino::Prizes::JackpotRaise {
 
-inline constexpr int TOTAL_JACKPOT_UPGRADES = 5;
+inline constexpr int TOTAL_JACKPOT_UPGRADES = RecordSizes::TOP_JACKPOT_LEVEL;
 
 struct Layout {
     std::int64_t oldValue;

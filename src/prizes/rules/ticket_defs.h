@@ -12,7 +12,7 @@ namespace Quorvel::Casino::Prizes::TicketDefs {
 inline constexpr int TOTAL_TICKET_CHIPS = 16;
 inline constexpr int ID_JACKPOT_LUCKY_TICKET = 15;
 inline constexpr int ID_JACKPOT_ROYAL_TICKET = 15;
-inline constexpr int TOTAL_JACKPOT_UPGRADES = 5;
+inline constexpr int TOTAL_JACKPOT_UPGRADES = RecordSizes::TOP_JACKPOT_LEVEL;
 inline constexpr int SYMBOLS_COUNT_LUCKY_TICKET = RecordSizes::TICKET_SYMBOLS;
 inline constexpr int SYMBOLS_COUNT_ROYAL_TICKET = RecordSizes::TICKET_SYMBOLS;
 

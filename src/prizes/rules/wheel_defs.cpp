@@ -1,6 +1,7 @@
 #include "prizes/rules/wheel_defs.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Quorvel::Casino::Prizes::WheelDefs {
 namespace {
@@ -10,6 +11,17 @@ int Upgraded(int chips, int upgradeId) {
     const float value = JACKPOT_UPGRADE_MULTIPLIER[upgradeId] * 100.0f * float(chips) / 100.0f;
     return int(value);
 }
+
+constexpr int Largest(const Table& chips) {
+    int largest = 0;
+    for (int value : chips) largest = std::max(largest, value);
+    return largest;
+}
+
+// The saves refuse an unpaid win above what one turn of each wheel brings at the top level.
+static_assert(std::int64_t(Largest(CHIPS_LUCKY_WHEEL)) * 2 + std::int64_t(Largest(CHIPS_ROYAL_WHEEL)) * 2 ==
+              RecordSizes::LARGEST_WHEELS_WIN);
+static_assert(JACKPOT_UPGRADE_MULTIPLIER.back() == 2.0f);
 
 } // namespace
 

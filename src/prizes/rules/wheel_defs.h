@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/defs/record_sizes.h"
+
 #include <array>
 #include <utility>
 
@@ -10,7 +12,7 @@ namespace Quorvel::Casino::Prizes::WheelDefs {
 inline constexpr int TOTAL_WHEEL_CHIPS = 16;
 inline constexpr int ID_JACKPOT_LUCKY_WHEEL = 10;
 inline constexpr int ID_JACKPOT_ROYAL_WHEEL = 14;
-inline constexpr int TOTAL_JACKPOT_UPGRADES = 5;
+inline constexpr int TOTAL_JACKPOT_UPGRADES = RecordSizes::TOP_JACKPOT_LEVEL;
 
 using Table = std::array<int, TOTAL_WHEEL_CHIPS>;
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/particles.h"
 #include "kit/badge.h"
+#include "kit/dialog.h"
 #include "lobby/scene/screen_frame.h"
 #include "prizes/shared/dialog_jackpot_raise.h"
 #include "prizes/shared/page_fit.h"
@@ -28,17 +29,24 @@ void BuildRaiseDialog(Object& layer, PrizeScreen& screen) {
     screen.dialogJackpotRaise = dialog;
     dialog.m_controller = screen;
     dialog.rightDialogX = 480;
-    dialog.m_shadow = AddBlocker(root, "Shade").Owner();
+    Dialog& frame = MakeDialog(root, {.size = {1900, 1220},
+                                      .title = Tr("prizes_raise_title"),
+                                      .titleWidth = 1200,
+                                      .titleDrop = 40,
+                                      .closable = true,
+                                      .closeSize = 160,
+                                      .closeInset = Vec2(90, 70)});
+    dialog.m_shadow = frame.shade->Owner();
     FacedButton& overlay = AddPressable(root, "Overlay", {0, 0}, {CANVAS_WIDTH, 2400});
+    overlay.Owner().SetSiblingIndex(frame.shade->Owner().SiblingIndex() + 1);
     dialog.m_overlay = overlay;
 
-    // 2. The body: the title, the player's diamonds and a close button.
-    Object& body = AddPanel(root, "Body", {0, -40}, {1900, 1220}).Owner();
+    // 2. The panel: the title, the player's diamonds and a close button over them.
+    Object& body = frame.panel->At({0, -40});
     dialog.m_content = body;
-    AddRibbon(body, "Title", Tr("prizes_raise_title"), {0, 570}, 1200);
     dialog.m_diamonds = AddCounter(body, "Diamonds", {620, 420}, {420, 120}, "item/diamond");
-    FacedButton& close = AddRoundButton(body, "Close", "icon/close", {860, 540}, 160, Tone::Red);
-    dialog.m_btnClose = close;
+    frame.closeButton->Owner().SetAsLastSibling();
+    dialog.m_btnClose = *frame.closeButton;
 
     // 3. The jackpot now and after the raise, side by side with arrows between.
     const auto addSide = [&](const char* name, const char* key, float x, bool lit) -> Object& {

@@ -2,7 +2,7 @@
 #include "engine/animation/particles.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scratch_image.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "prizes/rules/ticket_defs.h"
 #include "prizes/scene/prize_scene_parts.h"
 #include "prizes/scene/wheels_scene.h"

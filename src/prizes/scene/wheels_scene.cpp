@@ -2,7 +2,7 @@
 
 #include "core/defs/sorting_order.h"
 #include "engine/animation/particles.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "prizes/scene/prize_scene_parts.h"
 #include "prizes/shared/page_fit.h"
 #include "prizes/shared/result_dialog.h"

@@ -6,7 +6,7 @@
 #include "core/services/the.h"
 #include "core/util/format.h"
 #include "engine/tween/tween.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "prizes/rules/jackpot_raise.h"
 #include "prizes/shared/prize_screen.h"
 

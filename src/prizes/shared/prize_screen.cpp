@@ -4,7 +4,7 @@
 #include "core/util/format.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/lobby_controller.h"
 #include "lobby/shop/shop_controller.h"
 #include "prizes/shared/switch_items.h"

@@ -9,7 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "prizes/rules/jackpot_raise.h"
 #include "prizes/rules/ticket_defs.h"
 #include "prizes/shared/dialog_jackpot_raise.h"
@@ -59,7 +59,7 @@ void Ticket::InitJackpot() {
         stored = 0;
         The::SaveData();
     }
-    ShowJackpot(stored);
+    ShowJackpot(JackpotRaise::StoredLevel(The::Data(), FreeTurns::Feature::Tickets, id));
     // The face that waits for the next turn comes back as it was, however the screen or the game was left.
     if (HasKeptFace())
         DrawTicket();

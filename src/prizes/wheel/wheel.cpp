@@ -3,7 +3,7 @@
 #include "core/services/the.h"
 #include "core/util/format.h"
 #include "engine/text/texts.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "prizes/rules/jackpot_raise.h"
 #include "prizes/rules/wheel_defs.h"
 #include "prizes/shared/dialog_jackpot_raise.h"

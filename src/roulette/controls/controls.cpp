@@ -1,7 +1,7 @@
 #include "roulette/controls/controls.h"
 
 #include "core/audio/sound.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/betting_table.h"
 #include "roulette/chip_selector.h"
 #include "roulette/player_controller_roulette.h"

@@ -2,7 +2,6 @@
 
 #include "engine/ui/label.h"
 #include "roulette/fades.h"
-#include "roulette/rules/strategy_kinds.h"
 
 namespace Quorvel::Casino::Roulette {
 
@@ -17,9 +16,8 @@ constexpr float ALPHA_ENVIRONMENT_MIN = 0.3f;
 } // namespace
 
 void HintsController::OnEnable() {
-    hintTextBet->SetKey(HasFixedBet(strategyId) ? "strategy_hint_bet_per_spin" : "strategy_hint_starting_bet");
-    hintTextLength->SetKey(RunsOnSequence(strategyId) ? "strategy_hint_sequence_length"
-                                                      : "strategy_hint_number_of_spins");
+    hintTextBet->SetKey(betHintKey);
+    hintTextLength->SetKey(lengthHintKey);
     m_on = false;
     for (Object* part : {bgOn.Get(), btnOn.Get(), hints.Get()}) part->SetActive(false);
     for (Object* part : {bgOff.Get(), btnOff.Get()}) part->SetAlpha(1).SetActive(true);

@@ -3,6 +3,8 @@
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace Quorvel {
 class Label;
 } // namespace Quorvel
@@ -13,6 +15,9 @@ namespace Quorvel::Casino::Roulette {
 class HintsController : public Component {
 public:
     int strategyId = 0;
+    /// What the two strategy-dependent bubbles say, by text key; the card fills them from its strategy.
+    std::string betHintKey = "strategy_hint_starting_bet";
+    std::string lengthHintKey = "strategy_hint_number_of_spins";
     /// The switch's background and mark for each state.
     WIRED(Object, bgOn);
     WIRED(Object, bgOff);

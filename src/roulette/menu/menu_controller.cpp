@@ -4,7 +4,7 @@
 #include "core/flow/game_manager.h"
 #include "engine/scene/application.h"
 #include "engine/tween/tween.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/betting_table.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/side_menus.h"

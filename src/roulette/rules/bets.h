@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/defs/bet_positions.h"
+#include "core/defs/record_sizes.h"
 
 #include <array>
 #include <bit>
@@ -152,7 +153,7 @@ constexpr bool IsSelectedFieldNumber(int position, int number, bool american) {
 /// What a winning chip returns for each chip staked, the stake included; 0 for an id that is no position.
 constexpr int GetMultiplier(int position) {
     const int covered = std::popcount(CoveredNumbers(position));
-    return covered == 0 ? 0 : 36 / covered;
+    return covered == 0 ? 0 : RecordSizes::MOST_RETURNED_PER_CHIP / covered;
 }
 
 /// The return of a winning stake, the stake included.

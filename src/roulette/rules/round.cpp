@@ -47,13 +47,19 @@ void SettlePendingSpin(RoulettePlayerData& record, Wallet wallet, RunRoundJudge 
     // loss, the money, the highest totals.
     WheelStatistics wheel = WheelStatistics::Of(record);
     if (record.newWinningNumber != -1) wheel.AddNumber(std::exchange(record.newWinningNumber, -1));
-    const std::int64_t win = std::exchange(record.pendingSpinWin, 0), bet = std::exchange(record.pendingSpinBet, 0);
+    // The money comes from the same win and stake as the statistics, unless the chips were paid already. The stake is
+    // the spin's own, or the chips on the table if it lost its own; unpaid, it can never be more than the total, which
+    // counts those chips.
+    const bool chipsPaid = record.bet == 0 && record.newBalanceDifference == 0;
+    const std::int64_t win = std::exchange(record.pendingSpinWin, 0);
+    const std::int64_t stake = std::exchange(record.pendingSpinBet, 0);
+    const std::int64_t bet = chipsPaid ? stake : std::min(stake > 0 ? stake : record.bet, wallet.Chips());
     const std::int64_t net = Money::Subtract(win, bet);
     if (stage == SpinStage::NumberKnown) {
         record.resultLastSpin = net;
         if (net < 0) wheel.AddLost(-net);
     }
-    SettleRound(record, wallet, record.newBalanceDifference);
+    SettleRound(record, wallet, chipsPaid ? 0 : net);
     const std::int64_t total = wallet.Chips();
     record.statisticsLifeTimeHighestTotal = std::max(record.statisticsLifeTimeHighestTotal, total);
     wheel.RaiseHighestTotal(total);

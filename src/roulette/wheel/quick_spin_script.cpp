@@ -2,7 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "engine/tween/tween.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/records.h"
 #include "roulette/roulette_controller.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/format_roulette.h"
 #include "roulette/hints/hints_controller.h"
 #include "roulette/round_part.h"

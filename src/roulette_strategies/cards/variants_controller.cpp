@@ -3,7 +3,7 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/round_part.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
@@ -17,7 +17,7 @@ void VariantsController::OnEnable() {
         btns[i]->Owner().SetActive(i < STRATEGY_VARIANTS_COUNT[strategyId]);
         btnsActive[i]->SetActive(i == Record().strategyVariant[strategyId]);
     }
-    btnRandomize->SetActive(strategyId == STRATEGY_150 || strategyId == STRATEGY_666);
+    btnRandomize->SetActive(IsStrategy(strategyId) && Kind(strategyId).drawn != DrawnNumbers::None);
     SetPlan();
 }
 

@@ -313,7 +313,8 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
         card.ShowOverlay(true);
         card.SetHandle(false);
     }
-    // 5. The arrows and the clicks are free again.
+    // 5. The arrows and the clicks are free again. `Navigate` refused every tap, arrow and drag from the start of the
+    // move, so that none could begin a second move over this one.
     co_await Seconds(0.1f);
     disabledNextStrategy = pressedArrowLeft = disabledIntroSounds = false;
 }

@@ -133,11 +133,12 @@ int AffordableSequenceSteps(int strategyId, std::int64_t base, std::int64_t tota
     std::int64_t sum = 0, previous = 0, term = 1;
     int count = 0;
     while (count < COUNT_LIMIT) {
-        const std::int64_t next = strategyId == STRATEGY_FIBONACCI ? term : count + 1;
+        const bool fibonacci = ShapeOf(strategyId) == SequenceShape::Fibonacci;
+        const std::int64_t next = fibonacci ? term : count + 1;
         sum = Money::Add(sum, Money::Multiply(base, next));
         if (sum > total) break;
         ++count;
-        if (strategyId == STRATEGY_FIBONACCI) {
+        if (fibonacci) {
             const std::int64_t sum2 = Money::Add(previous, term);
             previous = term;
             term = sum2;
@@ -156,55 +157,44 @@ SliderRange SequenceRange(int strategyId, std::int64_t base, std::int64_t total)
 
 namespace {
 
-constexpr std::int64_t REVERSE_MARTINGALE_LIMIT = 1'000'000'000'000'000;
-
+/// The sequence played out by wins only: each round stakes the sequence's bet and pays twice it.
 CostAndWin SequenceCostAndWin(int id, std::int64_t bet, std::int64_t base, int length) {
     if (length < MIN_SEQUENCE_LENGTH) return {};
+    const SequenceRule& rule = *Kind(id).sequence;
     CostAndWin result;
-    const std::vector<std::int64_t> fibonacci = BuildSequence(STRATEGY_FIBONACCI, 1, length);
+    for (std::int64_t entry : BuildSequence(id, rule.costOnBase ? base : bet, length))
+        result.cost = Money::Add(result.cost, entry);
+    std::vector<std::int64_t> sequence = BuildSequence(id, rule.estimateOnBase ? base : bet, length);
     const int halves = (length + 1) / 2;
-    if (id == STRATEGY_FIBONACCI) {
-        for (std::int64_t term : fibonacci) result.cost = Money::Add(result.cost, Money::Multiply(bet, term));
-        for (int n = length, i = 0; i < halves && n >= 1; n -= 2, ++i)
-            result.win = Money::Add(result.win, Money::Multiply(Money::Multiply(2, bet), fibonacci[n - 1]));
-        return result;
-    }
-    const std::int64_t start = id == STRATEGY_LABOUCHERE ? bet : base;
-    result.cost = Money::Multiply(start, std::int64_t(length) * (length + 1) / 2);
-    std::vector<std::int64_t> sequence = BuildSequence(id, base, length);
     for (int i = 0; i < halves && !sequence.empty(); ++i) {
         const std::int64_t x = SequenceBet(id, sequence);
-        if (id == STRATEGY_LABOUCHERE) {
+        switch (rule.onWin) {
+        case SequenceStep::DropLastTwo: sequence.resize(sequence.size() >= 2 ? sequence.size() - 2 : 0); break;
+        case SequenceStep::DropFirstAndLast:
             sequence.erase(sequence.begin());
             if (!sequence.empty()) sequence.pop_back();
-        } else {
-            sequence.push_back(x);
+            break;
+        case SequenceStep::AppendSumOfLastTwo:
+            sequence.push_back(sequence.size() >= 2
+                                   ? Money::Add(sequence[sequence.size() - 1], sequence[sequence.size() - 2])
+                                   : sequence.back());
+            break;
+        case SequenceStep::AppendBet: sequence.push_back(x); break;
         }
         result.win = Money::Add(result.win, Money::Multiply(2, x));
     }
     return result;
 }
 
+/// Every round won: each pays by the strategy's payout, and its rule moves the bet.
 CostAndWin RoundsCostAndWin(int id, std::int64_t bet, std::int64_t base, int rounds) {
+    const StrategyKind& kind = Kind(id);
     CostAndWin result{Money::Multiply(bet, rounds), 0};
     std::int64_t b = bet, w = 0;
     for (int round = 0; round < rounds; ++round) {
-        switch (id) {
-        case STRATEGY_MARTINGALE:
-        case STRATEGY_64: w = Money::Add(w, Money::Multiply(2, b)), b = base; break;
-        case STRATEGY_REVERSE_MARTINGALE:
-            w = std::min(Money::Add(w, Money::Multiply(2, b)), REVERSE_MARTINGALE_LIMIT);
-            b = std::min(Money::Multiply(2, b), REVERSE_MARTINGALE_LIMIT);
-            break;
-        case STRATEGY_D_ALEMBERT: w = Money::Add(w, Money::Multiply(2, b)), b = std::max(b - bet, bet); break;
-        case STRATEGY_JAMES_BOND: w = Money::Add(w, Money::Multiply(b, 360) / 200); break;
-        case STRATEGY_INSURANCE:
-        case STRATEGY_MIDDLE: w = Money::Add(w, Money::Multiply(b, 50) / 20); break;
-        case STRATEGY_OSCARS_GRIND: w = Money::Add(w, Money::Multiply(2, b)), b = Money::Add(b, base); break;
-        case STRATEGY_150: w = Money::Add(w, Money::Multiply(b, 360) / 300); break;
-        case STRATEGY_666: w = Money::Add(w, Money::Multiply(b, 360) / 330); break;
-        default: break;
-        }
+        w = Money::Add(w, Money::Multiply(b, kind.payout.times) / kind.payout.per);
+        b = NextBet(kind.onWin, b, base, bet);
+        if (kind.estimateLimit > 0) w = std::min(w, kind.estimateLimit), b = std::min(b, kind.estimateLimit);
     }
     result.win = std::max<std::int64_t>(w, 0);
     return result;
@@ -260,36 +250,28 @@ Outcomes PotentialOutcomes(int strategyId, std::int64_t baseBet, int rounds, int
     const std::int64_t b = baseBet;
     std::int64_t a = b;
     int s = sequenceLength;
-    const bool labouchere = strategyId == STRATEGY_LABOUCHERE || strategyId == STRATEGY_REVERSE_LABOUCHERE;
+    const StrategyKind& kind = Kind(strategyId);
     // 1. The card's sample rounds win and lose in a fixed order. Each shows the stake of its round, and the strategy's
     // rule gives the next one: `a` is the stake and `s` the length of a sequence, which ends the rounds once empty.
     for (int i = 0; i < MAX_POTENCIAL_OUTCOMES; ++i) {
         const bool won = DEFAULT_POTENCIAL_OUTCOMES_ORDER_WIN[i];
-        if (IsSequenceStrategy(strategyId) && s < 1) {
+        if (kind.sequence && s < 1) {
             outcomes.stakes[i] = -1;
             continue;
         }
         outcomes.stakes[i] = a;
-        switch (strategyId) {
-        case STRATEGY_MARTINGALE: a = won ? b : Money::Multiply(a, 2); break;
-        case STRATEGY_REVERSE_MARTINGALE: a = won ? Money::Multiply(a, 2) : b; break;
-        case STRATEGY_D_ALEMBERT: a = won ? std::max(a - b, b) : Money::Add(a, b); break;
-        case STRATEGY_INSURANCE:
-        case STRATEGY_MIDDLE: a = won ? a : Money::Multiply(a, 2); break;
-        case STRATEGY_OSCARS_GRIND: a = won ? Money::Add(a, b) : a; break;
-        case STRATEGY_64: a = won ? b : Money::Multiply(a, 3); break;
-        case STRATEGY_FIBONACCI: {
-            s = won ? std::max(s - 2, 0) : s + 1;
-            const std::vector<std::int64_t> terms = BuildSequence(STRATEGY_FIBONACCI, b, s);
-            a = s == 0 ? 0 : terms.back();
-            break;
+        if (!kind.sequence) {
+            a = NextBet(won ? kind.onWin : kind.onLoss, a, b, b);
+            continue;
         }
-        default:
-            if (!labouchere) break;
-            const bool grows = (strategyId == STRATEGY_LABOUCHERE) != won;
-            s = grows ? s + 1 : std::max(s - 2, 0);
-            if (s >= 1) a = Money::Multiply(Money::Multiply(s > 1 ? 2 : 1, i + 1), b);
-            break;
+        const SequenceStep step = won ? kind.sequence->onWin : kind.sequence->onLoss;
+        const bool grows = step == SequenceStep::AppendBet || step == SequenceStep::AppendSumOfLastTwo;
+        s = grows ? s + 1 : std::max(s - 2, 0);
+        if (kind.sequence->shape == SequenceShape::Fibonacci) {
+            a = s == 0 ? 0 : BuildSequence(strategyId, b, s).back();
+        } else if (s >= 1) {
+            // A rising sequence's sample stake is twice the round's number of units while two entries or more are left.
+            a = Money::Multiply(Money::Multiply(s > 1 ? 2 : 1, i + 1), b);
         }
     }
     // 2. How many of them the card shows: a sequence's rounds until it empties, otherwise the rounds set, and none

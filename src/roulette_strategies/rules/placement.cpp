@@ -15,19 +15,6 @@ using namespace StrategiesDefs;
 
 namespace {
 
-constexpr int SIX_LINE_13_TO_18 = Bets::ID_SIX_NUMBERS_1_2_3_4_5_6 + 4;
-constexpr int SPLIT_0_2 = Bets::ID_TWO_NUMBERS_VERTICAL_0_2;
-constexpr std::array<int, 5> SPLITS_666{
-    Bets::PositionCovering(Bets::Numbers({8, 11})), Bets::PositionCovering(Bets::Numbers({10, 13})),
-    Bets::PositionCovering(Bets::Numbers({17, 20})), Bets::PositionCovering(Bets::Numbers({26, 29})),
-    Bets::PositionCovering(Bets::Numbers({28, 31}))};
-constexpr std::array<int, 6> EVEN_MONEY{Bets::ID_DOWN_BET_RED, Bets::ID_DOWN_BET_BLACK,   Bets::ID_DOWN_BET_EVEN,
-                                        Bets::ID_DOWN_BET_ODD, Bets::ID_DOWN_BET_1_TO_18, Bets::ID_DOWN_BET_19_TO_36};
-constexpr std::array<int, 3> DOZENS{Bets::ID_UP_BET_1ST_12, Bets::ID_UP_BET_2ND_12, Bets::ID_UP_BET_3RD_12};
-
-static_assert(SIX_LINE_13_TO_18 == Bets::PositionCovering(Bets::NumberRun(13, 18)));
-static_assert(SPLIT_0_2 == Bets::PositionCovering(Bets::Numbers({0, 2})));
-
 class Planner {
 public:
     Planner(const RoulettePlayerData& record) : m_record(record) {}
@@ -84,56 +71,21 @@ std::int64_t Placement::Total() const {
 
 Placement PlanPlacement(const RoulettePlayerData& record) {
     const int id = record.selectedStrategy;
-    const int variant = IsStrategy(id) ? record.strategyVariant[id] : -1;
     Planner plan(record);
-    switch (id) {
-    case STRATEGY_JAMES_BOND:
-        plan.Announce(14), plan.Announce(5), plan.Announce(1);
-        plan.Add(Bets::ID_DOWN_BET_19_TO_36, 14), plan.Add(SIX_LINE_13_TO_18, 5), plan.Add(0, 1);
-        break;
-    case STRATEGY_INSURANCE:
-    case STRATEGY_MIDDLE: {
-        plan.Announce(1), plan.Announce(2);
-        if (variant != 0 && variant != 1) break;
-        const bool insurance = id == STRATEGY_INSURANCE;
-        plan.Add(insurance ? DOZENS[variant * 2] : Bets::ID_UP_BET_2ND_12, 1);
-        plan.Add(insurance ? (variant == 0 ? Bets::ID_DOWN_BET_1_TO_18 : Bets::ID_DOWN_BET_19_TO_36)
-                           : (variant == 0 ? Bets::ID_DOWN_BET_RED : Bets::ID_DOWN_BET_BLACK),
-                 2);
-        break;
-    }
-    case STRATEGY_150: {
-        plan.Announce(10, 2), plan.Announce(1, 12);
-        if (variant < 0 || variant > 2) break;
-        // The two dozens that the variant covers, and the one whose numbers get a chip each.
-        const int free = 2 - variant;
-        for (int dozen = 0; dozen < 3; ++dozen)
-            if (dozen != free) plan.Add(DOZENS[dozen], 10);
-        const std::array<int, 2>& leftOut = NumbersLeftOut150(record, variant);
-        for (int number = free * 12 + 1; number <= free * 12 + 12; ++number)
-            if (number != leftOut[0] && number != leftOut[1]) plan.Add(number, 1);
-        break;
-    }
-    case STRATEGY_64:
-        plan.Announce(1, 2);
-        if (variant < 0 || variant > 2) break;
-        for (int dozen = 0; dozen < 3; ++dozen)
-            if (dozen != 2 - variant) plan.Add(DOZENS[dozen], 1);
-        break;
-    case STRATEGY_666:
-        plan.Announce(18), plan.Announce(2, 6), plan.Announce(1, 7);
-        plan.Add(Bets::ID_DOWN_BET_RED, 18);
-        plan.Add(SPLIT_0_2, 2);
-        for (int split : SPLITS_666) plan.Add(split, 2);
-        for (int number : POOL_666)
-            if (std::ranges::find(record.strategy666RandomNumbers, number) != record.strategy666RandomNumbers.end())
-                plan.Add(number, 1);
-        break;
-    default:
-        if (!IsStrategy(id)) break;
-        plan.Announce(1);
-        if (variant >= 0 && variant < int(EVEN_MONEY.size())) plan.Add(EVEN_MONEY[variant], 1);
-        break;
+    if (!IsStrategy(id)) return plan.Take();
+    const StrategyKind& kind = Kind(id);
+    // 1. The table is told of every chip the pattern can take, numbers that get none included.
+    const Pattern& shape = kind.variants.patterns[0];
+    for (int s = 0; s < shape.stakeCount; ++s) plan.Announce(shape.stakes[std::size_t(s)].units);
+    plan.Announce(1, shape.numberCount);
+    // 2. The variant's positions in their order, then the numbers that its drawn numbers pick.
+    const Pattern* pattern = kind.VariantPattern(record.strategyVariant[id]);
+    if (!pattern) return plan.Take();
+    for (int s = 0; s < pattern->stakeCount; ++s)
+        plan.Add(pattern->stakes[std::size_t(s)].position, pattern->stakes[std::size_t(s)].units);
+    for (int n = 0; n < pattern->numberCount; ++n) {
+        const int number = pattern->numbers[std::size_t(n)];
+        if (NumberGetsChip(record, id, number)) plan.Add(number, 1);
     }
     return plan.Take();
 }

@@ -5,6 +5,7 @@
 #include "roulette_strategies/rules/strategies_defs.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Quorvel::Casino::RouletteStrategies {
@@ -16,26 +17,38 @@ std::vector<std::int64_t>& LiveSequence(RoulettePlayerData& record, int strategy
 }
 
 const std::vector<std::int64_t>& LiveSequence(const RoulettePlayerData& record, int strategyId) {
-    return strategyId == STRATEGY_LABOUCHERE           ? record.strategySequence_Labouchere
-           : strategyId == STRATEGY_REVERSE_LABOUCHERE ? record.strategySequence_ReverseLabouchere
-                                                       : record.strategySequence_Fibonacci;
+    switch (IsSequenceStrategy(strategyId) ? Kind(strategyId).sequence->recordSlot : 0) {
+    case 1: return record.strategySequence_Labouchere;
+    case 2: return record.strategySequence_ReverseLabouchere;
+    default: return record.strategySequence_Fibonacci;
+    }
 }
 
 int& SequenceLengthSetting(RoulettePlayerData& record, int strategyId) {
-    return strategyId == STRATEGY_LABOUCHERE           ? record.strategySequenceLength_Labouchere
-           : strategyId == STRATEGY_REVERSE_LABOUCHERE ? record.strategySequenceLength_ReverseLabouchere
-                                                       : record.strategySequenceLength_Fibonacci;
+    switch (IsSequenceStrategy(strategyId) ? Kind(strategyId).sequence->recordSlot : 0) {
+    case 1: return record.strategySequenceLength_Labouchere;
+    case 2: return record.strategySequenceLength_ReverseLabouchere;
+    default: return record.strategySequenceLength_Fibonacci;
+    }
 }
 
 int SequenceLengthSetting(const RoulettePlayerData& record, int strategyId) {
     return SequenceLengthSetting(const_cast<RoulettePlayerData&>(record), strategyId);
 }
 
+namespace {
+
+bool BetIsLastOnly(int strategyId) {
+    return IsSequenceStrategy(strategyId) && Kind(strategyId).sequence->bet == SequenceBetRule::Last;
+}
+
+} // namespace
+
 std::vector<std::int64_t> BuildSequence(int strategyId, std::int64_t base, int length) {
     std::vector<std::int64_t> sequence(std::size_t(std::max(length, 0)));
     std::int64_t previous = 0, current = 1;
     for (std::size_t i = 0; i < sequence.size(); ++i) {
-        if (strategyId == STRATEGY_FIBONACCI) {
+        if (ShapeOf(strategyId) == SequenceShape::Fibonacci) {
             sequence[i] = Money::Multiply(base, current);
             const std::int64_t next = Money::Add(previous, current);
             previous = current;
@@ -49,7 +62,7 @@ std::vector<std::int64_t> BuildSequence(int strategyId, std::int64_t base, int l
 
 std::int64_t SequenceBet(int strategyId, const std::vector<std::int64_t>& sequence) {
     if (sequence.empty()) return 0;
-    if (strategyId == STRATEGY_FIBONACCI) return sequence.back();
+    if (BetIsLastOnly(strategyId)) return sequence.back();
     return sequence.size() == 1 ? sequence.front() : Money::Add(sequence.front(), sequence.back());
 }
 
@@ -62,7 +75,7 @@ std::vector<bool> StripLitValues(int strategyId, std::size_t shown) {
     std::vector<bool> lit(shown, false);
     if (shown == 0) return lit;
     lit.back() = true;
-    if (strategyId != STRATEGY_FIBONACCI) lit.front() = true;
+    if (!BetIsLastOnly(strategyId)) lit.front() = true;
     return lit;
 }
 
@@ -82,88 +95,72 @@ void Keep(RoulettePlayerData& record, std::vector<std::int64_t>& sequence, std::
     record.selectedStrategyActualSequenceLength = int(count);
 }
 
-StepResult ShrinkFromBothEnds(RoulettePlayerData& record, int id) {
+/// A won or lost round's change to the live sequence: it loses two entries, or gains one.
+StepResult StepSequence(RoulettePlayerData& record, int id, SequenceStep step) {
     std::vector<std::int64_t>& sequence = LiveSequence(record, id);
     const int length = std::min<int>(record.selectedStrategyActualSequenceLength, int(sequence.size()));
+    if (step == SequenceStep::AppendBet || step == SequenceStep::AppendSumOfLastTwo) {
+        const std::int64_t value =
+            step == SequenceStep::AppendBet ? record.selectedStrategyActualBet
+            : length >= 2 ? Money::Add(sequence[std::size_t(length - 1)], sequence[std::size_t(length - 2)])
+            : length == 1 ? sequence[0]
+                          : 0;
+        sequence.resize(std::size_t(length));
+        sequence.push_back(value);
+        record.selectedStrategyActualSequenceLength = int(sequence.size());
+        record.selectedStrategyActualBet = SequenceBet(id, sequence);
+        return {false, StripChange::AddNumber};
+    }
+    const bool fromBothEnds = step == SequenceStep::DropFirstAndLast;
+    const StripChange strip = fromBothEnds ? StripChange::RemoveFirstAndLast : StripChange::RemoveLastTwo;
     const int left = std::max(length - 2, 0);
     if (left == 0) {
         record.selectedStrategyActualSequenceLength = 0;
-        return {true, StripChange::RemoveFirstAndLast};
+        return {true, strip};
     }
-    Keep(record, sequence, 1, std::size_t(left));
+    Keep(record, sequence, fromBothEnds ? 1 : 0, std::size_t(left));
     record.selectedStrategyActualBet = SequenceBet(id, sequence);
-    return {false, StripChange::RemoveFirstAndLast};
-}
-
-StepResult Append(RoulettePlayerData& record, int id, std::int64_t value) {
-    std::vector<std::int64_t>& sequence = LiveSequence(record, id);
-    sequence.resize(std::size_t(std::min<int>(record.selectedStrategyActualSequenceLength, int(sequence.size()))));
-    sequence.push_back(value);
-    record.selectedStrategyActualSequenceLength = int(sequence.size());
-    record.selectedStrategyActualBet = SequenceBet(id, sequence);
-    return {false, StripChange::AddNumber};
-}
-
-StepResult StepFibonacci(RoulettePlayerData& record, bool won) {
-    std::vector<std::int64_t>& sequence = LiveSequence(record, STRATEGY_FIBONACCI);
-    const int length = std::min<int>(record.selectedStrategyActualSequenceLength, int(sequence.size()));
-    if (!won) {
-        const std::int64_t next = length >= 2   ? Money::Add(sequence[length - 1], sequence[length - 2])
-                                  : length == 1 ? sequence[0]
-                                                : 0;
-        return Append(record, STRATEGY_FIBONACCI, next);
-    }
-    const int left = std::max(length - 2, 0);
-    if (left == 0) {
-        record.selectedStrategyActualSequenceLength = 0;
-        return {true, StripChange::RemoveLastTwo};
-    }
-    Keep(record, sequence, 0, std::size_t(left));
-    record.selectedStrategyActualBet = sequence.back();
-    return {false, StripChange::RemoveLastTwo};
+    return {false, strip};
 }
 
 } // namespace
 
+std::int64_t NextBet(BetStep step, std::int64_t bet, std::int64_t base, std::int64_t start) {
+    switch (step) {
+    case BetStep::Keep: return bet;
+    case BetStep::ToBase: return base;
+    case BetStep::Double: return Money::Multiply(bet, 2);
+    case BetStep::Triple: return Money::Multiply(bet, 3);
+    case BetStep::PlusStart: return Money::Add(bet, start);
+    case BetStep::LessStartNotBelowStart: return std::max(Money::Subtract(bet, start), start);
+    case BetStep::PlusBase: return Money::Add(bet, base);
+    }
+    return bet;
+}
+
 StepResult ApplyStepRule(RoulettePlayerData& record, bool won) {
     const int id = record.selectedStrategy;
     if (!IsStrategy(id)) return {};
-    std::int64_t& bet = record.selectedStrategyActualBet;
-    const std::int64_t base = record.strategyMinBet[id];
-    // Each strategy's rule for the next bet; the three sequence strategies change their sequence instead.
-    switch (id) {
-    case STRATEGY_MARTINGALE: bet = won ? base : Money::Multiply(bet, 2); break;
-    case STRATEGY_REVERSE_MARTINGALE: bet = won ? Money::Multiply(bet, 2) : base; break;
-    case STRATEGY_D_ALEMBERT: {
-        const std::int64_t start = record.strategyActualBet[id];
-        bet = won ? std::max(Money::Subtract(bet, start), start) : Money::Add(bet, start);
-        break;
-    }
-    case STRATEGY_FIBONACCI: return StepFibonacci(record, won);
-    case STRATEGY_LABOUCHERE: return won ? ShrinkFromBothEnds(record, id) : Append(record, id, bet);
-    case STRATEGY_REVERSE_LABOUCHERE: return won ? Append(record, id, bet) : ShrinkFromBothEnds(record, id);
-    case STRATEGY_INSURANCE:
-    case STRATEGY_MIDDLE:
-        if (!won) bet = Money::Multiply(bet, 2);
-        break;
-    case STRATEGY_OSCARS_GRIND:
-        if (won) bet = Money::Add(bet, base);
-        break;
-    case STRATEGY_64: bet = won ? base : Money::Multiply(bet, 3); break;
-    default: break;
-    }
+    const StrategyKind& kind = Kind(id);
+    if (kind.sequence) return StepSequence(record, id, won ? kind.sequence->onWin : kind.sequence->onLoss);
+    record.selectedStrategyActualBet = NextBet(won ? kind.onWin : kind.onLoss, record.selectedStrategyActualBet,
+                                               record.strategyMinBet[id], record.strategyActualBet[id]);
     return {};
 }
 
 namespace {
 
-std::int64_t Triangle(std::int64_t length) {
-    return length * (length + 1) / 2;
-}
-
-std::int64_t FibonacciSum(int length) {
-    std::int64_t sum = 0;
-    for (std::int64_t entry : BuildSequence(STRATEGY_FIBONACCI, 1, length)) sum = Money::Add(sum, entry);
+/// The sum of the sequence at a base of one, without building it: a length read from a save may be any number.
+std::int64_t SequenceSum(int id, int length) {
+    if (length <= 0) return 0;
+    if (ShapeOf(id) == SequenceShape::Rising) return std::int64_t(length) * (length + 1) / 2;
+    std::int64_t sum = 0, previous = 0, current = 1;
+    for (int i = 0; i < length && sum < std::numeric_limits<std::int64_t>::max(); ++i) {
+        sum = Money::Add(sum, current);
+        const std::int64_t next = Money::Add(previous, current);
+        previous = current;
+        current = next;
+    }
     return sum;
 }
 
@@ -176,9 +173,9 @@ std::int64_t RepeatCost(const RoulettePlayerData& record) {
     if (IsSequenceStrategy(id)) {
         const int length = SequenceLengthSetting(record, id);
         if (length < MIN_SEQUENCE_LENGTH) return 0;
-        cost = id == STRATEGY_FIBONACCI    ? Money::Multiply(record.strategyActualBet[id], FibonacciSum(length))
-               : id == STRATEGY_LABOUCHERE ? Money::Multiply(record.strategyActualBet[id], Triangle(length))
-                                           : Money::Multiply(record.strategyMinBet[id], Triangle(length));
+        const std::int64_t unit =
+            Kind(id).sequence->costOnBase ? record.strategyMinBet[id] : record.strategyActualBet[id];
+        cost = Money::Multiply(unit, SequenceSum(id, length));
     } else if (record.strategyRoundsCount[id] > 0) {
         cost = Money::Multiply(record.strategyActualBet[id], record.strategyRoundsCount[id]);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roulette_strategies/rules/strategies_defs.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct StepResult {
     bool ended = false;
     StripChange strip = StripChange::None;
 };
+
+/// A round-counted strategy's next bet by its rule; `base` is the record's `strategyMinBet`, `start` its
+/// `strategyActualBet`.
+std::int64_t NextBet(StrategiesDefs::BetStep step, std::int64_t bet, std::int64_t base, std::int64_t start);
 
 /// The strategy's rule for a won or a lost round, applied to the bet or the live sequence.
 StepResult ApplyStepRule(RoulettePlayerData& record, bool won);

@@ -65,8 +65,9 @@ Summary Summarize(const ScopeData& scope) {
 }
 
 std::vector<float> WheelNumbersPercentage(const std::vector<std::int64_t>& hits) {
-    std::int64_t sum = 0;
-    for (std::int64_t count : hits) sum += count;
+    // Added up as reals, since counts that a file holds may together pass any whole number.
+    double sum = 0;
+    for (std::int64_t count : hits) sum += double(count);
     std::vector<float> shares(hits.size(), 0.0f);
     if (sum <= 0) return shares;
     for (std::size_t i = 0; i < hits.size(); ++i) shares[i] = RoundOneDecimal(float(hits[i]) * 100.0f / float(sum));
@@ -89,18 +90,19 @@ std::vector<float> WheelNumbersBarWidth(std::vector<float>& percentages) {
 }
 
 std::array<float, 6> LeftPanelPercentage(const std::vector<std::int64_t>& hits) {
-    std::array<std::int64_t, 6> sums{};
+    std::array<double, 6> sums{}; // Reals, as in the shares above.
     for (int number = 0; number < int(hits.size()); ++number) {
         const Bets::NumberColor color = Bets::GetNumberColor(number);
-        if (color == Bets::NumberColor::Red) sums[0] += hits[number];
-        if (color == Bets::NumberColor::Black) sums[1] += hits[number];
+        const double count = double(hits[number]);
+        if (color == Bets::NumberColor::Red) sums[0] += count;
+        if (color == Bets::NumberColor::Black) sums[1] += count;
         if (number < 1 || number > 36) continue;
-        sums[number % 2 == 0 ? 2 : 3] += hits[number];
-        sums[number <= 18 ? 4 : 5] += hits[number];
+        sums[number % 2 == 0 ? 2 : 3] += count;
+        sums[number <= 18 ? 4 : 5] += count;
     }
     std::array<float, 6> shares{};
     for (int pair = 0; pair < 3; ++pair) {
-        const std::int64_t a = sums[pair * 2], b = sums[pair * 2 + 1];
+        const double a = sums[pair * 2], b = sums[pair * 2 + 1];
         if (a + b > 0) {
             shares[pair * 2] = float(a) * 100.0f / float(a + b);
             shares[pair * 2 + 1] = float(b) * 100.0f / float(a + b);

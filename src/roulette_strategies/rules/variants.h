@@ -1,6 +1,9 @@
 #pragma once
 
+#include "roulette_strategies/rules/strategies_defs.h"
+
 #include <array>
+#include <span>
 #include <vector>
 
 namespace Quorvel {
@@ -10,7 +13,8 @@ namespace Quorvel::Casino {
 struct RoulettePlayerData;
 } // namespace Quorvel::Casino
 
-/// The variants of each strategy: what the card's table plan marks, and the numbers that 150 and 666 draw.
+/// The variants of each strategy: what the card's table plan marks of the strategy's pattern, and the straight
+/// numbers that a strategy draws for it (150 and 666).
 namespace Quorvel::Casino::RouletteStrategies {
 
 /// Marks of the table plan, by the plan's own ids: 1 to 36 the numbers, then the zeros and the outside bets.
@@ -36,15 +40,22 @@ struct PlanMark {
     bool drawn = false;
 };
 
-/// What the plan shows for a variant. Empty for 150 and 666 while their numbers are not drawn yet.
+/// The plan's mark of a position of the table; −1 for one the plan does not show.
+int PlanId(int positionId, bool american);
+
+/// What the plan shows for a variant. Empty for a strategy that draws numbers while they are not drawn yet.
 std::vector<PlanMark> VariantMarks(const RoulettePlayerData& record, int strategyId, int variant);
 
-inline constexpr std::array<int, 7> POOL_666{4, 6, 15, 22, 24, 33, 35};
+/// Whether one of the pattern's straight numbers gets its chip with the numbers drawn now. Unset numbers leave
+/// none of 150's numbers out and pick none of 666's.
+bool NumberGetsChip(const RoulettePlayerData& record, int strategyId, int number);
 
-/// Two numbers of the free dozen of variant `variant` (0 to 2), ascending, other than the pair `stored`.
-std::array<int, 2> DrawPair150(int variant, const std::array<int, 2>& stored, Random& random);
-/// Three numbers of the pool, in the order drawn, as a set other than `stored`.
-std::array<int, 3> DrawNumbers666(const std::array<int, 3>& stored, Random& random);
+using StrategiesDefs::POOL_666;
+
+/// The two of `numbers` (twelve, ascending) that are left out, ascending, as a pair other than `stored`.
+std::array<int, 2> DrawTwoLeftOut(std::span<const int> numbers, const std::array<int, 2>& stored, Random& random);
+/// Three of `pool`, in the order drawn, as a set other than `stored`.
+std::array<int, 3> DrawThree(std::span<const int> pool, const std::array<int, 3>& stored, Random& random);
 
 std::array<int, 2>& NumbersLeftOut150(RoulettePlayerData& record, int variant);
 const std::array<int, 2>& NumbersLeftOut150(const RoulettePlayerData& record, int variant);

@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "roulette/menu/menu_controller.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/round_part.h"

@@ -201,7 +201,7 @@ Routine StrategiesController::PlaceChips() {
     // names selected. 150 and 666 never lay without their numbers; the table waits the longer the more it announces.
     if (DrawIfUnset(record, record.selectedStrategy, Random::Shared())) Save();
     const Placement placement = PlanPlacement(record);
-    RouletteTable::LayoutScript::strategyPlaceChipsCount = placement.announcedCount;
+    table->SetStrategyPlaceChipsCount(placement.announcedCount);
     const int selected = record.selectedChipId;
     for (const Stake& stake : placement.stakes)
         for (int chipId : stake.chipIds) {
@@ -216,7 +216,7 @@ Routine StrategiesController::PlaceChips() {
 
 Routine StrategiesController::StartStrategy() {
     co_await Seconds(1);
-    RouletteTable::LayoutScript::strategyPlaceChipsCount = 0;
+    table->SetStrategyPlaceChipsCount(0);
     placingChips = false;
     if (!Record().strategyActive) co_return;
     m_stakeLaid = Record().bet;

@@ -160,6 +160,9 @@ Roulette::HintsController& BuildHints(Object& content, Object& face, Object& rig
     Object& root = AddGroup(right, "Help", {318, 340}, {160, 92});
     Roulette::HintsController& hints = root.Add<Roulette::HintsController>();
     hints.strategyId = id;
+    hints.betHintKey = StrategiesDefs::Kind(id).betHintKey;
+    hints.lengthHintKey =
+        StrategiesDefs::IsSequenceStrategy(id) ? "strategy_hint_sequence_length" : "strategy_hint_number_of_spins";
     FacedButton& button = AddPressable(root, "Switch", {0, 0}, {160, 92});
     button.onClick.Connect(hints, &Roulette::HintsController::PressedHelpSwitch);
     hints.bgOff = AddPicture(*button.face, "Off", "kit/track", {0, 0}, {144, 62}).Owner();

@@ -1,8 +1,8 @@
 #include "roulette_strategies/scene/roulette_scene.h"
 
-#include "core/audio/sound.h"
+#include "core/audio/music.h"
 #include "core/defs/sorting_order.h"
-#include "core/time/network_tools.h"
+#include "core/time/network_tools_roulette.h"
 #include "engine/scene/scene.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/controls.h"

@@ -104,7 +104,8 @@ void Settlement::RecordResult() {
 }
 
 Routine Settlement::ResolveCoroutine() {
-    // 1. Quick spin takes this frame to hurry the settlement.
+    // 1. Quick spin takes this frame to hurry the settlement. The controller asks for the hurry in its update while
+    // quick spin is on, and is heard only from here on: the frame lets it do so before anything below is timed.
     controller->enabledFastEvaluation = true;
     co_await NextFrame();
 

@@ -49,7 +49,6 @@ std::map<int, std::vector<int>> MergeByPosition(std::span<const PlacedChip> chip
 } // namespace
 
 void LayoutScript::Start() {
-    strategyPlaceChipsCount = 0;
     m_loaded = true;
     if (BetTable saved = RestoreTable(The::RouletteData(), Total()); !saved.IsEmpty())
         StartRoutine(&LayoutScript::CreateBetsFromSaveAnimation, std::move(saved));
@@ -119,7 +118,7 @@ void LayoutScript::CreateBet(int positionId) {
     if (!m_table.CanPlace(valueId, positionId, Total(), record.strategyActive)) return;
     sounds->PlaySoundPlaceChip(m_table.StakeOn(positionId) > 0, valueId);
     m_table.Place(MakeChip(valueId, positionId, Total()));
-    piles->Drop(positionId, {valueId}, DELAY_PER_STRATEGY_CHIP * float(strategyPlaceChipsCount));
+    piles->Drop(positionId, {valueId}, DELAY_PER_STRATEGY_CHIP * float(m_strategyPlaceChipsCount));
     ReportBet();
     ReopenRebet();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/flow/run_state.h"
 #include "roulette/betting_table.h"
 #include "roulette_table/rules/bet_table.h"
 
@@ -26,10 +25,6 @@ namespace Quorvel::Casino::RouletteTable {
 /// only follow.
 class LayoutScript : public Roulette::BettingTable {
 public:
-    /// How many chips a strategy is about to lay. A large bet waits a little before it flies in.
-    static inline int strategyPlaceChipsCount = 0;
-    static inline const bool runStateKept = RunState::Keep(strategyPlaceChipsCount);
-
     WIRED(Roulette::RouletteController, controller);
     WIRED(ChipsScrollViewScript, selector);
     WIRED(ChipPiles, piles);
@@ -55,6 +50,10 @@ public:
     bool IsLayingChips() const override;
     bool IsBlockedLayoutChange() const;
     bool CanDoubleEveryStack() const override;
+
+    /// How many chips a strategy is about to lay, or 0 once it has laid them: while it is above 0, each chip placed
+    /// waits a little longer the more are announced before it flies in.
+    void SetStrategyPlaceChipsCount(int count) { m_strategyPlaceChipsCount = count; }
 
     void InitLayoutParametersForSelectedTable() override;
     /// Breaks off whatever is pending or playing, for a restart.
@@ -105,6 +104,7 @@ private:
 
     BetTable m_table;
     double m_nextTapAt = 0;
+    int m_strategyPlaceChipsCount = 0;
     bool m_loaded = false;
     bool m_layoutChangedAfterRebet = true;
 };

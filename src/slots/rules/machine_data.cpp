@@ -1,6 +1,7 @@
 #include "slots/rules/machine_data.h"
 
 #include "engine/device/device.h"
+#include "slots/rules/machines.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -166,10 +167,8 @@ MachineLoad LoadMachine(std::string_view name) {
 }
 
 std::string_view ThemePrefix(std::string_view machineName) {
-    if (machineName == "SLOT1") return "Sports_";
-    if (machineName == "SLOT2") return "Cars_";
-    if (machineName == "SLOT3") return "Army_";
-    return "";
+    const MachineKind* kind = MachineNamed(machineName);
+    return kind ? kind->picturePrefix : "";
 }
 
 } // namespace Quorvel::Casino::Slots

@@ -92,7 +92,7 @@ MachineLoad ParseMachine(std::string_view json, std::string_view fileName);
 /// From "data/slots/<name>.json" among the shipped files.
 MachineLoad LoadMachine(std::string_view name);
 
-/// "SLOT1" gives "Sports_", "SLOT2" "Cars_", "SLOT3" "Army_"; another name none.
+/// The picture prefix of the machine of that name ("SLOT1" gives "Sports_"); another name none.
 std::string_view ThemePrefix(std::string_view machineName);
 
 } // namespace Quorvel::Casino::Slots

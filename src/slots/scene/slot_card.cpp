@@ -3,22 +3,19 @@
 #include "lobby/lobby_controller.h"
 #include "lobby/scene/card_faces.h"
 #include "slots/card/slot_card_script.h"
+#include "slots/rules/machines.h"
 #include "slots/scene/slots_scene.h"
 
 namespace Quorvel::Casino {
-namespace {
-
-constexpr std::array<const char*, 3> THEMES{"sports", "cars", "wars"};
-constexpr std::array<const char*, 3> TITLES{"slots_sports", "slots_cars", "slots_army"};
-constexpr std::array ACCENTS{Color::Hex(0x2385ee), Color::Hex(0xd8262e), Color::Hex(0x5d7a2a)};
-
-} // namespace
 
 void BuildSlotCard(Object& place, LobbyController& lobby, int id) {
     Object& object = AddLayer(place, "Card");
     SlotCardScript& card = object.Add<SlotCardScript>(id);
-    const std::string theme = THEMES[id];
-    AddCardFaces(card, lobby, {.title = Tr(TITLES[id]), .picture = "slots/" + theme + "/card", .accent = ACCENTS[id]});
+    const Slots::MachineKind& machine = Slots::MACHINES[std::size_t(id)];
+    const std::string theme(machine.theme);
+    AddCardFaces(
+        card, lobby,
+        {.title = Tr(std::string(machine.titleKey)), .picture = "slots/" + theme + "/card", .accent = machine.accent});
 
     Object& open = *card.frontSideBg;
     card.playersCountValue = AddCardPlayers(card);
@@ -43,7 +40,7 @@ void BuildSlotCard(Object& place, LobbyController& lobby, int id) {
     card.betLimitValues[0] = AddCardFact(back, "MinimumBet", Tr("lobby_min_bet"), 310);
     card.betLimitValues[1] = AddCardFact(back, "MaximumBet", Tr("lobby_max_bet"), 194);
     AddIcon(back, "Emblem", "slots/" + theme + "/emblem", {0, 0}, 240);
-    AddLabel(back, "Text", Tr(std::string(TITLES[id]) + "_info"), {0, -240}, {760, 220}, Styles::Paragraph(44));
+    AddLabel(back, "Text", Tr(std::string(machine.titleKey) + "_info"), {0, -240}, {760, 220}, Styles::Paragraph(44));
     AddCardCloseButton(card, back);
 }
 

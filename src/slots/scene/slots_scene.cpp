@@ -28,7 +28,6 @@ constexpr Vec2 CABINET{1260, 720};
 constexpr float CABINET_Y = 34;
 constexpr float BOTTOM_BAR = 200;
 
-constexpr std::array<std::string_view, 3> THEMES{"sports", "cars", "wars"};
 constexpr std::array PAYLINE_COLORS{
     Color::Hex(0xffd23f), Color::Hex(0x4fd1ff), Color::Hex(0xff5a7a), Color::Hex(0x7dff6a), Color::Hex(0xc58bff),
     Color::Hex(0xff9a3c), Color::Hex(0x3cffd0), Color::Hex(0xff6ad5), Color::Hex(0xb6ff3c), Color::Hex(0x6a8bff)};
@@ -499,14 +498,14 @@ void BuildSlotsScene(Scene& scene) {
     //    of the build, and stops it.
     SlotsController& game = object.Add<SlotsController>();
     for (int id = 0; id < std::ssize(game.m_slots); ++id) {
-        MachineLoad load = LoadMachine(fmt::format("slot{}", id + 1));
+        MachineLoad load = LoadMachine(MACHINES[id].file);
         if (!load.machine) Console::Fatal(load.error);
         game.m_slots[id] = std::move(*load.machine);
     }
     game.m_sounds = object.Add<AudioSource>("slots/reel_loop", true);
     game.m_canvas = canvas.Get<Canvas>();
-    const int machine = std::clamp(The::Data().activeGameCasino, 0, 2);
-    const std::string_view theme = THEMES[machine];
+    const int machine = std::clamp(The::Data().activeGameCasino, 0, MACHINE_COUNT - 1);
+    const std::string_view theme = MACHINES[machine].theme;
 
     // 2. The chosen machine's theme behind everything.
     Object& background = AddLayer(canvas, "Background");

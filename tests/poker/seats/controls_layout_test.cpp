@@ -7,30 +7,18 @@
 #include "poker/seats/controls/game_controls.h"
 #include "poker/seats/controls/game_controls_btn.h"
 #include "poker/seats/seat/players_controller_script.h"
+#include "poker/seats/table_of_five.h"
 #include "poker/table/game_controller_poker.h"
-#include "support/game_fixture.h"
 
 namespace Quorvel::Casino::Poker {
 namespace {
 
 using namespace PokerDefs;
 
-/// A table of five at one shape of screen.
-class PokerControlsLayout : public GameTest, public testing::WithParamInterface<Vec2> {
+/// A table of five at one shape of screen, a second after it opened.
+class PokerControlsLayout : public TableOfFive {
 protected:
-    PokerControlsLayout() : GameTest(GetParam()) {
-        The::Data().total = 250'000;
-        The::Data().pokerTutorialDone = true;
-        Record().tutorial = false;
-        LoadingParameters::activeGameNumberOfPlayers = 5;
-        LoadingParameters::activeGameCasino = ID_CARD_BG_OFFLINE;
-        scene = Scenes::Load("ScenePoker");
-        Run(1);
-        game = scene->Top().FindInChildren<GameControllerPoker>();
-    }
-
-    Scene* scene = nullptr;
-    Ref<GameControllerPoker> game;
+    PokerControlsLayout() { Run(1); }
 };
 
 // A computer player's raise and all-in warnings lie over the amount in front of the seat, beside its chips: with their

@@ -8,8 +8,8 @@
 #include "poker/seats/controls/game_controls.h"
 #include "poker/seats/controls/re_buy_list_script.h"
 #include "poker/seats/seat/players_controller_script.h"
+#include "poker/seats/table_of_five.h"
 #include "poker/table/game_controller_poker.h"
-#include "support/game_fixture.h"
 
 namespace Quorvel::Casino::Poker {
 namespace {
@@ -17,19 +17,8 @@ namespace {
 using namespace PokerDefs;
 
 /// A table of five at one shape of screen, played to the player's first turn, with a bet in front of every seat.
-class PokerPickers : public GameTest, public testing::WithParamInterface<Vec2> {
+class PokerPickers : public TableOfFive {
 protected:
-    PokerPickers() : GameTest(GetParam()) {
-        The::Data().total = 250'000;
-        The::Data().pokerTutorialDone = true;
-        Record().tutorial = false;
-        LoadingParameters::activeGameNumberOfPlayers = 5;
-        LoadingParameters::activeGameCasino = ID_CARD_BG_OFFLINE;
-        scene = Scenes::Load("ScenePoker");
-        Step();
-        game = scene->Top().FindInChildren<GameControllerPoker>();
-    }
-
     /// What the player must still see while choosing an amount: every shown picture and text of the seats and the
     /// cards in front of them, and the buttons of the bar.
     std::vector<const Object*> MustStayInSight() const {
@@ -63,9 +52,6 @@ protected:
         for (const Object* part : parts)
             EXPECT_FALSE(panel.Overlaps(part->WorldRect())) << name << " covers " << part->Path();
     }
-
-    Ref<Scene> scene;
-    Ref<GameControllerPoker> game;
 };
 
 // Neither picker covers a seat, the bet in front of it, the cards or chips on the table or a button of the bar, nor

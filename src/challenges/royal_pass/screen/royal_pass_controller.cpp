@@ -253,19 +253,19 @@ void RoyalPassController::DisableScrollAndPress(bool enableAfterDelay) {
         StartRoutine(DisableForAWhile());
         return;
     }
-    disabledScrollAndPress = true;
+    trackLocked = true;
     scrollRect->horizontal = false;
 }
 
 Routine RoyalPassController::DisableForAWhile() {
-    disabledScrollAndPress = true;
+    trackLocked = true;
     scrollRect->horizontal = false;
     co_await Seconds(0.5f);
     EnableScrollAndPress();
 }
 
 void RoyalPassController::EnableScrollAndPress() {
-    disabledScrollAndPress = false;
+    trackLocked = false;
     scrollRect->horizontal = true;
 }
 
@@ -284,7 +284,7 @@ void RoyalPassController::ReceiveChips(std::int64_t value) {
 }
 
 void RoyalPassController::PressdBtnRoyalPassInfo() {
-    if (disabledScrollAndPress || royalPassInfoBubble->IsActiveSelf()) return;
+    if (trackLocked || royalPassInfoBubble->IsActiveSelf()) return;
     PlaySoundClick();
     disabledRoyalPassInfoBubbleHide = true;
     StartRoutine(ShowInfoBubble());

@@ -24,11 +24,12 @@ public:
     static constexpr float DURATION_SHOW_BTN = 0.3f;
     static constexpr float DURATION_HIDE_BTN = 0.15f;
 
-    /// The press lock; scrolling stops with it.
-    static inline bool disabledScrollAndPress = false;
+    /// The track holds still: it takes no claim and no info press, and does not scroll. Set while the bar grows as
+    /// the screen opens and for a moment after each claim. The lobby keeps its own input lock beside it.
+    static inline bool trackLocked = false;
     /// Set while no screen object is enabled.
     static inline bool closedFlag = false;
-    static inline const bool runStateKept = RunState::Keep(disabledScrollAndPress, closedFlag);
+    static inline const bool runStateKept = RunState::Keep(trackLocked, closedFlag);
 
     WIRED(Label, m_total);
     WIRED(Label, m_diamonds);

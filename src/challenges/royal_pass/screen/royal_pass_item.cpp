@@ -11,7 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 
 namespace Quorvel::Casino {
 
@@ -136,7 +136,7 @@ void RoyalPassItem::SetReward(bool isPremium) {
 }
 
 void RoyalPassItem::Claim(bool isPremium) {
-    if (RoyalPassController::closedFlag || RoyalPassController::disabledScrollAndPress) return;
+    if (RoyalPassController::closedFlag || RoyalPassController::trackLocked) return;
     PlayerData& data = The::Data();
     if (RoyalPass::IsClaimed(data, isPremium, id)) return;
     Console::Line("{}()> id: {}", isPremium ? "ClaimRoyalPassReward" : "ClaimFreePassReward", id);

@@ -8,7 +8,7 @@
 #include "core/services/the.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/lobby_controller.h"
 
 #include <span>

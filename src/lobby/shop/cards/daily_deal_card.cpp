@@ -2,7 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "engine/ui/button.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/shop/shop.h"
 
 namespace Quorvel::Casino {

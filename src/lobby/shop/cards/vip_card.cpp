@@ -2,7 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/services/the.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/shop/rules/vip_cards.h"
 #include "lobby/shop/shop.h"
 #include "lobby/shop/widgets/countdown_view.h"

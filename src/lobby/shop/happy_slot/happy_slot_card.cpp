@@ -5,7 +5,7 @@
 #include "core/services/the.h"
 #include "core/widgets/decimal_mark.h"
 #include "engine/tween/tween.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/free_turn_keeper.h"
 #include "lobby/shop/happy_slot/happy_slot_script.h"
 #include "lobby/shop/ia_purchaser.h"

@@ -1,5 +1,5 @@
 #include "engine/animation/particles.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/shop/rules/shop_defs.h"
 #include "lobby/shop/scene/shop_parts.h"
 #include "lobby/shop/shop.h"

@@ -3,7 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_row.h"
 #include "engine/ui/mask.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/shop/happy_slot/happy_slot_card.h"
 #include "lobby/shop/happy_slot/happy_slot_script.h"
 #include "lobby/shop/scene/shop_parts.h"

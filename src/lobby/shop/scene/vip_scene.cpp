@@ -1,7 +1,7 @@
 #include "core/util/format.h"
 #include "core/widgets/decimal_mark.h"
 #include "engine/ui/layout_row.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/shop/cards/vip_card.h"
 #include "lobby/shop/rules/products.h"
 #include "lobby/shop/scene/shop_parts.h"

@@ -35,15 +35,4 @@ private:
     Routine WaitingForDailyReward();
 };
 
-/// One day's prize. It passes the finger's doings on to `game`.
-class DailyRewardItemScript : public Component {
-public:
-    WIRED(Object, game);
-    int id = 0;
-
-    void StartHighlight() { game->Send("StartHighlightDailyRewardItem", id); }
-    void StopHighlight() { game->Send("StopHighlightDailyRewardItem", id); }
-    void PressedItem() { game->Send("PressedDailyRewardItem", id); }
-};
-
 } // namespace Quorvel::Casino

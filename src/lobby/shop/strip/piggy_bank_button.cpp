@@ -4,7 +4,7 @@
 #include "core/util/format.h"
 #include "engine/animation/particles.h"
 #include "engine/tween/tween.h"
-#include "kit/badge.h"
+#include "kit/count_badge.h"
 #include "lobby/lobby_controller.h"
 
 namespace Quorvel::Casino {

@@ -3,7 +3,7 @@
 #include "core/util/format.h"
 #include "engine/base/console.h"
 #include "engine/tween/tween.h"
-#include "kit/buttons.h"
+#include "kit/faced_button.h"
 #include "poker/seats/fades.h"
 #include "poker/seats/sounds_script.h"
 #include "poker/table/rules/bet_list.h"
