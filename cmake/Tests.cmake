@@ -37,8 +37,9 @@ foreach(source IN LISTS test_sources)
     target_sources(${folder}-tests PRIVATE tests/${source})
 endforeach()
 
-# The window's test resizes it as the desktop would.
+# The window's test resizes it as the desktop would, also in the moment the graphics driver asks X for its size.
 target_link_libraries(engine-tests PRIVATE pictures synthesiser PkgConfig::PLATFORM)
+target_link_options(engine-tests PRIVATE -Wl,--export-dynamic-symbol=XGetGeometry)
 
 # The roulette folders include one another downwards only, headers too.
 add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}

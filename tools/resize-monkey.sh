@@ -109,11 +109,11 @@ wait "$driver" || status=$?
 checks=$(grep -c '^expect-shown' "$work/play.journey")
 echo "Resizes: $done_resizes in $resizing s (maximise or restore $maximised, fullscreen or back $fullscreen); " \
     "checks of the picture planned: $checks; the driver exited with status $status."
-if refusal=$(grep -m1 'whole frames from now on' "$work/drive.log"); then
-    echo "$refusal"
-else
-    echo "The window showed the parts that changed throughout."
-fi
+swapped=$(grep -c 'while its size changed' "$work/drive.log" || true)
+for_good=$(grep -c 'whole frames from now on' "$work/drive.log" || true)
+echo "Refusals of parts: $((swapped + for_good)); answered by a swap, parts kept: $swapped; whole frames for the" \
+    "rest of that life: $for_good."
+grep -m3 'refused' "$work/drive.log" || true
 echo "Time the monkey played in each scene:"
 sed -n 's/^monkey spent [0-9]* s (\([0-9.]*\)%) in \(.*\)$/\2 \1/p' "$work/drive.log" |
     awk -v stretch=$STRETCH '{ seconds[$1] += $2 * stretch / 100 }

@@ -96,16 +96,17 @@ public:
     static const std::string& Last() { return s_last; }
 
 private:
+    /// Each time, as the video driver puts its own handler in place when it starts, as for a second window.
     static bool Install(::Display* display) {
-        static const bool installed = [display] {
-            const XLibrary& x = XLibrary::Get();
-            if (!x.setErrorHandler) return false;
+        const XLibrary& x = XLibrary::Get();
+        if (!x.setErrorHandler) return false;
+        if (display != s_display) {
             int event = 0, error = 0;
             if (x.queryExtension) x.queryExtension(display, "MIT-SHM", &s_sharedMemory, &event, &error);
-            s_previous = x.setErrorHandler(&Handle);
-            return true;
-        }();
-        return installed;
+            s_display = display;
+        }
+        if (const XErrorHandler before = x.setErrorHandler(&Handle); before != &Handle) s_previous = before;
+        return true;
     }
 
     static int Handle(::Display* display, XErrorEvent* error) {
@@ -120,6 +121,7 @@ private:
     }
 
     static inline XErrorHandler s_previous = nullptr;
+    static inline ::Display* s_display = nullptr;
     static inline bool s_catching = false;
     static inline int s_caught = 0;
     static inline int s_sharedMemory = 0; // The request code of the shared-memory extension.
@@ -160,16 +162,22 @@ struct Window::State {
     // The size of the back buffer that parts are copied from. The driver takes it from X at the first drawing after
     // a swap, when the window may have been resized again since the size that the frame is drawn at.
     PixelSize partsBuffer;
-    int refusalsSeen = 0; // X's refusals counted before this window copied parts.
+    int refusalsSeen = 0; // X's refusals counted when this window last copied parts.
 
-    void LearnPartsBuffer() {
+    /// None where the window copies no parts.
+    std::optional<PixelSize> SizeOnX() const {
         const XLibrary& x = XLibrary::Get();
         ::Window root = 0;
         int left = 0, top = 0;
         unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (copyPart && x.getGeometry &&
-            x.getGeometry(xDisplay, xDrawable, &root, &left, &top, &width, &height, &border, &depth))
-            partsBuffer = {int(width), int(height)};
+        if (!copyPart || !x.getGeometry ||
+            !x.getGeometry(xDisplay, xDrawable, &root, &left, &top, &width, &height, &border, &depth))
+            return {};
+        return PixelSize{int(width), int(height)};
+    }
+
+    void LearnPartsBuffer() {
+        if (const auto size = SizeOnX()) partsBuffer = *size;
     }
 
     /// The connection to X that presents, where the window is on X.
@@ -344,10 +352,17 @@ bool Window::ShowParts(std::span<const PixelRect> parts) {
             if (x0 < x1 && y0 < y1) state.copyPart(state.xDisplay, state.xDrawable, x0, y0, x1 - x0, y1 - y0);
         }
     });
-    // A refusal of any picture since the last parts, theirs or a swap's, stops the copying of parts.
-    const bool shown = PresentingErrors::Count() == state.refusalsSeen;
-    if (!shown) state.copyPart = nullptr;
-    return shown;
+    // A refusal of any picture since the last parts, theirs or a swap's, counts.
+    return std::exchange(state.refusalsSeen, PresentingErrors::Count()) == PresentingErrors::Count();
+}
+
+void Window::StopShowingParts() {
+    m_state->copyPart = nullptr;
+}
+
+bool Window::SizeChanging() const {
+    const auto size = m_state->SizeOnX();
+    return size && (size->width != m_state->partsBuffer.width || size->height != m_state->partsBuffer.height);
 }
 
 Bitmap Window::ReadShown() const {

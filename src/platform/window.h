@@ -44,9 +44,14 @@ public:
     /// is: then it can keep a picture that each frame changes in a few places. The back buffer takes a new size of
     /// the window only at a swap.
     bool ShowsParts() const;
-    /// Puts those parts of the back buffer in the window. False when the window refused them: then it never shows
-    /// parts again, and what it shows must come by swaps.
+    /// Puts those parts of the back buffer in the window. False when X refused them, or a picture put in the window
+    /// since the last parts: which it does when the window was resized in the moment between a swap and the driver
+    /// taking the new size, and for good where the copy cannot serve the window at all.
     bool ShowParts(std::span<const PixelRect> parts);
+    /// From now on the window shows no parts, and what it shows must come by swaps.
+    void StopShowingParts();
+    /// Whether X gives the window another size by now than its back buffer had at the last swap.
+    bool SizeChanging() const;
     /// What X said when it last refused a picture, for the log.
     std::string LastRefusal() const;
     /// What the screen shows of the window, by the drawable's pixels from the top left; a pixel off the screen is

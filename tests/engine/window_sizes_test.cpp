@@ -5,14 +5,59 @@
 #include "support/engine_fixture.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <dlfcn.h>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <thread>
+
+namespace {
+
+/// Sizes that X gives the window, one each time the graphics driver next asks X for the window's size, before it
+/// answers: the driver asks as it first draws after a swap, and a desktop may resize the window at any moment.
+struct ResizeWhenAsked {
+    ::Window window = 0;
+    std::deque<std::pair<int, int>> sizes;
+    int done = 0;
+};
+ResizeWhenAsked g_resizeWhenAsked;
+
+template <typename Function>
+Function* FromX(const char* name) {
+    static void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
+} // namespace
+
+// The graphics driver finds this before X's own.
+extern "C" Status XGetGeometry(::Display* display, Drawable drawable, ::Window* root, int* x, int* y, unsigned* width,
+                               unsigned* height, unsigned* border, unsigned* depth) {
+    static auto* const real = FromX<decltype(XGetGeometry)>("XGetGeometry");
+    ResizeWhenAsked& resize = g_resizeWhenAsked;
+    if (drawable == resize.window && !resize.sizes.empty()) {
+        const auto [toWidth, toHeight] = resize.sizes.front();
+        resize.sizes.pop_front();
+        FromX<decltype(XResizeWindow)>("XResizeWindow")(display, drawable, unsigned(toWidth), unsigned(toHeight));
+        // The window manager gives the window its size.
+        for (int wait = 0; wait < 200; ++wait) {
+            if (real(display, drawable, root, x, y, width, height, border, depth) && int(*width) == toWidth &&
+                int(*height) == toHeight) {
+                ++resize.done;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    return real(display, drawable, root, x, y, width, height, border, depth);
+}
 
 namespace Quorvel {
 namespace {
@@ -174,6 +219,63 @@ TEST_F(WindowSizesTest, AWindowOfAnySizeShowsWhatIsDrawnOffscreenAtThatSize) {
     const bool whole = std::ranges::any_of(
         m_lines, [](const std::string& line) { return line.find("whole frames") != std::string::npos; });
     std::printf("Sizes shown:%s; presented %s\n", seenSizes.c_str(), whole ? "whole after a refusal" : "in parts");
+}
+
+// A window resized again in the moment between the swap that gives the back buffer a new size and the driver taking
+// that size refuses the parts cut for the size of the swap. That race is answered by a swap, and the window goes on
+// showing only the parts that change; refused again and again with no parts shown between, it shows whole frames.
+TEST_F(WindowSizesTest, AWindowResizedAsTheDriverTakesItsSizeGoesOnShowingParts) {
+    if (!std::getenv("DISPLAY") || !std::getenv("QUORVEL_WINDOW_SIZES"))
+        GTEST_SKIP() << "the window check runs this on a virtual screen of its own";
+    Display window(SCREEN, Display::Mode::Window);
+    SDL_Window* sdl = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(sdl, nullptr);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11);
+    g_resizeWhenAsked.window = info.info.x11.window;
+    Play(window, 1);
+
+    const auto count = [this](std::string_view words) {
+        return std::ranges::count_if(m_lines,
+                                     [words](const std::string& line) { return line.find(words) != line.npos; });
+    };
+    struct Case {
+        std::string what;
+        std::pair<int, int> resized;
+        std::vector<std::pair<int, int>> thenAsTheDriverAsks;
+        bool partsKept;
+    };
+    const Case cases[] = {
+        {"grown, then lowered", {1400, 800}, {{1400, 700}}, true},
+        {"grown, then made narrower", {1500, 850}, {{1100, 850}}, true},
+        {"lowered, then made smaller still", {1200, 500}, {{800, 400}}, true},
+        {"twice, the second answered by a swap", {1400, 800}, {{1300, 700}, {1200, 600}}, true},
+        {"three times with no parts shown between", {1600, 900}, {{1500, 800}, {1400, 700}, {1300, 600}}, false},
+    };
+    for (int light = 0; const auto& [what, resized, asked, partsKept] : cases) {
+        SCOPED_TRACE(what);
+        m_lines.clear();
+        g_resizeWhenAsked.done = 0;
+        SDL_SetWindowSize(sdl, resized.first, resized.second);
+        g_resizeWhenAsked.sizes.assign(asked.begin(), asked.end());
+        Play(window, 1);
+        ASSERT_EQ(g_resizeWhenAsked.done, int(asked.size())) << "the window manager did not resize the window";
+        g_resizeWhenAsked.sizes.clear();
+        // Then only what changes is shown, where the window shows parts, and the window shows the frame whole.
+        m_light->At({float(++light % 3) * 200 - 200, 0});
+        Play(window, 0.3f);
+        const auto path = m_dataFolder / "shown.png";
+        EXPECT_EQ(window.SaveShownPng(path), partsKept);
+        EXPECT_EQ(count("from now on"), partsKept ? 0 : 1);
+        EXPECT_EQ(count("while its size changed"), partsKept ? long(asked.size()) : long(asked.size()) - 1);
+        const std::optional<double> off = window.ShownOff();
+        ASSERT_TRUE(off) << "the screen cannot be read";
+        EXPECT_EQ(*off, 0);
+        for (const std::string& line : m_lines)
+            if (line.find("refused") != line.npos) std::printf("%s: %s\n", what.c_str(), line.c_str());
+        if (!partsKept) break;
+    }
 }
 
 } // namespace

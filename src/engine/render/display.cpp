@@ -13,6 +13,10 @@ namespace Quorvel {
 namespace {
 
 constexpr std::string_view ICON = "icon_app";
+// A refusal of parts within this many frames of a change of the window's size, or while it changes, is the race of
+// a resize with the driver, and is answered by a swap; this many in a row, with no parts shown between, are not.
+constexpr int RESIZING_FRAMES = 5;
+constexpr int MOST_REFUSALS_IN_A_ROW = 3;
 
 Display::Event::Kind Translate(Platform::WindowEvent::Kind kind) {
     using From = Platform::WindowEvent::Kind;
@@ -66,6 +70,9 @@ struct Display::State {
     bool keepsBackBuffer = !offscreen && window.ShowsParts();
     // The size the window had at the last swap, which is the size of its back buffer as long as none comes.
     Platform::PixelSize backBuffer = window.DrawableSize();
+    // Frames ended since the window's size last changed, and refusals of parts since parts were last shown.
+    int framesAtSize = 0;
+    int refusalsInARow = 0;
     Platform::PixelSize drawnRoom;           // Of the last frame.
     std::vector<Platform::Viewport> unshown; // Drawn since the window was last shown.
     int drawCalls = 0;
@@ -111,6 +118,8 @@ void Display::EndFrame() {
         state.window.Swap();
         state.backBuffer = room;
     }
+    const bool sameRoom = room.width == state.drawnRoom.width && room.height == state.drawnRoom.height;
+    state.framesAtSize = sameRoom ? std::min(state.framesAtSize + 1, RESIZING_FRAMES) : 0;
     state.drawnRoom = room;
     if (state.keepsBackBuffer)
         state.gpu.DrawInWindow(room);
@@ -151,14 +160,34 @@ void Display::Present() {
             for (const Platform::Viewport& part : state.unshown)
                 parts.push_back({part.x, part.y, part.width, part.height});
         state.unshown.clear();
-        if (state.window.ShowParts(parts)) return;
-        // The window would not take them. From now on, and already for this frame, frames are kept in a picture of
-        // their own and swapped in whole.
+        if (state.window.ShowParts(parts)) {
+            state.refusalsInARow = 0;
+            return;
+        }
+        const Platform::Viewport whole{0, 0, room.width, room.height};
+        const Platform::PixelSize now = state.window.DrawableSize();
+        const bool resizing = state.framesAtSize < RESIZING_FRAMES || state.window.SizeChanging() ||
+                              now.width != state.backBuffer.width || now.height != state.backBuffer.height;
+        if (resizing && ++state.refusalsInARow < MOST_REFUSALS_IN_A_ROW) {
+            // Resized in the moment between a swap and the driver taking the new size, the back buffer has another
+            // size than the parts were cut for. As after a resize, the frame is drawn whole and swapped in, which
+            // gives the back buffer the window's size again, and the next frame is drawn whole in it.
+            Console::Line("The window refused a part of a frame ({}) while its size changed; it shows that frame "
+                          "whole and then the parts that change again",
+                          state.window.LastRefusal());
+            state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), {&whole, 1});
+            state.window.Swap();
+            state.backBuffer = now;
+            state.damage.Forget();
+            return;
+        }
+        // The window would not take them, with no resize to blame or again and again. From now on, and already for
+        // this frame, frames are kept in a picture of their own and swapped in whole.
         Console::Line("The window refused a part of a frame ({}); it shows whole frames from now on",
                       state.window.LastRefusal());
+        state.window.StopShowingParts();
         state.keepsBackBuffer = false;
         state.gpu.DrawKept(room);
-        const Platform::Viewport whole{0, 0, room.width, room.height};
         state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), {&whole, 1});
     }
     state.gpu.Show();
