@@ -34,18 +34,23 @@ void EffectManager::PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, 
 
 void EffectManager::CreditChips(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
                                 bool resultDialog) {
-    Wallet wallet = The::Wallet();
-    const std::int64_t before = wallet.Chips();
-    wallet.Credit(Currency::Chips, gain, reason);
-    FlyChips(text, before, wallet.Chips(), Currency::Chips, from, to, resultDialog);
+    Credit(Currency::Chips, gain, reason, text, from, to, resultDialog);
 }
 
 void EffectManager::CreditDiamonds(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
                                    bool resultDialog) {
+    Credit(Currency::Diamonds, gain, reason, text, from, to, resultDialog);
+}
+
+void EffectManager::Credit(Currency currency, std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from,
+                           Vec2 to, bool resultDialog) {
     Wallet wallet = The::Wallet();
-    const std::int64_t before = wallet.Diamonds();
-    wallet.Credit(Currency::Diamonds, gain, reason);
-    FlyDiamonds(text, before, wallet.Diamonds(), Currency::Diamonds, from, to, resultDialog);
+    const std::int64_t before = wallet.Balance(currency);
+    wallet.Credit(currency, gain, reason);
+    if (currency == Currency::Chips)
+        FlyChips(text, before, wallet.Balance(currency), currency, from, to, resultDialog);
+    else
+        FlyDiamonds(text, before, wallet.Balance(currency), currency, from, to, resultDialog);
 }
 
 void EffectManager::FlyChips(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance,

@@ -61,6 +61,8 @@ private:
         RoutineHandle routine;
     };
 
+    void Credit(Currency currency, std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
+                bool resultDialog);
     void FlyChips(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance, Vec2 from,
                   Vec2 to, bool resultDialog);
     void FlyDiamonds(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance,

@@ -1,5 +1,7 @@
 #include "prizes/rules/ticket_defs.h"
 
+#include "prizes/rules/prize_range.h"
+
 #include <algorithm>
 
 namespace Quorvel::Casino::Prizes::TicketDefs {
@@ -53,13 +55,10 @@ int JackpotIndex(int kind) {
 }
 
 std::pair<int, int> PrizeRange(int kind, int upgradeId) {
-    std::pair<int, int> range{GetJackpot(kind, upgradeId), 0};
-    for (int i = 0; i < TOTAL_TICKET_CHIPS; ++i) {
-        if (i == JackpotIndex(kind) || GetChipsProbability(kind, i) <= 0) continue;
-        range.first = std::min(range.first, GetChips(kind, i, upgradeId));
-        range.second = std::max(range.second, GetChips(kind, i, upgradeId));
-    }
-    return range;
+    return PrizeRangeOf(
+        TOTAL_TICKET_CHIPS, JackpotIndex(kind), GetJackpot(kind, upgradeId),
+        [kind](int place) { return GetChipsProbability(kind, place); },
+        [kind, upgradeId](int place) { return GetChips(kind, place, upgradeId); });
 }
 
 int UpgradePrice(int kind, int level) {

@@ -1,5 +1,7 @@
 #include "prizes/rules/wheel_defs.h"
 
+#include "prizes/rules/prize_range.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -66,13 +68,10 @@ int JackpotPosition(int kind) {
 }
 
 std::pair<int, int> PrizeRange(int kind, int upgradeId) {
-    std::pair<int, int> range{GetJackpot(kind, upgradeId), 0};
-    for (int position = 0; position < TOTAL_WHEEL_CHIPS; ++position) {
-        if (position == JackpotPosition(kind) || GetChipsProbability(kind, position) <= 0) continue;
-        range.first = std::min(range.first, GetChips(kind, position, upgradeId));
-        range.second = std::max(range.second, GetChips(kind, position, upgradeId));
-    }
-    return range;
+    return PrizeRangeOf(
+        TOTAL_WHEEL_CHIPS, JackpotPosition(kind), GetJackpot(kind, upgradeId),
+        [kind](int place) { return GetChipsProbability(kind, place); },
+        [kind, upgradeId](int place) { return GetChips(kind, place, upgradeId); });
 }
 
 int UpgradePrice(int kind, int level) {
