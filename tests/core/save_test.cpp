@@ -8,13 +8,17 @@
 #include "support/game_fixture.h"
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Quorvel::Casino {
@@ -282,6 +286,68 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
             EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
             EXPECT_EQ(The::RouletteData().resultSession, 4);
         }
+}
+
+// A pipe in place of a save would hold the start until someone wrote into it; a device or a socket is no save either.
+// Each is named like a file that cannot be read, and never opened. If one is opened after all, a writer lets it go
+// after two seconds, so that the test fails rather than hangs.
+TEST_F(SaveTest, ASavePathThatIsNotARegularFileIsNamedAndNeverOpened) {
+    const auto unblock = [](const fs::path& pipe) {
+        return std::jthread([pipe](std::stop_token stop) {
+            for (int waited = 0; waited < 200 && !stop.stop_requested(); ++waited) usleep(10'000);
+            if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+        });
+    };
+    for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE}) {
+        SCOPED_TRACE(name);
+        SaveStamped(4);
+        Kill();
+        const fs::path path = m_dataFolder / name;
+        fs::rename(path, m_dataFolder / "kept");
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        {
+            const auto writer = unblock(path);
+            const auto started = std::chrono::steady_clock::now();
+            StartServices(true);
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+            Run(3);
+            const MasterController& master = *The::GameManager().Master;
+            EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+            EXPECT_THAT(master.m_unreadableFiles->ShownText(),
+                        testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr("not a regular file")));
+            The::SaveData();
+            Run(1.5f);
+            m_engine->NotifyQuit();
+            Kill();
+        }
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
+        EXPECT_THAT(TakeWarnings(),
+                    testing::ElementsAre(testing::HasSubstr(name + " cannot be read (not a regular file)")));
+        fs::remove(path);
+        fs::rename(m_dataFolder / "kept", path);
+        StartServices();
+        EXPECT_EQ(The::Data().total, 4);
+        EXPECT_EQ(The::RouletteData().resultSession, 4);
+    }
+
+    // A game's own file: read when a machine opens, and not written over.
+    const fs::path own = m_dataFolder / "own.dat";
+    ASSERT_EQ(mkfifo(own.c_str(), 0644), 0);
+    const auto writer = unblock(own);
+    PlayerPreferences preferences;
+    EXPECT_FALSE(PlayerManager::LoadGameDataLocal(preferences, "own.dat"));
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("own.dat cannot be read (not a regular file)")));
+    PlayerManager::SaveGameDataLocal(preferences, "own.dat");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(own)));
+    // Nor is a pipe in place of a file being written waited for, or renamed over the save.
+    Stamp(5);
+    const auto tmpWriter = unblock(m_dataFolder / (PREFERENCES + ".tmp"));
+    ASSERT_EQ(mkfifo((m_dataFolder / (PREFERENCES + ".tmp")).c_str(), 0644), 0);
+    The::PlayerManager().Save();
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+    EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"].get<float>(), 0.2f);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / PREFERENCES)));
 }
 
 // A data folder that the game may not look into hides the files, which does not make the player new.

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/text/texts.h"
+#include "platform/file_system.h"
 
 #include <cerrno>
 #include <cstring>
@@ -79,9 +80,12 @@ Routine MasterController::ShowUnreadable() {
     std::string files;
     for (const PlayerManager::UnreadableFile& file : The::PlayerManager().Unreadable()) {
         const bool denied = file.error == EACCES || file.error == EPERM;
+        const std::string cause = denied ? Texts::Get("save_unreadable_denied")
+                                  : file.error == Platform::FileSystem::NOT_A_FILE
+                                      ? Texts::Get("save_unreadable_not_a_file")
+                                      : Texts::Get("save_unreadable_error", std::strerror(file.error));
         files += fmt::format("{}<b>{}</b>\n{}", files.empty() ? "" : "\n", (Device::DataFolder() / file.name).string(),
-                             denied ? Texts::Get("save_unreadable_denied")
-                                    : Texts::Get("save_unreadable_error", std::strerror(file.error)));
+                             cause);
     }
     m_unreadableFiles->SetText(files);
     m_unreadableMessage->SetAlpha(0).SetActive(true);

@@ -121,7 +121,8 @@ bool Write(std::span<const File> group) {
         failing.insert(group.front().name);
     if (!wasFailing && !failing.empty())
         Console::Warning("SAVE> cannot write to {} ({}); play goes on, and saving is tried again once a second",
-                         Device::DataFolder().string(), error ? std::strerror(error) : "the file system refused");
+                         Device::DataFolder().string(),
+                         error ? Platform::FileSystem::Describe(error) : "the file system refused");
     if (wasFailing && failing.empty()) Console::Line("SAVE> saving works again");
     return written;
 }
@@ -139,7 +140,8 @@ Outcome Parse(const std::string& name, const Contents& contents,
               const std::function<std::optional<MendedMembers>(std::string_view)>& parse) {
     if (contents.outcome == Outcome::Missing) return Outcome::Missing;
     if (contents.outcome == Outcome::Unreadable) {
-        Console::Warning("SAVE> {} cannot be read ({}); it is left as it is", name, std::strerror(contents.error));
+        Console::Warning("SAVE> {} cannot be read ({}); it is left as it is", name,
+                         Platform::FileSystem::Describe(contents.error));
         return Outcome::Unreadable;
     }
     const std::optional<MendedMembers> mended =
