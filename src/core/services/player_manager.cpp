@@ -90,6 +90,8 @@ bool PlayerManager::Load() {
 
     const Outcome playerOutcome = SaveFiles::Load(playerFile, player, Data);
     SaveFiles::Load(PREFERENCES_FILE, preferences, Preferences);
+    // The stake of a spin that is not yet paid was laid from this total.
+    RouletteData.totalBeside = Data.total;
     const Outcome rouletteOutcome = SaveFiles::Load(rouletteFile, roulette, RouletteData);
 
     // Leaving the tutorial unfinished wipes the general record, which must not happen to a veteran.
