@@ -350,6 +350,55 @@ TEST_F(SaveTest, ASavePathThatIsNotARegularFileIsNamedAndNeverOpened) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / PREFERENCES)));
 }
 
+// Saves that the run never read are not written over: the disk that holds them may only have come back during play.
+TEST_F(SaveTest, OnlyTheFilesThatThisRunReadAreWrittenOver) {
+    const fs::path away = m_dataFolder.string() + "-away";
+    const auto moveAll = [](const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE}) fs::rename(from / name, to / name);
+    };
+    // The files are away as the game starts, so it plays a new game; then they come back.
+    SaveStamped(4);
+    Kill();
+    moveAll(m_dataFolder, away);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 250'000);
+    moveAll(away, m_dataFolder);
+    const auto before = Folder();
+    The::SaveData();
+    Run(2.5f);
+    EXPECT_TRUE(Folder() == before);
+    const auto warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(PLAYER + " of " + m_dataFolder.string() + " is not")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("its saves are not the ones that this run read")));
+    EXPECT_TRUE(The::PlayerManager().SavePending());
+    Kill();
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+
+    // The whole folder is another one during play: a disk mounted over it.
+    Stamp(5);
+    const fs::path earlier = m_dataFolder.string() + "-earlier";
+    fs::rename(m_dataFolder, earlier);
+    fs::create_directories(m_dataFolder);
+    moveAll(earlier, m_dataFolder);
+    The::SaveData();
+    Run(1.5f);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 4);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("the folder of " + m_dataFolder.string())));
+    Kill();
+    fs::remove_all(earlier);
+    fs::remove_all(away);
+
+    // A run's own saves, and a file that it set aside, are written as ever.
+    StartWith(PLAYER, "damaged");
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+    SaveStamped(6);
+    SaveStamped(7);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 7);
+    EXPECT_TRUE(TakeWarnings().empty());
+}
+
 // A data folder that the game may not look into hides the files, which does not make the player new.
 TEST_F(SaveTest, AFolderThatCannotBeSearchedIsNotANewGame) {
     SaveStamped(4);
@@ -464,6 +513,48 @@ TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {
     fs::remove(m_dataFolder / ROULETTE);
     StartWith(PREFERENCES, "{}");
     EXPECT_FALSE(The::RouletteData().tutorial);
+}
+
+// A player file away for one start, a link to a disk not yet there or a file moved, costs neither the records that
+// are present nor, once it is back, the player.
+TEST_F(SaveTest, APlayerFileAwayForOneStartWipesNothing) {
+    Stamp(4);
+    The::Data().total = 200'000;
+    The::Data().diamonds = 777;
+    The::RouletteData().statsWinsAllTimeEU = 12;
+    The::PlayerManager().Save();
+    Kill();
+    const fs::path away = m_dataFolder.string() + "-" + PLAYER;
+    fs::rename(m_dataFolder / PLAYER, away);
+    StartServices(true);
+    Run(3);
+    EXPECT_EQ(The::Data().total, 250'000);
+    EXPECT_FALSE(The::RouletteData().tutorial);
+    EXPECT_EQ(The::RouletteData().statsWinsAllTimeEU, 12);
+    EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(PLAYER + " is missing beside the other saves")));
+    The::SaveData();
+    Run(1);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["statsWinsAllTimeEU"], 12);
+    m_engine->NotifyQuit();
+    Kill();
+
+    fs::rename(away, m_dataFolder / PLAYER);
+    StartServices(true);
+    Run(3);
+    EXPECT_EQ(The::Data().total, 200'000);
+    EXPECT_EQ(The::Data().diamonds, 777);
+    EXPECT_EQ(The::RouletteData().statsWinsAllTimeEU, 12);
+    m_engine->NotifyQuit();
+    Kill();
+
+    // A roulette file at the tutorial's first step beside a player who has played, as such a start used to leave.
+    WriteFile(ROULETTE, R"({"tutorial":true,"tutorialStep":1})");
+    StartServices();
+    EXPECT_EQ(The::Data().total, 200'000);
+    EXPECT_EQ(The::Data().diamonds, 777);
+    EXPECT_FALSE(The::RouletteData().tutorial);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("the tutorial is taken as done")));
 }
 
 TEST_F(SaveTest, EachStartTakesTheSystemLanguage) {

@@ -53,6 +53,11 @@ Outcome Load(const std::string& name, T& record) {
     return Load(name, Fetch(name), record);
 }
 
+/// Forgets the files of an earlier run and notes the data folder. From then on only the files that the run read or
+/// wrote, or found missing, are written over, and only in that folder: a file or a folder that appeared since, such
+/// as a disk that came back, holds saves that the run never saw.
+void BeginRun();
+
 /// For tests: the file system to write through, or none for the real one.
 void UseFileSystem(Platform::FileSystem* fileSystem);
 

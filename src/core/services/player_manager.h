@@ -75,6 +75,7 @@ private:
     void Start() override;
     void Update() override;
 
+    /// Reads the three files; false if none was there, a new game.
     bool Load();
     void LoadLoadingParameters();
     void InitPlayer();
