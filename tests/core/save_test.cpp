@@ -515,6 +515,31 @@ TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {
     EXPECT_FALSE(The::RouletteData().tutorial);
 }
 
+// A save that is a link to a disk that is not there yet is named like a file that cannot be read, and left as it is.
+TEST_F(SaveTest, ALinkThatLeadsNowhereIsASaveThatCannotBeRead) {
+    SaveStamped(4);
+    Kill();
+    const fs::path disk = m_dataFolder.string() + "-disk";
+    fs::create_directories(disk);
+    fs::rename(m_dataFolder / PLAYER, disk / PLAYER);
+    fs::create_symlink(disk / PLAYER, m_dataFolder / PLAYER);
+    fs::rename(disk, disk.string() + "-unmounted");
+    StartServices(true);
+    Run(3);
+    EXPECT_THAT(The::GameManager().Master->m_unreadableFiles->ShownText(),
+                testing::HasSubstr((m_dataFolder / PLAYER).string()));
+    The::SaveData();
+    Run(1.5f);
+    m_engine->NotifyQuit();
+    Kill();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_dataFolder / PLAYER)));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr(PLAYER + " cannot be read")));
+    fs::rename(disk.string() + "-unmounted", disk);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+    fs::remove_all(disk);
+}
+
 // A player file away for one start, a link to a disk not yet there or a file moved, costs neither the records that
 // are present nor, once it is back, the player.
 TEST_F(SaveTest, APlayerFileAwayForOneStartWipesNothing) {

@@ -199,7 +199,8 @@ Contents Fetch(const std::string& name) {
     const int error = errno;
     seen[name] = IdentityOf(PathOf(name), false);
     if (text) return {Outcome::Loaded, std::move(*text)};
-    if (error == ENOENT) return {};
+    // A link that leads nowhere, as to a disk that is not there yet, is a save that cannot be read, not a new game.
+    if (error == ENOENT && !seen[name]) return {};
     errno = error;
     if (errno == EFBIG) return {Outcome::Damaged};
     return {Outcome::Unreadable, {}, errno ? errno : EIO};
