@@ -184,6 +184,7 @@ const std::map<std::string, Command> SET_UP_COMMANDS{
     {"clock", [](Session& s, const Step& step) { s.AdvanceClock(step.Number(1)); }},
     {"offline", [](Session& s, const Step&) { s.SetOnline(false); }},
     {"online", [](Session& s, const Step&) { s.SetOnline(true); }},
+    {"time-service", [](Session& s, const Step& step) { s.SetTimeService(step.At(1).text); }},
     {"expect-save", ExpectSave},
 };
 
