@@ -137,6 +137,7 @@ void MasterController::Update() {
 
 void MasterController::ShowSaveFailing(bool shown) {
     if (std::exchange(m_saveFailingShown, shown) == shown) return;
+    Console::Line("MASTER> the notice that saving fails is {}", shown ? "shown" : "put away");
     if (shown) m_saveFailing->SetAlpha(0).SetActive(true);
     // It takes no press while it goes, so a second tap on a button does nothing.
     m_saveFailing->SetBlocksInput(shown);
