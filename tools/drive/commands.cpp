@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "core/saves/save_files.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
 #include "drive/session.h"
@@ -100,6 +101,9 @@ void PressKey(Session& session, const Step& step) {
 
 void Preset(Session& session, const Step& step) {
     if (session.HasStarted()) throw Failure("a preset must come before the first frame, or right after a restart");
+    // As the game would, the driver writes nothing where another copy of the game plays.
+    if (Casino::SaveFiles::HoldFolder() == Casino::SaveFiles::Hold::Elsewhere)
+        throw Failure("another copy of the game is open on " + Device::DataFolder().string());
     if (!(std::ofstream(Device::DataFolder() / step.At(1).text) << (step.Has(2) ? step.From(2) : "")))
         throw Failure("cannot write " + step.At(1).text);
 }
