@@ -145,7 +145,11 @@ void HelperBlackjack::AnswerDialog(bool yes) {
 void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::string& infoKey, Object& card,
                                    std::function<void()> yes, std::function<void()> no, const std::string& id,
                                    bool toRight) {
-    if (activeBubble) activeBubble->Destroy();
+    if (activeBubble) {
+        // A question asked over an unanswered one replaces it, and the hint it held the time for with it.
+        activeBubble->Destroy();
+        HoldTimer(false);
+    }
     Object& holder = AddGroup(*popups, "Bubble", {0, 0});
     const float side = toRight ? 1 : -1;
     // The bubble stands beside the card it asks about, level with it or above the insurance band, and a gap away
@@ -189,7 +193,7 @@ void HelperBlackjack::ExpandBubble() {
         opened.push_back(bubbleId);
     Object& body = activeBubble->Child("Panel");
     body.Child("More").SetActive(false);
-    if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Pause();
+    HoldTimer(true);
     Label* info = body.Child("Info").Find<Label>();
     TweenSize(body, BUBBLE_EXPANDED, 0.25f).SetEase(Ease::OutExpo);
     TweenAnchoredMoveX(
@@ -201,6 +205,11 @@ void HelperBlackjack::ExpandBubble() {
     }
     body.Child("Title").At({-70, 58});
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
+}
+
+void HelperBlackjack::HoldTimer(bool hold) {
+    if (BlackjackController::Self && BlackjackController::Self->topBar)
+        BlackjackController::Self->topBar->timer->HoldForHint(hold);
 }
 
 void HelperBlackjack::FlashNoButton(float rate) {
@@ -215,7 +224,7 @@ void HelperBlackjack::AnswerBubble(bool yes) {
     activeBubble = {};
     const auto callback = yes ? std::exchange(bubbleYes, {}) : std::exchange(bubbleNo, {});
     bubbleYes = bubbleNo = {};
-    if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Resume();
+    HoldTimer(false);
     bubble.SetBlocksInput(false);
     TweenScale(bubble, 0, 0.15f).SetEase(Ease::InBack).OnComplete(bubble, [&bubble] { bubble.Destroy(); });
     if (callback) callback();

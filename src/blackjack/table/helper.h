@@ -92,6 +92,8 @@ private:
     }
     void Start() override { UpdateTopBars(false); }
     void Update() override;
+    /// The turn's time stands while an expanded hint is open.
+    void HoldTimer(bool hold);
 
     Ref<Object> activeDialog;
     std::function<void()> dialogYes, dialogNo;
