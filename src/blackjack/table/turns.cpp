@@ -201,7 +201,10 @@ Routine TurnsBlackjack::PlayTurn(HandRef ref) {
         }
         if (after == AfterCard::Over) break;
     }
+    // 9. The turn is over: the table waits again, so the playing buttons take no press and are greyed while the hand
+    //    is laid down and through the turns that follow.
     game.topBar->timer->Stop();
+    game.SetGameState(BlackjackController::GameStates::Waiting);
     if (hand.active) co_await hand.Activate(false);
 }
 
