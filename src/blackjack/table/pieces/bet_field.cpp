@@ -23,12 +23,9 @@ Random& Rng() {
 
 } // namespace
 
-void BetFieldBlackjack::SetBet(std::int64_t bet) {
-    m_bet = bet;
-    BlackjackController* game = BlackjackController::Self;
-    if (!game || game->GameState() != BlackjackController::GameStates::Betting || kind == Kind::Insurance) return;
-    auto& stored = kind == Kind::Left ? Record().leftBetFieldMoney : Record().rightBetFieldMoney;
-    stored[std::size_t(player->id)] = bet;
+std::int64_t BetFieldBlackjack::Bet() const {
+    const BlackjackController* game = BlackjackController::Self;
+    return game && player ? game->BetOn(*player, kind) : 0;
 }
 
 std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
@@ -102,7 +99,7 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     return column;
 }
 
-void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool updateMoney, bool playSound) {
+void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool playSound) {
     Object& column = ColumnFor(chip, animate);
     const int k = column.ChildCount();
     chip.Owner().SetParent(column);
@@ -122,14 +119,8 @@ void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool updateMo
         chip.Owner().At(target);
     }
     m_chips.push_back(chip);
-    SetBet(Casino::Money::Add(m_bet, chip.Value));
-    if (updateMoney) player->AddMoney(-chip.Value);
     if (playSound && HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Chip);
     player->BetChanged();
-}
-
-void BetFieldBlackjack::Refund(std::int64_t value) {
-    player->AddMoney(value);
 }
 
 void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
@@ -137,8 +128,7 @@ void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
     if (found == m_chips.end()) return; // Only the field's own chips come back from it.
     m_chips.erase(found);
     chip.Owner().Destroy();
-    SetBet(m_bet - chip.Value);
-    Refund(chip.Value);
+    if (BlackjackController::Self) BlackjackController::Self->Stake(*player, kind, -chip.Value);
     if (playSound && HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Chip);
     player->BetChanged();
 }
@@ -161,7 +151,7 @@ void BetFieldBlackjack::RemoveAllChips() {
     while (!m_chips.empty()) RemoveChip(*m_chips.back(), false);
 }
 
-Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool updateMoney, bool animate, bool allIn) {
+Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool animate, bool allIn) {
     if (value <= 0) co_return;
     std::vector<int> ids = allIn ? std::vector<int>{ALL_IN_ID} : BreakDown(value);
     HelperBlackjack& helper = *HelperBlackjack::Self;
@@ -171,7 +161,7 @@ Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool upd
         const int id = ids[i];
         ChipBlackjack& chip = MakeChip(flights, id, allIn ? value : CHIP_VALUES[std::size_t(id)]);
         chip.Owner().SetWorldPosition(rack);
-        AddChip(chip, true, updateMoney, false);
+        AddChip(chip, true, false);
         const std::size_t left = ids.size() - i - 1;
         if (animate && left > 0 && left % std::size_t(TIMES.maxChunkCount) == 0) {
             co_await Seconds(TIMES.chunkDelay);
@@ -182,11 +172,9 @@ Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool upd
 }
 
 Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
-    handedOver = 0;
     if (m_chips.empty()) co_return;
     HelperBlackjack& helper = *HelperBlackjack::Self;
     Object& flights = *helper.canvas->Find("Flights");
-    std::int64_t arriving = 0;
     for (Object* column : Owner().Children()) {
         if (column->IsBeingDestroyed() || column->ChildCount() == 0) continue;
         helper.PlaySound(HelperBlackjack::Sounds::Chip);
@@ -197,8 +185,6 @@ Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
                 std::ranges::find_if(m_chips, [chip](const Ref<ChipBlackjack>& own) { return own == chip; });
             if (!chip || found == m_chips.end()) continue;
             m_chips.erase(found);
-            SetBet(m_bet - chip->Value);
-            arriving += chip->Value;
             chip->Owner().SetParent(flights);
             const float time = Rng().Range(TIMES.chipFlightMin, TIMES.chipFlightMax);
             Object& flying = chip->Owner();
@@ -211,7 +197,6 @@ Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
     }
     player->BetChanged();
     co_await Seconds(TIMES.chipFlightMax + 0.1f);
-    handedOver = arriving;
 }
 
 void BetFieldBlackjack::Update() {
