@@ -16,6 +16,9 @@ constexpr float COLUMN_STEP = 0.09f; // Of a chip's side, from chip to chip.
 constexpr int MAX_CHIPS_IN_COLUMN = 10;
 constexpr float ALLOWED_OVERLAP = 0.1f;
 constexpr float FIRST_COLUMN_DROP = 0.3f; // Of a chip's side, below the ring's middle.
+/// Of a chip's side: how far inside the field's oval a column's middle stays across and up or down, so that its
+/// chips stand within the ring's rim.
+constexpr Vec2 RING_MARGIN{0.08f, 0.21f};
 
 Random& Rng() {
     return Random::Stream("blackjack");
@@ -30,7 +33,6 @@ std::int64_t BetFieldBlackjack::Bet() const {
 
 std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
     const Vec2 size = Owner().Size();
-    const float o = ALLOWED_OVERLAP * side;
     const auto columns = Owner().Children();
     std::vector<Object*> live;
     for (Object* column : columns)
@@ -52,12 +54,17 @@ std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
         if (std::abs(a.y - b.y) > 0.5f) return a.y < b.y;
         return std::abs(a.x) < std::abs(b.x) - 0.5f;
     };
+    // The ring is an oval: a column stands where its chips stay inside it.
+    const Vec2 reach = size / 2.f - RING_MARGIN * side;
+    const auto inRing = [&reach](Vec2 at) {
+        return reach.x > 0 && reach.y > 0 &&
+               (at.x / reach.x) * (at.x / reach.x) + (at.y / reach.y) * (at.y / reach.y) <= 1;
+    };
     for (const Object* column : live)
         for (int angle = 0; angle < 360; ++angle) {
             const float radians = float(angle) * 0.017453292f;
             const Vec2 at = column->AnchoredPosition() + Vec2{std::cos(radians), std::sin(radians)} * side;
-            const Vec2 corner = at + size / 2.f;
-            if (corner.x <= o || corner.x >= size.x - o || corner.y <= o || corner.y >= size.y - o) continue;
+            if (!inRing(at)) continue;
             if (!overlaps(at, column) && (!best || better(at, *best))) best = at;
         }
     return best;
