@@ -61,6 +61,14 @@ void ExpectNo(Session&, const Step& step) {
     if (const auto found = Shown(step); !found.empty()) throw Failure(found[0]->Path() + " is on the screen");
 }
 
+void ExpectNoPress(Session&, const Step& step) {
+    // Gone, covered or greyed out: no shown copy of the control would take a tap.
+    for (Object* object : Shown(step))
+        if (const Control* control = object->Find<Control>();
+            control && control->IsEnabled() && control->IsInteractable() && ReachablePoint(*object))
+            throw Failure(object->Path() + " takes a press");
+}
+
 void Until(Session& session, const Step& step) {
     const auto ready = [&step](const Object* object) {
         const Control* control = NamesText(step) ? nullptr : object->Find<Control>();
@@ -203,6 +211,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"key", PressKey},
     {"expect", Expect},
     {"expect-no", ExpectNo},
+    {"expect-no-press", ExpectNoPress},
     {"expect-log", ExpectLog},
     {"expect-shown", ExpectShown},
     {"list", [](Session&, const Step&) { ListScreen(); }},
