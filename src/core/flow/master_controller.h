@@ -14,6 +14,8 @@ public:
     /// Shown in place of the game when a save file cannot be read; `m_unreadableFiles` names the files and why.
     WIRED(Object, m_unreadableMessage);
     WIRED(Label, m_unreadableFiles);
+    /// What the player can do about it.
+    WIRED(Label, m_unreadableNote);
     float m_fadeDuration = 1;
     /// Without it the services run, but no logo is shown and no scene is loaded.
     bool m_runStartUp = true;
