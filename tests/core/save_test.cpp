@@ -3,6 +3,8 @@
 #include "core/util/money.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
+#include "engine/text/markup.h"
+#include "engine/text/shaping.h"
 #include "engine/text/texts.h"
 #include "platform/file_system.h"
 #include "support/game_fixture.h"
@@ -17,7 +19,9 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -299,7 +303,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
                 EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
                 EXPECT_THAT(master.m_unreadableFiles->ShownText(),
                             testing::AllOf(testing::HasSubstr((m_dataFolder / name).string()),
-                                           testing::HasSubstr(denied ? "not allowed" : "Input/output error")));
+                                           testing::HasSubstr(denied ? "not allowed" : "could not read it")));
                 EXPECT_FALSE(Scenes::Find("SceneRoulette"));
                 The::SaveData();
                 Run(1.5f);
@@ -339,6 +343,90 @@ TEST_F(SaveTest, AFolderThatCannotBeSearchedIsNotANewGame) {
     EXPECT_EQ(TakeWarnings().size(), 3u);
     StartServices();
     EXPECT_EQ(The::Data().total, 4);
+}
+
+// The panel says why in the player's language, in words that fit the cause and never in the system's English. A save
+// folder that is a file is named once, with what to do about it, as no save can be looked for.
+TEST_F(SaveTest, TheUnreadablePanelSaysWhyInWordsThatFitTheCause) {
+    struct Cause {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* words;
+    };
+    const auto socketAt = [](const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    const std::vector<Cause> causes{
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "save_unreadable_folder"},
+        {"a link loop",
+         [](const fs::path& file) {
+             fs::create_symlink(file.filename().string() + ".2", file);
+             fs::create_symlink(file.filename(), file.string() + ".2");
+         },
+         "save_unreadable_loop"},
+        {"a socket", socketAt, "save_unreadable_not_a_file"},
+    };
+    for (const std::string_view language : {"en", "de", "ru"}) {
+        Device::Simulated()->language = std::string(language);
+        for (const Cause& cause : causes) {
+            SCOPED_TRACE(fmt::format("{} in {}", cause.name, language));
+            SaveStamped(4);
+            Kill();
+            fs::remove(m_dataFolder / PLAYER);
+            cause.make(m_dataFolder / PLAYER);
+            StartServices(true);
+            Run(3);
+            const MasterController& master = *The::GameManager().Master;
+            ASSERT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+            const std::string shown = master.m_unreadableFiles->ShownText();
+            EXPECT_THAT(shown, testing::HasSubstr((m_dataFolder / PLAYER).string()));
+            EXPECT_THAT(shown, testing::HasSubstr(Texts::Get(cause.words)));
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("(")));
+            EXPECT_EQ(master.m_unreadableNote->ShownText(), Texts::Get("save_unreadable_text"));
+            m_engine->NotifyQuit();
+            Kill();
+            fs::remove(m_dataFolder / (PLAYER + ".2"));
+            fs::remove(m_dataFolder / PLAYER);
+            TakeWarnings();
+            StartServices();
+        }
+
+        // 2. The folder itself is a file.
+        Kill();
+        fs::remove_all(m_dataFolder);
+        std::ofstream(m_dataFolder) << "not a folder";
+        StartServices(true);
+        Run(3);
+        const MasterController& master = *The::GameManager().Master;
+        ASSERT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy()) << language;
+        EXPECT_EQ(master.m_unreadableFiles->ShownText(),
+                  m_dataFolder.string() + "\n" + Texts::Get("save_unreadable_in_the_way"));
+        EXPECT_EQ(master.m_unreadableNote->ShownText(), Texts::Get("save_unreadable_in_the_way_text"));
+        m_engine->NotifyQuit();
+        Kill();
+        fs::remove(m_dataFolder);
+        fs::create_directories(m_dataFolder);
+        TakeWarnings();
+        StartServices();
+    }
+    Device::Simulated()->language = "en";
+}
+
+// A path may hold any letter, and any byte: each is shown, a Chinese or Japanese one by a font that has it, a byte
+// that is no letter by its code, and nothing in it is read as a tag.
+TEST(SavePaths, EveryLetterOfAPathIsShown) {
+    EXPECT_TRUE(CanDraw(U'存'));
+    EXPECT_TRUE(CanDraw(U'セ'));
+    EXPECT_TRUE(CanDraw(U'ж'));
+    EXPECT_FALSE(CanDraw(U'\n'));
+    EXPECT_EQ(Verbatim("/home/玲奈/セーブ"), "/home/玲奈/セーブ");
+    EXPECT_EQ(Verbatim("/tmp/a<b>c</b>"), "/tmp/a<lt>b>c<lt>/b>");
+    EXPECT_EQ(Verbatim("/tmp/\xff\n"), "/tmp/\\xFF\\x0A");
+    EXPECT_EQ(ParseMarkup(Verbatim("<sprite=x>"), false).size(), 2u);
 }
 
 // A feature's own file that cannot be read is not written over in that run; the game plays on without it.
