@@ -7,6 +7,9 @@
 
 namespace Quorvel::Drive {
 
+/// Milliseconds since 1970 UTC of an instant written like 2026-07-15T12:00:00Z.
+std::int64_t ParseInstant(const std::string& text);
+
 struct Options {
     std::filesystem::path data;
     std::uint64_t seed = 1;

@@ -47,19 +47,22 @@ std::map<std::string, std::optional<Identity>> seen;
 /// The data folder as the run began, and where it was looked for.
 std::optional<Identity> folderAtStart;
 fs::path folderPath;
+/// Whether the folder is another one than the run began with, where names that the run has not met must be missing.
+bool anotherFolder = false;
 /// Names that were refused, each reported once.
 std::set<std::string> refused;
-/// The cause of a write refused for that, beyond every `errno` value.
-constexpr int NOT_OURS = Platform::FileSystem::NOT_A_FILE + 1;
-
 const char* Describe(int error) {
-    return error == NOT_OURS ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
+    return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
 }
 
 Platform::FileSystem* substitute = nullptr;
 /// The first files of the groups whose last write failed. A full or read-only folder is reported once, when the
 /// first group fails, and once more when all are written again.
 std::set<std::string> failing;
+int lastFailure = 0;
+
+Platform::FolderLock folderLock;
+fs::path heldFolder;
 
 Platform::FileSystem& Disk() {
     static Platform::FileSystem real;
@@ -100,24 +103,34 @@ void NoteFolder() {
 /// the run began with. Names that the run has not met yet are taken as they are.
 bool IsOurs(std::span<const File> group) {
     NoteFolder();
-    std::vector<std::string> strangers;
     const fs::path folder = Device::DataFolder();
-    // The folder changes with every save, so only which folder it is counts.
+    // The folder changes with every save, so only which folder it is counts. Another one than the run began with, as
+    // a disk mounted over it or a folder made since, holds nothing of this run: only what it lacks is written there.
     const auto where = [](const std::optional<Identity>& file) {
         return file ? std::optional(std::pair(file->device, file->inode)) : std::nullopt;
     };
-    if (where(IdentityOf(folder, true)) != where(folderAtStart)) strangers.push_back("the folder");
-    for (const File& file : group)
-        if (const auto known = seen.find(file.name);
-            known != seen.end() && IdentityOf(PathOf(file.name), false) != known->second)
-            strangers.push_back(file.name);
+    if (const std::optional<Identity> now = IdentityOf(folder, true); where(now) != where(folderAtStart)) {
+        if (folderAtStart)
+            Console::Warning("SAVE> {} is another folder than the one that this run began with; only the files that it "
+                             "lacks are written there",
+                             folder.string());
+        folderAtStart = now;
+        seen.clear();
+        anotherFolder = true;
+    }
+    std::vector<std::string> strangers;
+    for (const File& file : group) {
+        const auto known = seen.find(file.name);
+        const std::optional<Identity> found = IdentityOf(PathOf(file.name), false);
+        if (known != seen.end() ? found != known->second : anotherFolder && found) strangers.push_back(file.name);
+    }
     for (const std::string& name : strangers)
         if (refused.insert(name).second)
             Console::Warning("SAVE> {} of {} is not the one that this run read, or appeared after it began; it is "
                              "left as it is, and nothing is written in its place",
-                             name, Device::DataFolder().string());
+                             name, folder.string());
     if (strangers.empty()) return true;
-    errno = NOT_OURS;
+    errno = NOT_SEEN;
     return false;
 }
 
@@ -131,6 +144,25 @@ bool TakeBack(std::span<const std::string> group) {
 }
 
 } // namespace
+
+Hold HoldFolder() {
+    const fs::path folder = Device::DataFolder();
+    if (folderLock.IsHeld() && heldFolder == folder) return Hold::Kept;
+    heldFolder.clear();
+    if (!folderLock.Take(folder)) return errno == EWOULDBLOCK ? Hold::Elsewhere : Hold::Unavailable;
+    heldFolder = folder;
+    return Hold::Kept;
+}
+
+void LetGoOfFolder() {
+    folderLock.Release();
+    heldFolder.clear();
+}
+
+std::optional<int> WriteFailure() {
+    if (failing.empty()) return {};
+    return lastFailure;
+}
 
 std::vector<std::string> Unmoved(std::span<const std::string> group) {
     std::vector<std::string> unmoved;
@@ -177,17 +209,25 @@ bool WriteGroup(std::span<const File> group) {
 } // namespace
 
 bool Write(std::span<const File> group) {
-    errno = 0;
-    const bool written = WriteGroup(group);
+    // A folder that cannot be kept, as one that does not exist yet, is written if it can be; never one that another
+    // copy of the game keeps.
+    const bool ours = HoldFolder() != Hold::Elsewhere;
+    errno = ours ? 0 : EWOULDBLOCK;
+    const bool written = ours && WriteGroup(group);
     const int error = errno;
     const bool wasFailing = !failing.empty();
-    if (written)
+    if (written) {
         failing.erase(group.front().name);
-    else
+    } else {
         failing.insert(group.front().name);
+        lastFailure = error ? error : EIO;
+    }
     if (!wasFailing && !failing.empty())
         Console::Warning("SAVE> cannot write to {} ({}); play goes on, and saving is tried again once a second",
-                         Device::DataFolder().string(), error ? Describe(error) : "the file system refused");
+                         Device::DataFolder().string(),
+                         !ours   ? "another copy of the game is open on it"
+                         : error ? Describe(error)
+                                 : "the file system refused");
     if (wasFailing && failing.empty()) Console::Line("SAVE> saving works again");
     return written;
 }
@@ -237,6 +277,7 @@ Outcome Parse(const std::string& name, const Contents& contents,
 void BeginRun() {
     seen.clear();
     refused.clear();
+    anotherFolder = false;
     folderPath = Device::DataFolder();
     folderAtStart = IdentityOf(folderPath, true);
 }
@@ -244,6 +285,7 @@ void BeginRun() {
 void UseFileSystem(Platform::FileSystem* fileSystem) {
     substitute = fileSystem;
     failing.clear();
+    lastFailure = 0;
 }
 
 } // namespace Quorvel::Casino::SaveFiles
