@@ -8,6 +8,7 @@
 #include "engine/scene/screen.h"
 #include "engine/text/shaping.h"
 #include "engine/text/texts.h"
+#include "platform/file_system.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -26,9 +27,13 @@ std::string UnreadableCause(int error) {
     case EIO: return Texts::Get("save_unreadable_error");
     case EISDIR: return Texts::Get("save_unreadable_folder");
     case ELOOP: return Texts::Get("save_unreadable_loop");
-    // Opening a socket gives this, and a device without its driver.
+    // A pipe, a device or a socket, which the game never opens; opening a socket gives ENXIO, and a device without its
+    // driver ENODEV.
+    case Platform::FileSystem::NOT_A_FILE:
     case ENXIO:
     case ENODEV: return Texts::Get("save_unreadable_not_a_file");
+    // A save that is there only as a link, to a disk that is not.
+    case ENOENT: return Texts::Get("save_unreadable_away");
     case ENAMETOOLONG: return Texts::Get("save_unreadable_long");
     default: return Texts::Get("save_unreadable_other", std::to_string(error));
     }
@@ -155,6 +160,7 @@ std::string SaveFailureCause(int error) {
     case ENOENT:
     case ENOTDIR: return Texts::Get("save_failing_missing");
     case EIO: return Texts::Get("save_failing_disk");
+    case SaveFiles::NOT_SEEN: return Texts::Get("save_failing_not_seen");
     default: return Texts::Get("save_failing_error", std::to_string(error));
     }
 }
