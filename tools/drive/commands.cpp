@@ -201,7 +201,11 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"expect-no", ExpectNo},
     {"expect-log", ExpectLog},
     {"expect-shown", ExpectShown},
-    {"list", [](Session&, const Step&) { ListScreen(); }},
+    {"list",
+     [](Session&, const Step& step) {
+         if (step.Has(1)) fmt::print("list {}\n", step.From(1));
+         ListScreen();
+     }},
     {"size", [](Session& s, const Step& step) { s.Reshape(ParseSize(step.At(1).text)); }},
     {"shot", Shot},
     {"open", Open},

@@ -27,6 +27,10 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    /// The start logo's place for the screen's shape.
+    void FitScreen();
+
+    float m_splashX = 0; // At 16:9.
 
     Routine StartUp();
     Routine ShowUnreadable();
