@@ -257,6 +257,27 @@ Tween TweenValue(const Trackable& owner, float from, float to, float seconds, st
     return Play(owner, Property<float>{[from] { return from; }, std::move(apply)}, to, seconds);
 }
 
+Tween TweenWorldMoveBetween(Object& o, std::function<Vec2()> from, std::function<Vec2()> to, float seconds) {
+    return TweenValue(o, 0, 1, seconds, [&o, from = std::move(from), to = std::move(to)](float share) {
+        o.SetWorldPosition(Lerp(from(), to(), share));
+    });
+}
+
+std::function<Vec2()> PointOf(const Object& object, Vec2 local) {
+    return [at = Ref<const Object>(object), local, last = object.ToWorld(local)]() mutable {
+        if (at) last = at->ToWorld(local);
+        return last;
+    };
+}
+
+std::function<Vec2()> PlaceOf(const Object& object) {
+    return PointOf(object, {0, 0});
+}
+
+std::function<Vec2()> PlaceNow(const Object& target) {
+    return [at = target.WorldPosition()] { return at; };
+}
+
 Tween TweenPunchPosition(Object& o, Vec2 punch, float seconds, int vibrato, float elasticity) {
     return PlayPunch<Punched::Position>(o, AnchoredPlace(o), punch, seconds, vibrato, elasticity);
 }

@@ -68,6 +68,14 @@ public:
 Tween TweenWorldMove(Object& target, Vec2 to, float seconds);
 Tween TweenWorldMoveX(Object& target, float to, float seconds);
 Tween TweenWorldMoveY(Object& target, float to, float seconds);
+/// A world move whose ends are found again on each step, so that it keeps to them when the screen changes shape.
+Tween TweenWorldMoveBetween(Object& target, std::function<Vec2()> from, std::function<Vec2()> to, float seconds);
+/// For those ends: the world position of an object as it stands at each step, or where it last stood once it is gone.
+std::function<Vec2()> PlaceOf(const Object& object);
+/// The same for a point of the object's own space, such as the middle of its parent for a child's local (0, 0).
+std::function<Vec2()> PointOf(const Object& object, Vec2 local);
+/// Where the target stands now, fixed.
+std::function<Vec2()> PlaceNow(const Object& target);
 Tween TweenLocalMove(Object& target, Vec2 to, float seconds);
 Tween TweenLocalMoveX(Object& target, float to, float seconds);
 Tween TweenLocalMoveY(Object& target, float to, float seconds);
