@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/input.h"
 
 #include <fmt/format.h>
@@ -61,19 +62,27 @@ void ExpectNo(Session&, const Step& step) {
     if (const auto found = Shown(step); !found.empty()) throw Failure(found[0]->Path() + " is on the screen");
 }
 
+/// Runs frames until the condition holds, and with `--waits` says for how long.
+bool RunUntil(Session& session, const std::function<bool()>& condition, double seconds) {
+    const double start = Time::SinceStart();
+    const bool held = session.RunUntil(condition, seconds);
+    if (session.GetOptions().waits) fmt::print("waited {:.6f}\n", Time::SinceStart() - start);
+    return held;
+}
+
 void Until(Session& session, const Step& step) {
     const auto ready = [&step](const Object* object) {
         const Control* control = NamesText(step) ? nullptr : object->Find<Control>();
         return !control || (control->IsInteractable() && ReachablePoint(*object));
     };
-    if (session.RunUntil([&] { return std::ranges::any_of(Shown(step), ready); }, Patience(step))) return;
+    if (RunUntil(session, [&] { return std::ranges::any_of(Shown(step), ready); }, Patience(step))) return;
     Expect(session, step);
     PointOf(step.At(1));
     throw Failure(step.At(1).text + " stays disabled");
 }
 
 void UntilNo(Session& session, const Step& step) {
-    if (!session.RunUntil([&step] { return Shown(step).empty(); }, Patience(step))) ExpectNo(session, step);
+    if (!RunUntil(session, [&step] { return Shown(step).empty(); }, Patience(step))) ExpectNo(session, step);
 }
 
 void Hold(Session& session, const Step& step) {

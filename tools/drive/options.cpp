@@ -44,6 +44,8 @@ void Options::Set(const std::string& name, const std::string& value) {
         window = true;
     else if (name == "verbose")
         verbose = true;
+    else if (name == "waits")
+        waits = true;
     else if (name == "timings")
         timings = true;
     else

@@ -9,6 +9,7 @@ template <class T>
 struct Property {
     std::function<T()> get;
     std::function<void(T)> set;
+    bool localPlace = false; // The object's place in its parent's space.
 };
 
 template <class T, class Target, class Result>
@@ -20,7 +21,9 @@ Property<Vec2> WorldPlace(Object& o) {
     return Of(o, &Object::WorldPosition, &Object::SetWorldPosition);
 }
 Property<Vec2> LocalPlace(Object& o) {
-    return Of(o, &Object::LocalPosition, &Object::SetLocalPosition);
+    Property<Vec2> place = Of(o, &Object::LocalPosition, &Object::SetLocalPosition);
+    place.localPlace = true;
+    return place;
 }
 Property<Vec2> AnchoredPlace(Object& o) {
     return Of(o, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
@@ -42,9 +45,10 @@ public:
     Change(Property<T> property, T to) : m_property(std::move(property)), m_from(to), m_to(to) {}
     void Begin() override { m_from = m_property.get(); }
     void Apply(float progress) override { m_property.set(Lerp(m_from, m_to, progress)); }
-    void Shift(Vec2 offset) override {
-        if constexpr (std::is_same_v<T, Vec2>) m_from += offset, m_to += offset;
+    void Remap(Vec2 scale, Vec2 offset) override {
+        if constexpr (std::is_same_v<T, Vec2>) m_from = m_from * scale + offset, m_to = m_to * scale + offset;
     }
+    bool MovesLocally() const override { return m_property.localPlace; }
 
 private:
     Property<T> m_property;
@@ -62,7 +66,10 @@ public:
         value[m_axis] = Lerp(m_from, m_to, progress);
         m_property.set(value);
     }
-    void Shift(Vec2 offset) override { m_from += offset[m_axis], m_to += offset[m_axis]; }
+    void Remap(Vec2 scale, Vec2 offset) override {
+        m_from = m_from * scale[m_axis] + offset[m_axis], m_to = m_to * scale[m_axis] + offset[m_axis];
+    }
+    bool MovesLocally() const override { return m_property.localPlace; }
 
 private:
     Property<Vec2> m_property;

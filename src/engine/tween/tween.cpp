@@ -54,7 +54,11 @@ void Tween::Complete() const {
 }
 
 void Tween::Shift(Vec2 offset) const {
-    if (const auto state = m_state.lock()) state->motion->Shift(offset);
+    Remap({1, 1}, offset);
+}
+
+void Tween::Remap(Vec2 scale, Vec2 offset) const {
+    if (const auto state = m_state.lock()) state->motion->Remap(scale, offset);
 }
 
 Wait Tween::operator co_await() const {
@@ -82,6 +86,11 @@ void Complete(const Trackable& target) {
 }
 bool IsPlaying(const Trackable& target) {
     return !Of(target).empty();
+}
+void RemapLocalMoves(const Trackable& target, Vec2 scale, Vec2 offset) {
+    for (const auto& tween : World::Current().tweens.Matching(
+             [&target](const TweenState& state) { return state.target == &target && state.motion->MovesLocally(); }))
+        tween.Remap(scale, offset);
 }
 void Kill(std::string_view tag) {
     std::ranges::for_each(Of(tag), &Tween::Kill);

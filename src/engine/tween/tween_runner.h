@@ -16,7 +16,10 @@ public:
     virtual void Apply(float progress) = 0;
     /// Called between two loops that restart.
     virtual void Rewind() {}
-    virtual void Shift(Vec2 /*offset*/) {}
+    /// Each end of a move, scale or size becomes `end * scale + offset`.
+    virtual void Remap(Vec2 /*scale*/, Vec2 /*offset*/) {}
+    /// Whether it moves its target in its parent's space.
+    virtual bool MovesLocally() const { return false; }
 };
 
 /// A motion with its timing.

@@ -51,21 +51,21 @@ void StrategiesMenu::Awake() {
 }
 
 void StrategiesMenu::FitScreen() {
-    // A wider screen brings the cards closer together; the strip's own x stays in the menu's units. What moves on
-    // the strip or the arrows ends its move first, so that it ends where the new scale puts it.
+    // A wider screen brings the cards closer together; the strip's own x stays in the menu's units. A move under way
+    // on the strip or the arrows goes on between the places the new scale gives its ends.
     const float aspect = Screen::Aspect();
     const float before =
         std::exchange(m_carouselScale, WideScreen::OnCanvas(WideScreen::CarouselScale(aspect), aspect));
     const float raisedBefore = std::exchange(m_listRaise, WideScreen::ListRaise(aspect) / 2);
     const float ratio = m_carouselScale / before;
-    Tweens::Complete(*scrollRectContent);
+    const Vec2 scale{ratio, 1}, raise{0, m_listRaise - raisedBefore};
+    Tweens::RemapLocalMoves(*scrollRectContent, scale, raise);
     scrollRectContent->SetScale(m_carouselScale);
-    scrollRectContent->SetLocalPosition(scrollRectContent->LocalPosition() * Vec2{ratio, 1} +
-                                        Vec2{0, m_listRaise - raisedBefore});
+    scrollRectContent->SetLocalPosition(scrollRectContent->LocalPosition() * scale + raise);
     labelBg->SetScale({labelBg->Scale().x, WideScreen::LabelHeightScale(aspect)});
     // The arrows keep to the gaps beside the centred card.
     for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()}) {
-        Tweens::Complete(*arrow);
+        Tweens::RemapLocalMoves(*arrow, scale, {0, 0});
         arrow->SetLocalX(arrow->LocalPosition().x * ratio);
     }
 }
@@ -296,9 +296,10 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
             const int before = target + (from < target ? -1 : 1);
             const float first = Carousel::FirstLegDuration(from, target);
             Object& strip = *scrollRectContent;
-            const float to = -CenterOf(target), rest = duration - first;
-            TweenLocalMoveX(strip, -CenterOf(before), first).OnComplete(strip, [&strip, to, rest] {
-                TweenLocalMoveX(strip, to, rest).SetEase(Ease::OutBack);
+            const float rest = duration - first;
+            // The second leg's end is found as it begins, for the scale the screen's shape gives the strip then.
+            TweenLocalMoveX(strip, -CenterOf(before), first).OnComplete(strip, [this, &strip, target, rest] {
+                TweenLocalMoveX(strip, -CenterOf(target), rest).SetEase(Ease::OutBack);
             });
             if (!disabledIntroSounds) {
                 lastPlaySoundClickStrategieId = from;
