@@ -9,7 +9,7 @@ template <class T>
 struct Property {
     std::function<T()> get;
     std::function<void(T)> set;
-    bool localPlace = false; // The object's place in its parent's space.
+    Motion::Kind kind = Motion::Kind::Other;
 };
 
 template <class T, class Target, class Result>
@@ -22,14 +22,16 @@ Property<Vec2> WorldPlace(Object& o) {
 }
 Property<Vec2> LocalPlace(Object& o) {
     Property<Vec2> place = Of(o, &Object::LocalPosition, &Object::SetLocalPosition);
-    place.localPlace = true;
+    place.kind = Motion::Kind::LocalPlace;
     return place;
 }
 Property<Vec2> AnchoredPlace(Object& o) {
     return Of(o, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
 }
 Property<Vec2> ScaleOf(Object& o) {
-    return Of<Vec2, Object, Object&>(o, &Object::Scale, &Object::SetScale);
+    Property<Vec2> scale = Of<Vec2, Object, Object&>(o, &Object::Scale, &Object::SetScale);
+    scale.kind = Motion::Kind::Scale;
+    return scale;
 }
 Property<Vec2> SizeOf(Object& o) {
     return Of(o, &Object::Size, &Object::SetSize);
@@ -45,10 +47,13 @@ public:
     Change(Property<T> property, T to) : m_property(std::move(property)), m_from(to), m_to(to) {}
     void Begin() override { m_from = m_property.get(); }
     void Apply(float progress) override { m_property.set(Lerp(m_from, m_to, progress)); }
-    void Remap(Vec2 scale, Vec2 offset) override {
-        if constexpr (std::is_same_v<T, Vec2>) m_from = m_from * scale + offset, m_to = m_to * scale + offset;
+    void Remap(Vec2 scale, Vec2 offset, bool start) override {
+        if constexpr (std::is_same_v<T, Vec2>) {
+            if (start) m_from = m_from * scale + offset;
+            m_to = m_to * scale + offset;
+        }
     }
-    bool MovesLocally() const override { return m_property.localPlace; }
+    Kind Changes() const override { return m_property.kind; }
 
 private:
     Property<T> m_property;
@@ -66,10 +71,11 @@ public:
         value[m_axis] = Lerp(m_from, m_to, progress);
         m_property.set(value);
     }
-    void Remap(Vec2 scale, Vec2 offset) override {
-        m_from = m_from * scale[m_axis] + offset[m_axis], m_to = m_to * scale[m_axis] + offset[m_axis];
+    void Remap(Vec2 scale, Vec2 offset, bool start) override {
+        if (start) m_from = m_from * scale[m_axis] + offset[m_axis];
+        m_to = m_to * scale[m_axis] + offset[m_axis];
     }
-    bool MovesLocally() const override { return m_property.localPlace; }
+    Kind Changes() const override { return m_property.kind; }
 
 private:
     Property<Vec2> m_property;

@@ -43,8 +43,9 @@ public:
     void Complete() const;
     /// Moves both ends of a running move, scale or size tween.
     void Shift(Vec2 offset) const;
-    /// Each end of a running move, scale or size tween becomes `end * scale + offset`.
-    void Remap(Vec2 scale, Vec2 offset) const;
+    /// Each end of a running move, scale or size tween becomes `end * scale + offset`; with `start` false, only the
+    /// end it goes to.
+    void Remap(Vec2 scale, Vec2 offset, bool start = true) const;
     Wait operator co_await() const;
 
 protected:
@@ -117,8 +118,10 @@ void Kill(const Trackable& target);
 void Complete(const Trackable& target);
 bool IsPlaying(const Trackable& target);
 /// `Tween::Remap` for each tween that moves the target in its parent's space, as the parent's content is scaled and
-/// moved by a new shape of the screen.
+/// moved by a new shape of the screen; and for each that scales it.
 void RemapLocalMoves(const Trackable& target, Vec2 scale, Vec2 offset);
+/// The end that each scaling goes to.
+void RemapScales(const Trackable& target, Vec2 scale);
 void Kill(std::string_view tag);
 void Complete(std::string_view tag);
 bool IsPlaying(std::string_view tag);
