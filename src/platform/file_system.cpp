@@ -2,21 +2,43 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quorvel::Platform {
 
+namespace {
+
+/// Opens without waiting: a pipe would hold the open until someone writes to it, a device until it is ready. What
+/// is not a regular file is closed again at once, with `EISDIR` for a folder and `NOT_A_FILE` for the rest.
+int OpenRegular(const std::filesystem::path& file, int flags) {
+    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) return descriptor;
+    struct stat status{};
+    int error = 0;
+    if (fstat(descriptor, &status) != 0)
+        error = errno;
+    else if (!S_ISREG(status.st_mode))
+        error = S_ISDIR(status.st_mode) ? EISDIR : FileSystem::NOT_A_FILE;
+    // From here on a slow disk is waited for as always.
+    if (!error && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
+    if (!error) return descriptor;
+    close(descriptor);
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
 std::optional<std::string> FileSystem::Read(const std::filesystem::path& file, std::size_t limit) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = OpenRegular(file, O_RDONLY);
     if (descriptor < 0) return {};
     std::optional<std::string> text;
     struct stat status{};
-    if (fstat(descriptor, &status) == 0) {
-        text.emplace();
-        if (S_ISDIR(status.st_mode)) errno = EISDIR, text.reset();
-    }
+    if (fstat(descriptor, &status) == 0) text.emplace();
     // The size is only a hint: the file is read to its end, but no further than the limit.
     if (text) text->reserve(std::min<std::size_t>(std::max<off_t>(status.st_size, 0), limit));
     for (char buffer[1 << 16]; text;) {
@@ -36,9 +58,17 @@ std::optional<std::string> FileSystem::Read(const std::filesystem::path& file, s
     return text;
 }
 
+const char* FileSystem::Describe(int error) {
+    return error == NOT_A_FILE ? "not a regular file" : std::strerror(error);
+}
+
 bool FileSystem::Write(const std::filesystem::path& file, std::string_view bytes, bool flush) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
+    // Not truncated before it is known to be a regular file.
+    const int descriptor = OpenRegular(file, O_WRONLY | O_CREAT);
+    if (descriptor < 0 || ftruncate(descriptor, 0) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -56,7 +86,8 @@ bool FileSystem::Rename(const std::filesystem::path& from, const std::filesystem
 bool FileSystem::RenameAside(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system that cannot promise it: nothing else writes to the data folder, so a look first is as good.
+    // A file system that cannot promise it: no other copy of the game writes to a data folder that one holds, so a
+    // look first is as good.
     struct stat existing{};
     if (lstat(to.c_str(), &existing) == 0) errno = EEXIST;
     return errno == ENOENT && Rename(from, to);
@@ -72,6 +103,29 @@ bool FileSystem::FlushFolder(const std::filesystem::path& folder) {
     const bool flushed = fsync(descriptor) == 0;
     close(descriptor);
     return flushed;
+}
+
+bool FolderLock::Take(const std::filesystem::path& folder) {
+    Release();
+    // The folder itself is locked, not a file in it: that works in a folder that takes no writes, and leaves none.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int locked;
+    while ((locked = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return false;
+    }
+    m_descriptor = descriptor;
+    return true;
+}
+
+void FolderLock::Release() {
+    if (m_descriptor >= 0) close(m_descriptor);
+    m_descriptor = -1;
 }
 
 } // namespace Quorvel::Platform

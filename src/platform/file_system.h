@@ -11,9 +11,16 @@ namespace Quorvel::Platform {
 /// `errno`. Tests override them to fail.
 class FileSystem {
 public:
+    /// The cause, beyond every `errno` value, given for a pipe, a device or a socket, which are never read or written:
+    /// a pipe would hold the game until someone wrote to it.
+    static constexpr int NOT_A_FILE = 1 << 16;
+    /// What went wrong, in the words of the system, and "not a regular file" for `NOT_A_FILE`.
+    static const char* Describe(int error);
+
     virtual ~FileSystem() = default;
 
-    /// The whole file. A missing one gives `ENOENT`, and one longer than `limit` gives `EFBIG`.
+    /// The whole file. A missing one gives `ENOENT`, one longer than `limit` `EFBIG`, a folder `EISDIR` and any other
+    /// path that is not a regular file `NOT_A_FILE`, without waiting for it.
     virtual std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit);
     /// Creates or replaces the file. With `flush`, the bytes are on the disk when it returns.
     virtual bool Write(const std::filesystem::path& file, std::string_view bytes, bool flush);
@@ -25,6 +32,25 @@ public:
     virtual bool Remove(const std::filesystem::path& file);
     /// Puts the folder's new names on the disk.
     virtual bool FlushFolder(const std::filesystem::path& folder);
+};
+
+/// Keeps a folder for one holder at a time, across processes. The system lets go when the holder's process ends,
+/// however it ends, so a copy of the game that died leaves nothing behind that keeps the next one out.
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { Release(); }
+
+    /// Lets go of any folder held before. Fails with `EWOULDBLOCK` in `errno` while another holds the folder, or with
+    /// the cause when it cannot be opened.
+    bool Take(const std::filesystem::path& folder);
+    void Release();
+    bool IsHeld() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor = -1;
 };
 
 } // namespace Quorvel::Platform

@@ -3,6 +3,7 @@
 #include "core/time/network_tools.h"
 #include "core/time/network_tools_roulette.h"
 #include "core/time/time_manager_blackjack.h"
+#include "core/time/time_request.h"
 #include "engine/device/device.h"
 #include "support/game_fixture.h"
 
@@ -109,13 +110,13 @@ private:
     std::condition_variable m_closing;
     bool m_closed = false;
     int m_status = 200;
-    std::string m_body = " 1700000000000\n";
+    std::string m_body = " 1784000000000\n";
     std::vector<std::string> m_targets;
     httplib::Server m_server;
     std::thread m_thread;
 };
 
-constexpr std::int64_t ANSWERED = Ticks::UNIX_EPOCH + 1'700'000'000 * Ticks::PER_SECOND;
+constexpr std::int64_t ANSWERED = Ticks::UNIX_EPOCH + 1'784'000'000 * Ticks::PER_SECOND;
 
 TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
     UseTimeService();
@@ -130,6 +131,10 @@ TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
                                        {200, "1800000000000x"},
                                        {500, "1800000000000"},
                                        {200, "9223372036854775807"},
+                                       // 2005, 3000, and six weeks ahead of the computer's clock.
+                                       {200, "1120000000000"},
+                                       {200, "32503680000000"},
+                                       {200, "1788000000000"},
                                        {200, "99999999999999999999999"}}) {
         SCOPED_TRACE(body);
         const std::int64_t before = NetworkTools::nowTicks;
@@ -141,9 +146,30 @@ TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
     EXPECT_TRUE(The::Preferences().timeServerAvailableFlag);
 
     Scenes::FindComponent<NetworkTools>()->daysShift = -2;
-    Answer(200, "1700000000000");
+    Answer(200, "1784000000000");
     AwaitNextRequest();
     EXPECT_NEAR(SecondsSince(ANSWERED - 2 * Ticks::PER_DAY), 0, 0.1);
+}
+
+TEST(TimeAnswerTest, AnAnswerBeforeTheGameOrAMonthAheadOfTheComputerIsNotBelieved) {
+    constexpr std::int64_t DAY = 24 * 3600 * 1000LL, DEVICE = 1'784'116'800'000; // 2026-07-15T12:00:00Z
+    constexpr std::int64_t EARLIEST = TimeRequest::EARLIEST_MILLISECONDS, LOST = 1'000'000'000'000; // 2001
+    for (const auto& [answer, device, believed] : {std::tuple{DEVICE, DEVICE, true},
+                                                   {DEVICE - 400 * DAY, DEVICE, false}, // 2025
+                                                   {EARLIEST, DEVICE, true},
+                                                   {EARLIEST - 1, DEVICE, false},
+                                                   {DEVICE + 30 * DAY, DEVICE, true},
+                                                   {DEVICE + 30 * DAY + 1, DEVICE, false},
+                                                   {DEVICE + 365 * DAY, DEVICE, false},
+                                                   {32'503'680'000'000, DEVICE, false}, // 3000
+                                                   // The computer's clock put a year forward.
+                                                   {DEVICE, DEVICE + 365 * DAY, true},
+                                                   // A computer that has lost its date.
+                                                   {EARLIEST + 20 * DAY, LOST, true},
+                                                   {EARLIEST + 40 * DAY, LOST, false}}) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(TimeRequest::IsBelievable(answer, device), believed);
+    }
 }
 
 TEST_F(NetworkTest, AHungRequestTripsTheWatchdogAndIsGivenUp) {
@@ -154,7 +180,7 @@ TEST_F(NetworkTest, AHungRequestTripsTheWatchdogAndIsGivenUp) {
     Run(2);
     EXPECT_NE(ReadFile("preferencesKWT.dat").find(R"("timeServerAvailableFlag":false)"), std::string::npos);
 
-    Answer(200, "1800000000000");
+    Answer(200, "1785728000000"); // 20 days on
     EXPECT_TRUE(RunUntil([] { return SecondsSince(ANSWERED) > 1e6; }, 20));
     EXPECT_FALSE(The::Preferences().timeServerAvailableFlag);
 }

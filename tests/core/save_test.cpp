@@ -3,18 +3,30 @@
 #include "core/util/money.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
+#include "engine/text/markup.h"
+#include "engine/text/shaping.h"
 #include "engine/text/texts.h"
 #include "platform/file_system.h"
 #include "support/game_fixture.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Quorvel::Casino {
@@ -87,6 +99,38 @@ private:
 
     __user_cap_data_struct m_sets[_LINUX_CAPABILITY_U32S_3]{};
     std::uint32_t m_saved = 0;
+};
+
+/// Another copy of the game on a data folder, in a process of its own that keeps the folder as the game does.
+class OtherCopy {
+public:
+    explicit OtherCopy(const fs::path& folder) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        m_process = fork();
+        if (m_process == 0) {
+            Platform::FolderLock lock;
+            const char kept = lock.Take(folder) ? 'y' : 'n';
+            if (write(ready[1], &kept, 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char kept = 'n';
+        EXPECT_EQ(read(ready[0], &kept, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(kept, 'y');
+    }
+    ~OtherCopy() { Kill(); }
+    /// Ends it as a crash would, with no chance to let go of anything.
+    void Kill() {
+        if (m_process <= 0) return;
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+        m_process = -1;
+    }
+
+private:
+    pid_t m_process = -1;
 };
 
 class SaveTest : public GameTest {
@@ -263,7 +307,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
                 EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
                 EXPECT_THAT(master.m_unreadableFiles->ShownText(),
                             testing::AllOf(testing::HasSubstr((m_dataFolder / name).string()),
-                                           testing::HasSubstr(denied ? "not allowed" : "Input/output error")));
+                                           testing::HasSubstr(denied ? "not allowed" : "could not read it")));
                 EXPECT_FALSE(Scenes::Find("SceneRoulette"));
                 The::SaveData();
                 Run(1.5f);
@@ -282,6 +326,117 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
             EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
             EXPECT_EQ(The::RouletteData().resultSession, 4);
         }
+}
+
+// A pipe in place of a save would hold the start until someone wrote into it; a device or a socket is no save either.
+// Each is named like a file that cannot be read, and never opened. If one is opened after all, a writer lets it go
+// after two seconds, so that the test fails rather than hangs.
+TEST_F(SaveTest, ASavePathThatIsNotARegularFileIsNamedAndNeverOpened) {
+    const auto unblock = [](const fs::path& pipe) {
+        return std::jthread([pipe](std::stop_token stop) {
+            for (int waited = 0; waited < 200 && !stop.stop_requested(); ++waited) usleep(10'000);
+            if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+        });
+    };
+    for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE}) {
+        SCOPED_TRACE(name);
+        SaveStamped(4);
+        Kill();
+        const fs::path path = m_dataFolder / name;
+        fs::rename(path, m_dataFolder / "kept");
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        {
+            const auto writer = unblock(path);
+            const auto started = std::chrono::steady_clock::now();
+            StartServices(true);
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+            Run(3);
+            const MasterController& master = *The::GameManager().Master;
+            EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+            EXPECT_THAT(master.m_unreadableFiles->ShownText(),
+                        testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr("not a regular file")));
+            The::SaveData();
+            Run(1.5f);
+            m_engine->NotifyQuit();
+            Kill();
+        }
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
+        EXPECT_THAT(TakeWarnings(),
+                    testing::ElementsAre(testing::HasSubstr(name + " cannot be read (not a regular file)")));
+        fs::remove(path);
+        fs::rename(m_dataFolder / "kept", path);
+        StartServices();
+        EXPECT_EQ(The::Data().total, 4);
+        EXPECT_EQ(The::RouletteData().resultSession, 4);
+    }
+
+    // A game's own file: read when a machine opens, and not written over.
+    const fs::path own = m_dataFolder / "own.dat";
+    ASSERT_EQ(mkfifo(own.c_str(), 0644), 0);
+    const auto writer = unblock(own);
+    PlayerPreferences preferences;
+    EXPECT_FALSE(PlayerManager::LoadGameDataLocal(preferences, "own.dat"));
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("own.dat cannot be read (not a regular file)")));
+    PlayerManager::SaveGameDataLocal(preferences, "own.dat");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(own)));
+    // Nor is a pipe in place of a file being written waited for, or renamed over the save.
+    Stamp(5);
+    const auto tmpWriter = unblock(m_dataFolder / (PREFERENCES + ".tmp"));
+    ASSERT_EQ(mkfifo((m_dataFolder / (PREFERENCES + ".tmp")).c_str(), 0644), 0);
+    The::PlayerManager().Save();
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+    EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"].get<float>(), 0.2f);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / PREFERENCES)));
+}
+
+// Saves that the run never read are not written over: the disk that holds them may only have come back during play.
+TEST_F(SaveTest, OnlyTheFilesThatThisRunReadAreWrittenOver) {
+    const fs::path away = m_dataFolder.string() + "-away";
+    const auto moveAll = [](const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE}) fs::rename(from / name, to / name);
+    };
+    // The files are away as the game starts, so it plays a new game; then they come back.
+    SaveStamped(4);
+    Kill();
+    moveAll(m_dataFolder, away);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 250'000);
+    moveAll(away, m_dataFolder);
+    const auto before = Folder();
+    The::SaveData();
+    Run(2.5f);
+    EXPECT_TRUE(Folder() == before);
+    const auto warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(PLAYER + " of " + m_dataFolder.string() + " is not")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("its saves are not the ones that this run read")));
+    EXPECT_TRUE(The::PlayerManager().SavePending());
+    Kill();
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+
+    // The whole folder is another one during play: a disk mounted over it.
+    Stamp(5);
+    const fs::path earlier = m_dataFolder.string() + "-earlier";
+    fs::rename(m_dataFolder, earlier);
+    fs::create_directories(m_dataFolder);
+    moveAll(earlier, m_dataFolder);
+    The::SaveData();
+    Run(1.5f);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 4);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(m_dataFolder.string() + " is another folder")));
+    Kill();
+    fs::remove_all(earlier);
+    fs::remove_all(away);
+
+    // A run's own saves, and a file that it set aside, are written as ever.
+    StartWith(PLAYER, "damaged");
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+    SaveStamped(6);
+    SaveStamped(7);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 7);
+    EXPECT_TRUE(TakeWarnings().empty());
 }
 
 // A data folder that the game may not look into hides the files, which does not make the player new.
@@ -303,6 +458,94 @@ TEST_F(SaveTest, AFolderThatCannotBeSearchedIsNotANewGame) {
     EXPECT_EQ(TakeWarnings().size(), 3u);
     StartServices();
     EXPECT_EQ(The::Data().total, 4);
+}
+
+// The panel says why in the player's language, in words that fit the cause and never in the system's English. A save
+// folder that is a file is named once, with what to do about it, as no save can be looked for.
+TEST_F(SaveTest, TheUnreadablePanelSaysWhyInWordsThatFitTheCause) {
+    struct Cause {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* words;
+    };
+    const auto socketAt = [](const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    const std::vector<Cause> causes{
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "save_unreadable_folder"},
+        {"a link loop",
+         [](const fs::path& file) {
+             fs::create_symlink(file.filename().string() + ".2", file);
+             fs::create_symlink(file.filename(), file.string() + ".2");
+         },
+         "save_unreadable_loop"},
+        {"a socket", socketAt, "save_unreadable_not_a_file"},
+        {"a pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }, "save_unreadable_not_a_file"},
+        {"a link to a disk that is not there",
+         [](const fs::path& file) { fs::create_symlink("/nonexistent-disk/" + file.filename().string(), file); },
+         "save_unreadable_away"},
+    };
+    for (const std::string_view language : {"en", "de", "ru"}) {
+        Device::Simulated()->language = std::string(language);
+        for (const Cause& cause : causes) {
+            SCOPED_TRACE(fmt::format("{} in {}", cause.name, language));
+            SaveStamped(4);
+            Kill();
+            fs::remove(m_dataFolder / PLAYER);
+            cause.make(m_dataFolder / PLAYER);
+            StartServices(true);
+            Run(3);
+            const MasterController& master = *The::GameManager().Master;
+            ASSERT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+            const std::string shown = master.m_unreadableFiles->ShownText();
+            EXPECT_THAT(shown, testing::HasSubstr((m_dataFolder / PLAYER).string()));
+            EXPECT_THAT(shown, testing::HasSubstr(Texts::Get(cause.words)));
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("(")));
+            EXPECT_EQ(master.m_unreadableNote->ShownText(), Texts::Get("save_unreadable_text"));
+            m_engine->NotifyQuit();
+            Kill();
+            fs::remove(m_dataFolder / (PLAYER + ".2"));
+            fs::remove(m_dataFolder / PLAYER);
+            TakeWarnings();
+            StartServices();
+        }
+
+        // 2. The folder itself is a file.
+        Kill();
+        fs::remove_all(m_dataFolder);
+        std::ofstream(m_dataFolder) << "not a folder";
+        StartServices(true);
+        Run(3);
+        const MasterController& master = *The::GameManager().Master;
+        ASSERT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy()) << language;
+        EXPECT_EQ(master.m_unreadableFiles->ShownText(),
+                  m_dataFolder.string() + "\n" + Texts::Get("save_unreadable_in_the_way"));
+        EXPECT_EQ(master.m_unreadableNote->ShownText(), Texts::Get("save_unreadable_in_the_way_text"));
+        m_engine->NotifyQuit();
+        Kill();
+        fs::remove(m_dataFolder);
+        fs::create_directories(m_dataFolder);
+        TakeWarnings();
+        StartServices();
+    }
+    Device::Simulated()->language = "en";
+}
+
+// A path may hold any letter, and any byte: each is shown, a Chinese or Japanese one by a font that has it, a byte
+// that is no letter by its code, and nothing in it is read as a tag.
+TEST(SavePaths, EveryLetterOfAPathIsShown) {
+    EXPECT_TRUE(CanDraw(U'存'));
+    EXPECT_TRUE(CanDraw(U'セ'));
+    EXPECT_TRUE(CanDraw(U'ж'));
+    EXPECT_FALSE(CanDraw(U'\n'));
+    EXPECT_EQ(Verbatim("/home/玲奈/セーブ"), "/home/玲奈/セーブ");
+    EXPECT_EQ(Verbatim("/tmp/a<b>c</b>"), "/tmp/a<lt>b>c<lt>/b>");
+    EXPECT_EQ(Verbatim("/tmp/\xff\n"), "/tmp/\\xFF\\x0A");
+    EXPECT_EQ(ParseMarkup(Verbatim("<sprite=x>"), false).size(), 2u);
 }
 
 // A feature's own file that cannot be read is not written over in that run; the game plays on without it.
@@ -400,6 +643,73 @@ TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {
     EXPECT_FALSE(The::RouletteData().tutorial);
 }
 
+// A save that is a link to a disk that is not there yet is named like a file that cannot be read, and left as it is.
+TEST_F(SaveTest, ALinkThatLeadsNowhereIsASaveThatCannotBeRead) {
+    SaveStamped(4);
+    Kill();
+    const fs::path disk = m_dataFolder.string() + "-disk";
+    fs::create_directories(disk);
+    fs::rename(m_dataFolder / PLAYER, disk / PLAYER);
+    fs::create_symlink(disk / PLAYER, m_dataFolder / PLAYER);
+    fs::rename(disk, disk.string() + "-unmounted");
+    StartServices(true);
+    Run(3);
+    EXPECT_THAT(The::GameManager().Master->m_unreadableFiles->ShownText(),
+                testing::HasSubstr((m_dataFolder / PLAYER).string()));
+    The::SaveData();
+    Run(1.5f);
+    m_engine->NotifyQuit();
+    Kill();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_dataFolder / PLAYER)));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr(PLAYER + " cannot be read")));
+    fs::rename(disk.string() + "-unmounted", disk);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+    fs::remove_all(disk);
+}
+
+// A player file away for one start, a link to a disk not yet there or a file moved, costs neither the records that
+// are present nor, once it is back, the player.
+TEST_F(SaveTest, APlayerFileAwayForOneStartWipesNothing) {
+    Stamp(4);
+    The::Data().total = 200'000;
+    The::Data().diamonds = 777;
+    The::RouletteData().statsWinsAllTimeEU = 12;
+    The::PlayerManager().Save();
+    Kill();
+    const fs::path away = m_dataFolder.string() + "-" + PLAYER;
+    fs::rename(m_dataFolder / PLAYER, away);
+    StartServices(true);
+    Run(3);
+    EXPECT_EQ(The::Data().total, 250'000);
+    EXPECT_FALSE(The::RouletteData().tutorial);
+    EXPECT_EQ(The::RouletteData().statsWinsAllTimeEU, 12);
+    EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(PLAYER + " is missing beside the other saves")));
+    The::SaveData();
+    Run(1);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["statsWinsAllTimeEU"], 12);
+    m_engine->NotifyQuit();
+    Kill();
+
+    fs::rename(away, m_dataFolder / PLAYER);
+    StartServices(true);
+    Run(3);
+    EXPECT_EQ(The::Data().total, 200'000);
+    EXPECT_EQ(The::Data().diamonds, 777);
+    EXPECT_EQ(The::RouletteData().statsWinsAllTimeEU, 12);
+    m_engine->NotifyQuit();
+    Kill();
+
+    // A roulette file at the tutorial's first step beside a player who has played, as such a start used to leave.
+    WriteFile(ROULETTE, R"({"tutorial":true,"tutorialStep":1})");
+    StartServices();
+    EXPECT_EQ(The::Data().total, 200'000);
+    EXPECT_EQ(The::Data().diamonds, 777);
+    EXPECT_FALSE(The::RouletteData().tutorial);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("the tutorial is taken as done")));
+}
+
 TEST_F(SaveTest, EachStartTakesTheSystemLanguage) {
     for (const auto& [system, lang, code] : {std::tuple{"ru", 6, "ru"}, {"pt", 5, "pt-BR"}, {"ja", 0, "en"}}) {
         The::Preferences().lang = 2;
@@ -494,6 +804,151 @@ TEST_F(SaveTest, AReadOnlyFolderIsReportedOnceAndPlayGoesOn) {
     }
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 3);
     EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// One copy of the game plays a data folder at a time. A second one takes nothing from it, sets nothing aside, writes
+// nothing, even paused and closed, and says so in place of the game; one that died leaves the folder to the next.
+TEST_F(SaveTest, ASecondCopyOnTheFolderTakesNothingAndWritesNothing) {
+    SaveStamped(4);
+    WriteFile("slots.dat", R"({"musicVolume":0.5})");
+    WriteFile(PREFERENCES, "{not a record");
+    Kill();
+    const auto before = Folder();
+    OtherCopy other(m_dataFolder);
+    StartServices(true);
+    Run(3);
+    const MasterController& master = *The::GameManager().Master;
+    EXPECT_TRUE(master.m_openElsewhereMessage->IsActiveInHierarchy());
+    EXPECT_THAT(master.m_openElsewhereFolder->ShownText(), testing::HasSubstr(m_dataFolder.string()));
+    EXPECT_FALSE(Scenes::Find("SceneRoulette"));
+    EXPECT_EQ(The::Data().total, MainDefs::DEFAULT_CHIPS);
+    PlayerManager::SaveGameDataLocal(The::Preferences(), "slots.dat");
+    The::SaveData();
+    Run(1.5f);
+    m_engine->SetPaused(true);
+    m_engine->SetPaused(false);
+    Tap(*master.m_openElsewhereMessage->Find("Panel/Close"));
+    EXPECT_TRUE(Application::IsQuitRequested());
+    m_engine->NotifyQuit();
+    Kill();
+    EXPECT_TRUE(Folder() == before);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("another copy of the game is open")));
+
+    other.Kill();
+    StartServices(true);
+    Run(4);
+    EXPECT_FALSE(The::PlayerManager().IsOpenElsewhere());
+    EXPECT_FALSE(The::GameManager().Master->m_openElsewhereMessage->IsActiveInHierarchy());
+    EXPECT_TRUE(Scenes::Find("SceneRoulette"));
+    EXPECT_EQ(The::Data().total, 4);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("preferencesKWT.dat is damaged")));
+}
+
+// The driver plays the real game on a folder, and keeps out of one that a copy of the game plays: it writes no preset
+// there, and its game shows what a second copy shows.
+TEST_F(SaveTest, TheDriverKeepsOutOfAFolderThatTheGamePlays) {
+    SaveStamped(4);
+    Kill();
+    const auto before = Folder();
+    OtherCopy other(m_dataFolder);
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "casino-drive";
+    const auto drive = [&](const std::string& script) {
+        const fs::path file = m_dataFolder.parent_path() / (m_dataFolder.filename().string() + ".journey");
+        std::ofstream(file) << script;
+        const std::string command =
+            fmt::format("'{}' --data '{}' '{}' >/dev/null 2>&1", driver.string(), m_dataFolder.string(), file.string());
+        const int status = std::system(command.c_str());
+        fs::remove(file);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(drive("preset playerKWT.dat {\"total\":1}\nwait 1\n"), 1);
+    EXPECT_EQ(drive("until SaveOpenElsewhere/Panel/Close 10\ntap SaveOpenElsewhere/Panel/Close\n"), 0);
+    EXPECT_TRUE(Folder() == before);
+    other.Kill();
+    EXPECT_EQ(drive("expect-save playerKWT.dat /total 4\nwait 3\nexpect-no SaveOpenElsewhere/Panel/Close\n"), 0);
+}
+
+// A save that fails is told on screen, with the folder and why, in the player's language, over whatever shows; the
+// player may close the game or play on, and the notice goes once saving works again.
+TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
+    struct Case {
+        const char* name;
+        std::string language;
+        std::string cause;
+        std::function<void()> fail, mend;
+    };
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::optional<FaultyDisk> disk;
+    const std::vector<Case> cases{
+        {"a read-only folder", "en", "not allowed to write",
+         [&] { fs::permissions(m_dataFolder, writable, fs::perm_options::remove); },
+         [&] { fs::permissions(m_dataFolder, writable, fs::perm_options::add); }},
+        {"a full disk", "de", "Datenträger ist voll",
+         [&] { disk.emplace().fails = [](const fs::path&) { return true; }; }, [&] { disk.reset(); }},
+        {"a folder that cannot be made", "ru", "создать её не удаётся",
+         [&] {
+             fs::remove_all(m_dataFolder / "home");
+             WriteFile("home", "");
+             Device::Simulated()->dataFolder = m_dataFolder / "home/quorvel-casino";
+         },
+         [&] {
+             fs::remove(m_dataFolder / "home");
+             Device::Simulated()->dataFolder = m_dataFolder / "home/quorvel-casino";
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Device::Simulated()->dataFolder = m_dataFolder;
+        Restart();
+        The::Preferences().lang = std::ranges::find(Texts::LANGUAGES, test.language) - Texts::LANGUAGES.begin();
+        The::PlayerManager().SetLanguage();
+        const MasterController& master = *The::GameManager().Master;
+        SaveStamped(1);
+        Run(0.5f);
+        EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+        {
+            WithoutOverride asAnyPlayer;
+            test.fail();
+            SaveStamped(2);
+            Run(0.5f);
+            EXPECT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+            EXPECT_THAT(
+                master.m_saveFailingCause->ShownText(),
+                testing::AllOf(testing::HasSubstr(Device::DataFolder().string()), testing::HasSubstr(test.cause)));
+            // Playing on puts the notice away while saving still fails.
+            Tap(*master.m_saveFailing->Find("Panel/PlayOn"));
+            Run(2.5f);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            SaveStamped(3);
+            Run(0.5f);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            test.mend();
+            Run(1.5f);
+        }
+        EXPECT_EQ(
+            Json::parse(ReadFile((Device::DataFolder().lexically_relative(m_dataFolder) / PLAYER).string()))["total"],
+            3);
+        TakeWarnings();
+
+        // Once it fails again, it is told again, and closing the game is one tap away.
+        {
+            WithoutOverride asAnyPlayer;
+            test.fail();
+            SaveStamped(4);
+            Run(0.5f);
+            EXPECT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+            test.mend();
+            Run(1.5f);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            test.fail();
+            SaveStamped(5);
+            Run(0.5f);
+            Tap(*master.m_saveFailing->Find("Panel/Close"));
+            EXPECT_TRUE(Application::IsQuitRequested());
+            test.mend();
+        }
+        TakeWarnings();
+    }
 }
 
 TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {

@@ -1,6 +1,7 @@
 #include "core/defs/emoji_defs.h"
 #include "core/time/ticks.h"
 #include "engine/base/random.h"
+#include "events/rules/event_dates.h"
 #include "events/rules/festival.h"
 #include "events/rules/grand_prize.h"
 #include "events/rules/leaderboards_defs.h"
@@ -292,6 +293,38 @@ TEST(SecretDealsRules, WindowsStartResumeAndEnd) {
         CheckSecretDeals(d, At(2026, month, day), At(2026, month, day), random);
         EXPECT_EQ(d.secretDealsActive ? d.secretDealsOffer : -1, offer) << month << "/" << day;
     }
+}
+
+TEST(EventDates, AfterAClockAYearAheadEachEventCountsItsOwnPeriodFromTheHonestTime) {
+    Random random(3);
+    const std::int64_t now = At(2026, 12, 25), ahead = now + 365 * DAY;
+    PlayerData data = Fresh();
+    data.sessionTimeAverage = 1; // A player whose fun cycles are not the festival's.
+    data.neverendingFunFirstStartDate = ahead - 30 * DAY;
+    CheckFestival(data, ahead);
+    ASSERT_TRUE(CheckFun(data, ahead, true).started);
+    ClaimFun(data, ahead);
+    CheckGrandPrize(data, ahead);
+    ASSERT_TRUE(CheckSecretDeals(data, ahead, ahead, random).started);
+    data.nextSeasonDate = NextSeasonDate(ahead);
+
+    EXPECT_TRUE(BoundDates(data, now));
+    const int group = ClampGroup(data.neverendingFunPlayerGroup);
+    EXPECT_LE(CheckFestival(data, now).countdown, Volume(SavedVolume(data)).days * 86400.0);
+    const FunState fun = CheckFun(data, now, true);
+    EXPECT_TRUE(fun.active);
+    EXPECT_LE(fun.countdown, FunDefs::GROUP_DURATION_IN_HOURS[group] * 3600.0);
+    EXPECT_LE(fun.nextClaim, FunDefs::GROUP_NEXT_REWARD_DELAY_IN_MINUTES[group] * 60 + FunDefs::AFTER_CLAIM_DELAY);
+    EXPECT_LE(data.neverendingFunNextCycleStartDate, now + 7 * DAY);
+    EXPECT_LE(CheckGrandPrize(data, now).countdown, GrandPrizeDefs::DURATION_IN_DAYS * 86400.0);
+    EXPECT_EQ(data.nextSeasonDate, At(2027, 1, 1, 0));
+    // The deal of next Christmas is forgotten, and this Christmas's begins whole.
+    const SecretDealsState deals = CheckSecretDeals(data, now, now, random);
+    EXPECT_TRUE(deals.started);
+    EXPECT_DOUBLE_EQ(deals.countdown, double(At(2027, 1, 1, 0) - now) / Ticks::PER_SECOND);
+
+    // Bound once, the dates stay.
+    EXPECT_FALSE(BoundDates(data, now));
 }
 
 TEST(SecretDealsRules, TheEmojiDrawEndsWhenOnlyTheLastPickIsLeft) {

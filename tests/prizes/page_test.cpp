@@ -10,6 +10,7 @@
 #include "lobby/lobby_screen_controller.h"
 #include "prizes/rules/ticket_defs.h"
 #include "prizes/shared/prize_screen.h"
+#include "prizes/shared/result_dialog.h"
 #include "prizes/shared/switch_items.h"
 #include "prizes/ticket/scratch_symbol.h"
 #include "prizes/ticket/ticket.h"
@@ -151,6 +152,69 @@ TEST_P(PrizePages, NoWordIsSmallInAnyLanguageWhicheverItemStandsInFront) {
                 screen.Close(true);
                 Run(1.5f);
             }
+        }
+    }
+    Texts::SetLanguage("en");
+}
+
+/// Where a label's words stand on the screen, as fitted into its rectangle.
+Rect WordsRect(const Label& label) {
+    const Rect box = label.Owner().LocalRect();
+    const Vec2 full = label.PreferredSize() * (label.FittedSize() / label.Style().size), room = box.Size();
+    const Vec2 words{std::min(full.x, room.x), std::min(full.y, room.y)};
+    const float left = label.Style().align == Align::Left    ? box.min.x
+                       : label.Style().align == Align::Right ? box.max.x - words.x
+                                                             : (box.min.x + box.max.x - words.x) / 2;
+    const float bottom = (box.min.y + box.max.y - words.y) / 2;
+    return label.Owner().WorldTransform().Bounds({{left, bottom}, {left + words.x, bottom + words.y}});
+}
+
+// The finish where the parts of a page meet: the name ribbon of the item at the back stays off the rim of the frame
+// in front, whichever item is in play; a win's amount on a ticket covers the legend it lies over whole, none of its
+// words sticking out; and the advert button's words keep clear of its rim in every language.
+TEST_P(PrizePages, PartsThatMeetKeepClearOfEachOther) {
+    PlayerData& data = The::Data();
+    data.wheelReady[0] = data.ticketReady[0] = false;
+    data.wheelState[0] = data.ticketState[0] = 1;
+    data.wheelLastDate[0] = data.ticketLastDate[0] = NetworkTools::nowTicks - Ticks::PER_MINUTE;
+    for (const std::string_view language : Texts::LANGUAGES) {
+        Texts::SetLanguage(language);
+        for (const char* name : {"Tickets", "Wheels"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", name, language));
+            const Object& items = Open(name);
+            PrizeScreen& screen = dynamic_cast<PrizeScreen&>(*lobby->CurrentLobbyScreen);
+            const Rect frame = items.Child("Frame").WorldRect();
+            for (int front = 0; front < 2; ++front) {
+                const Object& back = items.Child(front == 0 ? "Royal" : "Lucky");
+                EXPECT_GE(back.Child("Jackpot/Name").WorldRect().min.x, frame.max.x) << "with item " << front;
+                screen.switchItems->Switch();
+                Run(SwitchItems::JUMP_SECONDS + 0.3f);
+            }
+            const Object& button = items.Child("Lucky/Ad");
+            // The button's own label is empty; the words stand beside the icon.
+            const Label* words = nullptr;
+            for (const Label* label : button.FindAllInChildren<Label>())
+                if (!label->ShownText().empty()) words = label;
+            ASSERT_TRUE(words);
+            const Rect face = button.WorldRect(), text = WordsRect(*words);
+            const float rim = face.Size().y * 0.2f;
+            EXPECT_GE(text.min.x, button.Child("Face/Icon").WorldRect().max.x) << "beside the icon";
+            EXPECT_LE(text.max.x, face.max.x - rim) << "by the rim";
+            if (auto* tickets = dynamic_cast<TicketController*>(&screen)) {
+                tickets->dialog->OpenDialogWin(9400);
+                Run(2);
+                const Rect amount = screen.Owner().Child("Screen/Dialogs/Result/Win/Label").WorldRect();
+                for (const Label* label : items.Child("Lucky/Legend").FindAllInChildren<Label>()) {
+                    const Rect words = WordsRect(*label);
+                    const bool apart = words.min.x >= amount.max.x || words.max.x <= amount.min.x ||
+                                       words.min.y >= amount.max.y || words.max.y <= amount.min.y;
+                    const bool covered = words.min.x >= amount.min.x && words.max.x <= amount.max.x &&
+                                         words.min.y >= amount.min.y && words.max.y <= amount.max.y;
+                    EXPECT_TRUE(apart || covered) << label->Owner().Path() << " \"" << label->ShownText() << "\"";
+                }
+            }
+            screen.Close(true);
+            Run(1.5f);
         }
     }
     Texts::SetLanguage("en");

@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "core/saves/save_files.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
 #include "drive/options.h"
@@ -70,6 +71,14 @@ bool RunUntil(Session& session, const std::function<bool()>& condition, double s
     return held;
 }
 
+void ExpectNoPress(Session&, const Step& step) {
+    // Gone, covered or greyed out: no shown copy of the control would take a tap.
+    for (Object* object : Shown(step))
+        if (const Control* control = object->Find<Control>();
+            control && control->IsEnabled() && control->IsInteractable() && ReachablePoint(*object))
+            throw Failure(object->Path() + " takes a press");
+}
+
 void Until(Session& session, const Step& step) {
     const auto ready = [&step](const Object* object) {
         const Control* control = NamesText(step) ? nullptr : object->Find<Control>();
@@ -110,6 +119,9 @@ void PressKey(Session& session, const Step& step) {
 
 void Preset(Session& session, const Step& step) {
     if (session.HasStarted()) throw Failure("a preset must come before the first frame, or right after a restart");
+    // As the game would, the driver writes nothing where another copy of the game plays.
+    if (Casino::SaveFiles::HoldFolder() == Casino::SaveFiles::Hold::Elsewhere)
+        throw Failure("another copy of the game is open on " + Device::DataFolder().string());
     if (!(std::ofstream(Device::DataFolder() / step.At(1).text) << (step.Has(2) ? step.From(2) : "")))
         throw Failure("cannot write " + step.At(1).text);
 }
@@ -194,6 +206,7 @@ const std::map<std::string, Command> SET_UP_COMMANDS{
     {"clock", [](Session& s, const Step& step) { s.AdvanceClock(step.Number(1)); }},
     {"offline", [](Session& s, const Step&) { s.SetOnline(false); }},
     {"online", [](Session& s, const Step&) { s.SetOnline(true); }},
+    {"time-service", [](Session& s, const Step& step) { s.SetTimeService(step.At(1).text); }},
     {"expect-save", ExpectSave},
 };
 
@@ -208,6 +221,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"key", PressKey},
     {"expect", Expect},
     {"expect-no", ExpectNo},
+    {"expect-no-press", ExpectNoPress},
     {"expect-log", ExpectLog},
     {"expect-shown", ExpectShown},
     {"list",

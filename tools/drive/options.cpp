@@ -6,8 +6,6 @@
 #include <cstdio>
 
 namespace Quorvel::Drive {
-namespace {
-
 std::int64_t ParseInstant(const std::string& text) {
     using namespace std::chrono;
     int y = 0, m = 0, d = 0, h = 0, min = 0, s = 0;
@@ -17,8 +15,6 @@ std::int64_t ParseInstant(const std::string& text) {
     return duration_cast<milliseconds>(sys_days(date).time_since_epoch() + hours(h) + minutes(min) + seconds(s))
         .count();
 }
-
-} // namespace
 
 Vec2 ParseSize(const std::string& text) {
     int width = 0, height = 0;

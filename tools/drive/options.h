@@ -10,6 +10,9 @@ namespace Quorvel::Drive {
 /// Of a size written like 1920x1080.
 Vec2 ParseSize(const std::string& text);
 
+/// Milliseconds since 1970 UTC of an instant written like 2026-07-15T12:00:00Z.
+std::int64_t ParseInstant(const std::string& text);
+
 struct Options {
     std::filesystem::path data;
     std::uint64_t seed = 1;

@@ -32,6 +32,7 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
 
 Session::~Session() {
     m_game.reset();
+    m_timeService.reset();
     m_display.reset();
     Console::SetSink({});
 }
@@ -51,6 +52,28 @@ void Session::AdvanceClock(double seconds) {
     Device::Simulated()->utcMillisecondsAtStart += std::llround(seconds * 1000);
 }
 
+void Session::SetTimeService(const std::string& answer) {
+    m_progress.timeService = answer != "off";
+    if (answer == "honest" || answer == "off")
+        m_progress.timeServiceAheadMilliseconds = 0;
+    else if (answer.starts_with('+') || answer.starts_with('-'))
+        m_progress.timeServiceAheadMilliseconds = std::llround(ParseNumber(answer) * 1000);
+    else
+        m_progress.timeServiceAheadMilliseconds = ParseInstant(answer) - Device::UtcMilliseconds();
+    StartTimeService();
+}
+
+void Session::StartTimeService() {
+    if (!m_progress.timeService) {
+        m_timeService.reset();
+        Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
+        return;
+    }
+    if (!m_timeService) m_timeService = std::make_unique<TimeService>();
+    m_timeService->Answer(Device::UtcMilliseconds() + m_progress.timeServiceAheadMilliseconds);
+    Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_timeService->Address());
+}
+
 void Session::SetOnline(bool online) {
     Device::Simulated()->reachable = m_progress.online = online;
 }
@@ -59,6 +82,7 @@ Casino::Game& Session::GetGame() {
     if (m_game) return *m_game;
     Random::Reseed(m_options.seed + (std::uint64_t(m_progress.launches++) << 32));
     if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
+    if (m_progress.timeService) StartTimeService();
     // As the game's own window is, before the game.
     if (m_options.window) GetDisplay();
     m_game.emplace(Screen::Fit(m_options.size), m_options.timings);
@@ -86,6 +110,7 @@ void Session::Step() {
         m_display->Present();
     }
     game.GetEngine().EndFrame();
+    if (m_timeService) m_timeService->Answer(Device::UtcMilliseconds() + m_progress.timeServiceAheadMilliseconds);
     if (m_options.window) {
         m_pacer.Wait(rate);
         game.TakeEvents(*m_display);

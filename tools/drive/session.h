@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "drive/options.h"
+#include "drive/time_service.h"
 #include "engine/render/frame_pacer.h"
 
 #include <array>
@@ -17,6 +18,9 @@ struct Progress {
     int forcedFrameRate = 0;
     std::int64_t clockMilliseconds = 0;
     bool online = true;
+    /// The driver's own time service answers the device's clock and this much.
+    bool timeService = false;
+    std::int64_t timeServiceAheadMilliseconds = 0;
     double monkeySecondsDone = 0;
     bool finished = false;
 
@@ -47,6 +51,8 @@ public:
     void SetOption(const std::string& name, const std::string& value);
     void AdvanceClock(double seconds);
     void SetOnline(bool online);
+    /// "off", "honest", "+SECONDS", "-SECONDS" or an instant such as 3000-01-01T00:00:00Z, from which it runs on.
+    void SetTimeService(const std::string& answer);
 
     bool HasStarted() const { return m_game.has_value(); }
     Casino::Game& GetGame();
@@ -80,6 +86,9 @@ private:
     FramePacer m_pacer;
     std::vector<std::string> m_lines;
     std::string m_firstError;
+    std::unique_ptr<TimeService> m_timeService;
+
+    void StartTimeService();
 };
 
 } // namespace Quorvel::Drive

@@ -2,6 +2,7 @@
 
 #include "core/records/player_data.h"
 #include "core/records/wallet.h"
+#include "core/time/date_bounds.h"
 #include "core/time/ticks.h"
 #include "core/util/money.h"
 #include "engine/base/random.h"
@@ -194,6 +195,12 @@ std::vector<int> ReplaceUndrawn(PlayerData& data, std::int64_t now, Random& rand
 
 std::int64_t WeekEnd(const PlayerData& data) {
     return Money::Add(data.challengeStartDate, DURATION_IN_DAYS * Ticks::PER_DAY);
+}
+
+bool BoundDates(PlayerData& data, std::int64_t now) {
+    bool moved = DateBounds::Bound(data.challengeStartDate, now, 0);
+    for (std::int64_t& day : data.challengeItemLastDate) moved |= DateBounds::Bound(day, now, 0);
+    return moved;
 }
 
 bool AddCompletedChallengePart(PlayerData& data, int slot) {

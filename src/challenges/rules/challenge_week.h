@@ -38,6 +38,9 @@ void ClearWeek(PlayerData& data);
 /// difficulty, at no cost and without moving the week along its order. The slots replaced.
 std::vector<int> ReplaceUndrawn(PlayerData& data, std::int64_t now, Random& random);
 std::int64_t WeekEnd(const PlayerData& data);
+/// A week that began after `now` begins now, so that it ends at most a week away; a day of an in-one-day challenge
+/// after `now` is today. True if one moved.
+bool BoundDates(PlayerData& data, std::int64_t now);
 
 /// One part of a count challenge, or an amount toward a target. True if it completed the slot.
 bool AddCompletedChallengePart(PlayerData& data, int slot);

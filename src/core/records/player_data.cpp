@@ -4,6 +4,9 @@
 
 namespace Quorvel::Casino {
 
+// Set by the challenges while the program is built up; nothing that runs before that reads it.
+constinit PlayerData::ChallengeTargets PlayerData::challengeTargets{};
+
 std::vector<SavedField> PlayerData::Fields() {
     return {
         SAVED(total),
@@ -171,6 +174,13 @@ std::vector<std::string_view> PlayerData::AfterLoad() {
     mend(total < 0, "total", total, 0);
     mend(diamonds < 0, "diamonds", diamonds, 0);
     mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
+    // A target that its challenge cannot draw, 0 above all, would complete the slot unplayed: it is drawn again.
+    if (const auto [canDraw, draw] = challengeTargets; canDraw && draw)
+        for (std::size_t s = 0; s < challengeItemDefinedValue.size(); ++s) {
+            const int difficulty = challengeItemDifficulty[s], id = challengeItemId[s];
+            mend(!canDraw(difficulty, id, challengeItemDefinedValue[s]), "challengeItemDefinedValue",
+                 challengeItemDefinedValue[s], draw(*this, difficulty, id));
+        }
 
     for (std::size_t i = 0; i + 1 < unlockedEmoji.size(); i += 2) {
         const int set = unlockedEmoji[i], id = unlockedEmoji[i + 1];

@@ -1,6 +1,7 @@
 #include "core/time/network_tools.h"
 
 #include "core/services/the.h"
+#include "core/time/date_bounds.h"
 #include "core/time/time_request.h"
 
 namespace Quorvel::Casino {
@@ -10,6 +11,11 @@ NetworkTools::NetworkTools()
 
 bool NetworkTools::IsOnline() {
     return TimeRequest::IsServiceReachable();
+}
+
+void NetworkTools::OnAnswerTaken() {
+    // Before any timer reads the new time, so none counts down longer than its period from it.
+    if (PlayerManager::Instance() && DateBounds::Apply(The::Data(), nowTicks)) The::SaveData();
 }
 
 bool& NetworkTools::TimeServerAvailableFlag() const {

@@ -22,6 +22,7 @@ public:
 
 private:
     bool& TimeServerAvailableFlag() const override;
+    void OnAnswerTaken() override;
 };
 
 } // namespace Quorvel::Casino

@@ -69,6 +69,7 @@ void TimeClient::TakeAnswer() {
     const std::int64_t candidate = Ticks::LocalFromUnixMilliseconds(networkTime) + daysShift * Ticks::PER_DAY;
     if (candidate <= MIN_TIME_TICKS || candidate >= 2 * Ticks::UNIX_EPOCH) return;
     m_nowTicks = candidate;
+    OnAnswerTaken();
     m_timeSet = true;
 }
 

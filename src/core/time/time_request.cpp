@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/web_request.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Quorvel::Casino {
@@ -48,8 +49,19 @@ Wait TimeRequest::Finished() {
 }
 
 std::optional<std::int64_t> TimeRequest::Milliseconds() const {
-    if (m_request) return m_request->Succeeded() ? ReadAnswer(m_request->Body()) : std::nullopt;
-    return IsServiceReachable() ? InRange(Device::UtcMilliseconds()) : std::nullopt;
+    const std::int64_t device = Device::UtcMilliseconds();
+    if (m_request) {
+        const std::optional<std::int64_t> answer =
+            m_request->Succeeded() ? ReadAnswer(m_request->Body()) : std::nullopt;
+        return answer && IsBelievable(*answer, device) ? answer : std::nullopt;
+    }
+    // The computer's clock is the only one there is: only a date before the game can be told wrong.
+    return IsServiceReachable() && device >= EARLIEST_MILLISECONDS ? InRange(device) : std::nullopt;
+}
+
+bool TimeRequest::IsBelievable(std::int64_t milliseconds, std::int64_t deviceMilliseconds) {
+    return milliseconds >= EARLIEST_MILLISECONDS &&
+           milliseconds - std::max(deviceMilliseconds, EARLIEST_MILLISECONDS) <= MOST_AHEAD_MILLISECONDS;
 }
 
 std::optional<std::int64_t> TimeRequest::ReadAnswer(std::string_view body) {

@@ -23,10 +23,18 @@ public:
     static bool IsServiceReachable();
 
     Wait Finished();
-    /// Milliseconds since 1970 UTC. None after a failure, or if the answer is not a date from 1970 to 3938.
+    /// Milliseconds since 1970 UTC. None after a failure, or for an answer that cannot be true (`IsBelievable`).
     std::optional<std::int64_t> Milliseconds() const;
-    /// What `Milliseconds` makes of the text of a successful answer.
+    /// A date from 1970 to 3938 in the text of a successful answer.
     static std::optional<std::int64_t> ReadAnswer(std::string_view body);
+
+    /// No build of the game is older than 1 January 2026: a clock that reads earlier is wrong.
+    static constexpr std::int64_t EARLIEST_MILLISECONDS = 1'767'225'600'000;
+    /// The service is asked so that a computer's clock put forward pays nothing early, so it is believed when it is
+    /// behind that clock; but a month ahead of it (or of 2026, on a computer that has lost its date) it is wrong.
+    static constexpr std::int64_t MOST_AHEAD_MILLISECONDS = 30LL * 24 * 3600 * 1000;
+    /// An answer of the service, given the computer's own clock.
+    static bool IsBelievable(std::int64_t milliseconds, std::int64_t deviceMilliseconds);
 
 private:
     std::unique_ptr<WebRequest> m_request;

@@ -1,6 +1,7 @@
 #include "prizes/rules/free_turns.h"
 
 #include "core/defs/delays_defs.h"
+#include "core/time/date_bounds.h"
 #include "core/time/ticks.h"
 #include "core/time/time_client.h"
 
@@ -55,6 +56,16 @@ bool AnyAvailable(const Turns& turns, Feature feature, std::int64_t now) {
 
 int Held(const Turns& turns, int kind) {
     return std::max(turns.count[kind], 0) + (turns.ready[kind] ? 1 : 0);
+}
+
+bool BoundDates(PlayerData& data, std::int64_t now) {
+    bool moved = false;
+    for (int kind = 0; kind < 2; ++kind) {
+        // A wheel's countdown starts a second after the turn.
+        moved |= DateBounds::Bound(data.wheelLastDate[kind], now, kind == 0 ? Ticks::PER_SECOND : 0);
+        moved |= DateBounds::Bound(data.ticketLastDate[kind], now, 0);
+    }
+    return moved;
 }
 
 std::int64_t StampTime(std::int64_t now, std::int64_t deviceNow) {

@@ -36,6 +36,10 @@ bool AnyAvailable(const Turns& turns, Feature feature, std::int64_t now);
 /// What the screen's count badge shows: the stock and the ready turn.
 int Held(const Turns& turns, int kind);
 
+/// The last free turn of each kind of wheel and ticket no later than now (the lucky wheel's a second after), so that
+/// none waits longer than its delay. True if one moved.
+bool BoundDates(PlayerData& data, std::int64_t now);
+
 /// The network clock when it counts, else the device's.
 std::int64_t StampTime(std::int64_t now, std::int64_t deviceNow);
 

@@ -97,10 +97,11 @@ FacedButton& AddItemButton(Object& item, std::string name, const Caption& text, 
     button.dimsWhenDisabled = false;
     const bool withIcon = bool(icon);
     // A caption beside an icon keeps most of the width: the words must stay legible on the item at the back.
-    if (withIcon) AddIcon(*button.face, "Icon", std::move(icon), {-245, 0}, 100);
+    // Its words stop short of the rim on the side away from the icon, about as far as the icon stands from the other.
+    if (withIcon) AddIcon(*button.face, "Icon", std::move(icon), {-252, 0}, 88);
     TextStyle style = Styles::Heading(76);
     style.upperCase = true;
-    AddLabel(*button.face, "Text", text, {withIcon ? 57.f : 0.f, 0}, {withIcon ? 486.f : 580.f, 170}, style);
+    AddLabel(*button.face, "Text", text, {withIcon ? 40.f : 0.f, 0}, {withIcon ? 472.f : 580.f, 170}, style);
     return button;
 }
 
@@ -206,8 +207,10 @@ std::pair<Label&, Label&> AddPrizeLegend(Object& item, Vec2 at, float width, con
     return {top, range};
 }
 
-/// Below the ticket's foot, in the art's units.
-constexpr float TICKET_LABEL_Y = -425;
+/// Below the ticket's foot, in the art's units, and the size of the amount's plate there: a little wider and taller
+/// than the legend under the ticket as the page may enlarge it.
+constexpr float TICKET_LABEL_Y = -380;
+constexpr Vec2 TICKET_LABEL_SIZE{1620, 250};
 
 void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     Object& root = AddLayer(layer, "Result");
@@ -246,8 +249,10 @@ void BuildResultDialog(Object& layer, ResultDialog& dialog, bool withLose) {
     dialog.xLabelLeft = -CANVAS_WIDTH;
     dialog.xLabelRight = CANVAS_WIDTH;
     if (!withLose) return;
-    // On a ticket the amount slides along below it, clear of the rows of amounts that it paid for.
+    // On a ticket the amount slides along below it, clear of the rows of amounts that it paid for, over the legend
+    // of what the ticket pays, which it covers whole at every shape.
     dialog.yLabelSmall = dialog.yLabelGreat = TICKET_LABEL_Y;
+    label.SetSize(TICKET_LABEL_SIZE);
     dialog.dialogLose = AddLayer(root, "Lose");
     // Above the ticket, so that what it showed stays in view.
     Object& lose = AddPicture(*dialog.dialogLose, "Label", "kit/pill", {0, 560}, {1500, 240}).Owner();

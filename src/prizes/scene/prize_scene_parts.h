@@ -34,8 +34,9 @@ struct PrizeScreenParts {
 inline constexpr float COLUMN_X = -770;
 
 /// The ribbon with an item's name over its jackpot panel: as wide as the free corner above the ticket or wheel
-/// allows, and shifted towards it from the panel's centre.
-inline constexpr float NAME_RIBBON_WIDTH = 920, NAME_RIBBON_SHIFT = 80;
+/// allows, and shifted towards it from the panel's centre, so far that on the item at the back its tail stays clear
+/// of the rim of the frame in front.
+inline constexpr float NAME_RIBBON_WIDTH = 920, NAME_RIBBON_SHIFT = 180;
 
 /// The item in play stands in a frame that holds its jackpot, its buttons, its ticket or wheel and its prize
 /// legend; these are the frame's bounds in the item's units.

@@ -206,9 +206,9 @@ void BuildTicketsScene(Scene& scene) {
     screen.overlay = AddBlocker(parts.layer, "Overlay", CLEAR).Owner();
     BuildResultDialog(parts.layer, dialog, true);
     parts.layer.Child("Result").SetAsLastSibling();
-    // The dialog is laid out over the ticket in play, wherever the page puts it.
-    parts.fit.followers.push_back(
-        {parts.layer.Child("Result"), SwitchItems::ITEM1_DEFAULT_LOCAL_POS + TICKET_AT, {0, 0}});
+    // The dialog is laid out over the ticket in play, centred on it wherever the page puts it.
+    const Vec2 ticket = SwitchItems::ITEM1_DEFAULT_LOCAL_POS + TICKET_AT;
+    parts.fit.followers.push_back({parts.layer.Child("Result"), ticket, ticket});
 }
 
 } // namespace Quorvel::Casino::Prizes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/player_data.h"
 #include "core/time/ticks.h"
 
 #include <string>
@@ -24,6 +25,10 @@ constexpr double SecondsUntil(std::int64_t date, std::int64_t now) {
 constexpr std::int64_t TicksOf(int days, int hours, int minutes, int seconds) {
     return days * Ticks::PER_DAY + hours * Ticks::PER_HOUR + minutes * Ticks::PER_MINUTE + seconds * Ticks::PER_SECOND;
 }
+
+/// The VIP cards' periods and claims, the free diamond, the advert card, the happy slot and the special offer: none
+/// lies further from `now` than its own period. True if one moved.
+bool BoundDates(PlayerData& data, std::int64_t now);
 
 /// Seconds that run out in frame time.
 struct Countdown {
