@@ -104,9 +104,29 @@ void TapIf(Session& session, const Step& step) {
         Hold(session, step);
 }
 
+/// The object a drag starts on, whose own units `drag-local` counts in; none for a pixel.
+const Object* DraggedOf(const Word& target) {
+    if (!target.quoted && target.text.starts_with('@')) return nullptr;
+    std::vector<Object*> found = FindShown(target);
+    std::stable_partition(found.begin(), found.end(), [](Object* object) { return object->FindInParents<Control>(); });
+    for (const Object* object : found)
+        if (ReachablePoint(*object)) return object;
+    return nullptr;
+}
+
+/// `drag` moves by pixels of the screen, `drag-local` by the dragged object's own units, which keep to the same
+/// share of a list at every shape of the screen. With `--waits` it says how far it went in the object's own units.
 void Drag(Session& session, const Step& step) {
     const Vec2 from = PointOf(step.At(1));
-    const Vec2 to = Screen::PixelToWorld(Screen::WorldToPixel(from) + Vec2{step.Number(2), -step.Number(3)});
+    const Object* dragged = DraggedOf(step.At(1));
+    const Vec2 by{step.Number(2), -step.Number(3)};
+    const Vec2 to = step.Command() == "drag-local" && dragged ? dragged->ToWorld(dragged->ToLocal(from) + by)
+                                                              : Screen::PixelToWorld(Screen::WorldToPixel(from) + by);
+    if (session.GetOptions().waits) {
+        const Vec2 moved = dragged ? dragged->ToLocal(to) - dragged->ToLocal(from)
+                                   : Screen::WorldToPixel(to) - Screen::WorldToPixel(from);
+        fmt::print("dragged {:.4f} {:.4f}\n", moved.x, -moved.y);
+    }
     session.Touch(from, to, step.Has(4) ? step.Number(4) : 0.3);
 }
 
@@ -218,6 +238,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"tap-if", TapIf},
     {"hold", Hold},
     {"drag", Drag},
+    {"drag-local", Drag},
     {"key", PressKey},
     {"expect", Expect},
     {"expect-no", ExpectNo},

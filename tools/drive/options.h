@@ -23,7 +23,7 @@ struct Options {
     bool window = false;
     bool verbose = false;
     bool timings = false; // Prints the time that each scene took to load.
-    bool waits = false;   // Prints the game time that each `until` and `until-no` ran.
+    bool waits = false;   // Prints the game time that each `until` and `until-no` ran, and how far each drag went.
 
     /// The name is the command line's, without its dashes.
     void Set(const std::string& name, const std::string& value);

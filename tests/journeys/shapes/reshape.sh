@@ -46,11 +46,13 @@ inline "$journey" >"$work/whole.journey"
     { echo "$journey fails as its shape changes:"; tail -3 "$work/reshaped.txt"; exit 1; }
 
 # 3. The same steps from a start at one shape, which the script then keeps. Something may show sooner at one shape
-#    than at another, so each wait for something waits as long as it did as the shape changed.
-{ grep '^waited ' "$work/reshaped.txt" || true; } | cut -d' ' -f2 >"$work/waits.txt"
-awk 'FILENAME == ARGV[1] { waited[++count] = $1; next }
+#    than at another, so each wait for something waits as long as it did as the shape changed. A list may be drawn
+#    smaller at one shape, so each drag moves what it drags as far in its own units as it did as the shape changed.
+{ grep -E '^(waited|dragged) ' "$work/reshaped.txt" || true; } >"$work/waits.txt"
+awk 'FILENAME == ARGV[1] { if ($1 == "waited") waited[++waits] = $2; else dragged[++drags] = $2 " " $3; next }
      /^size / { $0 = "# the shape stays" }
-     /^until(-no)? / { $0 = "wait " waited[++used] }
+     /^until(-no)? / { $0 = "wait " waited[++waited_used] }
+     /^drag / { $1 = "drag-local"; split(dragged[++dragged_used], by, " "); $3 = by[1]; $4 = by[2] }
      { print }' "$work/waits.txt" "$work/reshaped.journey" >"$work/kept.journey"
 failed=0
 for shape in $(grep -o '^list [0-9x]*' "$work/reshaped.txt" | sort -u | cut -d' ' -f2); do
