@@ -11,6 +11,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
+#include "engine/ui/scroll_view.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -104,18 +105,22 @@ void TapIf(Session& session, const Step& step) {
         Hold(session, step);
 }
 
-/// The object a drag starts on, whose own units `drag-local` counts in; none for a pixel.
+/// The content of the scrolling list that a drag starts on, whose own units `drag-local` counts in; none for a drag
+/// that scrolls no list, such as a swipe, which reads the screen's pixels.
 const Object* DraggedOf(const Word& target) {
     if (!target.quoted && target.text.starts_with('@')) return nullptr;
     std::vector<Object*> found = FindShown(target);
     std::stable_partition(found.begin(), found.end(), [](Object* object) { return object->FindInParents<Control>(); });
     for (const Object* object : found)
-        if (ReachablePoint(*object)) return object;
+        if (ReachablePoint(*object)) {
+            const ScrollView* list = object->FindInParents<ScrollView>();
+            return list && list->content ? &*list->content : nullptr;
+        }
     return nullptr;
 }
 
-/// `drag` moves by pixels of the screen, `drag-local` by the dragged object's own units, which keep to the same
-/// share of a list at every shape of the screen. With `--waits` it says how far it went in the object's own units.
+/// `drag` moves by pixels of the screen, `drag-local` by the dragged list's own units, which keep to the same share of
+/// a list at every shape of the screen. With `--waits` it says how far it went in those units.
 void Drag(Session& session, const Step& step) {
     const Vec2 from = PointOf(step.At(1));
     const Object* dragged = DraggedOf(step.At(1));
