@@ -53,12 +53,25 @@ add_test(NAME core.balance_writes COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOUR
 set_tests_properties(core.balance_writes PROPERTIES LABELS core)
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*/*.journey)
+list(FILTER journeys EXCLUDE REGEX "/tests/journeys/shapes/")
 foreach(journey IN LISTS journeys)
     cmake_path(GET journey STEM name)
     cmake_path(GET journey PARENT_PATH folder)
     cmake_path(GET folder FILENAME folder)
     add_test(NAME ${folder}.journey.${name} COMMAND casino-drive ${journey})
     set_tests_properties(${folder}.journey.${name} PROPERTIES LABELS ${folder} TIMEOUT 600)
+endforeach()
+
+# The screen changes shape in mid-play: the journeys of tests/journeys/shapes/, and every screen and dialog that the
+# bench pictures, each compared after every change with a start at that shape.
+file(GLOB reshaped CONFIGURE_DEPENDS tests/journeys/shapes/*.journey bench/shots/*.journey bench/screens/*.journey)
+foreach(journey IN LISTS reshaped)
+    cmake_path(GET journey STEM name)
+    cmake_path(GET journey PARENT_PATH folder)
+    cmake_path(GET folder FILENAME folder)
+    set(test shapes.${folder}.${name})
+    add_test(NAME ${test} COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/shapes/reshape.sh ${CMAKE_BINARY_DIR} ${journey})
+    set_tests_properties(${test} PROPERTIES LABELS shapes TIMEOUT 900)
 endforeach()
 
 # The set-up script for a user who is not root: without sudo, and refused by it.

@@ -38,7 +38,7 @@ void View::ShowWheel() {
 Routine View::ShowWheelCoroutine() {
     co_await Seconds(0.05f);
     canvasRoulette->SetActive(true);
-    Slide(wheelShift, MAIN_DURATION);
+    Slide(1, MAIN_DURATION);
     quickSpin->ShowQuickSpin();
 }
 
@@ -59,10 +59,24 @@ void View::UnblockControls() {
     placeholder->SetActive(false);
 }
 
-void View::Slide(float shift, float seconds) {
-    TweenAnchoredMoveX(*canvasLayout, shift, seconds).SetEase(mainEaseOut);
-    TweenAnchoredMoveX(*canvasRoulette, shift, seconds).SetEase(mainEaseOut);
-    TweenAnchoredMoveX(*statistics, m_statisticsX + shift, seconds).SetEase(mainEaseOut);
+void View::SetWheelShift(float shift) {
+    wheelShift = shift;
+    if (m_slide != 0) PlaceSlide();
+}
+
+void View::Slide(float to, float seconds) {
+    m_slideTween.Kill();
+    m_slideTween = TweenValue(*this, m_slide, to, seconds, [this](float slide) {
+                       m_slide = slide;
+                       PlaceSlide();
+                   }).SetEase(mainEaseOut);
+}
+
+void View::PlaceSlide() {
+    const float shift = m_slide * wheelShift;
+    canvasLayout->SetAnchoredX(shift);
+    canvasRoulette->SetAnchoredX(shift);
+    statistics->SetAnchoredX(m_statisticsX + shift);
 }
 
 void View::ShowControls() {

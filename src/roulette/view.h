@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace Quorvel::Casino {
 namespace Roulette {
@@ -41,16 +42,22 @@ public:
     /// Ends when the table has all but come to rest.
     Routine ShowTable();
     void UnblockControls();
+    /// For a screen of another shape: table and wheel stand as far along their slide as they did.
+    void SetWheelShift(float shift);
 
 private:
     void Awake() override;
 
-    void Slide(float shift, float seconds);
+    /// From where they stand to the table, 0, or to the wheel, 1.
+    void Slide(float to, float seconds);
+    void PlaceSlide();
     void ShowControls();
     void HideControls();
     Routine ShowWheelCoroutine();
 
     float m_statisticsX = 0;
+    float m_slide = 0; // How far along the way to the wheel.
+    Tween m_slideTween;
 };
 
 } // namespace Quorvel::Casino::Roulette

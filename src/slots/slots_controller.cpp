@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "kit/gauges.h"
@@ -30,6 +31,10 @@ void SlotsController::Start() {
     m_diamondsValue->SetText(Utilities::FormatMoney(The::Data().diamonds));
 
     m_infoButton->onClick.Connect(*this, &SlotsController::OnInfoButtonClick);
+    Screen::Reshaped().Connect(*this, [this] {
+        if (m_infoPlace > 0) PlaceInfo();
+        PlaceTabs();
+    });
     m_infoCloseButton->onClick.Connect(*this, &SlotsController::OnInfoCloseButtonClick);
     m_paytableButton->onClick.Connect(*this, &SlotsController::OnPaytableButtonClicked);
     m_paylinesButton->onClick.Connect(*this, &SlotsController::OnPaylinesButtonClicked);

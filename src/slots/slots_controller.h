@@ -179,6 +179,10 @@ private:
     Routine GameplayToInfoCoroutine();
     Routine InfoToGameplayCoroutine();
     Routine InfoTabCoroutine(bool toPaylines);
+    /// Places the gameplay and the info screens, and the info's tabs and pages, for the slides' places and the
+    /// screen's width.
+    void PlaceInfo();
+    void PlaceTabs();
     /// Counts a label to a value; only the newest count or setting of a label writes it.
     void CountLabel(Label& label, std::int64_t from, std::int64_t to, float duration, bool feedsTotalWin = false);
     void SetLabelNow(Label& label, std::int64_t value);
@@ -196,6 +200,8 @@ private:
     float m_winStreakBar = 1;
     bool m_isInInfoScreen = false;
     bool m_infoMoving = false;
+    float m_infoPlace = 0; // 0 on the gameplay, 1 on the info screen.
+    float m_tabPlace = -1; // 0 on the paytable, 1 on the paylines; below 0 until a tab is pressed.
     bool m_isAutoSpin = false;
     bool m_autoSpinMenuOpen = false;
     bool m_autoSpinShouldStop = false;

@@ -106,12 +106,10 @@ Routine SlotsController::GameplayToInfoCoroutine() {
     m_infoMoving = true;
     m_infoCloseButton->SetInteractable(false);
     m_info->SetActive(true);
-    const float gameplayWidth = m_gameplay->Size().x, infoWidth = m_info->Size().x;
     for (float t = 0; t < m_screenTransitionDuration;) {
         t += Time::Delta();
-        const float share = t / m_screenTransitionDuration;
-        m_gameplay->SetAnchoredX(SmoothStep(0, gameplayWidth, share));
-        m_info->SetAnchoredX(SmoothStep(-infoWidth, 0, share));
+        m_infoPlace = SmoothStep(0, 1, t / m_screenTransitionDuration);
+        PlaceInfo();
         co_await NextFrame();
     }
     m_infoMoving = false;
@@ -123,12 +121,10 @@ Routine SlotsController::InfoToGameplayCoroutine() {
     m_isInInfoScreen = false;
     m_infoMoving = true;
     m_infoCloseButton->SetInteractable(false);
-    const float gameplayWidth = m_gameplay->Size().x, infoWidth = m_info->Size().x;
     for (float t = 0; t < m_screenTransitionDuration;) {
         t += Time::Delta();
-        const float share = t / m_screenTransitionDuration;
-        m_gameplay->SetAnchoredX(SmoothStep(gameplayWidth, 0, share));
-        m_info->SetAnchoredX(SmoothStep(0, -infoWidth, share));
+        m_infoPlace = SmoothStep(1, 0, t / m_screenTransitionDuration);
+        PlaceInfo();
         co_await NextFrame();
     }
     m_info->SetActive(false);
@@ -146,17 +142,27 @@ void SlotsController::OnPaylinesButtonClicked() {
 }
 
 Routine SlotsController::InfoTabCoroutine(bool toPaylines) {
-    const float tab = m_infoTab->Size().x, gameplayWidth = m_gameplay->Size().x, infoWidth = m_info->Size().x;
-    const float sign = toPaylines ? 1 : -1;
     for (float t = 0; t < m_infoTabTransitionDuration;) {
         t += Time::Delta();
-        const float share = t / m_infoTabTransitionDuration;
-        m_infoTab->SetAnchoredX(SmoothStep(-sign * tab / 2, sign * tab / 2, share));
-        m_infoPaytable->SetAnchoredX(toPaylines ? SmoothStep(0, gameplayWidth, share)
-                                                : SmoothStep(gameplayWidth, 0, share));
-        m_infoPaylines->SetAnchoredX(toPaylines ? SmoothStep(-infoWidth, 0, share) : SmoothStep(0, -infoWidth, share));
+        m_tabPlace = SmoothStep(toPaylines ? 0 : 1, toPaylines ? 1 : 0, t / m_infoTabTransitionDuration);
+        PlaceTabs();
         co_await NextFrame();
     }
+}
+
+void SlotsController::PlaceInfo() {
+    // The screens' widths are read each time, so that a slide, or a screen at rest, follows a change of shape.
+    const float gameplayWidth = m_gameplay->Size().x, infoWidth = m_info->Size().x;
+    m_gameplay->SetAnchoredX(Lerp(0.f, gameplayWidth, m_infoPlace));
+    m_info->SetAnchoredX(Lerp(-infoWidth, 0.f, m_infoPlace));
+}
+
+void SlotsController::PlaceTabs() {
+    if (m_tabPlace < 0) return; // As built, until a tab is first pressed.
+    const float tab = m_infoTab->Size().x, gameplayWidth = m_gameplay->Size().x, infoWidth = m_info->Size().x;
+    m_infoTab->SetAnchoredX(Lerp(-tab / 2, tab / 2, m_tabPlace));
+    m_infoPaytable->SetAnchoredX(Lerp(0.f, gameplayWidth, m_tabPlace));
+    m_infoPaylines->SetAnchoredX(Lerp(-infoWidth, 0.f, m_tabPlace));
 }
 
 void SlotsController::InitializePaytable() {

@@ -3,12 +3,15 @@
 #include "core/saves/save_files.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
+#include "drive/options.h"
 #include "drive/session.h"
 #include "drive/targets.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/input.h"
+#include "engine/ui/scroll_view.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -61,6 +64,14 @@ void ExpectNo(Session&, const Step& step) {
     if (const auto found = Shown(step); !found.empty()) throw Failure(found[0]->Path() + " is on the screen");
 }
 
+/// Runs frames until the condition holds, and with `--waits` says for how long.
+bool RunUntil(Session& session, const std::function<bool()>& condition, double seconds) {
+    const double start = Time::SinceStart();
+    const bool held = session.RunUntil(condition, seconds);
+    if (session.GetOptions().waits) fmt::print("waited {:.6f}\n", Time::SinceStart() - start);
+    return held;
+}
+
 void ExpectNoPress(Session&, const Step& step) {
     // Gone, covered or greyed out: no shown copy of the control would take a tap.
     for (Object* object : Shown(step))
@@ -74,14 +85,14 @@ void Until(Session& session, const Step& step) {
         const Control* control = NamesText(step) ? nullptr : object->Find<Control>();
         return !control || (control->IsInteractable() && ReachablePoint(*object));
     };
-    if (session.RunUntil([&] { return std::ranges::any_of(Shown(step), ready); }, Patience(step))) return;
+    if (RunUntil(session, [&] { return std::ranges::any_of(Shown(step), ready); }, Patience(step))) return;
     Expect(session, step);
     PointOf(step.At(1));
     throw Failure(step.At(1).text + " stays disabled");
 }
 
 void UntilNo(Session& session, const Step& step) {
-    if (!session.RunUntil([&step] { return Shown(step).empty(); }, Patience(step))) ExpectNo(session, step);
+    if (!RunUntil(session, [&step] { return Shown(step).empty(); }, Patience(step))) ExpectNo(session, step);
 }
 
 void Hold(Session& session, const Step& step) {
@@ -94,9 +105,33 @@ void TapIf(Session& session, const Step& step) {
         Hold(session, step);
 }
 
+/// The content of the scrolling list that a drag starts on, whose own units `drag-local` counts in; none for a drag
+/// that scrolls no list, such as a swipe, which reads the screen's pixels.
+const Object* DraggedOf(const Word& target) {
+    if (!target.quoted && target.text.starts_with('@')) return nullptr;
+    std::vector<Object*> found = FindShown(target);
+    std::stable_partition(found.begin(), found.end(), [](Object* object) { return object->FindInParents<Control>(); });
+    for (const Object* object : found)
+        if (ReachablePoint(*object)) {
+            const ScrollView* list = object->FindInParents<ScrollView>();
+            return list && list->content ? &*list->content : nullptr;
+        }
+    return nullptr;
+}
+
+/// `drag` moves by pixels of the screen, `drag-local` by the dragged list's own units, which keep to the same share of
+/// a list at every shape of the screen. With `--waits` it says how far it went in those units.
 void Drag(Session& session, const Step& step) {
     const Vec2 from = PointOf(step.At(1));
-    const Vec2 to = Screen::PixelToWorld(Screen::WorldToPixel(from) + Vec2{step.Number(2), -step.Number(3)});
+    const Object* dragged = DraggedOf(step.At(1));
+    const Vec2 by{step.Number(2), -step.Number(3)};
+    const Vec2 to = step.Command() == "drag-local" && dragged ? dragged->ToWorld(dragged->ToLocal(from) + by)
+                                                              : Screen::PixelToWorld(Screen::WorldToPixel(from) + by);
+    if (session.GetOptions().waits) {
+        const Vec2 moved = dragged ? dragged->ToLocal(to) - dragged->ToLocal(from)
+                                   : Screen::WorldToPixel(to) - Screen::WorldToPixel(from);
+        fmt::print("dragged {:.4f} {:.4f}\n", moved.x, -moved.y);
+    }
     session.Touch(from, to, step.Has(4) ? step.Number(4) : 0.3);
 }
 
@@ -208,13 +243,19 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"tap-if", TapIf},
     {"hold", Hold},
     {"drag", Drag},
+    {"drag-local", Drag},
     {"key", PressKey},
     {"expect", Expect},
     {"expect-no", ExpectNo},
     {"expect-no-press", ExpectNoPress},
     {"expect-log", ExpectLog},
     {"expect-shown", ExpectShown},
-    {"list", [](Session&, const Step&) { ListScreen(); }},
+    {"list",
+     [](Session&, const Step& step) {
+         if (step.Has(1)) fmt::print("list {}\n", step.From(1));
+         ListScreen();
+     }},
+    {"size", [](Session& s, const Step& step) { s.Reshape(ParseSize(step.At(1).text)); }},
     {"shot", Shot},
     {"open", Open},
     {"send", Send},
@@ -233,7 +274,9 @@ Outcome Execute(Session& session, const Step& step) {
         return RunMonkey(session, step.Number(1), step.Has(2));
     }
 
-    if (SET_UP_COMMANDS.contains(name)) {
+    if (name == "size" && !session.HasStarted()) {
+        session.Reshape(ParseSize(step.At(1).text));
+    } else if (SET_UP_COMMANDS.contains(name)) {
         SET_UP_COMMANDS.at(name)(session, step);
     } else if (PLAY_COMMANDS.contains(name)) {
         session.GetGame();

@@ -16,16 +16,12 @@ std::int64_t ParseInstant(const std::string& text) {
         .count();
 }
 
-namespace {
-
 Vec2 ParseSize(const std::string& text) {
     int width = 0, height = 0;
     if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
         throw Failure("a size is written like 1920x1080");
     return {width, height};
 }
-
-} // namespace
 
 void Options::Set(const std::string& name, const std::string& value) {
     if (name == "data")
@@ -44,6 +40,8 @@ void Options::Set(const std::string& name, const std::string& value) {
         window = true;
     else if (name == "verbose")
         verbose = true;
+    else if (name == "waits")
+        waits = true;
     else if (name == "timings")
         timings = true;
     else

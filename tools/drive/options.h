@@ -7,6 +7,9 @@
 
 namespace Quorvel::Drive {
 
+/// Of a size written like 1920x1080.
+Vec2 ParseSize(const std::string& text);
+
 /// Milliseconds since 1970 UTC of an instant written like 2026-07-15T12:00:00Z.
 std::int64_t ParseInstant(const std::string& text);
 
@@ -20,6 +23,7 @@ struct Options {
     bool window = false;
     bool verbose = false;
     bool timings = false; // Prints the time that each scene took to load.
+    bool waits = false;   // Prints the game time that each `until` and `until-no` ran, and how far each drag went.
 
     /// The name is the command line's, without its dashes.
     void Set(const std::string& name, const std::string& value);

@@ -13,6 +13,7 @@
 #include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -427,6 +428,20 @@ void BuildAvatarLegacyScene(Scene& scene) {
     close.onClick.Connect(editor, [&editor] {
         editor.SaveAssetsCurrentSelection();
         Scenes::Unload(editor.Owner().GetScene());
+    });
+
+    // 7. A screen that takes another shape spreads the bands as a start at that shape does.
+    Screen::Reshaped().Connect(canvas, [&canvas, &root] {
+        const Spread spread = SpreadFor(canvas.Size().y);
+        canvas.Child("Title").SetAnchoredY(960 + spread.top);
+        canvas.Child("Close").At({1750, 925 + spread.top});
+        root.SetHeight(2160 - 2 * spread.bottom);
+        root.Child("Stage").At(STAGE_AT + Vec2{0, spread.stage});
+        root.Child("Controls").SetAnchoredY(CONTROLS_Y + spread.bottom);
+        root.Child("Side").SetAnchoredY(320 + spread.stage);
+        root.Child("Categories").SetAnchoredY(BAR_Y + spread.bottom);
+        root.Child("Warning").At(spread.warning);
+        root.Child("PresetList").SetAnchoredY(-50 + spread.stage);
     });
 }
 

@@ -170,7 +170,10 @@ void CharacterCustomizationAssets::Update() {
         if ((upper.Alpha() > 0) != near) upper.SetAlpha(near ? 1 : 0), bottom.SetAlpha(near ? 1 : 0);
         if (!near) continue;
         const float distance = std::abs(x);
-        const float y = distance < limitShift ? defaultShiftY + lift * distance / limitShift : defaultShiftY;
+        // A cell that rests one spacing out sits at the resting height, also where the sums that brought it there
+        // left it a hair short of the spacing.
+        const float y =
+            distance < limitShift - REST_TOLERANCE ? defaultShiftY + lift * distance / limitShift : defaultShiftY;
         if (bottom.LocalPosition().y != y) upper.SetLocalY(y), bottom.SetLocalY(y);
         const float scale = distance < limitScale
                                 ? ASSET_ITEM_DEFAULT_SCALE +

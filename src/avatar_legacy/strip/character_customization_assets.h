@@ -25,6 +25,8 @@ public:
     static constexpr float ASSET_ITEM_DEFAULT_SCALE = 0.7f;
     static constexpr float ASSET_ITEM_MAX_SCALE = 1.1f;
     static constexpr float LIMIT_DISTANCE_FOR_SHIFT_MULTIPLIER = 1.0f;
+    /// How far short of a place, in local units, a cell still counts as resting there.
+    static constexpr float REST_TOLERANCE = 0.01f;
     static constexpr float LIMIT_DISTANCE_FOR_SCALE_MULTIPLIER = 2.0f;
     static constexpr float LIMIT_DISTANCE_FOR_HIDE_MULTIPLIER = 0.5f;
     static constexpr float LIMIT_DISTANCE_FOR_HIDE_MULTIPLIER_2 = 0.05f;

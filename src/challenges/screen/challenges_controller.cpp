@@ -279,7 +279,10 @@ void ChallengesController::ShowDialogChange() {
     panel.SetScale(0).SetWorldPosition(m_challengeItems[std::size_t(m_changingChallengeId)]->GetBtnChangePos());
     panel.SetBlocksInput(true);
     TweenScale(panel, 1, 0.25f).SetEase(Ease::OutBack);
-    TweenWorldMove(panel, {0, 0}, 0.25f).SetEase(Ease::OutBack);
+    const auto button = [this, item = m_changingChallengeId] {
+        return m_challengeItems[std::size_t(item)]->GetBtnChangePos();
+    };
+    TweenWorldMoveBetween(panel, button, [] { return Vec2{0, 0}; }, 0.25f).SetEase(Ease::OutBack);
 }
 
 void ChallengesController::HideDialogChange() {
@@ -288,7 +291,10 @@ void ChallengesController::HideDialogChange() {
     Object& panel = *m_dialogChange->panel;
     panel.SetBlocksInput(false);
     TweenScale(panel, 0, 0.1f);
-    TweenWorldMove(panel, m_challengeItems[std::size_t(m_changingChallengeId)]->GetBtnChangePos(), 0.1f);
+    const auto button = [this, item = m_changingChallengeId] {
+        return m_challengeItems[std::size_t(item)]->GetBtnChangePos();
+    };
+    TweenWorldMoveBetween(panel, PlaceNow(panel), button, 0.1f);
     TweenAlpha(dialog, 0, 0.1f).OnComplete(*this, [&dialog] { dialog.SetActive(false); });
 }
 

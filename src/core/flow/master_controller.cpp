@@ -72,13 +72,19 @@ Controller* LoadHidden(std::string_view sceneName) {
 } // namespace
 
 void MasterController::Awake() {
-    if (Screen::Aspect() < 1.34f) m_splash->SetLocalX(-50);
+    m_splashX = m_splash->LocalPosition().x;
+    FitScreen();
+    Screen::Reshaped().Connect(*this, &MasterController::FitScreen);
     m_splash->SetAlpha(0).SetActive(m_runStartUp);
     m_loadingMessage->SetActive(false);
     m_unreadableMessage->SetActive(false);
     m_openElsewhereMessage->SetActive(false);
     m_saveFailing->SetActive(false);
     SetInputBlocked(false);
+}
+
+void MasterController::FitScreen() {
+    m_splash->SetLocalX(m_splashX + (Screen::Aspect() < 1.34f ? -50 : 0));
 }
 
 void MasterController::Start() {

@@ -41,6 +41,11 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    /// The start logo's place for the screen's shape.
+    void FitScreen();
+
+    float m_splashX = 0; // At 16:9.
+
     void Update() override;
 
     Routine StartUp();

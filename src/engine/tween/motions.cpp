@@ -9,6 +9,7 @@ template <class T>
 struct Property {
     std::function<T()> get;
     std::function<void(T)> set;
+    Motion::Kind kind = Motion::Kind::Other;
 };
 
 template <class T, class Target, class Result>
@@ -20,13 +21,17 @@ Property<Vec2> WorldPlace(Object& o) {
     return Of(o, &Object::WorldPosition, &Object::SetWorldPosition);
 }
 Property<Vec2> LocalPlace(Object& o) {
-    return Of(o, &Object::LocalPosition, &Object::SetLocalPosition);
+    Property<Vec2> place = Of(o, &Object::LocalPosition, &Object::SetLocalPosition);
+    place.kind = Motion::Kind::LocalPlace;
+    return place;
 }
 Property<Vec2> AnchoredPlace(Object& o) {
     return Of(o, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
 }
 Property<Vec2> ScaleOf(Object& o) {
-    return Of<Vec2, Object, Object&>(o, &Object::Scale, &Object::SetScale);
+    Property<Vec2> scale = Of<Vec2, Object, Object&>(o, &Object::Scale, &Object::SetScale);
+    scale.kind = Motion::Kind::Scale;
+    return scale;
 }
 Property<Vec2> SizeOf(Object& o) {
     return Of(o, &Object::Size, &Object::SetSize);
@@ -42,9 +47,13 @@ public:
     Change(Property<T> property, T to) : m_property(std::move(property)), m_from(to), m_to(to) {}
     void Begin() override { m_from = m_property.get(); }
     void Apply(float progress) override { m_property.set(Lerp(m_from, m_to, progress)); }
-    void Shift(Vec2 offset) override {
-        if constexpr (std::is_same_v<T, Vec2>) m_from += offset, m_to += offset;
+    void Remap(Vec2 scale, Vec2 offset, bool start) override {
+        if constexpr (std::is_same_v<T, Vec2>) {
+            if (start) m_from = m_from * scale + offset;
+            m_to = m_to * scale + offset;
+        }
     }
+    Kind Changes() const override { return m_property.kind; }
 
 private:
     Property<T> m_property;
@@ -62,7 +71,11 @@ public:
         value[m_axis] = Lerp(m_from, m_to, progress);
         m_property.set(value);
     }
-    void Shift(Vec2 offset) override { m_from += offset[m_axis], m_to += offset[m_axis]; }
+    void Remap(Vec2 scale, Vec2 offset, bool start) override {
+        if (start) m_from = m_from * scale[m_axis] + offset[m_axis];
+        m_to = m_to * scale[m_axis] + offset[m_axis];
+    }
+    Kind Changes() const override { return m_property.kind; }
 
 private:
     Property<Vec2> m_property;
@@ -255,6 +268,27 @@ Tween TweenColor(Graphic& graphic, Color to, float seconds) {
 
 Tween TweenValue(const Trackable& owner, float from, float to, float seconds, std::function<void(float)> apply) {
     return Play(owner, Property<float>{[from] { return from; }, std::move(apply)}, to, seconds);
+}
+
+Tween TweenWorldMoveBetween(Object& o, std::function<Vec2()> from, std::function<Vec2()> to, float seconds) {
+    return TweenValue(o, 0, 1, seconds, [&o, from = std::move(from), to = std::move(to)](float share) {
+        o.SetWorldPosition(Lerp(from(), to(), share));
+    });
+}
+
+std::function<Vec2()> PointOf(const Object& object, Vec2 local) {
+    return [at = Ref<const Object>(object), local, last = object.ToWorld(local)]() mutable {
+        if (at) last = at->ToWorld(local);
+        return last;
+    };
+}
+
+std::function<Vec2()> PlaceOf(const Object& object) {
+    return PointOf(object, {0, 0});
+}
+
+std::function<Vec2()> PlaceNow(const Object& target) {
+    return [at = target.WorldPosition()] { return at; };
 }
 
 Tween TweenPunchPosition(Object& o, Vec2 punch, float seconds, int vibrato, float elasticity) {

@@ -54,7 +54,11 @@ void Tween::Complete() const {
 }
 
 void Tween::Shift(Vec2 offset) const {
-    if (const auto state = m_state.lock()) state->motion->Shift(offset);
+    Remap({1, 1}, offset);
+}
+
+void Tween::Remap(Vec2 scale, Vec2 offset, bool start) const {
+    if (const auto state = m_state.lock()) state->motion->Remap(scale, offset, start);
 }
 
 Wait Tween::operator co_await() const {
@@ -82,6 +86,21 @@ void Complete(const Trackable& target) {
 }
 bool IsPlaying(const Trackable& target) {
     return !Of(target).empty();
+}
+namespace {
+void RemapOf(const Trackable& target, Motion::Kind kind, Vec2 scale, Vec2 offset, bool start) {
+    for (const auto& tween : World::Current().tweens.Matching([&target, kind](const TweenState& state) {
+             return state.target == &target && state.motion->Changes() == kind;
+         }))
+        tween.Remap(scale, offset, start);
+}
+} // namespace
+
+void RemapLocalMoves(const Trackable& target, Vec2 scale, Vec2 offset) {
+    RemapOf(target, Motion::Kind::LocalPlace, scale, offset, true);
+}
+void RemapScales(const Trackable& target, Vec2 scale) {
+    RemapOf(target, Motion::Kind::Scale, scale, {0, 0}, false);
 }
 void Kill(std::string_view tag) {
     std::ranges::for_each(Of(tag), &Tween::Kill);

@@ -43,6 +43,9 @@ public:
     void Complete() const;
     /// Moves both ends of a running move, scale or size tween.
     void Shift(Vec2 offset) const;
+    /// Each end of a running move, scale or size tween becomes `end * scale + offset`; with `start` false, only the
+    /// end it goes to.
+    void Remap(Vec2 scale, Vec2 offset, bool start = true) const;
     Wait operator co_await() const;
 
 protected:
@@ -68,6 +71,14 @@ public:
 Tween TweenWorldMove(Object& target, Vec2 to, float seconds);
 Tween TweenWorldMoveX(Object& target, float to, float seconds);
 Tween TweenWorldMoveY(Object& target, float to, float seconds);
+/// A world move whose ends are found again on each step, so that it keeps to them when the screen changes shape.
+Tween TweenWorldMoveBetween(Object& target, std::function<Vec2()> from, std::function<Vec2()> to, float seconds);
+/// For those ends: the world position of an object as it stands at each step, or where it last stood once it is gone.
+std::function<Vec2()> PlaceOf(const Object& object);
+/// The same for a point of the object's own space, such as the middle of its parent for a child's local (0, 0).
+std::function<Vec2()> PointOf(const Object& object, Vec2 local);
+/// Where the target stands now, fixed.
+std::function<Vec2()> PlaceNow(const Object& target);
 Tween TweenLocalMove(Object& target, Vec2 to, float seconds);
 Tween TweenLocalMoveX(Object& target, float to, float seconds);
 Tween TweenLocalMoveY(Object& target, float to, float seconds);
@@ -106,6 +117,11 @@ namespace Tweens {
 void Kill(const Trackable& target);
 void Complete(const Trackable& target);
 bool IsPlaying(const Trackable& target);
+/// `Tween::Remap` for each tween that moves the target in its parent's space, as the parent's content is scaled and
+/// moved by a new shape of the screen; and for each that scales it.
+void RemapLocalMoves(const Trackable& target, Vec2 scale, Vec2 offset);
+/// The end that each scaling goes to.
+void RemapScales(const Trackable& target, Vec2 scale);
 void Kill(std::string_view tag);
 void Complete(std::string_view tag);
 bool IsPlaying(std::string_view tag);

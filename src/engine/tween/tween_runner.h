@@ -16,7 +16,11 @@ public:
     virtual void Apply(float progress) = 0;
     /// Called between two loops that restart.
     virtual void Rewind() {}
-    virtual void Shift(Vec2 /*offset*/) {}
+    /// Each end of a move, scale or size becomes `end * scale + offset`; with `start` false, only the far one.
+    virtual void Remap(Vec2 /*scale*/, Vec2 /*offset*/, bool /*start*/) {}
+    enum class Kind { Other, LocalPlace, Scale };
+    /// What of its target it changes, as far as `Tweens::Remap` needs to know.
+    virtual Kind Changes() const { return Kind::Other; }
 };
 
 /// A motion with its timing.

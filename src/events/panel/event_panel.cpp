@@ -63,15 +63,19 @@ void EventPanel::Show() {
     m_content->SetScale(0);
     m_main->SetActive(true);
     m_content->SetWorldPosition(m_topBar->GetEventButtonPos(m_item));
-    TweenLocalMove(*m_content, {0, 0}, 0.25f).SetEase(Ease::OutBack);
+    // From the button to the middle, each found again at each step, as the screen may change shape meanwhile.
+    TweenWorldMoveBetween(
+        *m_content, [this] { return m_topBar->GetEventButtonPos(m_item); }, PointOf(*m_content->Parent(), {0, 0}),
+        0.25f)
+        .SetEase(Ease::OutBack);
     TweenScale(*m_content, 1, 0.25f).SetEase(Ease::OutBack);
     PlaySound("ui/open");
 }
 
 void EventPanel::Hide() {
     if (m_interactionsDisabled || !IsOpen()) return;
-    const Vec2 button = m_content->Parent()->ToLocal(m_topBar->GetEventButtonPos(m_item));
-    TweenLocalMove(*m_content, button, 0.1f);
+    TweenWorldMoveBetween(
+        *m_content, PlaceNow(*m_content), [this] { return m_topBar->GetEventButtonPos(m_item); }, 0.1f);
     TweenScale(*m_content, 0, 0.1f).OnComplete(*this, [this] { m_main->SetActive(false); });
     PlaySound("ui/close");
 }

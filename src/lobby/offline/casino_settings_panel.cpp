@@ -23,7 +23,8 @@ void CasinoSettingsPanel::OpenCasinoSettings(int gameId) {
 
     // 2. A closed panel grows out of the game's play button to the middle of the screen.
     Object& content = casinoSettingsContent->SetBlocksInput(true);
-    if (!Owner().IsActiveSelf()) {
+    const bool wasClosed = !Owner().IsActiveSelf();
+    if (wasClosed) {
         content.SetScale(0).SetAlpha(0).SetWorldPosition(casinoOfflineBtnPlay[gameId]->WorldPosition());
         shade->SetAlpha(0);
         Owner().SetActive(true);
@@ -31,7 +32,10 @@ void CasinoSettingsPanel::OpenCasinoSettings(int gameId) {
     Tweens::Kill(content);
     TweenScale(content, 1, SECONDS).SetEase(Ease::OutBack);
     TweenAlpha(content, 1, SECONDS).SetEase(Ease::OutBack);
-    TweenWorldMove(content, {0, 0}, SECONDS).SetEase(Ease::OutBack);
+    TweenWorldMoveBetween(
+        content, wasClosed ? PlaceOf(*casinoOfflineBtnPlay[gameId]) : PlaceNow(content), [] { return Vec2{0, 0}; },
+        SECONDS)
+        .SetEase(Ease::OutBack);
     TweenAlpha(*shade, 1, SECONDS);
 }
 
@@ -44,7 +48,8 @@ void CasinoSettingsPanel::PressedCasinoSettingsBtnClose() {
     Tweens::Kill(content);
     TweenScale(content, 0, SECONDS).SetEase(Ease::Flash).OnComplete(*this, [this] { Owner().SetActive(false); });
     TweenAlpha(content, 0, SECONDS).SetEase(Ease::Flash);
-    TweenWorldMove(content, casinoOfflineBtnPlay[m_gameId]->WorldPosition(), SECONDS).SetEase(Ease::Flash);
+    TweenWorldMoveBetween(content, PlaceNow(content), PlaceOf(*casinoOfflineBtnPlay[m_gameId]), SECONDS)
+        .SetEase(Ease::Flash);
     TweenAlpha(*shade, 0, SECONDS);
 }
 

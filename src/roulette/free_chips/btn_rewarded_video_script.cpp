@@ -29,7 +29,19 @@ BtnRewardedVideoScript::BtnRewardedVideoScript() {
     Receive("ShowRewardedVideoBtnTable", &BtnRewardedVideoScript::ShowRewardedVideoBtnTable);
 }
 
+namespace {
+float ShownScale() {
+    return Screen::Aspect() >= 1.9f ? 0.9f : 1;
+}
+} // namespace
+
 void BtnRewardedVideoScript::Awake() {
+    // A button that is shown takes its size for the screen's new shape; one that opens or closes ends as it would.
+    m_shownScale = ShownScale();
+    Screen::Reshaped().Connect(*this, [this] {
+        const float before = std::exchange(m_shownScale, ShownScale());
+        if (std::abs(btnRewardedVideo->Scale().x - before) < 1e-3f) btnRewardedVideo->SetScale(m_shownScale);
+    });
     btnRewardedVideo->SetScale(0).SetAlpha(0);
     btnRewardedVideoTime->SetScale(0).SetAlpha(0);
     for (const Ref<Object>& chip : chipFromPurchase) chip->SetActive(false);
@@ -56,7 +68,7 @@ void BtnRewardedVideoScript::ShowRewardedVideoBtnTable() {
 Routine BtnRewardedVideoScript::ShowRewardedVideoBtnAnimation() {
     if (std::exchange(m_afterStart, false)) co_await Seconds(1);
     if (IsTableFree()) {
-        TweenScale(*btnRewardedVideo, Screen::Aspect() >= 1.9f ? 0.9f : 1, DURATION_OPEN_B).SetEase(Ease::OutBack);
+        TweenScale(*btnRewardedVideo, ShownScale(), DURATION_OPEN_B).SetEase(Ease::OutBack);
         TweenAlpha(*btnRewardedVideo, 1, DURATION_OPEN_B);
         Sound::Play(*this, "ui/pop");
     }

@@ -47,6 +47,7 @@ private:
     Routine RewardCoroutine();
 
     bool m_offerAvailable = true;
+    float m_shownScale = 1; // For the screen's shape.
     bool m_timeShown = false;
     bool m_afterStart = true;
 };

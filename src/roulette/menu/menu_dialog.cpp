@@ -29,7 +29,7 @@ void MenuDialog::Show(DialogMenuType type, const Object& anchor) {
 
     Tweens::Kill(*panel);
     panel->SetWorldPosition(anchor.WorldPosition()).SetScale(0).SetBlocksInput(true).SetActive(true);
-    TweenWorldMove(*panel, {0, 0}, OPEN_SECONDS).SetEase(Ease::OutBack);
+    TweenWorldMoveBetween(*panel, PlaceOf(anchor), [] { return Vec2{0, 0}; }, OPEN_SECONDS).SetEase(Ease::OutBack);
     TweenScale(*panel, 1, OPEN_SECONDS).SetEase(Ease::OutBack);
 }
 
@@ -37,7 +37,7 @@ void MenuDialog::Hide(const Object& anchor, bool keepShadow) {
     m_open = false;
     keepShadow ? BlockTable() : HideShadow();
     Tweens::Kill(panel->SetBlocksInput(false));
-    TweenWorldMove(*panel, anchor.WorldPosition(), CLOSE_SECONDS);
+    TweenWorldMoveBetween(*panel, PlaceNow(*panel), PlaceOf(anchor), CLOSE_SECONDS);
     TweenScale(*panel, 0, CLOSE_SECONDS).OnComplete(*this, [this] { panel->SetActive(false); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "engine/animation/particles.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "roulette/betting_table.h"
 #include "roulette/results/last_numbers_script.h"
@@ -33,6 +34,19 @@ void DialogAnimationScript::Awake() {
     shadow->SetActive(false);
     dialogWinningNumber->Owner().SetActive(false);
     statisticsWinningNumber->Owner().SetActive(false);
+    Screen::Reshaped().Connect(*this, &DialogAnimationScript::FollowShape);
+}
+
+void DialogAnimationScript::FollowShape() {
+    Object& dialog = dialogWinningNumber->Owner();
+    if (m_numberAt == NumberAt::Wheel) dialog.SetWorldPosition(rouletteCenter->WorldPosition());
+    if (m_numberAt == NumberAt::Flight) PlaceFlight();
+}
+
+void DialogAnimationScript::PlaceFlight() {
+    Object& dialog = dialogWinningNumber->Owner();
+    const Vec2 from = dialog.Parent()->ToWorld(m_flightFrom);
+    dialog.SetWorldPosition(Lerp(from, statisticsWinningNumber->Owner().WorldPosition(), m_flightShare));
 }
 
 void DialogAnimationScript::SetDialogWinningNumber(int number) {
@@ -45,6 +59,7 @@ void DialogAnimationScript::SetDialogWinningNumber(int number) {
 Routine DialogAnimationScript::WinningNumberCoroutine(int number) {
     Object& dialog = dialogWinningNumber->Owner();
     dialog.SetWorldPosition(rouletteCenter->WorldPosition()).SetScale(0).SetAlpha(1).SetActive(true);
+    m_numberAt = NumberAt::Wheel;
     TweenScale(dialog, 1, durationOpen).SetEase(easeOpen);
     particlesWinningNumber->Owner().SetActive(true);
     particlesWinningNumber->Play();
@@ -62,12 +77,19 @@ Routine DialogAnimationScript::FlyToBadgeCoroutine() {
     Object& badge = statisticsWinningNumber->Owner();
     particlesWinningNumber->Owner().SetActive(false);
     Sound::Play(*this, "roulette/number_flight");
-    TweenWorldMove(dialog, badge.WorldPosition(), DURATION_FLIGHT).SetEase(Ease::OutExpo);
+    m_numberAt = NumberAt::Flight;
+    m_flightFrom = dialog.LocalPosition();
+    m_flightShare = 0;
+    TweenValue(dialog, 0, 1, DURATION_FLIGHT, [this](float share) {
+        m_flightShare = share;
+        PlaceFlight();
+    }).SetEase(Ease::OutExpo);
     TweenScale(dialog, SCALE_AFTER_FLIGHT, DURATION_FLIGHT).SetEase(Ease::OutExpo);
     game->wheel->SetDialogWinningNumberAnimationEnded();
     co_await Seconds(DURATION_FLIGHT);
 
     // The badge takes over where the number has landed; the number is gone from sight before it is put away.
+    m_numberAt = NumberAt::Nowhere;
     dialog.SetAlpha(0);
     badge.SetScale(SCALE_WINNING_NUMBER_2).SetActive(true);
     co_await Seconds(0.01f);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace Quorvel {
 class Particles;
@@ -54,6 +55,16 @@ private:
     Routine FlyToBadgeCoroutine();
     Routine MinimizeCoroutine();
     Routine ResultCoroutine(bool won);
+    /// The winning number keeps to the wheel, or to its way to the badge, on a screen of another shape.
+    void FollowShape();
+    void PlaceFlight();
+
+    enum class NumberAt { Nowhere, Wheel, Flight };
+    NumberAt m_numberAt = NumberAt::Nowhere;
+    // The flight's start, in the space of the number's parent, and its share done; it ends at the badge, wherever
+    // that stands.
+    Vec2 m_flightFrom{0, 0};
+    float m_flightShare = 0;
 };
 
 } // namespace Quorvel::Casino::Roulette

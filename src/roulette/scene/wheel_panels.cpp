@@ -63,19 +63,26 @@ WheelPicture AddWheelPicture(Object& parent, std::string name, Vec2 at) {
 void BuildWheel(const Stage& stage) {
     View& view = *stage.game.view;
     RouletteAnimationScript& wheel = *stage.game.wheel;
-    const float parkedX = -stage.canvas.Size().x / 2 - WHEEL_REACH;
     view.canvasRoulette = AddGroup(stage.canvas, "CanvasRoulette", {0, 0});
-    view.wheelShift = WHEEL_X - parkedX;
-
-    Object& center = AddGroup(*view.canvasRoulette, "Center", {parkedX, 0});
+    Object& center = AddGroup(*view.canvasRoulette, "Center", {0, 0});
     view.effectLight = AddPicture(center, "EffectLight", "roulette/spotlight").Owner();
     const WheelPicture picture = AddWheelPicture(center, "Wheel", {0, 0});
-    wheel.wheelScale = Screen::Aspect() >= 1.9f ? 0.9f : 1;
-    picture.root.SetScale(wheel.wheelScale);
     wheel.rouletteEuropean = picture.european;
     wheel.rouletteAmerican = picture.american;
     wheel.rouletteCross = picture.cross;
-    wheel.ball = AddPicture(center, "Ball", "roulette/wheel/ball").Owner().SetScale(wheel.wheelScale);
+    wheel.ball = AddPicture(center, "Ball", "roulette/wheel/ball").Owner();
+    // The wheel waits off the screen's left edge, and is smaller on a wide screen; so it is for each new shape too,
+    // also while it is in view.
+    const auto fit = [&canvas = stage.canvas, &view, &wheel, &center, &bowl = picture.root] {
+        const float parked = -canvas.Size().x / 2 - WHEEL_REACH;
+        center.SetAnchoredX(parked);
+        view.SetWheelShift(WHEEL_X - parked);
+        const float scale = Screen::Aspect() >= 1.9f ? 0.9f : 1;
+        bowl.SetScale(scale);
+        wheel.SetWheelScale(scale);
+    };
+    fit();
+    Screen::Reshaped().Connect(center, fit);
     wheel.soundBallRoll = wheel.Owner().AddChild("SoundBallRoll").Add<AudioSource>("roulette/ball_roll", true);
 
     stage.dialogs.rouletteCenter = center;

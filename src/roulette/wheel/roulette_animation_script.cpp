@@ -38,7 +38,6 @@ void RouletteAnimationScript::InitAllRouletteParameters() {
                                     .quickSpin = record.quickSpin,
                                     .redOnly = record.tutorial,
                                     .wheelDegrees = Wheel().Rotation(),
-                                    .wheelScale = wheelScale,
                                     .history = WheelStatistics::Of(record).History()},
                    Random::Stream("roulette"));
     Show();
@@ -62,7 +61,13 @@ void RouletteAnimationScript::Update() {
 void RouletteAnimationScript::Show() {
     Wheel().SetRotation(m_spin->WheelDegrees());
     rouletteCross->SetRotation(m_spin->WheelDegrees());
-    ball->At(Direction(Degrees(m_spin->BallAngle()) + 90) * m_spin->BallRadius());
+    m_ballAt = Direction(Degrees(m_spin->BallAngle()) + 90) * m_spin->BallRadius();
+    ball->At(m_ballAt * wheelScale);
+}
+
+void RouletteAnimationScript::SetWheelScale(float scale) {
+    wheelScale = scale;
+    ball->SetScale(scale).At(m_ballAt * scale);
 }
 
 void RouletteAnimationScript::PlaySounds(BallDrop::Impact impact) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "roulette/rules/wheel_spin.h"
 
@@ -26,7 +27,8 @@ public:
     /// Its position counts from the wheel's centre.
     WIRED(Object, ball);
     WIRED(AudioSource, soundBallRoll);
-    /// The size at which the wheel is drawn.
+    /// The size at which the wheel is drawn. The ball rolls as on a wheel of full size, so that where it lands does
+    /// not depend on the screen's shape, and is drawn at this size.
     float wheelScale = 1;
 
     /// Starts a spin, the other way round than the last.
@@ -35,6 +37,8 @@ public:
     void StopRouletteRotation();
     void SetQuickSpin(bool active);
     void SetDialogWinningNumberAnimationEnded();
+    /// For a screen of another shape, in the middle of a spin too.
+    void SetWheelScale(float scale);
 
 private:
     void Awake() override;
@@ -47,6 +51,7 @@ private:
     Routine StopRouletteRotationCoroutine();
 
     std::optional<WheelSpin> m_spin;
+    Vec2 m_ballAt{0, 0}; // On a wheel of full size.
     bool m_clockwiseRotation = true;
 };
 

@@ -45,16 +45,29 @@ bool IsBelow(const Object& object, const Object& ancestor) {
 
 void StrategiesMenu::Awake() {
     strategiesContent->SetScale(0).SetAlpha(0);
-    // A wider screen brings the cards closer together; the strip's own x stays in the menu's units.
+    m_arrowX = std::abs(arrowRight->LocalPosition().x);
+    FitScreen();
+    Screen::Reshaped().Connect(*this, &StrategiesMenu::FitScreen);
+}
+
+void StrategiesMenu::FitScreen() {
+    // A wider screen brings the cards closer together; the strip's own x stays in the menu's units. A move under way
+    // on the strip or the arrows goes on between the places the new scale gives its ends.
     const float aspect = Screen::Aspect();
-    m_carouselScale = WideScreen::OnCanvas(WideScreen::CarouselScale(aspect), aspect);
+    const float before =
+        std::exchange(m_carouselScale, WideScreen::OnCanvas(WideScreen::CarouselScale(aspect), aspect));
+    const float raisedBefore = std::exchange(m_listRaise, WideScreen::ListRaise(aspect) / 2);
+    const float ratio = m_carouselScale / before;
+    const Vec2 scale{ratio, 1}, raise{0, m_listRaise - raisedBefore};
+    Tweens::RemapLocalMoves(*scrollRectContent, scale, raise);
     scrollRectContent->SetScale(m_carouselScale);
-    scrollRectContent->SetLocalY(scrollRectContent->LocalPosition().y + WideScreen::ListRaise(aspect) / 2);
+    scrollRectContent->SetLocalPosition(scrollRectContent->LocalPosition() * scale + raise);
     labelBg->SetScale({labelBg->Scale().x, WideScreen::LabelHeightScale(aspect)});
     // The arrows keep to the gaps beside the centred card.
-    m_arrowX = std::abs(arrowRight->LocalPosition().x);
-    for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()})
-        arrow->SetLocalX(arrow->LocalPosition().x * m_carouselScale);
+    for (Object* arrow : {arrowLeft.Get(), arrowRight.Get()}) {
+        Tweens::RemapLocalMoves(*arrow, scale, {0, 0});
+        arrow->SetLocalX(arrow->LocalPosition().x * ratio);
+    }
 }
 
 bool StrategiesMenu::IsZoomedIn() const {
@@ -115,7 +128,9 @@ Routine StrategiesMenu::OpenCoroutine() {
     Sound::Play(*this, "ui/open");
     TweenScale(*strategiesContent, 1, DURATION_ZOOM).SetEase(Ease::OutBack);
     TweenAlpha(*strategiesContent, 1, DURATION_ZOOM);
-    TweenLocalMove(*strategiesContent, {0, 0}, DURATION_ZOOM).SetEase(Ease::OutCubic);
+    TweenWorldMoveBetween(*strategiesContent, PlaceOf(*pivot), PointOf(*strategiesContent->Parent(), {0, 0}),
+                          DURATION_ZOOM)
+        .SetEase(Ease::OutCubic);
     co_await Seconds(DURATION_ZOOM);
     tableUnderneath.Hide();
     enabledSliders = true;
@@ -138,7 +153,8 @@ void StrategiesMenu::HideContent(bool sound) {
     Tweens::Kill(*strategiesContent);
     TweenScale(*strategiesContent, 0, DURATION_ZOOM).SetEase(Ease::InBack);
     TweenAlpha(*strategiesContent, 0, DURATION_ZOOM);
-    TweenWorldMove(*strategiesContent, pivot->WorldPosition(), DURATION_ZOOM).SetEase(Ease::InCubic);
+    TweenWorldMoveBetween(*strategiesContent, PlaceNow(*strategiesContent), PlaceOf(*pivot), DURATION_ZOOM)
+        .SetEase(Ease::InCubic);
 }
 
 void StrategiesMenu::InitCardsForRun() {
@@ -280,9 +296,10 @@ Routine StrategiesMenu::CenterStrategyCoroutine(int from, bool detailAtStart) {
             const int before = target + (from < target ? -1 : 1);
             const float first = Carousel::FirstLegDuration(from, target);
             Object& strip = *scrollRectContent;
-            const float to = -CenterOf(target), rest = duration - first;
-            TweenLocalMoveX(strip, -CenterOf(before), first).OnComplete(strip, [&strip, to, rest] {
-                TweenLocalMoveX(strip, to, rest).SetEase(Ease::OutBack);
+            const float rest = duration - first;
+            // The second leg's end is found as it begins, for the scale the screen's shape gives the strip then.
+            TweenLocalMoveX(strip, -CenterOf(before), first).OnComplete(strip, [this, &strip, target, rest] {
+                TweenLocalMoveX(strip, -CenterOf(target), rest).SetEase(Ease::OutBack);
             });
             if (!disabledIntroSounds) {
                 lastPlaySoundClickStrategieId = from;

@@ -101,6 +101,8 @@ public:
 
 private:
     void Awake() override;
+    /// The strip's scale and height, the title's and the arrows' places for the screen's shape.
+    void FitScreen();
     void Update() override;
 
     Routine OpenCoroutine();
@@ -141,6 +143,7 @@ private:
     float m_dragStartX = 0;
     float m_stripStartX = 0;
     float m_carouselScale = 1;
+    float m_listRaise = 0;
     float m_arrowX = 0;
 };
 

@@ -89,15 +89,29 @@ Routine RunPanel::ActivateStrategyInfoCoroutine() {
     contentMain->SetActive(false);
     Sound::Play(*this, "ui/close");
     // On a wide screen the panel is a little flatter and rests a little lower.
-    const WideScreen::InfoPanelFit fit = WideScreen::InfoPanel(Screen::Aspect());
-    contentStrategy->SetScale({1, fit.heightScale});
+    contentStrategy->SetScale({1, WideScreen::InfoPanel(Screen::Aspect()).heightScale});
+    m_resting = true;
+    TweenLocalMoveY(*contentStrategy, RestY(), DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::OutCirc);
+}
+
+void RunPanel::Awake() {
+    Screen::Reshaped().Connect(*this, &RunPanel::FitScreen);
+}
+
+float RunPanel::RestY() const {
     const Object& bar = *contentStrategy->Parent();
     const Vec2 rest = bar.ToWorld({contentStrategy->LocalPosition().x, posIn});
-    const float restY = bar.ToLocal(rest + Vec2{0, fit.drop}).y;
-    TweenLocalMoveY(*contentStrategy, restY, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::OutCirc);
+    return bar.ToLocal(rest + Vec2{0, WideScreen::InfoPanel(Screen::Aspect()).drop}).y;
+}
+
+void RunPanel::FitScreen() {
+    if (!m_resting) return;
+    Tweens::Complete(*contentStrategy);
+    contentStrategy->SetScale({1, WideScreen::InfoPanel(Screen::Aspect()).heightScale}).SetLocalY(RestY());
 }
 
 Routine RunPanel::DeactivateStrategyInfoCoroutine(bool afterSpin) {
+    m_resting = false;
     Sound::Play(*this, "ui/open");
     TweenLocalMoveY(*contentStrategy, posOut, DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::Flash);
     contentMain->SetLocalY(posOut).SetActive(true);

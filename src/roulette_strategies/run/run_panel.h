@@ -65,6 +65,10 @@ public:
     bool ToggleSequencePreview();
 
 private:
+    void Awake() override;
+    /// The panel's height and resting place for the screen's shape; `restY` is where it rests.
+    void FitScreen();
+    float RestY() const;
     Routine ActivateStrategyInfoCoroutine();
     Routine DeactivateStrategyInfoCoroutine(bool afterSpin);
     Routine CountBet(bool delay, bool repeat);
@@ -74,6 +78,7 @@ private:
     Routine HideSequencePreview();
 
     std::int64_t tempOldBet = 0;
+    bool m_resting = false; // The panel is on its way to its rest, or there.
 };
 
 } // namespace Quorvel::Casino::RouletteStrategies

@@ -83,12 +83,26 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
             .SetAnchoredPosition({-outward * beyond / 2, 0})
             .SetSizeDelta({-beyond, 0});
         if (side == 1) shade.SetScale({-1, 1});
-        if (beyond > 0)
-            AddPicture(fade, "Beyond", "kit/rounded", {0, 0}, {beyond, HEIGHT}, Palette::NIGHT_DEEP)
-                .Owner()
-                .Dock(side == 0 ? Edge::LEFT : Edge::RIGHT);
+        AddPicture(fade, "Beyond", "kit/rounded", {0, 0}, {beyond, HEIGHT}, Palette::NIGHT_DEEP)
+            .Owner()
+            .Dock(side == 0 ? Edge::LEFT : Edge::RIGHT)
+            .SetActive(beyond > 0);
         menu.contentFade[std::size_t(side)] = fade;
     }
+    // A screen of another shape shades another width beyond the fades.
+    Screen::Reshaped().Connect(content, [&menu] {
+        const float beyond = std::max(0.f, 540 * Screen::Aspect() - 960);
+        const float more = beyond - std::exchange(menu.contentFadeBeyond, beyond);
+        for (int side = 0; side < 2; ++side) {
+            Object& fade = *menu.contentFade[std::size_t(side)];
+            Tweens::Complete(fade);
+            fade.SetWidth(fade.Size().x + more);
+            fade.Child("Shade")
+                .SetAnchoredPosition({(side == 0 ? 1.f : -1.f) * beyond / 2, 0})
+                .SetSizeDelta({-beyond, 0});
+            fade.Child("Beyond").SetWidth(beyond).SetActive(beyond > 0);
+        }
+    });
     // The title, the chips and the close button stay clear of the fades.
     for (const char* top : {"Title", "Total", "Close"}) content.Child(top).SetAsLastSibling();
     // 5. The arrows, in the gaps between the centred card and its neighbours, clear of both.

@@ -37,12 +37,19 @@ std::string BadgeSprite(int number) {
 } // namespace
 
 void StatisticsController::Awake() {
+    m_leftX = panelLeft->LocalPosition().x;
+    m_mainX = panelMain->LocalPosition().x;
+    FitScreen();
+    Screen::Reshaped().Connect(*this, &StatisticsController::FitScreen);
+}
+
+void StatisticsController::FitScreen() {
     const float aspect = Screen::Aspect();
     const WideScreen::StatisticsFit fit = WideScreen::Statistics(aspect);
     contentStatistics->SetScale(WideScreen::OnCanvas(fit.contentScale, aspect));
     labelBg->SetScale({labelBg->Scale().x, fit.labelHeightScale});
-    panelLeft->SetLocalX(panelLeft->LocalPosition().x - fit.shift);
-    panelMain->SetLocalX(panelMain->LocalPosition().x + fit.shift);
+    panelLeft->SetLocalX(m_leftX - fit.shift);
+    panelMain->SetLocalX(m_mainX + fit.shift);
 }
 
 int StatisticsController::NumberCount() const {
@@ -96,7 +103,8 @@ Routine StatisticsController::OpenStatisticsCoroutine() {
     Sound::Play(*this, "ui/open");
     TweenScale(*content, 1, DURATION_OPEN).SetEase(Ease::OutBack);
     TweenAlpha(*content, 1, DURATION_OPEN);
-    TweenLocalMove(*content, {0, 0}, DURATION_OPEN).SetEase(Ease::OutCubic);
+    TweenWorldMoveBetween(*content, PlaceOf(*pivot), PointOf(*content->Parent(), {0, 0}), DURATION_OPEN)
+        .SetEase(Ease::OutCubic);
     if (!std::exchange(firstStart, true)) firstDelay = true;
     SetMainBtns(false);
     SetLeftPanelBtns();
@@ -121,7 +129,7 @@ Routine StatisticsController::EndCoroutine() {
     Tweens::Kill(*content);
     TweenScale(*content, 0, DURATION_CLOSE).SetEase(Ease::InBack);
     TweenAlpha(*content, 0, DURATION_CLOSE);
-    TweenWorldMove(*content, pivot->WorldPosition(), DURATION_CLOSE);
+    TweenWorldMoveBetween(*content, PlaceNow(*content), PlaceOf(*pivot), DURATION_CLOSE);
     co_await Seconds(DURATION_CLOSE);
     endFlag = false;
     game->CloseDialogStatistics();

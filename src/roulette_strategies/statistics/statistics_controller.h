@@ -97,6 +97,9 @@ public:
 
 private:
     void Awake() override;
+    /// The dialog's fit for the screen's shape.
+    void FitScreen();
+    float m_leftX = 0, m_mainX = 0; // At 16:9.
     void InitBeforeShow();
     void Fill(bool animate);
     void SetMainBtns(bool animate);

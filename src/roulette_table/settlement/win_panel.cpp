@@ -20,7 +20,12 @@ float WinPanel::Drop(float aspect) {
 }
 
 void WinPanel::Start() {
-    dialogWin->At(dialogWin->AnchoredPosition() - Vec2{0, Drop(Screen::Aspect())});
+    m_drop = Drop(Screen::Aspect());
+    dialogWin->At(dialogWin->AnchoredPosition() - Vec2{0, m_drop});
+    Screen::Reshaped().Connect(*this, [this] {
+        const float before = std::exchange(m_drop, Drop(Screen::Aspect()));
+        dialogWin->At(dialogWin->AnchoredPosition() - Vec2{0, m_drop - before});
+    });
 }
 
 void WinPanel::Show(int64_t winValue, float duration, float glowDuration) {

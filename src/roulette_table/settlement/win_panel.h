@@ -28,6 +28,8 @@ public:
 private:
     void Start() override;
     void SetAmount(std::int64_t winValue);
+
+    float m_drop = 0; // How far the panel stands below its place, for the screen's shape.
 };
 
 } // namespace Quorvel::Casino::RouletteTable

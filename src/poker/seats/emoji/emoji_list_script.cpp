@@ -128,7 +128,9 @@ Routine EmojiListScript::OpenCoroutine() {
     sounds->PlaySoundDialogOpen();
     TweenScale(panel, 1, DURATION_LIST_SHOW).SetEase(Ease::OutBack);
     TweenAlpha(panel, 1, DURATION_LIST_SHOW);
-    TweenWorldMove(panel, {0, 0}, DURATION_LIST_SHOW).SetEase(Ease::OutBack);
+    TweenWorldMoveBetween(
+        panel, PlaceOf(*playersBtnEmoji), [] { return Vec2{0, 0}; }, DURATION_LIST_SHOW)
+        .SetEase(Ease::OutBack);
     StartRoutine(&EmojiListScript::AutoCloseCoroutine);
 }
 
@@ -206,7 +208,7 @@ void EmojiListScript::Shrink(bool chosen) {
     Tweens::Kill(panel);
     TweenScale(panel, 0, DURATION_LIST_HIDE).SetEase(Ease::InBack);
     TweenAlpha(panel, 0, DURATION_LIST_HIDE);
-    TweenWorldMove(panel, playersBtnEmoji->WorldPosition(), DURATION_LIST_HIDE).SetEase(Ease::InBack);
+    TweenWorldMoveBetween(panel, PlaceNow(panel), PlaceOf(*playersBtnEmoji), DURATION_LIST_HIDE).SetEase(Ease::InBack);
     overlay->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "poker/seats/rankings/hand_rankings_script.h"
 
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "kit/cards.h"
 #include "poker/seats/controls/bet_list_script.h"
@@ -23,6 +24,17 @@ constexpr std::array<const char*, TOTAL_COMBINATIONS> KEYS{
 
 const char* CombinationKey(int combination) {
     return KEYS[std::clamp(combination, 0, TOTAL_COMBINATIONS - 1)];
+}
+
+void HandRankingsScript::Awake() {
+    // An open list takes the height of the screen's new shape, also while it opens.
+    m_listHeight = DialogHeight();
+    Screen::Reshaped().Connect(*this, [this] {
+        const float ratio = DialogHeight() / std::exchange(m_listHeight, DialogHeight());
+        if (!m_listOpen || ratio == 1) return;
+        Tweens::RemapScales(*list, Vec2(ratio));
+        list->SetScale(list->Scale() * ratio);
+    });
 }
 
 void HandRankingsScript::Init() {

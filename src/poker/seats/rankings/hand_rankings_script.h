@@ -44,6 +44,7 @@ public:
     Object& Button() const { return *button; }
 
 private:
+    void Awake() override;
     void SetPlayersCombination(const Hand& hand);
     void ChangeBtnText(const char* key, float seconds);
     void SetBtnArrowRotation(float degrees);
@@ -52,6 +53,7 @@ private:
 
     bool m_listEnabled = false;
     bool m_listOpen = false;
+    float m_listHeight = 1; // For the screen's shape.
 };
 
 } // namespace Quorvel::Casino::Poker

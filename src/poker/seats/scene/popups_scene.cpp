@@ -51,6 +51,20 @@ BannerPlace WinBannerPlace() {
     return {{0, 294}, {540, 90}};
 }
 
+/// Lays the built banner out for its place at the screen's shape, as building it there would.
+void PlaceWinBanner(Object& win) {
+    const BannerPlace place = WinBannerPlace();
+    const float scale = place.size.y / WIN_BANNER_SIZE.y;
+    win.At(place.at).SetSize(place.size);
+    win.Child("Rays").SetSize(Vec2{420, 420} * scale);
+    Label& combination = win.Child("Combination").Get<Label>();
+    combination.Owner().At({0, 14 * scale}).SetSize({place.size.x - 60, 56 * scale});
+    combination.SetStyle(Styles::Gold(46 * scale));
+    Label& kicker = win.Child("Kicker").Get<Label>();
+    kicker.Owner().At({0, -30 * scale}).SetSize({place.size.x - 60, 34 * scale});
+    kicker.SetStyle(Styles::Muted(28 * scale));
+}
+
 } // namespace
 
 DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
@@ -77,6 +91,7 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     dialogs.dialogWinKicker =
         AddLabel(win, "Kicker", "", {0, -30 * scale}, {place.size.x - 60, 34 * scale}, Styles::Muted(28 * scale));
     dialogs.dialogWinCombination = win;
+    Screen::Reshaped().Connect(win, [&win] { PlaceWinBanner(win); });
 
     // 3. The ribbon that hails the player as the table's chip leader.
     Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);

@@ -242,6 +242,12 @@ PlayersControllerScript& AddSeats(Object& layer) {
     // The glow that asks the player to answer a raise, round their own seat: a soft light with no hard edge, so that it
     // never reads as an outline drawn across the felt and its rim.
     Object& frames = AddGroup(layer, "WarningFrame", {0, PlayerSeatHeight() + SEAT0_LIFT + 20}, {820, 250});
+    // The player's seat and its glow sit as high as the bottom bar allows at the screen's new shape too.
+    Screen::Reshaped().Connect(frames, [&layer, &frames] {
+        frames.SetAnchoredY(PlayerSeatHeight() + SEAT0_LIFT + 20);
+        if (Object* seat = layer.Find(fmt::format("Seat{}", PLAYER_ID)))
+            seat->SetAnchoredY(PlayerSeatHeight() + SEAT0_LIFT);
+    });
     Object& pulse = AddGroup(frames, "Pulse", {0, 0}, {820, 250});
     auto& fade = pulse.Add<EndlessFadeScript>();
     fade.minAlpha = 0.25f;
@@ -347,7 +353,7 @@ void PlacePicker(Object& panel, bool byRaiseButton) {
     constexpr float BET_CHIPS_HALF = 29;
     const float right = player.at.x + player.bet.x - 44 - BET_CHIPS_HALF - PICKER_CLEARANCE;
     const float top = left.at.y + left.gameChip.y - GAME_CHIP_HALF - PICKER_CLEARANCE;
-    panel.At({right - PICKER_SIZE.x / 2, top - PICKER_SIZE.y / 2});
+    panel.Anchor(Edge::CENTER, {right - PICKER_SIZE.x / 2, top - PICKER_SIZE.y / 2});
 }
 
 /// The wheel of amounts of a picker, with an all-in button on top for the bet picker.
@@ -368,6 +374,7 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
     Object& panel = AddPanel(layer, "Panel", {0, 0}, PICKER_SIZE).Owner();
     // The re-buy picker has no button of its own to confirm it, so it stays by the player's seat.
     PlacePicker(panel, BET);
+    Screen::Reshaped().Connect(panel, [&panel] { PlacePicker(panel, BET); });
     list.dialog = panel;
     constexpr float TOP = PICKER_SIZE.y / 2;
     constexpr float INNER = PICKER_SIZE.x - 24;

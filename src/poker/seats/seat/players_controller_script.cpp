@@ -1,5 +1,6 @@
 #include "poker/seats/seat/players_controller_script.h"
 
+#include "engine/scene/screen.h"
 #include "poker/seats/fades.h"
 #include "poker/table/table_part.h"
 
@@ -10,6 +11,14 @@ using namespace PokerDefs;
 void PlayersControllerScript::Awake() {
     for (const Ref<Object>& chip : playersOrderChips) SetShown(*chip, false);
     SetShown(*warningFrames, false);
+    // A seat that moves with the screen's shape takes its order chip along.
+    Screen::Reshaped().Connect(*this, [this] {
+        for (int seat = 0; seat < MAX_PLAYERS; ++seat) {
+            const int rank = oldPlayersOrder[seat];
+            if (rank >= 0 && rank < MAX_PLAYERS && playersOrderChips[rank]->IsActiveSelf())
+                playersOrderChips[rank]->SetLocalPosition(Seat(seat).GetPlayersOrderPosition());
+        }
+    });
 }
 
 void PlayersControllerScript::InitPlayers(const BySeat<int64_t>& totals, bool newTable) {

@@ -16,8 +16,12 @@ public:
     void MoveGameChipsToDefaultPos() { MoveGameChipsToPlayers(true); }
 
 private:
+    void Awake() override;
     Vec2 GetPosition(int chip) const;
     Routine MoveGameChipsToPlayersCoroutine(bool allChipsTogether);
+
+    /// Where each chip goes or rests; a change of the screen's shape finds it again, as the seats move.
+    std::array<Vec2, PokerDefs::TOTAL_GAME_CHIPS> m_ends{};
 };
 
 } // namespace Quorvel::Casino::Poker

@@ -1,5 +1,7 @@
 #include "poker/table/scene/table_panels.h"
 
+#include "engine/scene/screen.h"
+
 #include "core/defs/sorting_order.h"
 #include "core/widgets/pulses.h"
 #include "engine/tween/tween.h"
@@ -64,9 +66,27 @@ void BuildGameChips(Object& layer, GameChipsScript& chips) {
     }
 }
 
+namespace {
+
+/// Where the player's cards reach up to the blinds, they sit a little higher and tighter, clear of them.
+bool BlindsTight() {
+    return PlayerCardsTop() > Layout::TABLE_INFO.y - 42;
+}
+
+void FitBlinds(Object& panel) {
+    const bool tight = BlindsTight();
+    panel.SetAnchoredY(Layout::TABLE_INFO.y + (tight ? 13.f : 0.f));
+    for (const char* name : {"Small/Value", "Big/Value"}) {
+        Object& value = panel.Child(name);
+        value.SetAnchoredY(tight ? -16.f : -19.f).SetHeight(tight ? 32.f : 38.f);
+        value.Get<Label>().SetFontSize(tight ? 28 : 32);
+    }
+}
+
+} // namespace
+
 TableInfoScript& BuildTableInfo(Object& layer) {
-    // Where the player's cards reach up to the blinds, they sit a little higher and tighter, clear of them.
-    const bool tight = PlayerCardsTop() > Layout::TABLE_INFO.y - 42;
+    const bool tight = BlindsTight();
     Object& panel = AddGroup(layer, "Blinds", Layout::TABLE_INFO + Vec2{0, tight ? 13.f : 0.f}).SetAlpha(0);
     const auto addBlind = [&panel, tight](const char* name, const char* key, float x) -> Label& {
         Object& blind = AddGroup(panel, name, {x, 0});
@@ -79,6 +99,7 @@ TableInfoScript& BuildTableInfo(Object& layer) {
     TableInfoScript& info = panel.Add<TableInfoScript>();
     info.tableInfoSBValue = addBlind("Small", "poker_small_blind", -140);
     info.tableInfoBBValue = addBlind("Big", "poker_big_blind", 140);
+    Screen::Reshaped().Connect(panel, [&panel] { FitBlinds(panel); });
     return info;
 }
 
