@@ -15,6 +15,8 @@ Game::Game(Vec2 screenPixels, bool timeLoads) : m_engine(screenPixels) {
 
 void Game::TakeEvents(Display& display) {
     using Kind = Display::Event::Kind;
+    // Before the pointer's events, so that they land where the new picture shows.
+    if (const auto shape = display.TakeSettledShape()) m_engine.SetScreenSize(*shape);
     for (const Display::Event& event : display.PollEvents()) {
         switch (event.kind) {
         case Kind::PointerDown: Input::PostPointerDown(event.world); break;

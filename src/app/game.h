@@ -14,7 +14,7 @@ public:
     Engine& GetEngine() { return m_engine; }
     bool IsMinimised() const { return m_minimised; }
 
-    /// Passes on what the player did to the window.
+    /// Passes on what the player did to the window, and lays the screens out again once its new shape has settled.
     void TakeEvents(Display& display);
     /// Leaves the frame to be presented or saved.
     void Draw(Display& display);

@@ -33,14 +33,14 @@ void TellFirstFrame() {
 int main() try {
     const bool timings = AsksForTimings();
     if (timings) std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Vec2 screen{1920, 1080};
     // 1. Without its shipped files the game cannot draw a thing, so it says where it looked and stops.
     if (!Device::ReadShipped("art/index.txt"))
         throw std::runtime_error("the game's files are missing from " + Device::ShippedPath("").string());
 
-    // 2. One frame a turn, paced to the target rate; a minimised window only waits for events.
-    Display display(screen, Display::Mode::Window);
-    Casino::Game game(screen, timings);
+    // 2. The window opens in the desktop's shape and the screens are laid out for the shape it opened at. One frame a
+    //    turn, paced to the target rate; a minimised window only waits for events.
+    Display display({}, Display::Mode::Window);
+    Casino::Game game(display.Pixels(), timings);
     FramePacer pacer;
     bool presented = false;
     for (game.TakeEvents(display); !Application::IsQuitRequested(); game.TakeEvents(display)) {

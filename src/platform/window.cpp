@@ -128,8 +128,15 @@ private:
     static inline std::string s_last;
 };
 
+/// A window of no size asked for takes the desktop's own shape.
 PixelSize FitDesktop(PixelSize size) {
     constexpr float ROOM_FOR_FRAME = 0.9f;
+    constexpr PixelSize USUAL{1920, 1080};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_DisplayMode mode;
+        const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
+        size = known ? PixelSize{mode.w, mode.h} : USUAL;
+    }
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return size;
     const float room = std::min(float(desktop.w) / float(size.width), float(desktop.h) / float(size.height));
@@ -316,6 +323,15 @@ PixelSize Window::DrawableSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(m_state->window, &size.width, &size.height);
     return size;
+}
+
+void Window::Resize(PixelSize size) {
+    PixelSize points, pixels;
+    SDL_GetWindowSize(m_state->window, &points.width, &points.height);
+    SDL_GL_GetDrawableSize(m_state->window, &pixels.width, &pixels.height);
+    const float density = float(pixels.width) / float(std::max(points.width, 1));
+    SDL_RestoreWindow(m_state->window);
+    SDL_SetWindowSize(m_state->window, int(float(size.width) / density), int(float(size.height) / density));
 }
 
 void Window::SetIcon(const Bitmap& icon) {

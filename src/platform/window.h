@@ -33,11 +33,14 @@ struct PixelRect {
 /// A window with a current OpenGL ES 3 context. An offscreen one needs no display and is never shown.
 class Window {
 public:
-    /// Throws `std::runtime_error` with a one-line reason.
+    /// Throws `std::runtime_error` with a one-line reason. A window of no size takes the desktop's shape; any window
+    /// is made smaller to fit the desktop with room for its frame.
     Window(const std::string& title, PixelSize size, bool offscreen);
     ~Window();
 
     PixelSize DrawableSize() const;
+    /// Asks for that size in drawable pixels; the desktop may give another, and gives it in its own time.
+    void Resize(PixelSize size);
     void SetIcon(const Bitmap& icon);
     void Swap();
     /// Whether parts of the back buffer can be put in the window without a swap, which leaves the back buffer as it

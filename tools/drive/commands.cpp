@@ -2,6 +2,7 @@
 
 #include "drive/measure.h"
 #include "drive/monkey.h"
+#include "drive/options.h"
 #include "drive/session.h"
 #include "drive/targets.h"
 #include "engine/device/device.h"
@@ -212,6 +213,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"expect-log", ExpectLog},
     {"expect-shown", ExpectShown},
     {"list", [](Session&, const Step&) { ListScreen(); }},
+    {"size", [](Session& s, const Step& step) { s.Reshape(ParseSize(step.At(1).text)); }},
     {"shot", Shot},
     {"open", Open},
     {"send", Send},
@@ -230,7 +232,9 @@ Outcome Execute(Session& session, const Step& step) {
         return RunMonkey(session, step.Number(1), step.Has(2));
     }
 
-    if (SET_UP_COMMANDS.contains(name)) {
+    if (name == "size" && !session.HasStarted()) {
+        session.Reshape(ParseSize(step.At(1).text));
+    } else if (SET_UP_COMMANDS.contains(name)) {
         SET_UP_COMMANDS.at(name)(session, step);
     } else if (PLAY_COMMANDS.contains(name)) {
         session.GetGame();

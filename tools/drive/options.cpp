@@ -18,14 +18,14 @@ std::int64_t ParseInstant(const std::string& text) {
         .count();
 }
 
+} // namespace
+
 Vec2 ParseSize(const std::string& text) {
     int width = 0, height = 0;
     if (std::sscanf(text.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
         throw Failure("a size is written like 1920x1080");
     return {width, height};
 }
-
-} // namespace
 
 void Options::Set(const std::string& name, const std::string& value) {
     if (name == "data")

@@ -7,6 +7,9 @@
 
 namespace Quorvel::Drive {
 
+/// Of a size written like 1920x1080.
+Vec2 ParseSize(const std::string& text);
+
 struct Options {
     std::filesystem::path data;
     std::uint64_t seed = 1;

@@ -55,6 +55,8 @@ int RunScript(Options options, const std::vector<Step>& steps) {
         for (std::size_t i = first; i < progress.nextStep; ++i)
             if (steps[i].Command() == "option")
                 options.Set(steps[i].At(1).text, steps[i].Has(2) ? steps[i].At(2).text : "");
+            else if (steps[i].Command() == "size") // The next life starts at the shape the last one left.
+                options.Set("size", steps[i].At(1).text);
     }
 
     if (WIFSIGNALED(status)) fmt::print(stderr, "the game crashed with signal {}\n", WTERMSIG(status));

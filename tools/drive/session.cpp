@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 
@@ -60,7 +61,7 @@ Casino::Game& Session::GetGame() {
     if (!m_options.timeUrl.empty()) Casino::Settings::Set(Casino::Settings::TIME_SERVICE, m_options.timeUrl);
     // As the game's own window is, before the game.
     if (m_options.window) GetDisplay();
-    m_game.emplace(m_options.size, m_options.timings);
+    m_game.emplace(Screen::Fit(m_options.size), m_options.timings);
     if (m_progress.kill.happened) {
         Step();
         CheckAfterKill(*this);
@@ -70,7 +71,8 @@ Casino::Game& Session::GetGame() {
 
 Display& Session::GetDisplay() {
     if (!m_display)
-        m_display.emplace(m_options.size, m_options.window ? Display::Mode::Window : Display::Mode::Offscreen);
+        m_display.emplace(Screen::Fit(m_options.size),
+                          m_options.window ? Display::Mode::Window : Display::Mode::Offscreen, m_options.size);
     return *m_display;
 }
 
@@ -105,6 +107,24 @@ bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (const double end = Time::SinceStart() + seconds - 1e-5; !condition(); Step())
         if (Time::SinceStart() >= end) return false;
     return true;
+}
+
+void Session::Reshape(Vec2 room) {
+    m_options.size = room;
+    if (!m_game) return;
+    const Vec2 pixels = Screen::Fit(room);
+    if (!m_options.window) {
+        GetDisplay().Reshape(pixels, room);
+        m_game->GetEngine().SetScreenSize(pixels);
+        return;
+    }
+    // The desktop gives the window its size in its own time, and the game takes the shape once it has settled.
+    constexpr double PATIENCE = 5;
+    m_display->ResizeWindow(room);
+    const auto taken = [pixels] { return std::abs(Screen::Aspect() - pixels.x / pixels.y) * Screen::Size().y < 1; };
+    const double end = Time::SinceStart() + PATIENCE;
+    for (Step(); !taken(); Step())
+        if (Time::SinceStart() >= end) throw Failure("the window did not take that shape");
 }
 
 void Session::Touch(Vec2 from, Vec2 to, double seconds) {

@@ -60,6 +60,10 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     void ThrowOnError() const;
 
+    /// The screen takes the shape of a room of that size, or the nearest that the screens lay out, letterboxed in
+    /// it; with a window, the window is asked for that size and frames run until its shape has settled.
+    void Reshape(Vec2 room);
+
     /// Goes down at `from`, moves to `to` over that time and lifts.
     void Touch(Vec2 from, Vec2 to, double seconds);
 

@@ -9,6 +9,8 @@
 #include "engine/scene/application.h"
 #include "engine/scene/screen.h"
 
+#include <chrono>
+
 namespace Quorvel {
 namespace {
 
@@ -17,6 +19,20 @@ constexpr std::string_view ICON = "icon_app";
 // a resize with the driver, and is answered by a swap; this many in a row, with no parts shown between, are not.
 constexpr int RESIZING_FRAMES = 5;
 constexpr int MOST_REFUSALS_IN_A_ROW = 3;
+// A window's size that has stayed the same this long is the one the player left it at.
+constexpr auto SETTLING = std::chrono::milliseconds(250);
+// A window's screen is this many pixels high whatever the window's own size, as the start's screen was.
+constexpr float WINDOW_SCREEN_HEIGHT = 1080;
+
+Vec2 ScreenOfRoom(Platform::PixelSize room) {
+    const Vec2 fit = Screen::Fit({float(room.width), float(room.height)});
+    return {std::round(WINDOW_SCREEN_HEIGHT * fit.x / fit.y), WINDOW_SCREEN_HEIGHT};
+}
+
+bool SameShape(Vec2 a, Vec2 b) {
+    // Within a pixel of the width at that height.
+    return std::abs(a.x / a.y - b.x / b.y) * a.y < 1;
+}
 
 Display::Event::Kind Translate(Platform::WindowEvent::Kind kind) {
     using From = Platform::WindowEvent::Kind;
@@ -38,11 +54,17 @@ Display::Event::Kind Translate(Platform::WindowEvent::Kind kind) {
 } // namespace
 
 struct Display::State {
-    State(Vec2 pixels, Mode mode, Vec2 room)
-        : size{int(pixels.x), int(pixels.y)}, offscreen(mode == Mode::Offscreen),
-          worldSize(pixels * (Screen::WORLD_HEIGHT / pixels.y)),
+    State(Vec2 screen, Mode mode, Vec2 room)
+        : size{int(screen.x), int(screen.y)}, offscreen(mode == Mode::Offscreen),
           window(std::string(Application::PRODUCT_NAME), size, offscreen) {
         if (offscreen && room.x >= 1 && room.y >= 1) size = {int(room.x), int(room.y)};
+        SetPixels(screen.x >= 1 && screen.y >= 1 ? screen : ScreenOfRoom(Room()));
+        settledRoom = Room();
+    }
+
+    void SetPixels(Vec2 screen) {
+        pixels = screen;
+        worldSize = pixels * (Screen::WORLD_HEIGHT / pixels.y);
     }
 
     Platform::PixelSize Room() const { return offscreen ? size : window.DrawableSize(); }
@@ -57,6 +79,7 @@ struct Display::State {
 
     Platform::PixelSize size;
     bool offscreen;
+    Vec2 pixels;
     Vec2 worldSize;
     Platform::Window window;
     Platform::Gpu gpu;
@@ -78,6 +101,9 @@ struct Display::State {
     std::vector<Platform::Viewport> unshown; // Drawn since the window was last shown.
     int drawCalls = 0;
     bool whereChanged = true;
+    // The window's size when it last changed, and when that was.
+    Platform::PixelSize settledRoom;
+    std::chrono::steady_clock::time_point roomSince = std::chrono::steady_clock::now();
 
     /// The driver gives the back buffer the size the window has on the display when it next looks after a swap,
     /// which may be another than the window's events have told by then, or will ever tell: resized out and back again
@@ -97,6 +123,42 @@ Display::Display(Vec2 pixels, Mode mode, Vec2 room) : m_state(std::make_unique<S
 }
 
 Display::~Display() = default;
+
+Vec2 Display::Pixels() const {
+    return m_state->pixels;
+}
+
+void Display::Reshape(Vec2 pixels, Vec2 room) {
+    State& state = *m_state;
+    state.SetPixels(pixels);
+    if (state.offscreen) {
+        state.size = room.x >= 1 && room.y >= 1 ? Platform::PixelSize{int(room.x), int(room.y)}
+                                                : Platform::PixelSize{int(pixels.x), int(pixels.y)};
+        state.gpu.DrawOffscreen(state.size);
+    }
+    state.damage.Forget();
+}
+
+std::optional<Vec2> Display::TakeSettledShape() {
+    State& state = *m_state;
+    if (state.offscreen) return {};
+    const Platform::PixelSize room = state.Room();
+    const auto now = std::chrono::steady_clock::now();
+    if (room.width != state.settledRoom.width || room.height != state.settledRoom.height) {
+        state.settledRoom = room;
+        state.roomSince = now;
+        return {};
+    }
+    if (room.width < 1 || room.height < 1 || now - state.roomSince < SETTLING) return {};
+    const Vec2 screen = ScreenOfRoom(room);
+    if (SameShape(screen, state.pixels)) return {};
+    Reshape(screen);
+    return screen;
+}
+
+void Display::ResizeWindow(Vec2 size) {
+    if (!m_state->offscreen) m_state->window.Resize({int(size.x), int(size.y)});
+}
 
 std::vector<Display::Event> Display::PollEvents() {
     std::vector<Event> events;

@@ -12,7 +12,8 @@ namespace Quorvel {
 class Painter;
 
 /// Where frames go and input comes from; there is one at a time. The view is 10 world units high at the aspect of
-/// `pixels`, and is letterboxed in a window of another shape.
+/// its pixels. A window gives it its own shape once a change of its size has settled, or the nearest shape that the
+/// screens lay out, letterboxed; until then the view is letterboxed in it.
 class Display {
 public:
     enum class Mode { Window, Offscreen };
@@ -24,9 +25,21 @@ public:
     };
 
     /// Throws `std::runtime_error` with a one-line reason when there is no GL. Offscreen, frames are drawn in a
-    /// picture of `room`, letterboxed as in a window of that size, or of `pixels` where no room is given.
+    /// picture of `room`, letterboxed as in a window of that size, or of `pixels` where no room is given. A window
+    /// given no pixels opens in the desktop's shape and takes the view's from the size it opened at.
     Display(Vec2 pixels, Mode mode, Vec2 room = {});
     ~Display();
+
+    /// The screen's size in pixels, whose shape the view has.
+    Vec2 Pixels() const;
+    /// The view takes the shape of `pixels`; offscreen, frames are from now on drawn in a picture of `room`, or of
+    /// `pixels` where no room is given. The next frame is drawn whole.
+    void Reshape(Vec2 pixels, Vec2 room = {});
+    /// In a window whose size has stayed the same for a moment, and whose shape, or the nearest that the screens lay
+    /// out, is not the view's: the screen's new size, which the view has taken. None otherwise.
+    std::optional<Vec2> TakeSettledShape();
+    /// Asks the desktop to give the window that size, as a player's drag would.
+    void ResizeWindow(Vec2 size);
 
     std::vector<Event> PollEvents();
     void WaitForEvent(float seconds);

@@ -35,6 +35,13 @@ void Engine::EndFrame() {
     if (m_world->loadTimings) m_world->loadTimings->FrameEnded();
 }
 
+void Engine::SetScreenSize(Vec2 pixels) {
+    if (pixels == m_world->screenSize) return;
+    m_world->screenSize = pixels;
+    m_world->drawList.CoverScreen();
+    Screen::Reshaped().Raise();
+}
+
 void Engine::SetPaused(bool paused) {
     m_world->SetPaused(paused);
     if (paused) Application::AfterPauseOrQuit().Raise();
@@ -46,6 +53,17 @@ void Engine::NotifyQuit() {
 
 Vec2 Screen::Size() {
     return World::Current().screenSize;
+}
+
+Vec2 Screen::Fit(Vec2 room) {
+    const float aspect = std::clamp(room.x / room.y, NARROWEST, WIDEST);
+    const Vec2 fitted = room.x / room.y > aspect ? Vec2{room.y * aspect, room.y} : Vec2{room.x, room.x / aspect};
+    return {std::max(1.f, std::round(fitted.x)), std::max(1.f, std::round(fitted.y))};
+}
+
+Signal<>& Screen::Reshaped() {
+    static Signal<> signal;
+    return signal;
 }
 
 int Application::TargetFrameRate() {

@@ -30,6 +30,9 @@ public:
     /// Call it once the frame's picture is presented, or after `Step` when nothing is drawn.
     void EndFrame();
 
+    /// The screen's new size in pixels: every canvas that covers it is fitted again and `Screen::Reshaped` raised.
+    void SetScreenSize(Vec2 pixels);
+
     void SetPaused(bool paused);
     /// Tells every component that the game is closing: the last moment to save.
     void NotifyQuit();

@@ -23,6 +23,7 @@ public:
     void SetOverrideSorting(bool on) { m_overrideSorting = on; }
 
 private:
+    friend class DrawList;
     friend class Object;
     friend class Scene;
     void CoverScreen(float referenceWidth);

@@ -47,6 +47,12 @@ const Mask* DrawList::MaskOf(const Object& object) {
     return object.m_mask && object.m_mask->IsEnabled() ? object.m_mask : nullptr;
 }
 
+void DrawList::CoverScreen() {
+    std::erase_if(m_canvases, [](const auto& canvas) { return !canvas; });
+    for (const auto& canvas : m_canvases)
+        if (canvas->m_referenceWidth) canvas->CoverScreen(*canvas->m_referenceWidth);
+}
+
 std::vector<Object*> DrawList::Layers() {
     std::erase_if(m_canvases, [](const auto& canvas) { return !canvas; });
     std::vector<Object*> layers;

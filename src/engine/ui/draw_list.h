@@ -12,6 +12,8 @@ class Painter;
 class DrawList {
 public:
     void Add(Canvas& canvas) { m_canvases.push_back(canvas); }
+    /// Fits every canvas that covers the screen to its size again.
+    void CoverScreen();
 
     /// Adds to `shown`, if given, the scene of each canvas that was drawn and not wholly transparent.
     void Draw(Painter& painter, std::vector<const Scene*>* shown = nullptr);
