@@ -522,27 +522,11 @@ Bitmap Gpu::ReadWindow(Viewport viewport) {
     return ReadFrom(0, viewport);
 }
 
-PixelSize Gpu::WindowBufferSize() {
-    // A read reaching beyond the buffer leaves what lies beyond as it was, so a row and a column read as far as any
-    // window goes, twice over different fillings, end where the buffer ends: no pixel reads as both.
-    constexpr int FURTHEST = 16384;
-    constexpr std::uint32_t FILLINGS[] = {0x00000000u, 0xffffffffu};
-    std::vector<std::uint32_t> read[2][2];
+void Gpu::TakeWindowSize() {
+    // A pixel that every buffer has: a read beyond the buffer would be cut by the size it had before.
+    std::uint8_t pixel[4];
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    for (int filling = 0; filling < 2; ++filling) {
-        read[filling][0].assign(FURTHEST, FILLINGS[filling]);
-        read[filling][1].assign(FURTHEST, FILLINGS[filling]);
-        glReadPixels(0, 0, FURTHEST, 1, GL_RGBA, GL_UNSIGNED_BYTE, read[filling][0].data());
-        glReadPixels(0, 0, 1, FURTHEST, GL_RGBA, GL_UNSIGNED_BYTE, read[filling][1].data());
-    }
-    const auto extent = [&read](int direction) {
-        int reached = 0;
-        while (reached < FURTHEST && !(read[0][direction][std::size_t(reached)] == FILLINGS[0] &&
-                                       read[1][direction][std::size_t(reached)] == FILLINGS[1]))
-            ++reached;
-        return reached;
-    };
-    return {extent(0), extent(1)};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 Bitmap Gpu::ReadFrom(unsigned framebuffer, Viewport viewport) {

@@ -114,9 +114,9 @@ public:
     Bitmap Read(Viewport viewport);
     /// What the window's back buffer holds, which is what it shows once the changed parts are copied.
     Bitmap ReadWindow(Viewport viewport);
-    /// The size of the window's back buffer as the graphics driver has it, which after a swap is the size the window
-    /// had on the display when the driver looked, whatever size the window's events gave it.
-    PixelSize WindowBufferSize();
+    /// Has the graphics driver give the window's back buffer its size, which it does at the first use of the buffer
+    /// after a swap, by reading one pixel of it.
+    void TakeWindowSize();
     void Finish();
 
 private:

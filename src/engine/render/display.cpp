@@ -105,13 +105,14 @@ struct Display::State {
     Platform::PixelSize settledRoom;
     std::chrono::steady_clock::time_point roomSince = std::chrono::steady_clock::now();
 
-    /// The driver gives the back buffer the size the window has on the display when it next looks after a swap,
+    /// The driver gives the back buffer the size the window has on the display when it first uses it after a swap,
     /// which may be another than the window's events have told by then, or will ever tell: resized out and back again
-    /// in that moment, the window shows a larger buffer than the frame was drawn for, shifted, and nothing refuses it.
-    /// So the buffer's own size is what counts, and a frame is drawn only in a buffer of its size.
+    /// in that moment, the window showed a larger buffer than the frame was drawn for, shifted, and nothing refused
+    /// it. So the driver takes its size at the swap, while the window's size cannot change, and a frame is drawn
+    /// only in a buffer of its size.
     void Swap() {
-        window.Swap();
-        if (keepsBackBuffer) backBuffer = gpu.WindowBufferSize();
+        if (!keepsBackBuffer) return window.Swap();
+        backBuffer = window.SwapTakingSize([this] { gpu.TakeWindowSize(); });
     }
 };
 
