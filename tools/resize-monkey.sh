@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays the monkey in a window on a virtual 1920x1080 screen with a window manager, on every screen of the game in
 # turn, while the window is resized at random, grown and shrunk, maximised, made fullscreen and restored, and checks
-# after each stretch of play that the window shows whole what the game drew. Prints what it did; fails if the game failed or died, or a picture was wrong.
+# after each stretch of play that the window shows whole what the game drew. Prints what it did; fails if the game failed or died, or a picture was wrong,
+# keeping the log and, for a wrong picture, what the screen showed, the frame drawn and the back buffer.
 #   tools/resize-monkey.sh [RESIZES] [SEED] [BUILD_FOLDER]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
