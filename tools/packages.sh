@@ -10,6 +10,8 @@ packages=(
     libsdl2-dev libsdl2-image-dev libstb-dev libutf8proc-dev nlohmann-json3-dev
     # Drawing without a graphics card, local time, and opening web addresses
     libegl-mesa0 libgl1-mesa-dri tzdata xdg-utils
+    # The window's own frame on a Wayland desktop that draws none for its windows
+    libdecor-0-0 libdecor-0-plugin-1-cairo
     # Pictures and fonts
     fontconfig fonts-droid-fallback fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
     # Tests and benchmarks, and the contact sheets of the screenshots

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays the monkey in a window on a virtual 1920x1080 screen with a window manager, on every screen of the game in
 # turn, while the window is resized at random, grown and shrunk, maximised, made fullscreen and restored, and checks
-# after each stretch of play that the window shows whole what the game drew. Prints what it did; fails if the game failed or died, or a picture was wrong.
+# after each stretch of play that the window shows whole what the game drew. Prints what it did; fails if the game failed or died, or a picture was wrong,
+# keeping the log and, for a wrong picture, what the screen showed, the frame drawn and the back buffer.
 #   tools/resize-monkey.sh [RESIZES] [SEED] [BUILD_FOLDER]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
@@ -11,6 +12,7 @@ build="$(readlink -f "${3:-$here/../build}")"
 RANDOM=$seed
 
 work=$(mktemp -d)
+mkdir "$work/data"
 pids=()
 trap 'kill ${pids[*]} 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
@@ -61,7 +63,7 @@ wait_2 tap-if_TopBar/Events/MillionairesFestival wait_1
 tap-if_TopBar/Settings wait_2
 WAYS
 } >"$work/play.journey"
-"$build/bin/casino-drive" --window --verbose --seed "$seed" "$work/play.journey" >"$work/drive.log" 2>&1 &
+"$build/bin/casino-drive" --window --verbose --seed "$seed" --data "$work/data" "$work/play.journey" >"$work/drive.log" 2>&1 &
 driver=$!
 pids+=($driver)
 
@@ -120,6 +122,11 @@ sed -n 's/^monkey spent [0-9]* s (\([0-9.]*\)%) in \(.*\)$/\2 \1/p' "$work/drive
         END { for (scene in seconds) printf "    %s %.0f s\n", scene, seconds[scene] }' | sort -k2 -n -r
 if ((status != 0)); then
     grep -v '^[A-Z]*>' "$work/drive.log" | tail -5 >&2
+    # What the window showed and what was drawn, where a picture was wrong, stay with the log of the play.
+    kept=$(mktemp -d -t resize-monkey-XXXXXX)
+    cp "$work"/*.log "$work/play.journey" "$kept"
+    find "$work/data" -name 'shown-off-*.png' -exec cp {} "$kept" \;
+    echo "The log, the journey and any pictures of a wrong check are kept in $kept." >&2
     exit 1
 fi
 ((done_resizes >= resizes)) || {

@@ -522,6 +522,13 @@ Bitmap Gpu::ReadWindow(Viewport viewport) {
     return ReadFrom(0, viewport);
 }
 
+void Gpu::TakeWindowSize() {
+    // A pixel that every buffer has: a read beyond the buffer would be cut by the size it had before.
+    std::uint8_t pixel[4];
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
 Bitmap Gpu::ReadFrom(unsigned framebuffer, Viewport viewport) {
     Bitmap picture(viewport.width, viewport.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);

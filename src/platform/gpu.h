@@ -114,6 +114,9 @@ public:
     Bitmap Read(Viewport viewport);
     /// What the window's back buffer holds, which is what it shows once the changed parts are copied.
     Bitmap ReadWindow(Viewport viewport);
+    /// Has the graphics driver give the window's back buffer its size, which it does at the first use of the buffer
+    /// after a swap, by reading one pixel of it.
+    void TakeWindowSize();
     void Finish();
 
 private:

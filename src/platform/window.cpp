@@ -52,6 +52,9 @@ struct XLibrary {
     int (*queryExtension)(::Display*, const char*, int*, int*, int*) = nullptr;
     Status (*getGeometry)(::Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
                           unsigned*) = nullptr;
+    int (*grabServer)(::Display*) = nullptr;
+    int (*ungrabServer)(::Display*) = nullptr;
+    int (*flush)(::Display*) = nullptr;
 
     static const XLibrary& Get() {
         static const XLibrary library = [] {
@@ -68,6 +71,9 @@ struct XLibrary {
             take(found.getImage, "XGetImage");
             take(found.getGeometry, "XGetGeometry");
             take(found.queryExtension, "XQueryExtension");
+            take(found.grabServer, "XGrabServer");
+            take(found.ungrabServer, "XUngrabServer");
+            take(found.flush, "XFlush");
             return found;
         }();
         return library;
@@ -345,6 +351,25 @@ void Window::Swap() {
     // A swap that X refuses leaves the window as it was, to be drawn again at the next change.
     PresentingErrors::Run(m_state->PresentingDisplay(), [this] { SDL_GL_SwapWindow(m_state->window); });
     m_state->LearnPartsBuffer();
+}
+
+PixelSize Window::SwapTakingSize(const std::function<void()>& driverTakesSize) {
+    State& state = *m_state;
+    const XLibrary& x = XLibrary::Get();
+    if (!state.copyPart || !x.grabServer || !x.ungrabServer || !x.flush) {
+        Swap();
+        driverTakesSize();
+        return DrawableSize();
+    }
+    // The driver asks X for the window's size when it first uses the back buffer after a swap. While this connection
+    // holds the server, no window manager can resize the window, so the size it then finds is the one it took.
+    x.grabServer(state.xDisplay);
+    Swap();
+    driverTakesSize();
+    state.LearnPartsBuffer();
+    x.ungrabServer(state.xDisplay);
+    x.flush(state.xDisplay);
+    return state.partsBuffer;
 }
 
 std::string Window::LastRefusal() const {

@@ -2,6 +2,7 @@
 
 #include "platform/png.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,6 +44,10 @@ public:
     void Resize(PixelSize size);
     void SetIcon(const Bitmap& icon);
     void Swap();
+    /// Swaps, and has the graphics driver take the window's size for the back buffer at once, through
+    /// `driverTakesSize`, while nothing else can change the window's size on the display: so the size returned is the
+    /// back buffer's, which it keeps until the next swap. Where the window shows no parts, the drawable's size.
+    PixelSize SwapTakingSize(const std::function<void()>& driverTakesSize);
     /// Whether parts of the back buffer can be put in the window without a swap, which leaves the back buffer as it
     /// is: then it can keep a picture that each frame changes in a few places. The back buffer takes a new size of
     /// the window only at a swap.

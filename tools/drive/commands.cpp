@@ -179,7 +179,7 @@ void Shot(Session& session, const Step& step) {
     if (!session.GetDisplay().SavePng(file)) throw Failure("cannot write " + step.At(1).text);
 }
 
-void ExpectShown(Session& session, const Step&) {
+void ExpectShown(Session& session, const Step& step) {
     if (!session.GetOptions().window) throw Failure("only a window shows frames (--window)");
     // A window that the desktop resized a moment ago shows the new size from the frame after it learns of it.
     constexpr int FRAMES = 10;
@@ -190,7 +190,18 @@ void ExpectShown(Session& session, const Step&) {
         if (!measured) throw Failure("the screen cannot be read");
         off = *measured;
     }
-    if (off > 0) throw Failure(fmt::format("the window shows another picture than was drawn: {:.1f} % off", off * 100));
+    if (off == 0) return;
+    // The pictures stay in the data folder, to be seen: what the screen shows of the window, the frame as drawn, and
+    // where the window shows parts, what its back buffer holds.
+    Display& display = session.GetDisplay();
+    const std::string name = "shown-off-" + step.place.substr(step.place.rfind(':') + 1);
+    const std::filesystem::path folder = Device::DataFolder();
+    std::vector<std::string> kept;
+    if (display.SaveScreenPng(folder / (name + "-screen.png"))) kept.push_back(name + "-screen.png");
+    if (display.SavePng(folder / (name + "-drawn.png"))) kept.push_back(name + "-drawn.png");
+    if (display.SaveShownPng(folder / (name + "-back-buffer.png"))) kept.push_back(name + "-back-buffer.png");
+    throw Failure(fmt::format("the window shows another picture than was drawn: {:.1f} % off (kept in {}: {})",
+                              off * 100, folder.string(), fmt::join(kept, ", ")));
 }
 
 void Open(Session& session, const Step& step) {

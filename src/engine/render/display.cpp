@@ -91,7 +91,8 @@ struct Display::State {
     // The window's back buffer keeps each frame when only its changed parts are shown; otherwise frames are kept in a
     // picture of their own that is copied to the window whole.
     bool keepsBackBuffer = !offscreen && window.ShowsParts();
-    // The size the window had at the last swap, which is the size of its back buffer as long as none comes.
+    // The size of the window's back buffer, as the graphics driver took it after the last swap; it keeps it until
+    // the next swap.
     Platform::PixelSize backBuffer = window.DrawableSize();
     // Frames ended since the window's size last changed, and refusals of parts since parts were last shown.
     int framesAtSize = 0;
@@ -103,6 +104,16 @@ struct Display::State {
     // The window's size when it last changed, and when that was.
     Platform::PixelSize settledRoom;
     std::chrono::steady_clock::time_point roomSince = std::chrono::steady_clock::now();
+
+    /// The driver gives the back buffer the size the window has on the display when it first uses it after a swap,
+    /// which may be another than the window's events have told by then, or will ever tell: resized out and back again
+    /// in that moment, the window showed a larger buffer than the frame was drawn for, shifted, and nothing refused
+    /// it. So the driver takes its size at the swap, while the window's size cannot change, and a frame is drawn
+    /// only in a buffer of its size.
+    void Swap() {
+        if (!keepsBackBuffer) return window.Swap();
+        backBuffer = window.SwapTakingSize([this] { gpu.TakeWindowSize(); });
+    }
 };
 
 Display::Display(Vec2 pixels, Mode mode, Vec2 room) : m_state(std::make_unique<State>(pixels, mode, room)) {
@@ -174,11 +185,12 @@ void Display::EndFrame() {
     State& state = *m_state;
     // Frames are drawn into a picture that keeps them, and each only where it differs from the last.
     const Platform::PixelSize room = state.Room();
-    if (state.keepsBackBuffer && (room.width != state.backBuffer.width || room.height != state.backBuffer.height)) {
+    const bool bufferFits = room.width == state.backBuffer.width && room.height == state.backBuffer.height;
+    if (state.keepsBackBuffer && !bufferFits) {
         // Only a swap gives the back buffer the window's new size; the frame is then drawn in it whole, as the
-        // target's size changed.
-        state.window.Swap();
-        state.backBuffer = room;
+        // target's size changed, or as the buffer had another size than the last frame was drawn for.
+        state.Swap();
+        state.damage.Forget();
     }
     const bool sameRoom = room.width == state.drawnRoom.width && room.height == state.drawnRoom.height;
     state.framesAtSize = sameRoom ? std::min(state.framesAtSize + 1, RESIZING_FRAMES) : 0;
@@ -229,7 +241,8 @@ void Display::Present() {
         const Platform::Viewport whole{0, 0, room.width, room.height};
         const Platform::PixelSize now = state.window.DrawableSize();
         const bool resizing = state.framesAtSize < RESIZING_FRAMES || state.window.SizeChanging() ||
-                              now.width != state.backBuffer.width || now.height != state.backBuffer.height;
+                              now.width != state.backBuffer.width || now.height != state.backBuffer.height ||
+                              room.width != state.backBuffer.width || room.height != state.backBuffer.height;
         if (resizing && ++state.refusalsInARow < MOST_REFUSALS_IN_A_ROW) {
             // Resized in the moment between a swap and the driver taking the new size, the back buffer has another
             // size than the parts were cut for. As after a resize, the frame is drawn whole and swapped in, which
@@ -238,8 +251,7 @@ void Display::Present() {
                           "whole and then the parts that change again",
                           state.window.LastRefusal());
             state.gpu.DrawFrame(state.viewport, state.quads.Vertices(), state.quads.Batches(), {&whole, 1});
-            state.window.Swap();
-            state.backBuffer = now;
+            state.Swap();
             state.damage.Forget();
             return;
         }
