@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text_drawing.h"
+#include "engine/text/texts.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "support/game_fixture.h"
@@ -337,6 +338,40 @@ TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
     EXPECT_TRUE(bubble.min.x > -half.x && bubble.max.x < half.x && bubble.min.y > -half.y && bubble.max.y < half.y);
     // No letter of the insurance band under it, and no rule of the felt cut short, as "...S 3 TO 2" would read.
     ExpectNoWordCutShort(bubble, "the insurance question");
+}
+
+// The hint of a wide-open question reads inside its bubble in every language: its lines keep off the bubble's rim and
+// off the yes and no buttons beside them, at a size that still reads.
+TEST_P(BlackjackShapes, AnOpenHintsWordsStandInsideItsBubble) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    HandBlackjack& dealer = *game->dealer->LeftHand;
+    ASSERT_TRUE(RunUntil([&] { return dealer.cards.size() >= 2; }, 20));
+    Run(1);
+    const float unit = Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect());
+    for (const std::string_view language : Texts::LANGUAGES) {
+        Texts::SetLanguage(language);
+        HelperBlackjack::Self->CreateBubble(
+            "insure", "insure_message", dealer.cards[0]->Owner(), [] {}, [] {}, "info_insurance", false);
+        HelperBlackjack::Self->ExpandBubble();
+        Run(1);
+        const Object* asked = ShownBubble();
+        ASSERT_TRUE(asked);
+        const Object& panel = asked->Child("Panel");
+        const Label& info = *panel.Child("Info").Find<Label>();
+        const Rect body = panel.WorldRect(), words = info.Owner().WorldRect();
+        const std::string what = std::string(language) + " \"" + info.ShownText() + "\"";
+        EXPECT_GE(words.min.x, body.min.x + 12 * unit) << what << " against the bubble's rim";
+        for (const char* button : {"Yes", "No"})
+            EXPECT_LE(words.max.x, panel.Child(button).WorldRect().min.x - 8 * unit) << what << " against " << button;
+        EXPECT_GE(info.FittedSize() + 0.5f, 24.f) << what;
+        HelperBlackjack::Self->AnswerBubble(false);
+        Run(0.5f);
+    }
+    Texts::SetLanguage("en");
 }
 
 // The dealer's cards lie side by side: no corner of the up card lies under the hole card.

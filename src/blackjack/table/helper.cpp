@@ -191,8 +191,9 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
         AddPanel(holder, "Panel", {side * (BUBBLE_SMALL.x / 2 + BUBBLE_GAP), 0}, BUBBLE_SMALL, "kit/panel_ivory");
     Object& body = panel.Owner();
     AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
-    // The wide bubble leaves the explanation three lines beside the yes and no buttons, so it keeps its size.
-    Label& info = AddLabel(body, "Info", Tr(infoKey), {-60, -32}, {400, 116}, Styles::Ink(26));
+    // The wide bubble leaves the explanation three lines between its left rim and the yes and no buttons, clear of
+    // both, so no line of a long language runs into either.
+    Label& info = AddLabel(body, "Info", Tr(infoKey), {-53, -32}, {362, 116}, Styles::Ink(26));
     info.Owner().SetAlpha(0);
     AddRoundButton(body, "Yes", "icon/check", {150, 40}, 84, Tone::Green).onClick.Connect(*this, [this] {
         AnswerBubble(true);
