@@ -214,7 +214,7 @@ namespace Quorvel::Casino {
 namespace {
 
 TEST_F(MachineScreenTest, PicturesFollowTheMachinesNameAndAnimationsTheValueBetweenUnderscores) {
-    for (int index : {3, -1}) EXPECT_EQ(&m_game->GetSlot(index), &m_game->m_slots[0]);
+    for (int index : {Slots::MACHINE_COUNT, -1}) EXPECT_EQ(&m_game->GetSlot(index), &m_game->m_slots[0]);
     EXPECT_EQ(TakeWarnings().size(), 2u);
 
     const SlotMachineData& machine = m_game->Machine();

@@ -1,5 +1,6 @@
 #include "core/records/player_data.h"
 
+#include "core/defs/machines.h"
 #include "core/time/ticks.h"
 
 namespace Quorvel::Casino {
@@ -117,8 +118,8 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(casinoOfflineRouletteEuropeanTable),
         SAVED(activeGame).IdBelow(GamesDefs::TOTAL_GAMES),
         SAVED(activeGameCasino).AtLeast(0).Meaning([this](std::size_t) {
-            return activeGameCasino < (activeGame == GamesDefs::ID_GAME_SLOTS ? std::ssize(GamesDefs::SLOTS_NAME)
-                                                                              : GamesDefs::TOTAL_CASINOS);
+            return activeGameCasino <
+                   (activeGame == GamesDefs::ID_GAME_SLOTS ? MACHINE_COUNT : GamesDefs::TOTAL_CASINOS);
         }),
         SAVED(activeGameNumberOfPlayers).Within(0, 5),
         SAVED(activeGameEuropeanTable),

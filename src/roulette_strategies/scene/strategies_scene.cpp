@@ -114,7 +114,8 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     menu.labelInfo = label;
     menu.labelInfoNumberText = AddLabel(label, "Number", "1", {-26, 0}, {56, 48}, Styles::Gold(38, Align::Right));
     AddLabel(label, "Slash", "/", {4, 0}, {20, 48}, Styles::Muted(34));
-    menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
+    menu.labelInfoTotalText = AddLabel(label, "Total", std::to_string(StrategiesDefs::TOTAL_STRATEGIES), {36, 0},
+                                       {56, 48}, Styles::Plain(34, Align::Left));
 }
 
 void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteController& game, Object& controlsRow) {
