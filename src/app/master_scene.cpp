@@ -76,6 +76,35 @@ Object& BuildUnreadableMessage(Object& canvas, MasterController& master) {
     return dialog.Owner();
 }
 
+Object& BuildOpenElsewhereMessage(Object& canvas, MasterController& master) {
+    Dialog& dialog =
+        AddDialog(canvas, "SaveOpenElsewhere",
+                  {.size = {1240, 620}, .title = Tr("save_elsewhere_title"), .backdrop = "kit/backdrop_night"});
+    Object& panel = *dialog.panel;
+    master.m_openElsewhereFolder = AddLabel(panel, "Folder", "", {0, 120}, {1080, 90}, Styles::Paragraph(38));
+    TextStyle note = Styles::Muted(34);
+    note.wrap = true;
+    AddLabel(panel, "Text", Tr("save_elsewhere_text"), {0, -40}, {1080, 180}, note);
+    AddButton(panel, "Close", {.text = Tr("close"), .at = {0, -220}, .tone = Tone::Green})
+        .onClick.Connect(master, &MasterController::PressedClose);
+    return dialog.Owner();
+}
+
+/// Over the game, which goes on behind it once the player chooses to play on.
+Dialog& BuildSaveFailingNotice(Object& canvas, MasterController& master) {
+    Dialog& dialog = AddDialog(canvas, "SaveFailing", {.size = {1240, 660}, .title = Tr("save_failing_title")});
+    Object& panel = *dialog.panel;
+    master.m_saveFailingCause = AddLabel(panel, "Cause", "", {0, 110}, {1080, 160}, Styles::Paragraph(38));
+    TextStyle note = Styles::Muted(32);
+    note.wrap = true;
+    AddLabel(panel, "Text", Tr("save_failing_text"), {0, -60}, {1080, 140}, note);
+    AddButton(panel, "Close", {.text = Tr("close_game"), .at = {-200, -230}, .size = {340, 96}, .tone = Tone::Red})
+        .onClick.Connect(master, &MasterController::PressedClose);
+    AddButton(panel, "PlayOn", {.text = Tr("play_on"), .at = {200, -230}, .size = {340, 96}, .tone = Tone::Green})
+        .onClick.Connect(master, &MasterController::PressedPlayOn);
+    return dialog;
+}
+
 } // namespace
 
 void BuildMasterScene(Scene& scene, bool runStartUp) {
@@ -88,6 +117,8 @@ void BuildMasterScene(Scene& scene, bool runStartUp) {
     master.m_splash = BuildSplash(canvas);
     master.m_loadingMessage = BuildLoadingMessage(canvas);
     master.m_unreadableMessage = BuildUnreadableMessage(canvas, master);
+    master.m_openElsewhereMessage = BuildOpenElsewhereMessage(canvas, master);
+    master.m_saveFailing = BuildSaveFailingNotice(canvas, master).Owner();
 }
 
 } // namespace Quorvel::Casino

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +57,8 @@ bool FileSystem::Rename(const std::filesystem::path& from, const std::filesystem
 bool FileSystem::RenameAside(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system that cannot promise it: nothing else writes to the data folder, so a look first is as good.
+    // A file system that cannot promise it: no other copy of the game writes to a data folder that one holds, so a
+    // look first is as good.
     struct stat existing{};
     if (lstat(to.c_str(), &existing) == 0) errno = EEXIST;
     return errno == ENOENT && Rename(from, to);
@@ -72,6 +74,29 @@ bool FileSystem::FlushFolder(const std::filesystem::path& folder) {
     const bool flushed = fsync(descriptor) == 0;
     close(descriptor);
     return flushed;
+}
+
+bool FolderLock::Take(const std::filesystem::path& folder) {
+    Release();
+    // The folder itself is locked, not a file in it: that works in a folder that takes no writes, and leaves none.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int locked;
+    while ((locked = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return false;
+    }
+    m_descriptor = descriptor;
+    return true;
+}
+
+void FolderLock::Release() {
+    if (m_descriptor >= 0) close(m_descriptor);
+    m_descriptor = -1;
 }
 
 } // namespace Quorvel::Platform

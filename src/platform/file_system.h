@@ -27,4 +27,23 @@ public:
     virtual bool FlushFolder(const std::filesystem::path& folder);
 };
 
+/// Keeps a folder for one holder at a time, across processes. The system lets go when the holder's process ends,
+/// however it ends, so a copy of the game that died leaves nothing behind that keeps the next one out.
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { Release(); }
+
+    /// Lets go of any folder held before. Fails with `EWOULDBLOCK` in `errno` while another holds the folder, or with
+    /// the cause when it cannot be opened.
+    bool Take(const std::filesystem::path& folder);
+    void Release();
+    bool IsHeld() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor = -1;
+};
+
 } // namespace Quorvel::Platform

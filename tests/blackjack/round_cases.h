@@ -157,13 +157,21 @@ inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET
     };
     std::size_t nextMove = 0;
     const auto isBot = [&c](int seat) { return std::ranges::find(c.bots, seat) != c.bots.end(); };
-    const auto purse = [&](int seat) -> std::int64_t& {
-        return isBot(seat) ? played.botMoney[std::size_t(seat)] : played.money;
-    };
+    // The human's money and the computer players' stakes, through which the rules book every chip.
+    struct CasePurse final : Purse {
+        Played& played;
+        std::vector<int> bots;
+        CasePurse(Played& to, std::vector<int> botSeats) : played(to), bots(std::move(botSeats)) {}
+        std::int64_t& Of(int seat) const {
+            return std::ranges::find(bots, seat) != bots.end() ? played.botMoney[std::size_t(seat)] : played.money;
+        }
+        std::int64_t Money(int seat) const override { return Of(seat); }
+        void Add(int seat, std::int64_t value) override { Of(seat) += value; }
+    } purse(played, c.bots);
     const auto settle = [&](HandRef ref) {
         const Settlement settlement = SettleHand(round, ref);
         if (!settlement.settles) return;
-        purse(ref.seat) += settlement.returned;
+        PayOut(round, ref, settlement, purse);
         played.results.push_back(Line(ref, settlement.result));
     };
 
@@ -172,13 +180,11 @@ inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET
     std::array<std::int64_t, SEATS> bets{};
     for (const int seat : c.seats) {
         dealt[std::size_t(seat)] = true;
-        bets[std::size_t(seat)] = BET;
-        played.money -= BET;
+        MoveStake(bets[std::size_t(seat)], seat, BET, purse);
     }
     for (const int seat : c.bots) {
         dealt[std::size_t(seat)] = true;
-        bets[std::size_t(seat)] = botBets[std::size_t(seat)];
-        played.botMoney[std::size_t(seat)] -= botBets[std::size_t(seat)];
+        MoveStake(bets[std::size_t(seat)], seat, botBets[std::size_t(seat)], purse);
     }
     FinishStep(round, RoundStep::PrepareShoe);
     FinishStep(round, RoundStep::TakeBets);
@@ -196,7 +202,7 @@ inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET
         case RoundStep::OfferInsurance:
             for (const HandRef ref : PlayerHands(round))
                 if (!isBot(ref.seat) && AsksInsurance(round, ref.seat, played.money) && c.insure)
-                    played.money -= Insure(round, ref.seat);
+                    Insure(round, ref.seat, purse);
             break;
         case RoundStep::Peek:
             FinishPeek(round, round.dealer.values[1]);
@@ -223,7 +229,7 @@ inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET
                 while (true) {
                     if (fresh) {
                         fresh = false;
-                        if (!OfferChoices(round, *ref, purse(ref->seat))) break;
+                        if (!OfferChoices(round, *ref, purse.Money(ref->seat))) break;
                     }
                     const HandState& hand = round.Hand(*ref);
                     const Move chosen = isBot(ref->seat)
@@ -232,8 +238,7 @@ inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET
                                         : nextMove < c.moves.size() ? c.moves[nextMove++]
                                                                     : Stand;
                     if (chosen == Split && round.seats[std::size_t(ref->seat)].canSplit) {
-                        SplitHand(round, ref->seat);
-                        purse(ref->seat) -= round.Hand({ref->seat, 1}).bet;
+                        SplitHand(round, ref->seat, purse);
                         TakeCard(round, {ref->seat, 0}, draw(), true);
                         TakeCard(round, {ref->seat, 1}, draw(), true);
                         fresh = true;
@@ -241,7 +246,7 @@ inline Played Play(const Case& c, std::array<std::int64_t, SEATS> botBets = {BET
                     }
                     const Move move = PlayedMove(round, *ref, chosen);
                     if (move == Stand) break;
-                    if (move == DoubleDown) purse(ref->seat) -= Blackjack::DoubleDown(round, *ref);
+                    if (move == DoubleDown) Blackjack::DoubleDown(round, *ref, purse);
                     BeginDraw(round, *ref);
                     TakeCard(round, *ref, draw(), true);
                     const AfterCard after = AfterDraw(round, *ref, false);

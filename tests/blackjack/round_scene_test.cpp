@@ -8,15 +8,19 @@
 #include "support/game_fixture.h"
 
 #include <cctype>
+#include <functional>
 
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
 /// Each round of the rules' table, played again at the table through its scene: the same shoe on top, the same
 /// answers to the same questions.
-class BlackjackRoundThroughTheScene : public GameTest, public testing::WithParamInterface<std::size_t> {
+class BlackjackRoundAtTheTable : public GameTest {
 protected:
-    const RoundCases::Case& Case() const { return RoundCases::All()[GetParam()]; }
+    /// Plays the case at the table and checks that it ends as the rules alone end it; `eachFrame` runs after every
+    /// frame of the round.
+    void PlayAtTheTable(const RoundCases::Case& c, const std::function<void()>& eachFrame = {});
+    const RoundCases::Case* playing = nullptr;
 
     bool BetsTaken() const {
         return game->GameState() == BlackjackController::GameStates::Betting &&
@@ -34,16 +38,25 @@ protected:
             const HandBlackjack& hand = game->HandAt(ref);
             std::vector<int> values;
             for (const auto& card : hand.cards) values.push_back(card->Value);
-            EXPECT_EQ(values, state.values) << Case().name << ", hand " << ref.seat << ":" << ref.hand;
-            if (!ref.IsDealer()) EXPECT_EQ(hand.betField->Bet(), state.bet) << Case().name;
+            EXPECT_EQ(values, state.values) << playing->name << ", hand " << ref.seat << ":" << ref.hand;
+            if (!ref.IsDealer()) EXPECT_EQ(hand.betField->Bet(), state.bet) << playing->name;
         }
     }
 
     Ref<BlackjackController> game;
 };
 
+class BlackjackRoundThroughTheScene : public BlackjackRoundAtTheTable, public testing::WithParamInterface<std::size_t> {
+protected:
+    const RoundCases::Case& Case() const { return RoundCases::All()[GetParam()]; }
+};
+
 TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
-    const RoundCases::Case& c = Case();
+    PlayAtTheTable(Case());
+}
+
+void BlackjackRoundAtTheTable::PlayAtTheTable(const RoundCases::Case& c, const std::function<void()>& eachFrame) {
+    playing = &c;
     The::Data().total = RoundCases::MONEY;
     BlackjackPlayerData& table = Record();
     table.tutorial = false;
@@ -80,6 +93,7 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
     std::array<std::int64_t, SEATS> botBets{};
     for (int frame = 0; frame < 60 * 120; ++frame) {
         Step();
+        if (eachFrame) eachFrame();
         for (const int bot : c.bots)
             if (botBets[std::size_t(bot)] == 0) botBets[std::size_t(bot)] = game->round.Hand({bot, 0}).bet;
         if (game->GameState() != BlackjackController::GameStates::Betting) dealt = true;
@@ -114,6 +128,25 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
         EXPECT_GT(botBets[std::size_t(bot)], 0) << c.name;
         EXPECT_EQ(table.playerBotTotal[std::size_t(bot)], played.botMoney[std::size_t(bot)]) << c.name;
     }
+}
+
+TEST_F(BlackjackRoundAtTheTable, AChipLostOnItsWayToTheFieldDoesNotChangeWhatTheRoundPays) {
+    // The dealer pays a win of 1 000 onto the field, and one of the paying chips never arrives: the round still
+    // pays the bet and the win, as the rules settle it, and the chips on the felt only show the way.
+    const RoundCases::Case& win = RoundCases::All()[0];
+    ASSERT_EQ(win.change, RoundCases::BET);
+    bool planted = false;
+    PlayAtTheTable(win, [&] {
+        if (planted) return;
+        BetFieldBlackjack& field = *game->Seat(win.seats[0]).LeftBetField;
+        std::int64_t lying = 0;
+        for (const auto& chip : field.Chips())
+            if (chip) lying += chip->Value;
+        if (lying <= RoundCases::BET) return;
+        field.Chips().back()->Owner().Destroy();
+        planted = true;
+    });
+    EXPECT_TRUE(planted);
 }
 
 /// Names each round after its case, as "ADoubleDownOn11DrawsOnceAndWinsTwice".

@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "support/game_fixture.h"
 
+#include <set>
+
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
@@ -258,6 +260,50 @@ TEST_F(BlackjackTwoHands, TheBettingSeatsNamePulsesDownToNothingAndBackInTwoSeco
 class BlackjackShapes : public TableGameTest, public testing::WithParamInterface<Vec2> {
 protected:
     BlackjackShapes() : TableGameTest(GetParam()) { Open(); }
+    explicit BlackjackShapes(bool /*later*/) : TableGameTest(GetParam()) {}
+
+    /// The printed words of the felt, each with points over the height of its capitals all along its bent line.
+    std::vector<std::pair<const Object*, std::vector<Vec2>>> FeltLetters() const {
+        std::vector<std::pair<const Object*, std::vector<Vec2>>> felt;
+        for (const Object* printed : game->dealer->Owner().Parent()->Child("FeltWords").Children()) {
+            const Label& words = *printed->Find<Label>();
+            const float size = words.FittedSize(), cap = 0.7f * size;
+            const float width = std::min(words.PreferredSize().x * size / words.Style().size, printed->Size().x);
+            std::vector<Vec2> points;
+            for (float u = -width / 2; u <= width / 2; u += 8)
+                for (const float h : {0.f, cap / 2, cap})
+                    points.push_back(
+                        printed->ToWorld(BentPlacement(u, words.Style().bend).Point({u, h}) + Vec2{0, -cap / 2}));
+            felt.emplace_back(printed, std::move(points));
+        }
+        return felt;
+    }
+    static bool IsBand(const Object& printed) { return printed.Name().starts_with("Insurance"); }
+
+    /// A bubble covers no letter of the insurance band, and of each other printed text all of it or none.
+    void ExpectNoWordCutShort(const Rect& bubble, const std::string& what) const {
+        for (const auto& [printed, points] : FeltLetters()) {
+            const auto under = std::ranges::count_if(points, [&bubble](Vec2 p) { return bubble.Contains(p); });
+            if (IsBand(*printed))
+                EXPECT_EQ(under, 0) << what << " over " << printed->Name();
+            else
+                EXPECT_TRUE(under == 0 || std::size_t(under) == points.size())
+                    << what << " over part of " << printed->Name() << ": " << under << " of " << points.size();
+        }
+    }
+
+    static const Object* ShownBubble() {
+        const Object* asked = nullptr;
+        for (const Object* child : HelperBlackjack::Self->popups->Children())
+            if (child->Name() == "Bubble" && !child->IsBeingDestroyed()) asked = child;
+        return asked;
+    }
+
+    /// Whether a world point lies on a card, turned as it lies.
+    static bool OnCard(const Object& card, Vec2 world) {
+        const Vec2 local = card.ToLocal(world);
+        return std::abs(local.x) < CARD_SIZE.x / 2 && std::abs(local.y) < CARD_SIZE.y / 2;
+    }
 };
 
 // A question about a card stands beside it, so that the card stays in sight: the insurance bubble beside the
@@ -289,21 +335,124 @@ TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
     EXPECT_FALSE(bubble.Overlaps(tray.WorldRect())) << "over the discard tray";
     const Vec2 half = Screen::WorldSize() / 2.f;
     EXPECT_TRUE(bubble.min.x > -half.x && bubble.max.x < half.x && bubble.min.y > -half.y && bubble.max.y < half.y);
-    // No letter of the insurance band under it: points over the height of capitals, all along each bent line.
-    for (const char* band : {"InsurancePaysLeft", "InsurancePaysRight"}) {
-        const Object* printed = &game->dealer->Owner().Parent()->Child("FeltWords").Child(band);
-        const Label& words = *printed->Find<Label>();
-        const float size = words.FittedSize(), cap = 0.7f * size;
-        const float width = std::min(words.PreferredSize().x * size / words.Style().size, printed->Size().x);
-        for (float u = -width / 2; u <= width / 2; u += 8)
-            for (const float h : {0.f, cap / 2, cap}) {
-                const Vec2 letter = BentPlacement(u, words.Style().bend).Point({u, h}) + Vec2{0, -cap / 2};
-                EXPECT_FALSE(bubble.Contains(printed->ToWorld(letter))) << printed->Name() << " at " << u;
-            }
+    // No letter of the insurance band under it, and no rule of the felt cut short, as "...S 3 TO 2" would read.
+    ExpectNoWordCutShort(bubble, "the insurance question");
+}
+
+// The dealer's cards lie side by side: no corner of the up card lies under the hole card.
+TEST_P(BlackjackShapes, TheDealersUpCardReadsWholeBesideTheHoleCard) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
+    bar.PlaceChip(*bar.chips[6], false);
+    Run(0.5f);
+    bar.PlayerReady(false);
+    HandBlackjack& dealer = *game->dealer->LeftHand;
+    ASSERT_TRUE(RunUntil([&] { return dealer.cards.size() >= 2; }, 20));
+    Run(1);
+    const Object& up = dealer.cards[0]->Owner();
+    const Object& hole = dealer.cards[1]->Owner();
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}})
+        EXPECT_FALSE(OnCard(hole, up.ToWorld(corner * CARD_SIZE / 2.f))) << corner.x << "," << corner.y;
+}
+
+// A ring holds the chips of many values: none stands over the seat's name below it.
+TEST_P(BlackjackShapes, ABetOfManyValuesStandsInItsRing) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
+    for (const int id : {0, 3, 2, 4, 1}) {
+        bar.PlaceChip(*bar.chips[std::size_t(id)], false);
+        Run(0.6f);
     }
+    const PlayerBlackjack& seat = game->Seat(1);
+    const Rect name = seat.textName->Owner().WorldRect();
+    const float unit = Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect());
+    int columns = 0;
+    for (const Object* column : seat.LeftBetField->Owner().Children()) {
+        ++columns;
+        for (const Object* chip : column->Children())
+            EXPECT_GT(chip->WorldRect().min.y, name.max.y - 12 * unit) << column->Name();
+    }
+    EXPECT_EQ(columns, 5);
+}
+
+/// The human on the two seats to the left, both dealt a pair to split against the dealer's 5.
+class BlackjackSplitShapes : public BlackjackShapes {
+protected:
+    BlackjackSplitShapes() : BlackjackShapes(true) {
+        Record().playerYouActive = {true, true, false};
+        Record().numberOfPlayers = 2;
+        Open();
+    }
+};
+
+// Each hand of a split lies on a ring of its own, apart from the other and from the next seat's, with its cards and
+// its sum clear of the insurance band's words; the split question leaves those words in sight too.
+TEST_P(BlackjackSplitShapes, SplitHandsStandApartClearOfTheInsuranceBand) {
+    BottomBarBlackjack& bar = *game->bottomBar;
+    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
+    for (const int seat : {0, 1}) {
+        game->activePlayerId = seat;
+        bar.PlaceChip(*bar.chips[6], false);
+        Run(0.5f);
+    }
+    game->cardHandler->PlaceAtBeginning({8, 8, 5, 8, 8, 10, 3, 2, 3, 2});
+    bar.PlayerReady(false);
+    std::set<int> asked, checked;
+    for (int frame = 0; frame < 60 * 60 && checked.size() < 2; ++frame) {
+        Step();
+        PlayerBlackjack* active = game->ActivePlayer.Get();
+        if (!active || active->type == PlayerBlackjack::Types::Dealer) continue;
+        if (const Object* bubble = ShownBubble(); bubble && active->CanSplit() && !asked.contains(active->id)) {
+            Run(0.5f);
+            ExpectNoWordCutShort(bubble->Child("Panel").WorldRect(), "the split question");
+            asked.insert(active->id);
+            HelperBlackjack::Self->AnswerBubble(true);
+            continue;
+        }
+        if (!game->MayDecide()) continue;
+        if (active->HasSplit() && !checked.contains(active->id)) {
+            checked.insert(active->id);
+            const std::string seat = "seat " + std::to_string(active->id);
+            Run(0.5f);
+            // Two rings apart, neither over another seat's plate or rings.
+            const Rect left = active->leftRing->WorldRect(), right = active->right->Child("FieldRing").WorldRect();
+            EXPECT_FALSE(left.Overlaps(right)) << seat;
+            for (int other = 0; other < SEATS; ++other) {
+                if (other == active->id) continue;
+                const PlayerBlackjack& next = game->Seat(other);
+                std::vector<Rect> spots;
+                if (next.HasSplit())
+                    spots = {next.leftRing->WorldRect(), next.right->Child("FieldRing").WorldRect()};
+                else
+                    spots = {next.plate->WorldRect()};
+                for (const Rect& spot : spots) {
+                    EXPECT_FALSE(left.Overlaps(spot)) << seat << " by seat " << other;
+                    EXPECT_FALSE(right.Overlaps(spot)) << seat << " by seat " << other;
+                }
+            }
+            // The cards of one hand lie off the other's, and no card or sum lies on the band's words.
+            for (const auto& card : active->LeftHand->cards)
+                for (const auto& otherCard : active->RightHand->cards)
+                    EXPECT_FALSE(card->Owner().WorldRect().Overlaps(otherCard->Owner().WorldRect())) << seat;
+            for (const HandBlackjack* hand : {active->LeftHand.Get(), active->RightHand.Get()})
+                for (const auto& [printed, points] : FeltLetters()) {
+                    if (!IsBand(*printed)) continue;
+                    const Rect sum = hand->sumBg->Owner().WorldRect();
+                    for (const Vec2 letter : points) {
+                        EXPECT_FALSE(sum.Contains(letter)) << seat << ": its sum over " << printed->Name();
+                        for (const auto& card : hand->cards)
+                            EXPECT_FALSE(OnCard(card->Owner(), letter)) << seat << ": a card over " << printed->Name();
+                    }
+                }
+        }
+        game->Decide(BlackjackController::Decision::Stand);
+    }
+    EXPECT_EQ(asked, (std::set<int>{0, 1}));
+    EXPECT_EQ(checked, (std::set<int>{0, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackShapes, SCREEN_SHAPES, ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, BlackjackSplitShapes, SCREEN_SHAPES, ShapeName);
 
 } // namespace
 } // namespace Quorvel::Casino::Blackjack

@@ -8,6 +8,9 @@
 #include "support/game_fixture.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <map>
@@ -15,6 +18,7 @@
 #include <ranges>
 #include <set>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Quorvel::Casino {
@@ -87,6 +91,38 @@ private:
 
     __user_cap_data_struct m_sets[_LINUX_CAPABILITY_U32S_3]{};
     std::uint32_t m_saved = 0;
+};
+
+/// Another copy of the game on a data folder, in a process of its own that keeps the folder as the game does.
+class OtherCopy {
+public:
+    explicit OtherCopy(const fs::path& folder) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        m_process = fork();
+        if (m_process == 0) {
+            Platform::FolderLock lock;
+            const char kept = lock.Take(folder) ? 'y' : 'n';
+            if (write(ready[1], &kept, 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char kept = 'n';
+        EXPECT_EQ(read(ready[0], &kept, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(kept, 'y');
+    }
+    ~OtherCopy() { Kill(); }
+    /// Ends it as a crash would, with no chance to let go of anything.
+    void Kill() {
+        if (m_process <= 0) return;
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+        m_process = -1;
+    }
+
+private:
+    pid_t m_process = -1;
 };
 
 class SaveTest : public GameTest {
@@ -494,6 +530,151 @@ TEST_F(SaveTest, AReadOnlyFolderIsReportedOnceAndPlayGoesOn) {
     }
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 3);
     EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// One copy of the game plays a data folder at a time. A second one takes nothing from it, sets nothing aside, writes
+// nothing, even paused and closed, and says so in place of the game; one that died leaves the folder to the next.
+TEST_F(SaveTest, ASecondCopyOnTheFolderTakesNothingAndWritesNothing) {
+    SaveStamped(4);
+    WriteFile("slots.dat", R"({"musicVolume":0.5})");
+    WriteFile(PREFERENCES, "{not a record");
+    Kill();
+    const auto before = Folder();
+    OtherCopy other(m_dataFolder);
+    StartServices(true);
+    Run(3);
+    const MasterController& master = *The::GameManager().Master;
+    EXPECT_TRUE(master.m_openElsewhereMessage->IsActiveInHierarchy());
+    EXPECT_THAT(master.m_openElsewhereFolder->ShownText(), testing::HasSubstr(m_dataFolder.string()));
+    EXPECT_FALSE(Scenes::Find("SceneRoulette"));
+    EXPECT_EQ(The::Data().total, MainDefs::DEFAULT_CHIPS);
+    PlayerManager::SaveGameDataLocal(The::Preferences(), "slots.dat");
+    The::SaveData();
+    Run(1.5f);
+    m_engine->SetPaused(true);
+    m_engine->SetPaused(false);
+    Tap(*master.m_openElsewhereMessage->Find("Panel/Close"));
+    EXPECT_TRUE(Application::IsQuitRequested());
+    m_engine->NotifyQuit();
+    Kill();
+    EXPECT_TRUE(Folder() == before);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("another copy of the game is open")));
+
+    other.Kill();
+    StartServices(true);
+    Run(4);
+    EXPECT_FALSE(The::PlayerManager().IsOpenElsewhere());
+    EXPECT_FALSE(The::GameManager().Master->m_openElsewhereMessage->IsActiveInHierarchy());
+    EXPECT_TRUE(Scenes::Find("SceneRoulette"));
+    EXPECT_EQ(The::Data().total, 4);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("preferencesKWT.dat is damaged")));
+}
+
+// The driver plays the real game on a folder, and keeps out of one that a copy of the game plays: it writes no preset
+// there, and its game shows what a second copy shows.
+TEST_F(SaveTest, TheDriverKeepsOutOfAFolderThatTheGamePlays) {
+    SaveStamped(4);
+    Kill();
+    const auto before = Folder();
+    OtherCopy other(m_dataFolder);
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "casino-drive";
+    const auto drive = [&](const std::string& script) {
+        const fs::path file = m_dataFolder.parent_path() / (m_dataFolder.filename().string() + ".journey");
+        std::ofstream(file) << script;
+        const std::string command =
+            fmt::format("'{}' --data '{}' '{}' >/dev/null 2>&1", driver.string(), m_dataFolder.string(), file.string());
+        const int status = std::system(command.c_str());
+        fs::remove(file);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(drive("preset playerKWT.dat {\"total\":1}\nwait 1\n"), 1);
+    EXPECT_EQ(drive("until SaveOpenElsewhere/Panel/Close 10\ntap SaveOpenElsewhere/Panel/Close\n"), 0);
+    EXPECT_TRUE(Folder() == before);
+    other.Kill();
+    EXPECT_EQ(drive("expect-save playerKWT.dat /total 4\nwait 3\nexpect-no SaveOpenElsewhere/Panel/Close\n"), 0);
+}
+
+// A save that fails is told on screen, with the folder and why, in the player's language, over whatever shows; the
+// player may close the game or play on, and the notice goes once saving works again.
+TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
+    struct Case {
+        const char* name;
+        std::string language;
+        std::string cause;
+        std::function<void()> fail, mend;
+    };
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::optional<FaultyDisk> disk;
+    const std::vector<Case> cases{
+        {"a read-only folder", "en", "not allowed to write",
+         [&] { fs::permissions(m_dataFolder, writable, fs::perm_options::remove); },
+         [&] { fs::permissions(m_dataFolder, writable, fs::perm_options::add); }},
+        {"a full disk", "de", "Datenträger ist voll",
+         [&] { disk.emplace().fails = [](const fs::path&) { return true; }; }, [&] { disk.reset(); }},
+        {"a folder that cannot be made", "ru", "создать её не удаётся",
+         [&] {
+             fs::remove_all(m_dataFolder / "home");
+             WriteFile("home", "");
+             Device::Simulated()->dataFolder = m_dataFolder / "home/quorvel-casino";
+         },
+         [&] {
+             fs::remove(m_dataFolder / "home");
+             Device::Simulated()->dataFolder = m_dataFolder / "home/quorvel-casino";
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Device::Simulated()->dataFolder = m_dataFolder;
+        Restart();
+        The::Preferences().lang = std::ranges::find(Texts::LANGUAGES, test.language) - Texts::LANGUAGES.begin();
+        The::PlayerManager().SetLanguage();
+        const MasterController& master = *The::GameManager().Master;
+        SaveStamped(1);
+        Run(0.5f);
+        EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+        {
+            WithoutOverride asAnyPlayer;
+            test.fail();
+            SaveStamped(2);
+            Run(0.5f);
+            EXPECT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+            EXPECT_THAT(
+                master.m_saveFailingCause->ShownText(),
+                testing::AllOf(testing::HasSubstr(Device::DataFolder().string()), testing::HasSubstr(test.cause)));
+            // Playing on puts the notice away while saving still fails.
+            Tap(*master.m_saveFailing->Find("Panel/PlayOn"));
+            Run(2.5f);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            SaveStamped(3);
+            Run(0.5f);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            test.mend();
+            Run(1.5f);
+        }
+        EXPECT_EQ(
+            Json::parse(ReadFile((Device::DataFolder().lexically_relative(m_dataFolder) / PLAYER).string()))["total"],
+            3);
+        TakeWarnings();
+
+        // Once it fails again, it is told again, and closing the game is one tap away.
+        {
+            WithoutOverride asAnyPlayer;
+            test.fail();
+            SaveStamped(4);
+            Run(0.5f);
+            EXPECT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+            test.mend();
+            Run(1.5f);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            test.fail();
+            SaveStamped(5);
+            Run(0.5f);
+            Tap(*master.m_saveFailing->Find("Panel/Close"));
+            EXPECT_TRUE(Application::IsQuitRequested());
+            test.mend();
+        }
+        TakeWarnings();
+    }
 }
 
 TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {

@@ -3,6 +3,8 @@
 #include "core/time/network_tools.h"
 #include "core/time/ticks.h"
 #include "engine/device/device.h"
+#include "engine/scene/screen.h"
+#include "engine/text/texts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "events/festival/millionaires_festival.h"
@@ -27,6 +29,8 @@ using ChallengeHooks::Hook;
 /// The lobby with the shop and the event panels, on a clock that the test sets.
 class EventsTest : public BareLobbyTest {
 protected:
+    using BareLobbyTest::BareLobbyTest;
+
     void Open(bool festivalForced = true) {
         OpenLobby({[festivalForced](const LobbyMounts& mounts) {
                        mounts.topBar.MILLIONAIRES_FESTIVAL_FORCED = festivalForced;
@@ -168,6 +172,69 @@ TEST_F(EventsTest, AChoiceOfVolumeFourPaysItsPackOnceAndGrantsAtOnce) {
     EXPECT_EQ(The::Data().wheelCount[1], 5);
     EXPECT_EQ(The::Data().total, total + 25'000'000);
 }
+
+/// The festival at one shape of screen.
+class FestivalChoice : public EventsTest, public testing::WithParamInterface<Vec2> {
+protected:
+    FestivalChoice() : EventsTest(GetParam()) {}
+};
+
+TEST_P(FestivalChoice, ItsShadeCoversTheWholeScreenAndEveryPrizeIsNamedWithinItsWell) {
+    The::Data().highestTotal.fill(900'000'000);
+    The::Data().millionairesFestivalCollectedPoints = 1'000'000'000;
+    Open();
+    The::Data().millionairesFestivalClaimed[0] = The::Data().millionairesFestivalClaimed[1] = true;
+    auto& festival = Get<MillionairesFestival>();
+    festival.Show();
+    Run(0.6f);
+    festival.Claim();
+    Run(0.5f);
+    ASSERT_TRUE(festival.m_dialogOptions->IsActiveInHierarchy());
+
+    // 1. The shade reaches every edge of the screen, the top bar's corners and the lobby's side strips included,
+    // and lies over the festival's body.
+    const Object& shade = *festival.m_dialogOptionsShade;
+    ASSERT_TRUE(shade.IsActiveInHierarchy());
+    EXPECT_NEAR(shade.Alpha(), 1, 0.01f);
+    const Rect covered = shade.WorldRect();
+    const Vec2 half = Screen::WorldSize() / 2.f - 0.001f;
+    EXPECT_LE(covered.min.x, -half.x);
+    EXPECT_LE(covered.min.y, -half.y);
+    EXPECT_GE(covered.max.x, half.x);
+    EXPECT_GE(covered.max.y, half.y);
+    const auto layerOf = [&festival](const Object& object) {
+        const Object* layer = &object;
+        while (layer->Parent() != &*festival.m_main) layer = layer->Parent();
+        return layer->SiblingIndex();
+    };
+    EXPECT_GT(layerOf(shade), layerOf(*festival.m_content));
+    EXPECT_EQ(shade.Parent(), festival.m_dialogOptions->Parent());
+    EXPECT_LT(shade.SiblingIndex(), festival.m_dialogOptions->SiblingIndex());
+
+    // 2. The piggy bank, shown without a count, is named; its name and every count keep within the well.
+    EXPECT_FALSE(festival.m_dialogOptionsPiggyBankValue->Owner().IsActiveSelf());
+    ASSERT_TRUE(festival.m_dialogOptionsPiggyBankCaption->IsActiveInHierarchy());
+    EXPECT_EQ(festival.m_dialogOptionsPiggyBankCaption->Get<Label>().Text(), Texts::Get("piggy_title"));
+    const Object& well = festival.m_dialogOptions->Child("Prizes");
+    const Rect inside = well.WorldRect();
+    const float rim = inside.Size().x * 17 / 490;
+    for (const Object* word :
+         {&festival.m_dialogOptionsDiamondsValue->Owner(), &festival.m_dialogOptionsRoyalWheelValue->Owner(),
+          &*festival.m_dialogOptionsPiggyBankCaption}) {
+        if (!word->IsActiveInHierarchy()) continue;
+        const Rect rect = word->WorldRect();
+        EXPECT_GE(rect.min.x, inside.min.x + rim) << word->Path();
+        EXPECT_LE(rect.max.x, inside.max.x - rim) << word->Path();
+    }
+
+    // 3. Once chosen, the shade goes with the dialog.
+    festival.m_btnDialogOptions[1]->onClick.Raise();
+    Run(0.3f);
+    EXPECT_FALSE(shade.IsActiveSelf());
+    EXPECT_FALSE(festival.m_dialogOptions->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FestivalChoice, SCREEN_SHAPES, ShapeName);
 
 TEST_F(EventsTest, ARaisedVolumeRewritesTheLimits) {
     Open();

@@ -1,6 +1,7 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/faced_button.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/run/strategies_controller.h"
@@ -142,6 +143,43 @@ TEST_F(StatisticsSceneTest, ATapOnTheWheelDimsItsValuesAndBringsThemBackInTheOth
     Run(1);
     EXPECT_EQ(two.Text(), "5x");
     EXPECT_FLOAT_EQ(two.Owner().Alpha(), 1);
+}
+
+TEST_F(StatisticsSceneTest, EachValueStandsAtItsBarsEndWhileTheBarGrowsAndOnceItHasGrown) {
+    // Shares of 59% and 35%, and one hit in each of five more numbers, so that bars of many lengths are seen.
+    The::RouletteData().statsNumbersAllTimeEU[2] = 50;
+    The::RouletteData().statsNumbersAllTimeEU[4] = 30;
+    for (const int number : {0, 9, 17, 26, 34}) The::RouletteData().statsNumbersAllTimeEU[number] = 1;
+    Open();
+    Tap(*m_game->sideMenus->btnStatistics);
+    RouletteStrategies::StatisticsController& statistics = Statistics();
+    const Object& face = *statistics.wheels[0]->Find<FacedButton>()->face;
+    const auto check = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        int shown = 0;
+        for (int number = 0; number < 37; ++number) {
+            const auto& item = statistics.wheelNumbers[0][number];
+            if (item.value->Text().empty()) continue;
+            ++shown;
+            const Rect bar = item.bar->LocalRect();
+            const Vec2 end = face.ToLocal(item.bar->ToWorld({bar.max.x, bar.Center().y}));
+            const Vec2 middle = face.ToLocal(item.value->Owner().ToWorld(item.value->Owner().LocalRect().Center()));
+            // Past the end, along the spoke, by no more than half a figure and a little room.
+            const float beyond = Length(middle - end);
+            EXPECT_GT(beyond, 16) << number << " on its bar";
+            EXPECT_LT(beyond, 44) << number << " away from its bar";
+            EXPECT_GT(Length(middle), Length(end)) << number;
+            EXPECT_NEAR(item.value->Owner().WorldRotation(), 0, 0.01f) << number;
+        }
+        EXPECT_EQ(shown, 7);
+    };
+    Run(0.75f); // halfway through the first count-up
+    ASSERT_GT(statistics.wheelNumbers[0][2].bar->Size().x, 1);
+    check("while the bars grow");
+    Run(1);
+    EXPECT_EQ(statistics.wheelNumbers[0][2].value->Text(), "59%");
+    EXPECT_EQ(statistics.wheelNumbers[0][4].value->Text(), "35%");
+    check("once they have grown");
 }
 
 TEST_F(StatisticsSceneTest, TheButtonLightsOnlyWhileItCanBePressed) {

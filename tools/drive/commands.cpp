@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "core/saves/save_files.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
 #include "drive/session.h"
@@ -60,6 +61,14 @@ void ExpectNo(Session&, const Step& step) {
     if (const auto found = Shown(step); !found.empty()) throw Failure(found[0]->Path() + " is on the screen");
 }
 
+void ExpectNoPress(Session&, const Step& step) {
+    // Gone, covered or greyed out: no shown copy of the control would take a tap.
+    for (Object* object : Shown(step))
+        if (const Control* control = object->Find<Control>();
+            control && control->IsEnabled() && control->IsInteractable() && ReachablePoint(*object))
+            throw Failure(object->Path() + " takes a press");
+}
+
 void Until(Session& session, const Step& step) {
     const auto ready = [&step](const Object* object) {
         const Control* control = NamesText(step) ? nullptr : object->Find<Control>();
@@ -100,6 +109,9 @@ void PressKey(Session& session, const Step& step) {
 
 void Preset(Session& session, const Step& step) {
     if (session.HasStarted()) throw Failure("a preset must come before the first frame, or right after a restart");
+    // As the game would, the driver writes nothing where another copy of the game plays.
+    if (Casino::SaveFiles::HoldFolder() == Casino::SaveFiles::Hold::Elsewhere)
+        throw Failure("another copy of the game is open on " + Device::DataFolder().string());
     if (!(std::ofstream(Device::DataFolder() / step.At(1).text) << (step.Has(2) ? step.From(2) : "")))
         throw Failure("cannot write " + step.At(1).text);
 }
@@ -199,6 +211,7 @@ const std::map<std::string, Command> PLAY_COMMANDS{
     {"key", PressKey},
     {"expect", Expect},
     {"expect-no", ExpectNo},
+    {"expect-no-press", ExpectNoPress},
     {"expect-log", ExpectLog},
     {"expect-shown", ExpectShown},
     {"list", [](Session&, const Step&) { ListScreen(); }},

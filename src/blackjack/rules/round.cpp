@@ -1,9 +1,22 @@
 #include "blackjack/rules/round.h"
 
+#include "core/util/money.h"
+
+#include <algorithm>
+
 namespace Quorvel::Casino::Blackjack {
+
+void MoveStake(std::int64_t& bet, int seat, std::int64_t value, Purse& purse) {
+    // A bet gives back no more than it holds, and a purse gives no more than it has.
+    const std::int64_t moved = value >= 0 ? std::min(value, purse.Money(seat)) : -std::min(-value, bet);
+    if (moved == 0) return;
+    bet = Casino::Money::Add(bet, moved);
+    purse.Add(seat, -moved);
+}
 
 void OpenRound(Round& round, const std::array<bool, SEATS>& dealt, const std::array<std::int64_t, SEATS>& bets) {
     CloseRound(round);
+    round.open = true;
     round.dealerBlackjack = false;
     round.upCard = 0;
     for (std::size_t seat = 0; seat < SEATS; ++seat) {
@@ -16,6 +29,7 @@ void CloseRound(Round& round) {
     round.seats = {};
     round.dealer = {};
     round.holeShown = false;
+    round.open = false;
 }
 
 void TakeCard(Round& round, HandRef ref, int value, bool faceUp) {
@@ -75,10 +89,11 @@ bool AsksInsurance(const Round& round, int seat, std::int64_t money) {
     return state.dealt && hand.bet > 0 && MayInsure(hand.bet, money, hand.sum.cardSum);
 }
 
-std::int64_t Insure(Round& round, int seat) {
+std::int64_t Insure(Round& round, int seat, Purse& purse) {
     SeatState& state = round.seats[std::size_t(seat)];
     state.insured = true;
     state.insurance = InsuranceBet(state.hands[0].bet);
+    purse.Add(seat, -state.insurance);
     return state.insurance;
 }
 
@@ -114,7 +129,7 @@ Move PlayedMove(const Round& round, HandRef ref, Move chosen) {
     return PlayableMove(chosen, round.seats[std::size_t(ref.seat)].canSplit, round.Hand(ref).canDouble);
 }
 
-void SplitHand(Round& round, int seat) {
+void SplitHand(Round& round, int seat, Purse& purse) {
     SeatState& state = round.seats[std::size_t(seat)];
     HandState& left = state.hands[0];
     HandState& right = state.hands[1];
@@ -127,11 +142,13 @@ void SplitHand(Round& round, int seat) {
     right.values.push_back(moved);
     right.sum.Add(moved);
     right.bet = left.bet;
+    purse.Add(seat, -right.bet);
 }
 
-std::int64_t DoubleDown(Round& round, HandRef ref) {
+std::int64_t DoubleDown(Round& round, HandRef ref, Purse& purse) {
     HandState& hand = round.Hand(ref);
     const std::int64_t added = hand.bet;
+    purse.Add(ref.seat, -added);
     hand.bet += added;
     hand.doubled = true;
     hand.canDouble = false;
@@ -173,6 +190,14 @@ Settlement SettleHand(Round& round, HandRef ref) {
     else
         settlement.returned = lost ? 0 : hand.bet + settlement.paid;
     return settlement;
+}
+
+void PayOut(Round& round, HandRef ref, const Settlement& settlement, Purse& purse) {
+    HandState& hand = round.Hand(ref);
+    if (!settlement.settles || hand.paidOut) return;
+    hand.paidOut = true;
+    if (settlement.insured) round.seats[std::size_t(ref.seat)].insurance = 0;
+    if (settlement.returned > 0) purse.Add(ref.seat, settlement.returned);
 }
 
 } // namespace Quorvel::Casino::Blackjack

@@ -40,6 +40,8 @@ struct HandState {
     /// Offered at each choice of the hand, and gone after its first card.
     bool canDouble = false;
     bool doubled = false;
+    /// What it returned was booked to its seat, and nothing of it lies on the felt any more.
+    bool paidOut = false;
 };
 
 /// One of the three seats: its left hand, and its right one after a split.
@@ -64,6 +66,8 @@ struct HandRef {
 /// What the table knows of a round; a new table begins as if a round had just ended.
 struct Round {
     RoundStep done = RoundStep::EndGame;
+    /// From the deal until the table is cleared: the dealt seats' bets are the round's.
+    bool open = false;
     /// The value of the dealer's up card, 0 before the deal.
     int upCard = 0;
     bool dealerBlackjack = false;
@@ -78,6 +82,19 @@ struct Round {
         return ref.IsDealer() ? dealer : seats[std::size_t(ref.seat)].hands[std::size_t(ref.hand)];
     }
 };
+
+/// Where a seat's chips off the felt are kept: the human's table money, or a computer player's stake. Every chip that
+/// the round takes or returns is booked through it, at the step of the round that moves it.
+class Purse {
+public:
+    virtual ~Purse() = default;
+    virtual std::int64_t Money(int seat) const = 0;
+    virtual void Add(int seat, std::int64_t value) = 0;
+};
+
+/// While bets are taken: a value moves from the seat's purse onto its bet, or back from the bet when it is negative.
+/// Neither side goes below nothing, and the sums saturate.
+void MoveStake(std::int64_t& bet, int seat, std::int64_t value, Purse& purse);
 
 /// The hands of the last round are dropped and each dealt seat's left hand takes its bet; the step is kept.
 void OpenRound(Round& round, const std::array<bool, SEATS>& dealt, const std::array<std::int64_t, SEATS>& bets);
@@ -101,8 +118,8 @@ bool EveryPlayerHandSettled(const Round& round);
 
 /// A seat is asked to insure its left bet against the dealer's ace when it has one it can insure.
 bool AsksInsurance(const Round& round, int seat, std::int64_t money);
-/// The seat insures; the insurance bet that it places.
-std::int64_t Insure(Round& round, int seat);
+/// The seat insures: the insurance bet leaves its purse, and is returned to be laid on the felt.
+std::int64_t Insure(Round& round, int seat, Purse& purse);
 /// The hole held no blackjack: the seat's insurance has gone to the dealer.
 void LoseInsurance(Round& round, int seat);
 
@@ -118,10 +135,10 @@ bool HasTurn(const Round& round, HandRef ref);
 bool OfferChoices(Round& round, HandRef ref, std::int64_t money);
 /// The move that the hand plays for a choice: a split or a double that is not offered is played as the hand allows.
 Move PlayedMove(const Round& round, HandRef ref, Move chosen);
-/// The pair parts: its second card goes to the right hand, which takes a bet of the left one's size.
-void SplitHand(Round& round, int seat);
-/// The hand's bet doubles; what the seat adds to it.
-std::int64_t DoubleDown(Round& round, HandRef ref);
+/// The pair parts: its second card goes to the right hand, which takes a bet of the left one's size from the purse.
+void SplitHand(Round& round, int seat, Purse& purse);
+/// The hand's bet doubles; what the seat adds to it from its purse.
+std::int64_t DoubleDown(Round& round, HandRef ref, Purse& purse);
 /// The hand draws: after its first card it may no longer split or double.
 void BeginDraw(Round& round, HandRef ref);
 /// After a drawn card: a bust, the end of the turn, or another choice.
@@ -145,5 +162,7 @@ struct Settlement {
 };
 /// Settles the hand, once a round.
 Settlement SettleHand(Round& round, HandRef ref);
+/// The settled hand's chips have left the felt: what it returns is booked to its seat's purse, once.
+void PayOut(Round& round, HandRef ref, const Settlement& settlement, Purse& purse);
 
 } // namespace Quorvel::Casino::Blackjack

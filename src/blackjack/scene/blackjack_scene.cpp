@@ -27,11 +27,22 @@ namespace {
 constexpr float TOP_BAR_HEIGHT = 130;
 constexpr float BOTTOM_BAR_HEIGHT = 170;
 constexpr std::array<Vec2, SEATS> SEAT_PLACES{Vec2{-580, -115}, Vec2{0, -170}, Vec2{580, -115}};
+/// A split seat's hands: how far each moves from the seat's middle, onto a ring of its own clear of the other and of
+/// the next seats, and the height of their cards, clear of the insurance band's words above.
+struct SplitPlace {
+    float offset;
+    float handY;
+};
+constexpr std::array<SplitPlace, SEATS> SPLIT_PLACES{SplitPlace{150, 80}, SplitPlace{160, 50}, SplitPlace{150, 80}};
 constexpr Vec2 DEALER_PLACE{0, 215};
 constexpr Vec2 SHOE_PLACE{740, 290};
 constexpr Vec2 TRAY_PLACE{-760, 300};
 constexpr Vec2 FIELD_SIZE{230, 130}; // Within the ring, room for two rows of columns.
 constexpr float HAND_Y = 135;
+/// The dealer's cards lie side by side, so that the up card reads whole beside the hole card; a long hand draws them
+/// closer.
+constexpr float DEALER_CARD_STEP = CARD_WIDTH * 1.06f;
+constexpr float DEALER_MAX_SPREAD = CARD_WIDTH * 3.6f;
 constexpr int TIMER_SEGMENTS = 12;
 
 Object& AddCardTemplate(Object& parent) {
@@ -100,11 +111,16 @@ PlayerBlackjack& AddSeat(Object& table, Object& labels, BlackjackController& gam
     PlayerBlackjack& seat = root.Add<PlayerBlackjack>();
     seat.id = id;
     seat.type = PlayerBlackjack::Types::Human;
-    AddPicture(root, "Plate", "blackjack/seat_plate", {0, -20}, {330, 230});
+    seat.plate = AddPicture(root, "Plate", "blackjack/seat_plate", {0, -20}, {330, 230}).Owner();
 
     Object& left = AddGroup(root, "Left", {0, 0}, {300, 400});
     seat.left = left;
+    seat.leftRing =
+        AddPicture(left, "FieldRing", "blackjack/bet_ring", {0, -20}, FIELD_SIZE + Vec2{40.f, 40.f}).Owner();
+    seat.leftRing->SetAlpha(0);
     seat.LeftBetField = AddField(left, "Field", seat, {0, -20}, FIELD_SIZE, BetFieldBlackjack::Kind::Left, {});
+    seat.splitOffset = SPLIT_PLACES[std::size_t(id)].offset;
+    seat.splitHandY = SPLIT_PLACES[std::size_t(id)].handY;
     seat.LeftHand = AddHand(left, seat, *seat.LeftBetField, {0, HAND_Y}, false);
     Object& right = AddGroup(root, "Right", {0, 0}, {300, 400});
     seat.right = right;
@@ -198,8 +214,8 @@ void AddFeltWords(Object& table) {
         float width; // The band's words end short of its printed diamonds.
     };
     const Words words[]{
-        {"BlackjackPays", "bj_felt_blackjack_pays", {-284, 177}, -15.9f, ink, 370},
-        {"DealerStands", "bj_felt_dealer_stands", {284, 177}, 15.9f, ink, 370},
+        {"BlackjackPays", "bj_felt_blackjack_pays", {-420, 222}, -22.9f, ink, 330},
+        {"DealerStands", "bj_felt_dealer_stands", {400, 214}, 21.5f, ink, 370},
         {"InsurancePaysLeft", "bj_felt_insurance_pays", {-290, 53}, -20, band, 330},
         {"InsurancePaysRight", "bj_felt_insurance_pays", {290, 53}, 20, band, 330},
     };
@@ -256,6 +272,8 @@ void BuildBlackjackScene(Scene& scene) {
     dealer.LeftBetField =
         AddField(dealerSlot, "Field", dealer, {0, -200}, {100, 60}, BetFieldBlackjack::Kind::Left, {});
     dealer.LeftHand = AddHand(dealerSlot, dealer, *dealer.LeftBetField, {0, 0}, true);
+    dealer.LeftHand->cardStep = DEALER_CARD_STEP;
+    dealer.LeftHand->maxSpread = DEALER_MAX_SPREAD;
     game.dealer = dealer;
     game.dealerRack = AddGroup(table, "DealerRack", {0, 380});
     AddPicture(table, "Rack", "blackjack/rack", {0, 380}, {460, 64});

@@ -216,8 +216,8 @@ void BlackjackController::UpdatePlayersCount() {
             for (BetFieldBlackjack* field : {player.LeftBetField.Get(), player.RightBetField.Get()}) {
                 const std::int64_t stored = field == player.LeftBetField.Get() ? table.leftBetFieldMoney[index]
                                                                                : table.rightBetFieldMoney[index];
-                if (stored > 0 && field->Bet() == 0)
-                    player.StartRoutine(field->PlaceFromRack(player.RackPoint(), stored, false, false, false));
+                if (stored > 0 && field->Chips().empty())
+                    player.StartRoutine(field->PlaceFromRack(player.RackPoint(), stored, false, false));
             }
             topBar->UpdateMoney(table.money, true);
         } else if (table.playerBotActive[index]) {
@@ -276,7 +276,8 @@ Routine BlackjackController::BotBets() {
         const int human = PickHumanSeat(table, Rng());
         const std::int64_t bet = AiBet(Seat(human).LeftBetField->Bet(), bot.aiBetTableRow, bot.Money());
         bot.aiBetTableRow = NextAiRow(bot.aiBetTableRow, seat);
-        bot.StartRoutine(bot.LeftBetField->PlaceFromRack(bot.RackPoint(), bet, true, true, false));
+        Stake(bot, BetFieldBlackjack::Kind::Left, bet);
+        bot.StartRoutine(bot.LeftBetField->PlaceFromRack(bot.RackPoint(), bet, true, false));
         bot.Ready = true;
     }
     co_await Seconds(TIMES.chipFlightMax + 0.2f);
@@ -437,8 +438,6 @@ Routine BlackjackController::EndGame() {
     for (int seat = 0; seat < SEATS; ++seat) {
         PlayerBlackjack& player = Seat(seat);
         player.Clear();
-        player.LeftBetField->SetBet(0);
-        player.RightBetField->SetBet(0);
         table.leftBetFieldMoney[std::size_t(seat)] = table.rightBetFieldMoney[std::size_t(seat)] = 0;
         if (table.playerBotActive[std::size_t(seat)] && table.playerBotTotal[std::size_t(seat)] < 1)
             RemovePlayer(table, seat);
@@ -458,6 +457,35 @@ Routine BlackjackController::EndGame() {
             if (seat != keep && table.playerYouActive[std::size_t(seat)]) RemovePlayer(table, seat);
     }
     ActivePlayer = {};
+}
+
+std::int64_t BlackjackController::SeatPurse::Money(int seat) const {
+    return game.Seat(seat).Money();
+}
+
+void BlackjackController::SeatPurse::Add(int seat, std::int64_t value) {
+    if (value != 0) game.Seat(seat).AddMoney(value);
+}
+
+void BlackjackController::Stake(PlayerBlackjack& seat, BetFieldBlackjack::Kind kind, std::int64_t value) {
+    if (seat.id < 0 || seat.id >= SEATS || kind == BetFieldBlackjack::Kind::Insurance || round.open) return;
+    auto& stored = kind == BetFieldBlackjack::Kind::Left ? Record().leftBetFieldMoney : Record().rightBetFieldMoney;
+    MoveStake(stored[std::size_t(seat.id)], seat.id, value, purse);
+}
+
+std::int64_t BlackjackController::BetOn(const PlayerBlackjack& seat, BetFieldBlackjack::Kind kind) const {
+    using Kind = BetFieldBlackjack::Kind;
+    if (seat.id < 0 || seat.id >= SEATS) return 0;
+    const auto index = std::size_t(seat.id);
+    // From the deal until the table is cleared a dealt seat's bets are the round's, and a hand that has been paid
+    // out holds none.
+    if (const SeatState& state = round.seats[index]; round.open && state.dealt) {
+        if (kind == Kind::Insurance) return state.insurance;
+        const HandState& hand = state.hands[kind == Kind::Left ? 0 : 1];
+        return hand.paidOut ? 0 : hand.bet;
+    }
+    if (kind == Kind::Insurance) return 0;
+    return (kind == Kind::Left ? Record().leftBetFieldMoney : Record().rightBetFieldMoney)[index];
 }
 
 std::int64_t BlackjackController::HumanChipsWithBets() {
@@ -533,13 +561,17 @@ void BlackjackController::AddInvariants() {
         if (gameState != GameStates::Betting || Owner().GetScene().IsHidden()) return true;
         return The::Data().total == HumanChipsWithBets();
     });
-    add("while bets are taken, the table's bets are the record's", [this] {
+    // The chips only show the bets: once they have all been laid, a field's chips add up to its bet.
+    add("while bets are taken, the chips on each human field add up to its bet", [this] {
         if (gameState != GameStates::Betting) return true;
-        for (int seat = 0; seat < SEATS; ++seat)
-            if (Record().playerYouActive[std::size_t(seat)] &&
-                Seat(seat).LeftBetField->Bet() != Record().leftBetFieldMoney[std::size_t(seat)] &&
-                Seat(seat).LeftBetField->Bet() != 0)
-                return false;
+        for (int seat = 0; seat < SEATS; ++seat) {
+            if (!Record().playerYouActive[std::size_t(seat)]) continue;
+            const BetFieldBlackjack& field = *Seat(seat).LeftBetField;
+            std::int64_t lying = 0;
+            for (const auto& chip : field.Chips())
+                if (chip) lying = Casino::Money::Add(lying, chip->Value);
+            if (lying != 0 && lying != field.Bet()) return false;
+        }
         return true;
     });
 }

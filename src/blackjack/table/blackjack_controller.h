@@ -79,6 +79,22 @@ public:
 
     /// The round's record: every hand's cards, bets and state. Only the rules change it; the pieces show it.
     Round round;
+    /// The seats' chips off the felt, through which the rules book every bet and return.
+    class SeatPurse final : public Purse {
+    public:
+        explicit SeatPurse(BlackjackController& table) : game(table) {}
+        std::int64_t Money(int seat) const override;
+        void Add(int seat, std::int64_t value) override;
+
+    private:
+        BlackjackController& game;
+    };
+    SeatPurse purse{*this};
+    /// While bets are taken, a value moves between the seat's money and the bet on one of its fields; negative
+    /// takes it back.
+    void Stake(PlayerBlackjack& seat, BetFieldBlackjack::Kind kind, std::int64_t value);
+    /// What a field's bet is: the round's from the deal on, the record's before.
+    std::int64_t BetOn(const PlayerBlackjack& seat, BetFieldBlackjack::Kind kind) const;
 
 private:
     void Awake() override;

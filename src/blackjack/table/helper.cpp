@@ -6,24 +6,58 @@
 #include "core/audio/sound.h"
 #include "core/util/format.h"
 #include "engine/base/console.h"
+#include "engine/text/text_drawing.h"
 #include "engine/tween/tween.h"
 #include "kit/cards.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace Quorvel::Casino::Blackjack {
 namespace {
 
-constexpr Vec2 BUBBLE_SMALL{470, 170};
-/// Low enough to stand between the insurance band and the dealer's chip rack.
-constexpr Vec2 BUBBLE_EXPANDED{540, 190};
+constexpr Vec2 BUBBLE_SMALL{450, 170};
+/// Narrow enough to stand between the discard tray and the dealer's ace.
+constexpr Vec2 BUBBLE_EXPANDED{505, 190};
 constexpr float BUBBLE_WIDE = BUBBLE_EXPANDED.x;
-/// The height that the printed insurance band's words reach at their far end beside the dealer's cards. A bubble
-/// beside a card above it stands on it, so that the band reads whole while the question is open.
-constexpr float BAND_TOP = 154;
-/// Between a bubble and the edge of the card it asks about.
-constexpr float BUBBLE_GAP = 24;
+/// Between a bubble and the edge of the cards it asks about.
+constexpr float BUBBLE_GAP = 20;
+/// How far above or below the cards' middle a bubble may stand when none fits beside them.
+constexpr float BUBBLE_REACH = 320;
+constexpr float BUBBLE_SEARCH_STEP = 6;
+
+Rect Union(Rect a, Rect b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+    return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+}
+
+/// A world rectangle in the local space of `space`, which turns nothing.
+Rect LocalRect(const Object& space, const Rect& world) {
+    const Vec2 a = space.ToLocal(world.min), b = space.ToLocal(world.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+/// Points over the height of capitals all along a printed text's bent line, in the local space of `space`.
+std::vector<Vec2> LetterPoints(const Object& printed, const Object& space) {
+    std::vector<Vec2> points;
+    const Label* words = printed.Find<Label>();
+    if (!words) return points;
+    const float size = words->FittedSize(), cap = 0.7f * size;
+    const float width = std::min(words->PreferredSize().x * size / words->Style().size, printed.Size().x);
+    for (float u = -width / 2; u <= width / 2; u += 8)
+        for (const float h : {0.f, cap / 2, cap}) {
+            const Vec2 letter = BentPlacement(u, words->Style().bend).Point({u, h}) + Vec2{0, -cap / 2};
+            points.push_back(space.ToLocal(printed.ToWorld(letter)));
+        }
+    return points;
+}
 
 } // namespace
 
@@ -145,18 +179,16 @@ void HelperBlackjack::AnswerDialog(bool yes) {
 void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::string& infoKey, Object& card,
                                    std::function<void()> yes, std::function<void()> no, const std::string& id,
                                    bool toRight) {
-    if (activeBubble) activeBubble->Destroy();
+    if (activeBubble) {
+        // A question asked over an unanswered one replaces it, and the hint it held the time for with it.
+        activeBubble->Destroy();
+        HoldTimer(false);
+    }
     Object& holder = AddGroup(*popups, "Bubble", {0, 0});
-    const float side = toRight ? 1 : -1;
-    // The bubble stands beside the card it asks about, level with it or above the insurance band, and a gap away
-    // from its edge, so that the card stays in sight while the player answers.
-    const Rect rect = card.WorldRect();
-    holder.SetWorldPosition({side > 0 ? rect.max.x : rect.min.x, rect.Center().y});
-    const Vec2 local = holder.AnchoredPosition();
+    const auto [at, side] = BubblePlace(card, toRight ? 1.f : -1.f);
+    holder.At(at);
     Image& panel =
         AddPanel(holder, "Panel", {side * (BUBBLE_SMALL.x / 2 + BUBBLE_GAP), 0}, BUBBLE_SMALL, "kit/panel_ivory");
-    const float level = local.y > BAND_TOP ? std::max(local.y, BAND_TOP + BUBBLE_EXPANDED.y / 2) : local.y;
-    holder.At({std::clamp(local.x, -640.f, 640.f), std::clamp(level, -160.f, 300.f)});
     Object& body = panel.Owner();
     AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
     // The wide bubble leaves the explanation three lines beside the yes and no buttons, so it keeps its size.
@@ -180,6 +212,86 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
     if (std::ranges::find(Record().openedBubbles, id) == Record().openedBubbles.end()) ExpandBubble();
 }
 
+std::pair<Vec2, float> HelperBlackjack::BubblePlace(const Object& card, float side) const {
+    // 1. The cards asked about: the whole hand that the card lies in, so that the bubble leaves all of it in sight.
+    const Object& space = *popups;
+    Rect hand = card.WorldRect();
+    if (const Object* cards = card.Parent())
+        for (const Object* other : cards->Children())
+            if (other->IsActiveInHierarchy()) hand = Union(hand, other->WorldRect());
+    const Rect asked = LocalRect(space, hand);
+
+    // 2. What a bubble must not cover: the screen's edges and its bars, the dealer's chips, the shoe, the tray, and
+    //    every other card on the table. It would rather cover no printed word of the felt, and never part of one.
+    const Vec2 halfScreen = Screen::WorldSize() / 2.f;
+    Rect free = LocalRect(space, {-halfScreen, halfScreen});
+    const Object* top = canvas->Find("TopBar");
+    const Object* bottom = canvas->Find("BottomBar");
+    if (top) free.max.y = std::min(free.max.y, LocalRect(space, top->WorldRect()).min.y);
+    if (bottom) free.min.y = std::max(free.min.y, LocalRect(space, bottom->WorldRect()).max.y);
+    std::vector<Rect> blocked;
+    // The insurance band's words say what the questions are about: they are covered last of all.
+    struct Printed {
+        std::vector<Vec2> points;
+        bool band = false;
+    };
+    std::vector<Printed> printed;
+    if (const Object* table = canvas->Find("Content/Table")) {
+        for (const char* name : {"Rack", "TrayBox", "ShoeBox"})
+            if (const Object* piece = table->Find(name)) blocked.push_back(LocalRect(space, piece->WorldRect()));
+        if (const Object* felt = table->Find("FeltWords"))
+            for (const Object* words : felt->Children())
+                printed.push_back({LetterPoints(*words, space), words->Name().starts_with("Insurance")});
+    }
+    if (BlackjackController* game = BlackjackController::Self)
+        for (const auto& player : game->players)
+            for (const HandBlackjack* shown : {player->LeftHand.Get(), player->RightHand.Get()})
+                if (shown && shown->Owner().IsActiveInHierarchy())
+                    for (const auto& other : shown->cards)
+                        if (other->Owner().Parent() != card.Parent())
+                            blocked.push_back(LocalRect(space, other->Owner().WorldRect()));
+
+    // 3. Each place beside the cards, from level with their middle outwards, on the side asked for and then on the
+    //    other: the first that covers the fewest words in part, then the fewest words, then the fewest letters. Only
+    //    where nothing fits beside the cards may the bubble stand above or below them.
+    const float middle = asked.Center().y;
+    std::optional<std::tuple<int, int, int, int, float>> best;
+    std::pair<Vec2, float> chosen{{side > 0 ? asked.max.x : asked.min.x, middle}, side};
+    for (const bool beside : {true, false})
+        for (const float s : {side, -side}) {
+            if (best) break;
+            const float edge = s > 0 ? asked.max.x : asked.min.x;
+            const float inner = edge + s * BUBBLE_GAP, outer = inner + s * BUBBLE_WIDE;
+            for (float dy = 0; dy <= BUBBLE_REACH; dy += BUBBLE_SEARCH_STEP)
+                for (const float sign : {1.f, -1.f}) {
+                    const float y = middle + sign * dy;
+                    const Rect bubble{{std::min(inner, outer), y - BUBBLE_EXPANDED.y / 2},
+                                      {std::max(inner, outer), y + BUBBLE_EXPANDED.y / 2}};
+                    if (bubble.min.x < free.min.x || bubble.max.x > free.max.x || bubble.min.y < free.min.y ||
+                        bubble.max.y > free.max.y)
+                        continue;
+                    if (beside && (bubble.max.y < asked.min.y || bubble.min.y > asked.max.y)) continue;
+                    if (std::ranges::any_of(blocked, [&bubble](const Rect& piece) { return !Apart(bubble, piece); }))
+                        continue;
+                    int band = 0, partly = 0, touched = 0, letters = 0;
+                    for (const Printed& words : printed) {
+                        const auto under =
+                            std::ranges::count_if(words.points, [&bubble](Vec2 p) { return bubble.Contains(p); });
+                        letters += int(under);
+                        touched += under > 0 ? 1 : 0;
+                        band += under > 0 && words.band ? 1 : 0;
+                        partly += under > 0 && std::size_t(under) < words.points.size() ? 1 : 0;
+                    }
+                    const auto score = std::make_tuple(band, partly, touched, letters, dy);
+                    if (!best || score < *best) {
+                        best = score;
+                        chosen = {{edge, y}, s};
+                    }
+                }
+        }
+    return chosen;
+}
+
 void HelperBlackjack::ExpandBubble() {
     if (!activeBubble) return;
     auto& opened = Record().openedBubbles;
@@ -189,7 +301,7 @@ void HelperBlackjack::ExpandBubble() {
         opened.push_back(bubbleId);
     Object& body = activeBubble->Child("Panel");
     body.Child("More").SetActive(false);
-    if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Pause();
+    HoldTimer(true);
     Label* info = body.Child("Info").Find<Label>();
     TweenSize(body, BUBBLE_EXPANDED, 0.25f).SetEase(Ease::OutExpo);
     TweenAnchoredMoveX(
@@ -201,6 +313,11 @@ void HelperBlackjack::ExpandBubble() {
     }
     body.Child("Title").At({-70, 58});
     if (info) TweenAlpha(info->Owner(), 1, 0.3f);
+}
+
+void HelperBlackjack::HoldTimer(bool hold) {
+    if (BlackjackController::Self && BlackjackController::Self->topBar)
+        BlackjackController::Self->topBar->timer->HoldForHint(hold);
 }
 
 void HelperBlackjack::FlashNoButton(float rate) {
@@ -215,7 +332,7 @@ void HelperBlackjack::AnswerBubble(bool yes) {
     activeBubble = {};
     const auto callback = yes ? std::exchange(bubbleYes, {}) : std::exchange(bubbleNo, {});
     bubbleYes = bubbleNo = {};
-    if (BlackjackController::Self) BlackjackController::Self->topBar->timer->Resume();
+    HoldTimer(false);
     bubble.SetBlocksInput(false);
     TweenScale(bubble, 0, 0.15f).SetEase(Ease::InBack).OnComplete(bubble, [&bubble] { bubble.Destroy(); });
     if (callback) callback();

@@ -92,6 +92,10 @@ private:
     }
     void Start() override { UpdateTopBars(false); }
     void Update() override;
+    /// The turn's time stands while an expanded hint is open.
+    void HoldTimer(bool hold);
+    /// Where a bubble about a card stands, in the popups' space, and to which side of the card it opens.
+    std::pair<Vec2, float> BubblePlace(const Object& card, float side) const;
 
     Ref<Object> activeDialog;
     std::function<void()> dialogYes, dialogNo;

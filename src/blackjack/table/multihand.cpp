@@ -96,7 +96,7 @@ void MultihandScript::PressedSeatButton(int seat) {
     HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Button);
     seatLock = SEAT_LOCK;
     if (RemovePlayer(Record(), seat)) {
-        player.LeftBetField->SetBet(0);
+        Record().leftBetFieldMoney[std::size_t(seat)] = 0;
         The::SaveData();
         game.UpdatePlayersCount();
         game.activePlayerId = -1;

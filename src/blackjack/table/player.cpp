@@ -148,6 +148,12 @@ void PlayerBlackjack::Clear() {
     ActiveHand = *LeftHand;
     left->SetAnchoredX(0);
     if (right) right->SetAnchoredX(0).SetActive(false);
+    if (restHandY) {
+        LeftHand->Owner().SetAnchoredY(*restHandY);
+        if (RightHand) RightHand->Owner().SetAnchoredY(*restHandY);
+    }
+    if (plate) plate->SetAlpha(1);
+    if (leftRing) leftRing->SetAlpha(0);
 }
 
 void PlayerBlackjack::StartBetAnimation() {
@@ -171,10 +177,18 @@ Routine PlayerBlackjack::PulseCoroutine() {
 }
 
 Routine PlayerBlackjack::SlideSlots(bool apart) {
-    const float half = CARD_WIDTH * 0.95f;
+    // Each hand of a split goes to a spot of its own, the left one on a ring like the right one's in place of the
+    // seat's plate; where the felt's print lies close above, the cards lie lower while the seat is split.
+    const float time = TIMES.splitAnimationTime;
     if (apart) right->SetActive(true);
-    TweenAnchoredMoveX(*left, apart ? -half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
-    co_await TweenAnchoredMoveX(*right, apart ? half : 0, TIMES.splitAnimationTime).SetEase(Ease::OutExpo);
+    if (!restHandY) restHandY = LeftHand->Owner().AnchoredPosition().y;
+    const float handY = apart && splitHandY != 0 ? splitHandY : *restHandY;
+    for (HandBlackjack* hand : {LeftHand.Get(), RightHand.Get()})
+        if (hand) TweenAnchoredMoveY(hand->Owner(), handY, time).SetEase(Ease::OutExpo);
+    if (plate) TweenAlpha(*plate, apart ? 0 : 1, time);
+    if (leftRing) TweenAlpha(*leftRing, apart ? 1 : 0, time);
+    TweenAnchoredMoveX(*left, apart ? -splitOffset : 0, time).SetEase(Ease::OutExpo);
+    co_await TweenAnchoredMoveX(*right, apart ? splitOffset : 0, time).SetEase(Ease::OutExpo);
 }
 
 void PlayerBlackjack::SetSeatFace(MultihandAnimatedBtn::Type face) {

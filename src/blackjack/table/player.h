@@ -4,6 +4,8 @@
 #include "blackjack/table/pieces/hand.h"
 #include "kit/buttons.h"
 
+#include <optional>
+
 namespace Quorvel::Casino::Blackjack {
 
 /// A place at the table: one of the three seats, or the dealer.
@@ -20,6 +22,13 @@ public:
     Ref<BetFieldBlackjack> insuranceBetField;
     WIRED(Object, left);
     Ref<Object> right;
+    /// The seat's plate under its one hand, and the ring that the left hand takes in its place after a split.
+    Ref<Object> plate;
+    Ref<Object> leftRing;
+    /// How far each hand of a split moves from the seat's middle, and the height its cards then lie at in their slot
+    /// (0 keeps the height they had).
+    float splitOffset = CARD_WIDTH * 0.95f;
+    float splitHandY = 0;
     Ref<Label> textName;
     Ref<Label> betText;
     Ref<Object> bet;
@@ -71,6 +80,7 @@ private:
     Routine PulseCoroutine();
     void FadeLabel(Object& label, bool shown, bool instant);
 
+    std::optional<float> restHandY;
     bool cheerSoundPlayed = false;
     bool animatedBet = false;
 };

@@ -49,7 +49,7 @@ Routine SettlementBlackjack::ShowResult(HandRef ref) {
         hand.player->BetChanged();
         ReportResult(hand, settlement.shown, game.round.Hand(ref).doubled);
     }
-    co_await ClearHand(hand, settlement);
+    co_await ClearHand(ref, settlement);
 }
 
 void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result, bool doubled) {
@@ -64,7 +64,8 @@ void SettlementBlackjack::ReportResult(HandBlackjack& hand, Results result, bool
     }
 }
 
-Routine SettlementBlackjack::ClearHand(HandBlackjack& hand, const Settlement& settlement) {
+Routine SettlementBlackjack::ClearHand(HandRef ref, const Settlement& settlement) {
+    HandBlackjack& hand = game.HandAt(ref);
     // 1. What the dealer pays onto the field counts in the round's books.
     PlayerBlackjack& seat = *hand.player;
     const std::int64_t pay = settlement.paid;
@@ -72,15 +73,17 @@ Routine SettlementBlackjack::ClearHand(HandBlackjack& hand, const Settlement& se
     // 2. The payment flies from the dealer's rack onto the field, and the field goes to the dealer or to the seat.
     //    An insured seat is one whose dealer had the blackjack: its bet goes, and the insurance is paid beside it.
     if (!settlement.insured) {
-        co_await hand.betField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
+        co_await hand.betField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, true, false);
         co_await ClearField(*hand.betField, settlement.toDealer);
     } else {
         co_await ClearField(*hand.betField, true);
         co_await hand.AnimateResultText(Results::Win);
-        co_await seat.insuranceBetField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, false, true, false);
+        co_await seat.insuranceBetField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, true, false);
         co_await ClearField(*seat.insuranceBetField, false);
     }
-    // 3. The cards go to the tray; once both hands of a split are cleared, the slots close up.
+    // 3. The chips have shown the way: the hand returns what the rules settled, whatever reached the seat.
+    PayOut(game.round, ref, settlement, game.purse);
+    // 4. The cards go to the tray; once both hands of a split are cleared, the slots close up.
     co_await RemoveUsedCards(hand);
     hand.ResetHand();
     if (seat.HasSplit() && seat.LeftHand->cards.empty() && seat.RightHand->cards.empty())
@@ -96,7 +99,6 @@ Routine SettlementBlackjack::ClearField(BetFieldBlackjack& field, bool toDealer)
     if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
     if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
     co_await field.HandOver(toDealer ? game.dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
-    if (!toDealer) seat.AddMoney(field.handedOver);
 }
 
 Routine SettlementBlackjack::RemoveUsedCards(HandBlackjack& hand) {

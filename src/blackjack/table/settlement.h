@@ -10,8 +10,9 @@ class BlackjackController;
 class PlayerBlackjack;
 
 /// The end of a hand: its result and the challenges' reports, the dealer's payout onto the field, the chips to their
-/// winner and the cards to the tray. It also keeps the books of a round: the human's chips at the deal, and what the
-/// dealer has paid and taken since, which must add up when the round is over.
+/// winner and the cards to the tray; once they have flown, the hand's return as the rules settled it is booked to the
+/// seat. It also keeps the books of a round: the human's chips at the deal, and what the dealer has paid and taken
+/// since, which must add up when the round is over.
 class SettlementBlackjack {
 public:
     explicit SettlementBlackjack(BlackjackController& table) : game(table) {}
@@ -32,7 +33,7 @@ public:
     bool Balanced() const { return balanced; }
 
 private:
-    Routine ClearHand(HandBlackjack& hand, const Settlement& settlement);
+    Routine ClearHand(HandRef ref, const Settlement& settlement);
     void ReportResult(HandBlackjack& hand, Results result, bool doubled);
 
     BlackjackController& game;

@@ -61,8 +61,8 @@ Routine TurnsBlackjack::OfferInsurance() {
             decision = Decision::None;
         }
         if (insure) {
-            const std::int64_t insurance = Insure(round, ref.seat);
-            co_await seat.insuranceBetField->PlaceFromRack(seat.RackPoint(), insurance, true, true, false);
+            const std::int64_t insurance = Insure(round, ref.seat, game.purse);
+            co_await seat.insuranceBetField->PlaceFromRack(seat.RackPoint(), insurance, true, false);
         }
         game.topBar->timer->Stop();
         co_await ActivateSeat(seat, false, false);
@@ -183,8 +183,8 @@ Routine TurnsBlackjack::PlayTurn(HandRef ref) {
         BeginDraw(round, ref);
         if (move == Move::DoubleDown) {
             if (TutorialActive()) game.tutorial->DoubleDown();
-            const std::int64_t added = Blackjack::DoubleDown(round, ref);
-            co_await hand.betField->PlaceFromRack(seat.RackPoint(), added, true, true, false);
+            const std::int64_t added = Blackjack::DoubleDown(round, ref, game.purse);
+            co_await hand.betField->PlaceFromRack(seat.RackPoint(), added, true, false);
         }
         co_await Hit(ref);
 
@@ -201,7 +201,10 @@ Routine TurnsBlackjack::PlayTurn(HandRef ref) {
         }
         if (after == AfterCard::Over) break;
     }
+    // 9. The turn is over: the table waits again, so the playing buttons take no press and are greyed while the hand
+    //    is laid down and through the turns that follow.
     game.topBar->timer->Stop();
+    game.SetGameState(BlackjackController::GameStates::Waiting);
     if (hand.active) co_await hand.Activate(false);
 }
 
@@ -217,7 +220,7 @@ Routine TurnsBlackjack::Split(PlayerBlackjack& seat) {
     // 1. The turn pauses: no time runs and no button acts while the hands part.
     game.topBar->timer->Stop();
     game.SetGameState(BlackjackController::GameStates::Waiting);
-    SplitHand(game.round, seat.id);
+    SplitHand(game.round, seat.id, game.purse);
     if (IsHumanSeat(seat.id) && seat.IsHuman()) ChallengeHooks::MakeSplitInBlackjack();
     Helper().CloseActiveBubble();
     // 2. The right slot appears and the second card moves over to it; the slots slide apart and the right hand gets a
@@ -232,7 +235,7 @@ Routine TurnsBlackjack::Split(PlayerBlackjack& seat) {
     seat.RightHand->UpdateLabel();
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     co_await seat.SlideSlots(true);
-    co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), game.round.Hand({seat.id, 1}).bet, true, true, false);
+    co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), game.round.Hand({seat.id, 1}).bet, true, false);
     // 3. Each hand gets its second card, left first, and the left hand's turn begins afresh; the right one plays
     //    as the next hand of the table.
     for (const int slot : {0, 1}) {

@@ -40,6 +40,8 @@ void MasterController::Awake() {
     m_splash->SetAlpha(0).SetActive(m_runStartUp);
     m_loadingMessage->SetActive(false);
     m_unreadableMessage->SetActive(false);
+    m_openElsewhereMessage->SetActive(false);
+    m_saveFailing->SetActive(false);
     SetInputBlocked(false);
 }
 
@@ -56,6 +58,10 @@ Routine MasterController::StartUp() {
     // The game could only play on as if it were new, so it goes no further than saying which file and why.
     if (!The::PlayerManager().Unreadable().empty()) {
         co_await ShowUnreadable();
+        co_return;
+    }
+    if (The::PlayerManager().IsOpenElsewhere()) {
+        co_await ShowOpenElsewhere();
         co_return;
     }
     co_await Seconds(0.1f);
@@ -87,6 +93,64 @@ Routine MasterController::ShowUnreadable() {
     m_unreadableMessage->SetAlpha(0).SetActive(true);
     co_await Fade(m_unreadableMessage, 0, 1, MESSAGE_FADE_DURATION);
     m_splash->SetActive(false);
+}
+
+Routine MasterController::ShowOpenElsewhere() {
+    m_openElsewhereFolder->SetText(fmt::format("<b>{}</b>", Device::DataFolder().string()));
+    m_openElsewhereMessage->SetAlpha(0).SetActive(true);
+    co_await Fade(m_openElsewhereMessage, 0, 1, MESSAGE_FADE_DURATION);
+    m_splash->SetActive(false);
+}
+
+namespace {
+
+std::string SaveFailureCause(int error) {
+    switch (error) {
+    case EWOULDBLOCK: return Texts::Get("save_failing_elsewhere");
+    case EROFS: return Texts::Get("save_failing_read_only");
+    case EACCES:
+    case EPERM: return Texts::Get("save_failing_denied");
+    case ENOSPC:
+    case EDQUOT: return Texts::Get("save_failing_full");
+    case ENOENT:
+    case ENOTDIR: return Texts::Get("save_failing_missing");
+    default: return Texts::Get("save_failing_error", std::strerror(error));
+    }
+}
+
+} // namespace
+
+void MasterController::Update() {
+    // A failing save is told at once, and the notice goes when saving works again; a new cause only changes its text.
+    const std::optional<int> failure = The::PlayerManager().WriteFailure();
+    if (failure == m_saveFailure) return;
+    const bool told = m_saveFailure.has_value();
+    m_saveFailure = failure;
+    if (!failure) {
+        ShowSaveFailing(false);
+        return;
+    }
+    m_saveFailingCause->SetText(
+        fmt::format("<b>{}</b>\n{}", Device::DataFolder().string(), SaveFailureCause(*failure)));
+    if (!told) ShowSaveFailing(true);
+}
+
+void MasterController::ShowSaveFailing(bool shown) {
+    if (std::exchange(m_saveFailingShown, shown) == shown) return;
+    Console::Line("MASTER> the notice that saving fails is {}", shown ? "shown" : "put away");
+    if (shown) m_saveFailing->SetAlpha(0).SetActive(true);
+    // It takes no press while it goes, so a second tap on a button does nothing.
+    m_saveFailing->SetBlocksInput(shown);
+    RestartRoutine(&MasterController::FadeSaveFailing, shown);
+}
+
+Routine MasterController::FadeSaveFailing(bool shown) {
+    co_await Fade(m_saveFailing, m_saveFailing->Alpha(), shown ? 1 : 0, MESSAGE_FADE_DURATION);
+    if (!shown) m_saveFailing->SetActive(false);
+}
+
+void MasterController::PressedPlayOn() {
+    ShowSaveFailing(false);
 }
 
 void MasterController::PressedClose() {

@@ -27,6 +27,10 @@ Platform::FileSystem* substitute = nullptr;
 /// The first files of the groups whose last write failed. A full or read-only folder is reported once, when the
 /// first group fails, and once more when all are written again.
 std::set<std::string> failing;
+int lastFailure = 0;
+
+Platform::FolderLock folderLock;
+fs::path heldFolder;
 
 Platform::FileSystem& Disk() {
     static Platform::FileSystem real;
@@ -66,6 +70,25 @@ bool TakeBack(std::span<const std::string> group) {
 }
 
 } // namespace
+
+Hold HoldFolder() {
+    const fs::path folder = Device::DataFolder();
+    if (folderLock.IsHeld() && heldFolder == folder) return Hold::Kept;
+    heldFolder.clear();
+    if (!folderLock.Take(folder)) return errno == EWOULDBLOCK ? Hold::Elsewhere : Hold::Unavailable;
+    heldFolder = folder;
+    return Hold::Kept;
+}
+
+void LetGoOfFolder() {
+    folderLock.Release();
+    heldFolder.clear();
+}
+
+std::optional<int> WriteFailure() {
+    if (failing.empty()) return {};
+    return lastFailure;
+}
 
 std::vector<std::string> Unmoved(std::span<const std::string> group) {
     std::vector<std::string> unmoved;
@@ -111,17 +134,25 @@ bool WriteGroup(std::span<const File> group) {
 } // namespace
 
 bool Write(std::span<const File> group) {
-    errno = 0;
-    const bool written = WriteGroup(group);
+    // A folder that cannot be kept, as one that does not exist yet, is written if it can be; never one that another
+    // copy of the game keeps.
+    const bool ours = HoldFolder() != Hold::Elsewhere;
+    errno = ours ? 0 : EWOULDBLOCK;
+    const bool written = ours && WriteGroup(group);
     const int error = errno;
     const bool wasFailing = !failing.empty();
-    if (written)
+    if (written) {
         failing.erase(group.front().name);
-    else
+    } else {
         failing.insert(group.front().name);
+        lastFailure = error ? error : EIO;
+    }
     if (!wasFailing && !failing.empty())
         Console::Warning("SAVE> cannot write to {} ({}); play goes on, and saving is tried again once a second",
-                         Device::DataFolder().string(), error ? std::strerror(error) : "the file system refused");
+                         Device::DataFolder().string(),
+                         !ours   ? "another copy of the game is open on it"
+                         : error ? std::strerror(error)
+                                 : "the file system refused");
     if (wasFailing && failing.empty()) Console::Line("SAVE> saving works again");
     return written;
 }
@@ -164,6 +195,7 @@ Outcome Parse(const std::string& name, const Contents& contents,
 void UseFileSystem(Platform::FileSystem* fileSystem) {
     substitute = fileSystem;
     failing.clear();
+    lastFailure = 0;
 }
 
 } // namespace Quorvel::Casino::SaveFiles

@@ -18,6 +18,18 @@ struct File {
 
 enum class Outcome { Missing, Damaged, Unreadable, Loaded };
 
+/// How the data folder stands with this copy of the game.
+enum class Hold { Kept, Elsewhere, Unavailable };
+/// Keeps the data folder for this copy of the game, so that no other copy reads or writes it until this one ends or
+/// lets go. `Elsewhere` while another copy keeps it; `Unavailable` when it cannot be kept, as a folder that cannot be
+/// made; every write tries again first, and writes nothing while another copy keeps it.
+Hold HoldFolder();
+/// Lets another copy of the game have the data folder, as the end of the process would.
+void LetGoOfFolder();
+/// The cause of the last failed write as an `errno` value, `EWOULDBLOCK` if another copy keeps the folder; none once
+/// every group that failed has been written.
+std::optional<int> WriteFailure();
+
 /// Replaces all of the files or none. A group must always be given in the same order. A write that fails leaves no
 /// "<name>.tmp" behind, except those of a group that already counts and whose renames the next write completes.
 bool Write(std::span<const File> group);

@@ -11,6 +11,7 @@
 #include "engine/text/texts.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace Quorvel::Casino {
 namespace {
@@ -29,9 +30,20 @@ int SystemLanguageIndex() {
 
 } // namespace
 
+PlayerManager::~PlayerManager() {
+    if (m_started) SaveFiles::LetGoOfFolder();
+}
+
 void PlayerManager::Start() {
-    // 1. The saves. A first game left in the middle of the roulette tutorial starts over from nothing.
-    const bool tutorialAbandoned = Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
+    // 1. The saves, of one copy of the game at a time: a second one on the folder takes nothing from it and writes
+    // nothing. A first game left in the middle of the roulette tutorial starts over from nothing.
+    m_started = true;
+    m_openElsewhere = SaveFiles::HoldFolder() == SaveFiles::Hold::Elsewhere;
+    if (m_openElsewhere)
+        Console::Warning("SAVE> another copy of the game is open on {}; this one reads and writes nothing",
+                         Device::DataFolder().string());
+    const bool tutorialAbandoned =
+        !m_openElsewhere && Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
     if (tutorialAbandoned) {
         Data = {};
         RouletteData = {};
@@ -130,7 +142,7 @@ void PlayerManager::Update() {
 
 void PlayerManager::Save() {
     saveFlag = false;
-    if (!m_unreadable.empty()) return;
+    if (IsWriteRefused()) return;
     Data.SetTimestamp();
     // `total` and the result of a spin that is not yet paid into it must never be of different saves.
     Write({{PLAYER_FILE, SerializeGameData(Data)}, {ROULETTE_FILE, SerializeGameData(RouletteData)}});
@@ -139,7 +151,7 @@ void PlayerManager::Save() {
 
 void PlayerManager::WriteLocal(SaveFiles::File file) {
     PlayerManager* manager = Instance();
-    if (manager && manager->m_unreadable.empty() && !manager->m_heldBack.contains(file.name))
+    if (manager && !manager->IsWriteRefused() && !manager->m_heldBack.contains(file.name))
         manager->Write({std::move(file)});
 }
 
@@ -154,6 +166,11 @@ void PlayerManager::Write(std::vector<SaveFiles::File> group) {
     if (SaveFiles::Write(group)) return;
     if (!failedBefore) m_retryCountdown = RETRY_DELAY;
     m_unwritten.push_back(std::move(group));
+}
+
+std::optional<int> PlayerManager::WriteFailure() const {
+    if (m_unwritten.empty()) return {};
+    return SaveFiles::WriteFailure().value_or(EIO);
 }
 
 void PlayerManager::RetryWrites() {

@@ -70,11 +70,21 @@ public:
     /// in this run, so that the player's progress is all there once they may be read again; the start shows them
     /// in place of the game.
     const std::vector<UnreadableFile>& Unreadable() const { return m_unreadable; }
+    /// Another copy of the game plays on the data folder. This one reads nothing and writes nothing; the start says
+    /// so in place of the game.
+    bool IsOpenElsewhere() const { return m_openElsewhere; }
+    /// Why the data folder takes no writes (an `errno` value, `EWOULDBLOCK` while another copy keeps it), from the
+    /// first failed write until everything that waits has been written.
+    std::optional<int> WriteFailure() const;
+
+    ~PlayerManager() override;
 
 private:
     void Start() override;
     void Update() override;
 
+    /// Nothing is written in this run.
+    bool IsWriteRefused() const { return !m_unreadable.empty() || m_openElsewhere; }
     bool Load();
     void LoadLoadingParameters();
     void InitPlayer();
@@ -87,6 +97,8 @@ private:
     std::vector<std::vector<SaveFiles::File>> m_unwritten;
     std::vector<UnreadableFile> m_unreadable;
     std::set<std::string> m_heldBack;
+    bool m_openElsewhere = false;
+    bool m_started = false;
     float m_retryCountdown = 0;
 };
 

@@ -44,6 +44,7 @@ void MillionairesFestival::Init() {
     SetGifts();
     SetClaimable(*m_btnClaim, false);
     m_dialogOptions->SetScale(0).SetActive(false);
+    m_dialogOptionsShade->SetActive(false);
     CheckMillionairesFestival();
 }
 
@@ -192,6 +193,8 @@ void MillionairesFestival::OpenOptions(int gift) {
     part(m_dialogOptionsRoyalWheel, m_dialogOptionsRoyalWheelValue, pack.royalWheels, 2, "x");
     part(m_dialogOptionsRoyalTicket, m_dialogOptionsRoyalTicketValue, pack.royalTickets, 2, "x");
     part(m_dialogOptionsPiggyBank, m_dialogOptionsPiggyBankValue, pack.piggyBanks, 2, "x");
+    if (m_dialogOptionsPiggyBankCaption)
+        m_dialogOptionsPiggyBankCaption->SetActive(!m_dialogOptionsPiggyBankValue->Owner().IsActiveSelf());
     m_dialogOptionsChipsValue->SetText(std::string(pack.chipsText));
     for (int option = 0; option < 2; ++option) {
         m_btnDialogOptions[option]->onClick.DisconnectAll();
@@ -199,12 +202,16 @@ void MillionairesFestival::OpenOptions(int gift) {
     }
     m_dialogOptions->SetScale(0).SetActive(true);
     TweenScale(*m_dialogOptions, 1, 0.25f).SetEase(Ease::OutBack);
+    Tweens::Kill(*m_dialogOptionsShade);
+    m_dialogOptionsShade->SetAlpha(0).SetActive(true);
+    TweenAlpha(*m_dialogOptionsShade, 1, 0.25f);
 }
 
 void MillionairesFestival::SelectedOption(int selectedId, int gift) {
     if (!m_choicePending) return;
     for (const Ref<Button>& button : m_btnDialogOptions) button->onClick.DisconnectAll();
     TweenScale(*m_dialogOptions, 0, 0.1f).OnComplete(*this, [this] { m_dialogOptions->SetActive(false); });
+    TweenAlpha(*m_dialogOptionsShade, 0, 0.1f).OnComplete(*this, [this] { m_dialogOptionsShade->SetActive(false); });
     RestartRoutine(&MillionairesFestival::SelectedOptionCoroutine, selectedId, gift);
 }
 

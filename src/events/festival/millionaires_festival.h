@@ -28,6 +28,10 @@ public:
     Ref<Particles> m_particles;
     // The choice of a Vol. IV pack: its rewards, or its chips
     WIRED(Object, m_dialogOptions);
+    /// Covers the whole screen behind the choice; it fades with the dialog's growing and shrinking.
+    WIRED(Object, m_dialogOptionsShade);
+    /// The piggy bank's name, where its count stands when a count is shown.
+    Ref<Object> m_dialogOptionsPiggyBankCaption;
     Ref<Object> m_dialogOptionsDiamondVIPcard, m_dialogOptionsDiamonds, m_dialogOptionsRoyalWheel,
         m_dialogOptionsRoyalTicket, m_dialogOptionsPiggyBank;
     Ref<Label> m_dialogOptionsDiamondsValue, m_dialogOptionsRoyalWheelValue, m_dialogOptionsRoyalTicketValue,

@@ -57,25 +57,30 @@ void Wire(Panel& panel, const LobbyMounts& mounts) {
 
 /// An icon with a count below it, for a part of a prize.
 Label& AddPart(Object& row, std::string name, Sprite icon, float side = 120) {
-    Object& part = AddGroup(row, std::move(name), {0, 0}, {side + 20, side + 40});
+    // Three parts side by side keep clear of their well's rim, words included.
+    Object& part = AddGroup(row, std::move(name), {0, 0}, {side + 6, side + 40});
     AddIcon(part, "Icon", std::move(icon), {0, 14}, side);
-    return AddLabel(part, "Count", "", {0, -side / 2 + 6}, {side + 20, 50}, Styles::Outlined(40));
+    return AddLabel(part, "Count", "", {0, -side / 2 + 6}, {side + 6, 50}, Styles::Outlined(40));
 }
 
-void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
-    // The festival's choice: its prizes on the left, or chips on the right.
-    Object& dialog = AddGroup(body, "Options", {0, -10}, {1240, 700});
-    festival.m_dialogOptions = dialog;
+void BuildFestivalOptions(Object& canvas, MillionairesFestival& festival) {
+    // The festival's choice: its prizes on the left, or chips on the right. A dialog of the panel's canvas, so that
+    // its shade covers the whole screen, whatever its shape.
+    Object& layer = AddLayer(canvas, "Options");
     Dialog& frame =
-        MakeDialog(dialog, {.size = {1240, 700}, .title = Tr("festival_choose"), .titleWidth = 700, .titleDrop = 6});
+        MakeDialog(layer, {.size = {1240, 700}, .title = Tr("festival_choose"), .titleWidth = 700, .titleDrop = 6});
     // Dark enough that the festival's own claim button underneath does not read through it.
     frame.shade->SetColor(Palette::SHADE.WithAlpha(0.9f));
-    frame.shade->Owner().Stretch({-200, -200});
+    festival.m_dialogOptionsShade = frame.shade->Owner();
+    Object& dialog = frame.panel->At({0, -10});
+    festival.m_dialogOptions = dialog;
     // The word between the two wells has room of its own in every language.
     AddLabel(dialog, "Or", Tr("festival_or"), {0, 30}, {130, 70}, Styles::Gold(52));
     for (int option = 0; option < 2; ++option) {
         const float x = option == 0 ? -325.f : 325.f;
-        Object& side = AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {490, 420}, "kit/well").Owner();
+        // Each choice lies on the festival's own plum and rays, as its gifts do.
+        Object& side =
+            AddPanel(dialog, option == 0 ? "Prizes" : "Chips", {x, 30}, {490, 420}, "events/festival_choice").Owner();
         AddGlow(side, "Glow", {0, 30}, {460, 360}, FESTIVAL.WithAlpha(0.5f));
         FacedButton& button =
             AddButton(dialog, option == 0 ? "TakePrizes" : "TakeChips",
@@ -88,21 +93,27 @@ void BuildFestivalOptions(Object& body, MillionairesFestival& festival) {
         }
         Object& row = AddGroup(side, "Row", {0, 20}, {470, 200});
         row.Add<LayoutRow>(Axis::Horizontal, 4);
-        const auto part = [&row](const char* name, Sprite icon, Ref<Object>& object, Ref<Label>* value) {
+        const auto part = [&row](const char* name, Sprite icon, Ref<Object>& object, Ref<Label>* value) -> Label& {
             Label& count = AddPart(row, name, std::move(icon), 140);
             object = count.Owner().Parent();
             if (value)
                 *value = count;
             else
                 count.Owner().SetActive(false);
+            return count;
         };
         part("Diamonds", "item/diamonds_3", festival.m_dialogOptionsDiamonds, &festival.m_dialogOptionsDiamondsValue);
         part("RoyalWheel", "item/royal_wheel", festival.m_dialogOptionsRoyalWheel,
              &festival.m_dialogOptionsRoyalWheelValue);
         part("RoyalTicket", "item/royal_ticket", festival.m_dialogOptionsRoyalTicket,
              &festival.m_dialogOptionsRoyalTicketValue);
-        part("PiggyBank", "item/piggy_bank", festival.m_dialogOptionsPiggyBank,
-             &festival.m_dialogOptionsPiggyBankValue);
+        // A single break is shown without a count, so the piggy bank says what it is where the count would stand.
+        const Label& piggyCount = part("PiggyBank", "item/piggy_bank", festival.m_dialogOptionsPiggyBank,
+                                       &festival.m_dialogOptionsPiggyBankValue);
+        festival.m_dialogOptionsPiggyBankCaption =
+            AddLabel(*piggyCount.Owner().Parent(), "Caption", Tr("piggy_title"), piggyCount.Owner().LocalPosition(),
+                     piggyCount.Owner().Size(), Styles::Outlined(34))
+                .Owner();
         part("VipCard", "item/vip_6", festival.m_dialogOptionsDiamondVIPcard, nullptr);
     }
 }
@@ -140,7 +151,7 @@ void BuildFestival(const LobbyMounts& mounts, Scene& scene) {
     FacedButton& claim = AddClaimButton(
         body, "Claim", {.text = Tr("events_claim"), .at = {0, -382}, .size = {460, 120}, .tone = Tone::Green});
     festival.m_btnClaim = claim;
-    BuildFestivalOptions(body, festival);
+    BuildFestivalOptions(*festival.m_main, festival);
 }
 
 NeverendingFun& BuildFun(const LobbyMounts& mounts, Scene& scene) {

@@ -29,6 +29,11 @@ constexpr float DISC = 52;
 constexpr float WHEEL_TEXT = 32;
 /// Captions are sized for the widest screens, where the figures are drawn at four fifths.
 constexpr float CAPTION_TEXT = 30;
+/// A hit bar's thickness, and how far a value's figures reach from their middle: half of "100%" across, half a
+/// line up.
+constexpr float BAR_HEIGHT = 26;
+constexpr Vec2 VALUE_HALF{30, 16};
+constexpr float VALUE_GAP = 6;
 
 StatisticsController::Badge AddBadge(Object& parent, std::string name, Vec2 at, float side) {
     Object& root = AddGroup(parent, std::move(name), at, {side, side});
@@ -54,17 +59,24 @@ void BuildWheel(StatisticsController& statistics, Object& parent, bool american)
         const Vec2 direction{std::cos(degrees * 3.14159265f / 180), std::sin(degrees * 3.14159265f / 180)};
         Object& spoke = AddGroup(face, "Number" + Bets::NumberText(number), {0, 0}, {0, 0});
         spoke.SetRotation(degrees);
-        Object& bar = AddPicture(spoke, "Bar", "roulette_strategies/stats_bar", {0, 0}, {0, 18}).Owner();
+        // A gold rim round the colour that the panel gives the number, so that a black or a violet bar still
+        // stands out from the backdrop.
+        Object& bar = AddPicture(spoke, "Bar", "roulette_strategies/stats_bar_rim", {0, 0}, {0, BAR_HEIGHT}).Owner();
         bar.Anchor(Edge::CENTER, {WHEEL_RADIUS + DISC / 2 + 6, 0}).SetPivot(Edge::LEFT);
+        Object& fill = bar.AddChild("Fill").Stretch({3, 3});
+        Image& tint = fill.Add<Image>("roulette_strategies/stats_bar");
         Object& empty = AddIcon(spoke, "Empty", "kit/circle", {WHEEL_RADIUS + DISC / 2 + 14, 0}, 8,
                                 Palette::LAVENDER.WithAlpha(0.5f))
                             .Owner();
         Image& disc = AddIcon(face, "Disc" + Bets::NumberText(number), "kit/circle", direction * WHEEL_RADIUS, DISC);
         AddLabel(disc.Owner(), "Number", Bets::NumberText(number), {0, 0}, {DISC, DISC - 6}, Styles::Plain(WHEEL_TEXT));
-        const float reach = WHEEL_RADIUS + DISC / 2 + 6 + 330 * StatisticsController::WHEEL_BAR_SCALE + 40;
-        Label& value = AddLabel(face, "Value" + Bets::NumberText(number), "", direction * reach, {100, 40},
-                                Styles::Plain(WHEEL_TEXT));
-        statistics.wheelNumbers[american][number] = {bar, bar.Get<Image>(), value, empty};
+        // The value stands upright just past its bar's end and follows it as the bar grows: its middle lies as far
+        // beyond the end as a figure such as "100%" reaches along the spoke.
+        const float along = std::abs(direction.x) * VALUE_HALF.x + std::abs(direction.y) * VALUE_HALF.y;
+        Label& value =
+            AddLabel(bar, "Value" + Bets::NumberText(number), "", {0, 0}, {100, 40}, Styles::Plain(WHEEL_TEXT));
+        value.Owner().Anchor(Edge::RIGHT, {VALUE_GAP + along, 0}).SetRotation(-degrees);
+        statistics.wheelNumbers[american][number] = {bar, tint, value, empty};
         statistics.wheelNumbersImage[american][number] = disc;
     }
 }

@@ -243,7 +243,8 @@ void BottomBarBlackjack::LastBet() {
         Record().lastBetAllIn[index] ? tempMoney + seat.LeftBetField->Bet() : Record().lastBet[index];
     if (amount <= 0 || amount > tempMoney) return;
     const bool allIn = CountHumanSeats(Record()) < 2 && Record().money > 0 && amount == Record().money;
-    seat.StartRoutine(seat.LeftBetField->PlaceFromRack(seat.RackPoint(), amount, true, false, allIn));
+    game.Stake(seat, BetFieldBlackjack::Kind::Left, amount);
+    seat.StartRoutine(seat.LeftBetField->PlaceFromRack(seat.RackPoint(), amount, false, allIn));
 }
 
 void BottomBarBlackjack::NextHand() {
@@ -320,7 +321,8 @@ bool BottomBarBlackjack::DropChip(ChipBlackjack& copy, Vec2 world) {
         return false;
     }
     copy.Owner().SetAlpha(1);
-    field.AddChip(copy, false, true, true);
+    game.Stake(seat, BetFieldBlackjack::Kind::Left, value);
+    field.AddChip(copy, false, true);
     game.multihand.SetMultihandBtns();
     return true;
 }
@@ -356,7 +358,8 @@ void BottomBarBlackjack::PlaceChip(ChipBlackjack& chip, bool /*force*/) {
     Object& flights = *HelperBlackjack::Self->canvas->Find("Flights");
     ChipBlackjack& copy = MakeChip(flights, chip.ID, value);
     copy.Owner().SetWorldPosition(chip.Owner().WorldPosition());
-    seat.LeftBetField->AddChip(copy, true, true, true);
+    game.Stake(seat, BetFieldBlackjack::Kind::Left, value);
+    seat.LeftBetField->AddChip(copy, true, true);
     game.multihand.SetMultihandBtns();
 }
 

@@ -47,7 +47,7 @@ void TimerBlackjack::Run(std::string playerName, std::function<void()> onTimeUp,
 }
 
 void TimerBlackjack::Update() {
-    if (!running || paused || timer <= 0 || timerParts.empty()) return;
+    if (!IsCounting() || timer <= 0 || timerParts.empty()) return;
     // 1. The turn's last seconds: the ring turns red and pulses, and the question's No is told to flash.
     timer -= Time::Delta();
     timerTotal -= Time::Delta();

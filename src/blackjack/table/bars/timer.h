@@ -23,9 +23,13 @@ public:
 
     void Run(std::string playerName, std::function<void()> timerClk, std::function<void(float)> criticalTimerClk);
     void Stop();
+    /// Stops and continues the countdown, as the shoe's refill in mid-hand does.
     void Pause() { paused = true; }
     void Resume() { paused = false; }
+    /// A hint being read holds the time from its expansion until it is answered, whenever the turn starts around it.
+    void HoldForHint(bool hold) { heldByHint = hold; }
     bool IsRunning() const { return running; }
+    bool IsCounting() const { return running && !paused && !heldByHint; }
 
     static constexpr float TURN_TIME_DEFAULT = 15;
 
@@ -38,6 +42,7 @@ private:
     std::vector<float> ratios;
     bool running = false;
     bool paused = false;
+    bool heldByHint = false;
     bool alert = false;
     int currentPart = 0;
     float timer = 0;

@@ -16,6 +16,9 @@ constexpr float COLUMN_STEP = 0.09f; // Of a chip's side, from chip to chip.
 constexpr int MAX_CHIPS_IN_COLUMN = 10;
 constexpr float ALLOWED_OVERLAP = 0.1f;
 constexpr float FIRST_COLUMN_DROP = 0.3f; // Of a chip's side, below the ring's middle.
+/// Of a chip's side: how far inside the field's oval a column's middle stays across and up or down, so that its
+/// chips stand within the ring's rim.
+constexpr Vec2 RING_MARGIN{0.08f, 0.21f};
 
 Random& Rng() {
     return Random::Stream("blackjack");
@@ -23,17 +26,13 @@ Random& Rng() {
 
 } // namespace
 
-void BetFieldBlackjack::SetBet(std::int64_t bet) {
-    m_bet = bet;
-    BlackjackController* game = BlackjackController::Self;
-    if (!game || game->GameState() != BlackjackController::GameStates::Betting || kind == Kind::Insurance) return;
-    auto& stored = kind == Kind::Left ? Record().leftBetFieldMoney : Record().rightBetFieldMoney;
-    stored[std::size_t(player->id)] = bet;
+std::int64_t BetFieldBlackjack::Bet() const {
+    const BlackjackController* game = BlackjackController::Self;
+    return game && player ? game->BetOn(*player, kind) : 0;
 }
 
 std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
     const Vec2 size = Owner().Size();
-    const float o = ALLOWED_OVERLAP * side;
     const auto columns = Owner().Children();
     std::vector<Object*> live;
     for (Object* column : columns)
@@ -55,12 +54,17 @@ std::optional<Vec2> BetFieldBlackjack::FreeColumnSpace(float side) const {
         if (std::abs(a.y - b.y) > 0.5f) return a.y < b.y;
         return std::abs(a.x) < std::abs(b.x) - 0.5f;
     };
+    // The ring is an oval: a column stands where its chips stay inside it.
+    const Vec2 reach = size / 2.f - RING_MARGIN * side;
+    const auto inRing = [&reach](Vec2 at) {
+        return reach.x > 0 && reach.y > 0 &&
+               (at.x / reach.x) * (at.x / reach.x) + (at.y / reach.y) * (at.y / reach.y) <= 1;
+    };
     for (const Object* column : live)
         for (int angle = 0; angle < 360; ++angle) {
             const float radians = float(angle) * 0.017453292f;
             const Vec2 at = column->AnchoredPosition() + Vec2{std::cos(radians), std::sin(radians)} * side;
-            const Vec2 corner = at + size / 2.f;
-            if (corner.x <= o || corner.x >= size.x - o || corner.y <= o || corner.y >= size.y - o) continue;
+            if (!inRing(at)) continue;
             if (!overlaps(at, column) && (!best || better(at, *best))) best = at;
         }
     return best;
@@ -102,7 +106,7 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     return column;
 }
 
-void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool updateMoney, bool playSound) {
+void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool playSound) {
     Object& column = ColumnFor(chip, animate);
     const int k = column.ChildCount();
     chip.Owner().SetParent(column);
@@ -122,14 +126,8 @@ void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool updateMo
         chip.Owner().At(target);
     }
     m_chips.push_back(chip);
-    SetBet(Casino::Money::Add(m_bet, chip.Value));
-    if (updateMoney) player->AddMoney(-chip.Value);
     if (playSound && HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Chip);
     player->BetChanged();
-}
-
-void BetFieldBlackjack::Refund(std::int64_t value) {
-    player->AddMoney(value);
 }
 
 void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
@@ -137,8 +135,7 @@ void BetFieldBlackjack::RemoveChip(ChipBlackjack& chip, bool playSound) {
     if (found == m_chips.end()) return; // Only the field's own chips come back from it.
     m_chips.erase(found);
     chip.Owner().Destroy();
-    SetBet(m_bet - chip.Value);
-    Refund(chip.Value);
+    if (BlackjackController::Self) BlackjackController::Self->Stake(*player, kind, -chip.Value);
     if (playSound && HelperBlackjack::Self) HelperBlackjack::Self->PlaySound(HelperBlackjack::Sounds::Chip);
     player->BetChanged();
 }
@@ -161,7 +158,7 @@ void BetFieldBlackjack::RemoveAllChips() {
     while (!m_chips.empty()) RemoveChip(*m_chips.back(), false);
 }
 
-Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool updateMoney, bool animate, bool allIn) {
+Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool animate, bool allIn) {
     if (value <= 0) co_return;
     std::vector<int> ids = allIn ? std::vector<int>{ALL_IN_ID} : BreakDown(value);
     HelperBlackjack& helper = *HelperBlackjack::Self;
@@ -171,7 +168,7 @@ Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool upd
         const int id = ids[i];
         ChipBlackjack& chip = MakeChip(flights, id, allIn ? value : CHIP_VALUES[std::size_t(id)]);
         chip.Owner().SetWorldPosition(rack);
-        AddChip(chip, true, updateMoney, false);
+        AddChip(chip, true, false);
         const std::size_t left = ids.size() - i - 1;
         if (animate && left > 0 && left % std::size_t(TIMES.maxChunkCount) == 0) {
             co_await Seconds(TIMES.chunkDelay);
@@ -182,11 +179,9 @@ Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool upd
 }
 
 Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
-    handedOver = 0;
     if (m_chips.empty()) co_return;
     HelperBlackjack& helper = *HelperBlackjack::Self;
     Object& flights = *helper.canvas->Find("Flights");
-    std::int64_t arriving = 0;
     for (Object* column : Owner().Children()) {
         if (column->IsBeingDestroyed() || column->ChildCount() == 0) continue;
         helper.PlaySound(HelperBlackjack::Sounds::Chip);
@@ -197,8 +192,6 @@ Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
                 std::ranges::find_if(m_chips, [chip](const Ref<ChipBlackjack>& own) { return own == chip; });
             if (!chip || found == m_chips.end()) continue;
             m_chips.erase(found);
-            SetBet(m_bet - chip->Value);
-            arriving += chip->Value;
             chip->Owner().SetParent(flights);
             const float time = Rng().Range(TIMES.chipFlightMin, TIMES.chipFlightMax);
             Object& flying = chip->Owner();
@@ -211,7 +204,6 @@ Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
     }
     player->BetChanged();
     co_await Seconds(TIMES.chipFlightMax + 0.1f);
-    handedOver = arriving;
 }
 
 void BetFieldBlackjack::Update() {

@@ -4,6 +4,7 @@
 #include "blackjack/table/tutorial.h"
 #include "engine/tween/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,8 +32,14 @@ const HandState& HandBlackjack::State() const {
     return state ? *state : NONE;
 }
 
+float HandBlackjack::Step(int count) const {
+    // A hand that would spread wider than it may draws its cards closer together.
+    if (maxSpread <= 0 || count < 2) return cardStep;
+    return std::min(cardStep, maxSpread / float(count - 1));
+}
+
 Vec2 HandBlackjack::CardPlace(int index, int count) const {
-    const float step = TIMES.cardSpacing * CARD_WIDTH;
+    const float step = Step(count);
     return {-step * float(count - 1) / 2 + step * float(index), -6.0f * float(index) * (isDealer ? 0 : 1)};
 }
 
@@ -71,11 +78,16 @@ void HandBlackjack::UpdateLabel() {
     const float width = sumText->PreferredSize().x + 2 * SUM_OFFSET;
     sumBg->Owner().SetWidth(std::max(width, 76.f));
     sumText->Owner().SetWidth(std::max(width, 76.f));
+    const float step = Step(GetCardCount());
+    const float half = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
+    const bool split = player && player->HasSplit();
     if (isDealer) {
         // The dealer's sum stands to the right of the cards, clear of the rack above.
-        const float step = TIMES.cardSpacing * CARD_WIDTH;
-        const float right = (CARD_WIDTH + step * float(std::max(GetCardCount() - 1, 0))) / 2;
-        sumBg->Owner().At({right + std::max(width, 76.f) / 2 + 14, 0});
+        sumBg->Owner().At({half + std::max(width, 76.f) / 2 + 14, 0});
+    } else if (split) {
+        // The hands of a split lie low, under the felt's print: each sum stands on its outer side, by the top.
+        const float side = player->RightHand.Get() == this ? 1.f : -1.f;
+        sumBg->Owner().At({side * (half + std::max(width, 76.f) / 2 + 10), CARD_SIZE.y / 2 - 34});
     } else {
         sumBg->Owner().At({0, CARD_SIZE.y / 2 + 34});
     }

@@ -21,6 +21,9 @@ public:
     WIRED(BetFieldBlackjack, betField);
     Ref<PlayerBlackjack> player;
     bool isDealer = false;
+    /// From one card's middle to the next one's, and the most that the hand spreads over; 0 spreads without end.
+    float cardStep = TIMES.cardSpacing * CARD_WIDTH;
+    float maxSpread = 0;
 
     /// The hand's part of the round's record, which the table binds; the hand shows it and changes nothing of it.
     const HandState* state = nullptr;
@@ -51,6 +54,7 @@ private:
     /// The active hand lies over its bet's chips, a resting one under them.
     void DrawOverField(bool over);
     Vec2 CardPlace(int index, int count) const;
+    float Step(int count) const;
 };
 
 } // namespace Quorvel::Casino::Blackjack
