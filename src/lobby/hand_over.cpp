@@ -17,8 +17,6 @@ void SetLoadingParams() {
     LoadingParameters::activeGameCasino = data.activeGameCasino;
     LoadingParameters::activeGameNumberOfPlayers = data.activeGameNumberOfPlayers;
     LoadingParameters::activeGameEuropeanTable = data.activeGameEuropeanTable;
-    // The slots never take a total, so one handed to them would come back as if it were their result.
-    LoadingParameters::total = slots ? -1 : data.total;
     LoadingParameters::avatarName = avatar.avatarName;
 
     if (slots)

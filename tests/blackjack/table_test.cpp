@@ -11,6 +11,7 @@
 #include "engine/text/text_drawing.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <set>
@@ -23,7 +24,7 @@ class TableGameTest : public GameTest {
 protected:
     using GameTest::GameTest;
     void Open() {
-        The::Data().total = 250'000;
+        SetChips(The::Data(), 250'000);
         Record().tutorial = false;
         game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
         Step();

@@ -3,12 +3,21 @@
 #include "core/defs/machines.h"
 #include "core/time/ticks.h"
 
+#include <memory>
+
 namespace Quorvel::Casino {
+
+void PlayerData::ReplaceWith(PlayerData&& other) {
+    if (&other == this) return;
+    std::destroy_at(this);
+    std::construct_at(this, std::move(other));
+}
 
 std::vector<SavedField> PlayerData::Fields() {
     return {
-        SAVED(total),
-        SAVED(diamonds),
+        // The save files' door to the balances, which nothing but the wallet changes otherwise.
+        SavedField("total", total.m_value),
+        SavedField("diamonds", diamonds.m_value),
         SAVED(playerGroup).Within(0, 3),
         SAVED(highestTotal).AtLeast(0),
         SAVED(highestTotalPointer).Within(0, MainDefs::HIGHEST_TOTAL_DAYS - 1),
@@ -169,8 +178,8 @@ std::vector<std::string_view> PlayerData::AfterLoad() {
         value = right;
         mended.push_back(name);
     };
-    mend(total < 0, "total", total, 0);
-    mend(diamonds < 0, "diamonds", diamonds, 0);
+    mend(total < 0, "total", total.m_value, 0);
+    mend(diamonds < 0, "diamonds", diamonds.m_value, 0);
     mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
 
     for (std::size_t i = 0; i + 1 < unlockedEmoji.size(); i += 2) {

@@ -45,7 +45,7 @@ void PlayerManager::Start() {
     const bool tutorialAbandoned =
         !m_openElsewhere && Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
     if (tutorialAbandoned) {
-        Data = {};
+        Data.ReplaceWith({});
         RouletteData = {};
     }
     // 2. What the saves decide for this run, and what the last scene handed over.
@@ -117,7 +117,6 @@ void PlayerManager::LoadLoadingParameters() {
         Data.activeGameNumberOfPlayers = LoadingParameters::activeGameNumberOfPlayers;
         Data.activeGameEuropeanTable = LoadingParameters::activeGameEuropeanTable;
     }
-    if (const auto total = LoadingParameters::TakeTotal()) Wallet(Data).Set(Currency::Chips, *total, "table hand-over");
     Data.backToTableFlag = std::exchange(LoadingParameters::backToTableFlag, false);
 }
 
@@ -133,7 +132,7 @@ void PlayerManager::Update() {
     if (inside(Data.sessionTime, Data.sessionTimePointer)) Data.sessionTimeActual += Time::Delta();
     if (inside(Data.highestTotal, Data.highestTotalPointer)) {
         std::int64_t& highest = Data.highestTotal[Data.highestTotalPointer];
-        highest = std::max(highest, Data.total);
+        highest = std::max<std::int64_t>(highest, Data.total);
     }
 
     if (saveFlag) Save();
@@ -180,7 +179,7 @@ void PlayerManager::RetryWrites() {
 
 void PlayerManager::RemoveSavedData() {
     Preferences = {};
-    Data = {};
+    Data.ReplaceWith({});
     DataAvatar = {};
     RouletteData = {};
 }
