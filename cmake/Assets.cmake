@@ -24,8 +24,8 @@ function(ship_folder source name)
 endfunction()
 
 function(ship_font name file package)
-    find_file(FONT_${name} ${file} PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted opentype/roboto/slab
-              REQUIRED)
+    find_file(FONT_${name} ${file} PATHS /usr/share/fonts
+              PATH_SUFFIXES truetype/roboto/unhinted opentype/roboto/slab truetype/droid REQUIRED)
     configure_file(${FONT_${name}} ${SHIPPED_DIR}/fonts/${name} COPYONLY)
     # A font goes nowhere without its licence.
     find_file(LICENCE_${name} copyright PATHS /usr/share/doc/${package} NO_DEFAULT_PATH REQUIRED)
@@ -37,6 +37,8 @@ ship_folder(assets/skeletons skeletons)
 ship_font(regular.ttf RobotoCondensed-Regular.ttf fonts-roboto-unhinted)
 ship_font(bold.ttf RobotoCondensed-Bold.ttf fonts-roboto-unhinted)
 ship_font(slab.otf RobotoSlab-Bold.otf fonts-roboto-slab)
+# For the letters that the two families lack, which a player's own folder names may hold: Chinese, Japanese, Korean.
+ship_font(fallback.ttf DroidSansFallbackFull.ttf fonts-droid-fallback)
 configure_file(/usr/share/common-licenses/Apache-2.0 ${SHIPPED_DIR}/fonts/Apache-2.0.txt COPYONLY)
 
 # The bakers link none of the game's libraries. They run in every build and find out themselves what has changed.

@@ -11,7 +11,7 @@ packages=(
     # Drawing without a graphics card, local time, and opening web addresses
     libegl-mesa0 libgl1-mesa-dri tzdata xdg-utils
     # Pictures and fonts
-    fontconfig fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
+    fontconfig fonts-droid-fallback fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
     # Tests and benchmarks, and the contact sheets of the screenshots
     imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
     "$@"

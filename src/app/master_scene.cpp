@@ -70,7 +70,7 @@ Object& BuildUnreadableMessage(Object& canvas, MasterController& master) {
     master.m_unreadableFiles = AddLabel(panel, "Files", "", {0, 90}, {1080, 200}, Styles::Paragraph(38));
     TextStyle note = Styles::Muted(32);
     note.wrap = true;
-    AddLabel(panel, "Text", Tr("save_unreadable_text"), {0, -90}, {1080, 140}, note);
+    master.m_unreadableNote = AddLabel(panel, "Text", Tr("save_unreadable_text"), {0, -90}, {1080, 140}, note);
     AddButton(panel, "Close", {.text = Tr("close"), .at = {0, -240}, .tone = Tone::Green})
         .onClick.Connect(master, &MasterController::PressedClose);
     return dialog.Owner();

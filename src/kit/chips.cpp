@@ -19,7 +19,9 @@ Image& AddChip(Object& parent, std::string name, int id, float side, Vec2 at) {
     Image& chip = AddIcon(parent, std::move(name), ChipSprite(id), at, side);
     if (id == Chips::CHIP_ALLIN_ID) {
         const TextStyle style{.size = side * 0.26f, .upperCase = true, .shadow = true, .lineSpacing = 0.78f};
-        AddLabel(chip.Owner(), "Text", Tr("chip_all_in"), {0, side * 0.03f}, Vec2{0.55f, 0.58f} * side, style);
+        // The word may reach the edge of the dark face, which spans 0.6 of the side: one short word such as
+        // "Tapis" needs its whole width to keep a readable size on the smaller chips of a row.
+        AddLabel(chip.Owner(), "Text", Tr("chip_all_in"), {0, side * 0.03f}, Vec2{0.58f, 0.58f} * side, style);
     }
     return chip;
 }

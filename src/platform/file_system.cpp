@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,15 +10,35 @@
 
 namespace Quorvel::Platform {
 
+namespace {
+
+/// Opens without waiting: a pipe would hold the open until someone writes to it, a device until it is ready. What
+/// is not a regular file is closed again at once, with `EISDIR` for a folder and `NOT_A_FILE` for the rest.
+int OpenRegular(const std::filesystem::path& file, int flags) {
+    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) return descriptor;
+    struct stat status{};
+    int error = 0;
+    if (fstat(descriptor, &status) != 0)
+        error = errno;
+    else if (!S_ISREG(status.st_mode))
+        error = S_ISDIR(status.st_mode) ? EISDIR : FileSystem::NOT_A_FILE;
+    // From here on a slow disk is waited for as always.
+    if (!error && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
+    if (!error) return descriptor;
+    close(descriptor);
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
 std::optional<std::string> FileSystem::Read(const std::filesystem::path& file, std::size_t limit) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = OpenRegular(file, O_RDONLY);
     if (descriptor < 0) return {};
     std::optional<std::string> text;
     struct stat status{};
-    if (fstat(descriptor, &status) == 0) {
-        text.emplace();
-        if (S_ISDIR(status.st_mode)) errno = EISDIR, text.reset();
-    }
+    if (fstat(descriptor, &status) == 0) text.emplace();
     // The size is only a hint: the file is read to its end, but no further than the limit.
     if (text) text->reserve(std::min<std::size_t>(std::max<off_t>(status.st_size, 0), limit));
     for (char buffer[1 << 16]; text;) {
@@ -37,9 +58,17 @@ std::optional<std::string> FileSystem::Read(const std::filesystem::path& file, s
     return text;
 }
 
+const char* FileSystem::Describe(int error) {
+    return error == NOT_A_FILE ? "not a regular file" : std::strerror(error);
+}
+
 bool FileSystem::Write(const std::filesystem::path& file, std::string_view bytes, bool flush) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
+    // Not truncated before it is known to be a regular file.
+    const int descriptor = OpenRegular(file, O_WRONLY | O_CREAT);
+    if (descriptor < 0 || ftruncate(descriptor, 0) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;

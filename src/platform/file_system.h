@@ -11,9 +11,16 @@ namespace Quorvel::Platform {
 /// `errno`. Tests override them to fail.
 class FileSystem {
 public:
+    /// The cause, beyond every `errno` value, given for a pipe, a device or a socket, which are never read or written:
+    /// a pipe would hold the game until someone wrote to it.
+    static constexpr int NOT_A_FILE = 1 << 16;
+    /// What went wrong, in the words of the system, and "not a regular file" for `NOT_A_FILE`.
+    static const char* Describe(int error);
+
     virtual ~FileSystem() = default;
 
-    /// The whole file. A missing one gives `ENOENT`, and one longer than `limit` gives `EFBIG`.
+    /// The whole file. A missing one gives `ENOENT`, one longer than `limit` `EFBIG`, a folder `EISDIR` and any other
+    /// path that is not a regular file `NOT_A_FILE`, without waiting for it.
     virtual std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit);
     /// Creates or replaces the file. With `flush`, the bytes are on the disk when it returns.
     virtual bool Write(const std::filesystem::path& file, std::string_view bytes, bool flush);

@@ -1,6 +1,7 @@
 #include "challenges/rules/challenge_progress.h"
 #include "challenges/rules/challenge_week.h"
 #include "core/records/player_data.h"
+#include "core/saves/record_json.h"
 #include "core/time/ticks.h"
 #include "engine/base/random.h"
 #include "support/balances.h"
@@ -287,6 +288,34 @@ TEST(ChallengeWeeks, ASavedAdvertChallengeGivesWayForFreeInItsSlot) {
     data.challengeActive = false;
     data.challengeItemId[0] = 9;
     EXPECT_TRUE(ReplaceUndrawn(data, NOW, random).empty());
+}
+
+// A saved target is one that the slot's challenge can draw: its own amount, or a share of a highest total. Any other,
+// a 0 above all, which would complete the slot unplayed and pay its reward, is drawn again with one warning.
+TEST(ChallengeWeeks, ASavedTargetIsOneThatItsChallengeCanDraw) {
+    struct Case {
+        int difficulty, id;
+        std::int64_t saved, loaded;
+    };
+    // Ultra easy 14 bets 20K on one spin; ultra easy 26 wins more than 20 % of the highest total, here 250 000.
+    for (const Case c : {Case{DIFFICULTY_ULTRA_EASY, 14, 20000, 20000},
+                         {DIFFICULTY_ULTRA_EASY, 14, 0, 20000},
+                         {DIFFICULTY_ULTRA_EASY, 14, 19999, 20000},
+                         {DIFFICULTY_ULTRA_EASY, 14, -20000, 20000},
+                         {DIFFICULTY_ULTRA_EASY, 26, 50000, 50000},
+                         {DIFFICULTY_ULTRA_EASY, 26, 7000000, 7000000},
+                         {DIFFICULTY_ULTRA_EASY, 26, -1, 50000},
+                         {-1, -1, 5, 5}}) {
+        SCOPED_TRACE(::testing::Message() << c.difficulty << "/" << c.id << " saved " << c.saved);
+        PlayerData saved = WithSlot(c.difficulty, c.id);
+        saved.challengeItemDefinedValue[0] = c.saved;
+        PlayerData loaded;
+        const std::optional<MendedMembers> mended = DeserializeGameData(SerializeGameData(saved), loaded);
+        ASSERT_TRUE(mended);
+        EXPECT_EQ(loaded.challengeItemDefinedValue[0], c.loaded);
+        EXPECT_EQ(*mended, c.saved == c.loaded ? MendedMembers{} : MendedMembers{"challengeItemDefinedValue"});
+        if (c.id == 14) EXPECT_FALSE(AddValueToChallenge(loaded, 0, 1));
+    }
 }
 
 TEST(ChallengeWeeks, ClearAllButTheFlagsAndTheStart) {

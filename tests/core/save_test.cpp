@@ -3,14 +3,18 @@
 #include "core/util/money.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
+#include "engine/text/markup.h"
+#include "engine/text/shaping.h"
 #include "engine/text/texts.h"
 #include "platform/file_system.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
@@ -18,8 +22,12 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Quorvel::Casino {
@@ -300,7 +308,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
                 EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
                 EXPECT_THAT(master.m_unreadableFiles->ShownText(),
                             testing::AllOf(testing::HasSubstr((m_dataFolder / name).string()),
-                                           testing::HasSubstr(denied ? "not allowed" : "Input/output error")));
+                                           testing::HasSubstr(denied ? "not allowed" : "could not read it")));
                 EXPECT_FALSE(Scenes::Find("SceneRoulette"));
                 The::SaveData();
                 Run(1.5f);
@@ -319,6 +327,117 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
             EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
             EXPECT_EQ(The::RouletteData().resultSession, 4);
         }
+}
+
+// A pipe in place of a save would hold the start until someone wrote into it; a device or a socket is no save either.
+// Each is named like a file that cannot be read, and never opened. If one is opened after all, a writer lets it go
+// after two seconds, so that the test fails rather than hangs.
+TEST_F(SaveTest, ASavePathThatIsNotARegularFileIsNamedAndNeverOpened) {
+    const auto unblock = [](const fs::path& pipe) {
+        return std::jthread([pipe](std::stop_token stop) {
+            for (int waited = 0; waited < 200 && !stop.stop_requested(); ++waited) usleep(10'000);
+            if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+        });
+    };
+    for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE}) {
+        SCOPED_TRACE(name);
+        SaveStamped(4);
+        Kill();
+        const fs::path path = m_dataFolder / name;
+        fs::rename(path, m_dataFolder / "kept");
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        {
+            const auto writer = unblock(path);
+            const auto started = std::chrono::steady_clock::now();
+            StartServices(true);
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+            Run(3);
+            const MasterController& master = *The::GameManager().Master;
+            EXPECT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+            EXPECT_THAT(master.m_unreadableFiles->ShownText(),
+                        testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr("not a regular file")));
+            The::SaveData();
+            Run(1.5f);
+            m_engine->NotifyQuit();
+            Kill();
+        }
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
+        EXPECT_THAT(TakeWarnings(),
+                    testing::ElementsAre(testing::HasSubstr(name + " cannot be read (not a regular file)")));
+        fs::remove(path);
+        fs::rename(m_dataFolder / "kept", path);
+        StartServices();
+        EXPECT_EQ(The::Data().total, 4);
+        EXPECT_EQ(The::RouletteData().resultSession, 4);
+    }
+
+    // A game's own file: read when a machine opens, and not written over.
+    const fs::path own = m_dataFolder / "own.dat";
+    ASSERT_EQ(mkfifo(own.c_str(), 0644), 0);
+    const auto writer = unblock(own);
+    PlayerPreferences preferences;
+    EXPECT_FALSE(PlayerManager::LoadGameDataLocal(preferences, "own.dat"));
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("own.dat cannot be read (not a regular file)")));
+    PlayerManager::SaveGameDataLocal(preferences, "own.dat");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(own)));
+    // Nor is a pipe in place of a file being written waited for, or renamed over the save.
+    Stamp(5);
+    const auto tmpWriter = unblock(m_dataFolder / (PREFERENCES + ".tmp"));
+    ASSERT_EQ(mkfifo((m_dataFolder / (PREFERENCES + ".tmp")).c_str(), 0644), 0);
+    The::PlayerManager().Save();
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+    EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"].get<float>(), 0.2f);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / PREFERENCES)));
+}
+
+// Saves that the run never read are not written over: the disk that holds them may only have come back during play.
+TEST_F(SaveTest, OnlyTheFilesThatThisRunReadAreWrittenOver) {
+    const fs::path away = m_dataFolder.string() + "-away";
+    const auto moveAll = [](const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE}) fs::rename(from / name, to / name);
+    };
+    // The files are away as the game starts, so it plays a new game; then they come back.
+    SaveStamped(4);
+    Kill();
+    moveAll(m_dataFolder, away);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 250'000);
+    moveAll(away, m_dataFolder);
+    const auto before = Folder();
+    The::SaveData();
+    Run(2.5f);
+    EXPECT_TRUE(Folder() == before);
+    const auto warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(PLAYER + " of " + m_dataFolder.string() + " is not")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("its saves are not the ones that this run read")));
+    EXPECT_TRUE(The::PlayerManager().SavePending());
+    Kill();
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+
+    // The whole folder is another one during play: a disk mounted over it.
+    Stamp(5);
+    const fs::path earlier = m_dataFolder.string() + "-earlier";
+    fs::rename(m_dataFolder, earlier);
+    fs::create_directories(m_dataFolder);
+    moveAll(earlier, m_dataFolder);
+    The::SaveData();
+    Run(1.5f);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 4);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(m_dataFolder.string() + " is another folder")));
+    Kill();
+    fs::remove_all(earlier);
+    fs::remove_all(away);
+
+    // A run's own saves, and a file that it set aside, are written as ever.
+    StartWith(PLAYER, "damaged");
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+    SaveStamped(6);
+    SaveStamped(7);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 7);
+    EXPECT_TRUE(TakeWarnings().empty());
 }
 
 // A data folder that the game may not look into hides the files, which does not make the player new.
@@ -340,6 +459,94 @@ TEST_F(SaveTest, AFolderThatCannotBeSearchedIsNotANewGame) {
     EXPECT_EQ(TakeWarnings().size(), 3u);
     StartServices();
     EXPECT_EQ(The::Data().total, 4);
+}
+
+// The panel says why in the player's language, in words that fit the cause and never in the system's English. A save
+// folder that is a file is named once, with what to do about it, as no save can be looked for.
+TEST_F(SaveTest, TheUnreadablePanelSaysWhyInWordsThatFitTheCause) {
+    struct Cause {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* words;
+    };
+    const auto socketAt = [](const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    const std::vector<Cause> causes{
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "save_unreadable_folder"},
+        {"a link loop",
+         [](const fs::path& file) {
+             fs::create_symlink(file.filename().string() + ".2", file);
+             fs::create_symlink(file.filename(), file.string() + ".2");
+         },
+         "save_unreadable_loop"},
+        {"a socket", socketAt, "save_unreadable_not_a_file"},
+        {"a pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }, "save_unreadable_not_a_file"},
+        {"a link to a disk that is not there",
+         [](const fs::path& file) { fs::create_symlink("/nonexistent-disk/" + file.filename().string(), file); },
+         "save_unreadable_away"},
+    };
+    for (const std::string_view language : {"en", "de", "ru"}) {
+        Device::Simulated()->language = std::string(language);
+        for (const Cause& cause : causes) {
+            SCOPED_TRACE(fmt::format("{} in {}", cause.name, language));
+            SaveStamped(4);
+            Kill();
+            fs::remove(m_dataFolder / PLAYER);
+            cause.make(m_dataFolder / PLAYER);
+            StartServices(true);
+            Run(3);
+            const MasterController& master = *The::GameManager().Master;
+            ASSERT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy());
+            const std::string shown = master.m_unreadableFiles->ShownText();
+            EXPECT_THAT(shown, testing::HasSubstr((m_dataFolder / PLAYER).string()));
+            EXPECT_THAT(shown, testing::HasSubstr(Texts::Get(cause.words)));
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("(")));
+            EXPECT_EQ(master.m_unreadableNote->ShownText(), Texts::Get("save_unreadable_text"));
+            m_engine->NotifyQuit();
+            Kill();
+            fs::remove(m_dataFolder / (PLAYER + ".2"));
+            fs::remove(m_dataFolder / PLAYER);
+            TakeWarnings();
+            StartServices();
+        }
+
+        // 2. The folder itself is a file.
+        Kill();
+        fs::remove_all(m_dataFolder);
+        std::ofstream(m_dataFolder) << "not a folder";
+        StartServices(true);
+        Run(3);
+        const MasterController& master = *The::GameManager().Master;
+        ASSERT_TRUE(master.m_unreadableMessage->IsActiveInHierarchy()) << language;
+        EXPECT_EQ(master.m_unreadableFiles->ShownText(),
+                  m_dataFolder.string() + "\n" + Texts::Get("save_unreadable_in_the_way"));
+        EXPECT_EQ(master.m_unreadableNote->ShownText(), Texts::Get("save_unreadable_in_the_way_text"));
+        m_engine->NotifyQuit();
+        Kill();
+        fs::remove(m_dataFolder);
+        fs::create_directories(m_dataFolder);
+        TakeWarnings();
+        StartServices();
+    }
+    Device::Simulated()->language = "en";
+}
+
+// A path may hold any letter, and any byte: each is shown, a Chinese or Japanese one by a font that has it, a byte
+// that is no letter by its code, and nothing in it is read as a tag.
+TEST(SavePaths, EveryLetterOfAPathIsShown) {
+    EXPECT_TRUE(CanDraw(U'存'));
+    EXPECT_TRUE(CanDraw(U'セ'));
+    EXPECT_TRUE(CanDraw(U'ж'));
+    EXPECT_FALSE(CanDraw(U'\n'));
+    EXPECT_EQ(Verbatim("/home/玲奈/セーブ"), "/home/玲奈/セーブ");
+    EXPECT_EQ(Verbatim("/tmp/a<b>c</b>"), "/tmp/a<lt>b>c<lt>/b>");
+    EXPECT_EQ(Verbatim("/tmp/\xff\n"), "/tmp/\\xFF\\x0A");
+    EXPECT_EQ(ParseMarkup(Verbatim("<sprite=x>"), false).size(), 2u);
 }
 
 // A feature's own file that cannot be read is not written over in that run; the game plays on without it.
@@ -435,6 +642,73 @@ TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {
     fs::remove(m_dataFolder / ROULETTE);
     StartWith(PREFERENCES, "{}");
     EXPECT_FALSE(The::RouletteData().tutorial);
+}
+
+// A save that is a link to a disk that is not there yet is named like a file that cannot be read, and left as it is.
+TEST_F(SaveTest, ALinkThatLeadsNowhereIsASaveThatCannotBeRead) {
+    SaveStamped(4);
+    Kill();
+    const fs::path disk = m_dataFolder.string() + "-disk";
+    fs::create_directories(disk);
+    fs::rename(m_dataFolder / PLAYER, disk / PLAYER);
+    fs::create_symlink(disk / PLAYER, m_dataFolder / PLAYER);
+    fs::rename(disk, disk.string() + "-unmounted");
+    StartServices(true);
+    Run(3);
+    EXPECT_THAT(The::GameManager().Master->m_unreadableFiles->ShownText(),
+                testing::HasSubstr((m_dataFolder / PLAYER).string()));
+    The::SaveData();
+    Run(1.5f);
+    m_engine->NotifyQuit();
+    Kill();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_dataFolder / PLAYER)));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr(PLAYER + " cannot be read")));
+    fs::rename(disk.string() + "-unmounted", disk);
+    StartServices();
+    EXPECT_EQ(The::Data().total, 4);
+    fs::remove_all(disk);
+}
+
+// A player file away for one start, a link to a disk not yet there or a file moved, costs neither the records that
+// are present nor, once it is back, the player.
+TEST_F(SaveTest, APlayerFileAwayForOneStartWipesNothing) {
+    Stamp(4);
+    SetChips(The::Data(), 200'000);
+    SetDiamonds(The::Data(), 777);
+    The::RouletteData().statsWinsAllTimeEU = 12;
+    The::PlayerManager().Save();
+    Kill();
+    const fs::path away = m_dataFolder.string() + "-" + PLAYER;
+    fs::rename(m_dataFolder / PLAYER, away);
+    StartServices(true);
+    Run(3);
+    EXPECT_EQ(The::Data().total, 250'000);
+    EXPECT_FALSE(The::RouletteData().tutorial);
+    EXPECT_EQ(The::RouletteData().statsWinsAllTimeEU, 12);
+    EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(PLAYER + " is missing beside the other saves")));
+    The::SaveData();
+    Run(1);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["statsWinsAllTimeEU"], 12);
+    m_engine->NotifyQuit();
+    Kill();
+
+    fs::rename(away, m_dataFolder / PLAYER);
+    StartServices(true);
+    Run(3);
+    EXPECT_EQ(The::Data().total, 200'000);
+    EXPECT_EQ(The::Data().diamonds, 777);
+    EXPECT_EQ(The::RouletteData().statsWinsAllTimeEU, 12);
+    m_engine->NotifyQuit();
+    Kill();
+
+    // A roulette file at the tutorial's first step beside a player who has played, as such a start used to leave.
+    WriteFile(ROULETTE, R"({"tutorial":true,"tutorialStep":1})");
+    StartServices();
+    EXPECT_EQ(The::Data().total, 200'000);
+    EXPECT_EQ(The::Data().diamonds, 777);
+    EXPECT_FALSE(The::RouletteData().tutorial);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("the tutorial is taken as done")));
 }
 
 TEST_F(SaveTest, EachStartTakesTheSystemLanguage) {

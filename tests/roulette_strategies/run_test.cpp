@@ -1,4 +1,5 @@
 #include "core/records/roulette_player_data.h"
+#include "core/saves/record_json.h"
 #include "roulette_strategies/rules/run.h"
 #include "roulette_strategies/rules/strategies_defs.h"
 
@@ -169,6 +170,43 @@ TEST(Run, OnlyARunThatCanGoOnIsResumed) {
     EXPECT_FALSE(CanResumeRun(record, 1'000));
     record.selectedStrategy = -1;
     EXPECT_FALSE(CanResumeRun(record, 1'000));
+}
+
+// A running sequence strategy is played down to the end of its own sequence, which its length marks: a saved length
+// beyond it takes its default, with the one warning that names it, and the run is not resumed.
+TEST(Run, ASavedSequenceLengthLiesWithinItsOwnSequence) {
+    const auto reload = [](RoulettePlayerData& record) {
+        RoulettePlayerData loaded;
+        const std::optional<MendedMembers> mended = DeserializeGameData(SerializeGameData(record), loaded);
+        record = loaded;
+        return mended.value_or(MendedMembers{"not a record"});
+    };
+    for (const int id : {STRATEGY_FIBONACCI, STRATEGY_LABOUCHERE, STRATEGY_REVERSE_LABOUCHERE}) {
+        SCOPED_TRACE(id);
+        RoulettePlayerData record = Armed(id, 10, 5);
+        Bets(record, "LLW");
+        const int length = record.selectedStrategyActualSequenceLength;
+        EXPECT_TRUE(reload(record).empty());
+        EXPECT_EQ(record.selectedStrategyActualSequenceLength, length);
+        EXPECT_TRUE(CanResumeRun(record, 1'000));
+
+        record.selectedStrategyActualSequenceLength = length + 1;
+        EXPECT_EQ(reload(record), MendedMembers{"selectedStrategyActualSequenceLength"});
+        EXPECT_EQ(record.selectedStrategyActualSequenceLength, 0);
+        EXPECT_FALSE(CanResumeRun(record, 1'000));
+    }
+    // Measured against the sequence of the strategy that runs, not another one.
+    RoulettePlayerData record = Armed(STRATEGY_LABOUCHERE, 10, 3);
+    record.strategySequence_Fibonacci.assign(10, 10);
+    record.selectedStrategyActualSequenceLength = 8;
+    EXPECT_EQ(reload(record), MendedMembers{"selectedStrategyActualSequenceLength"});
+    // A run of spins has no sequence, and a stopped run's length is set again when one is armed.
+    for (const bool active : {true, false}) {
+        record = Armed(active ? STRATEGY_MARTINGALE : STRATEGY_FIBONACCI, 10, 3);
+        record.strategyActive = active;
+        record.selectedStrategyActualSequenceLength = 8;
+        EXPECT_TRUE(reload(record).empty());
+    }
 }
 
 TEST(Run, AGivenBackRoundNeverPassesTheRoundsSet) {

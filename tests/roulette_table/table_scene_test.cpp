@@ -1,10 +1,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/scene/application.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/text/texts.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "kit/chips.h"
 #include "roulette/results/dialog_animation_script.h"
 #include "roulette/roulette_controller.h"
@@ -128,6 +131,22 @@ TEST_F(TableScene, TheSelectorGreysWhatCannotBePlaced) {
     EXPECT_FALSE(isGrey(Chips::CHIP_ALLIN_ID));
     Bet(RED, 100);
     EXPECT_TRUE(isGrey(Chips::CHIP_ALLIN_ID));
+}
+
+// The all-in chip's word stays readable in every language where it rests in the row, at its smallest: at 1920 wide no
+// text is under 24 units.
+TEST_F(TableScene, TheAllInChipsWordIsReadableInEveryLanguage) {
+    Open();
+    const Object& chip = m_table->selector->row->chips[Chips::CHIP_ALLIN_ID]->Owner();
+    const Label& word = *chip.Child("Text").Find<Label>();
+    const float unitsPerWorld = 1920 / (Screen::WORLD_HEIGHT * std::min(Screen::Aspect(), 16.f / 9));
+    for (const std::string_view language : Texts::LANGUAGES) {
+        Texts::SetLanguage(language);
+        Run(0.1f);
+        const float size = word.FittedSize() * Length(word.Owner().WorldTransform().y) * unitsPerWorld;
+        EXPECT_GE(size + 0.5f, 24) << language << " \"" << word.ShownText() << "\"";
+    }
+    Texts::SetLanguage("en");
 }
 
 TEST_F(TableScene, OnlyAStrategyLaysSeveralChipsInOneFrame) {

@@ -5,6 +5,7 @@
 #include "core/records/player_data.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Quorvel::Casino::ChallengesDefs {
 namespace {
@@ -403,5 +404,23 @@ std::int64_t GetChallengeValue(const PlayerData& data, int difficulty, int id) {
     if (!challenge->calculationFlag) return challenge->value;
     return GetValueOfHighestTotal(data, Bracket(challenge->definition));
 }
+
+bool CanDrawValue(int difficulty, int id, std::int64_t value) {
+    const Challenge* challenge = Find(difficulty, id);
+    // A slot without a challenge does not use its target.
+    if (!challenge) return true;
+    if (!challenge->calculationFlag) return value == challenge->value;
+    // A share of a highest total, which is never below 0, and rises with it.
+    const float percentage = GetPercentage(Bracket(challenge->definition));
+    return value >= ValueOfHighestTotal(0, percentage) &&
+           value <= ValueOfHighestTotal(std::numeric_limits<std::int64_t>::max(), percentage);
+}
+
+namespace {
+
+// The saved targets are checked as the player's file is read, before any challenge is built.
+[[maybe_unused]] const bool TARGETS_GIVEN = (PlayerData::challengeTargets = {&CanDrawValue, &GetChallengeValue}, true);
+
+} // namespace
 
 } // namespace Quorvel::Casino::ChallengesDefs

@@ -171,6 +171,8 @@ int GetChallengeType(int difficulty, int id);
 int GetChallengeParameter(int difficulty, int id);
 int GetChallengeCount(int difficulty, int id);
 std::int64_t GetChallengeValue(const PlayerData& data, int difficulty, int id);
+/// Whether the challenge can draw this target: its own value, or a share of some highest total.
+bool CanDrawValue(int difficulty, int id, std::int64_t value);
 /// The description with `amount` in place of its bracket.
 std::string Describe(const Challenge& challenge, std::int64_t amount);
 

@@ -6,16 +6,52 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/text/shaping.h"
 #include "engine/text/texts.h"
+#include "platform/file_system.h"
 
 #include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace Quorvel::Casino {
 namespace {
 
 constexpr float MESSAGE_FADE_DURATION = 0.25f;
+
+/// Why a save file could not be read, in the player's words, by its `errno` value.
+std::string UnreadableCause(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return Texts::Get("save_unreadable_denied");
+    case EIO: return Texts::Get("save_unreadable_error");
+    case EISDIR: return Texts::Get("save_unreadable_folder");
+    case ELOOP: return Texts::Get("save_unreadable_loop");
+    // A pipe, a device or a socket, which the game never opens; opening a socket gives ENXIO, and a device without its
+    // driver ENODEV.
+    case Platform::FileSystem::NOT_A_FILE:
+    case ENXIO:
+    case ENODEV: return Texts::Get("save_unreadable_not_a_file");
+    // A save that is there only as a link, to a disk that is not.
+    case ENOENT: return Texts::Get("save_unreadable_away");
+    case ENAMETOOLONG: return Texts::Get("save_unreadable_long");
+    default: return Texts::Get("save_unreadable_other", std::to_string(error));
+    }
+}
+
+/// The file that stands where the data folder or a folder above it should be, if one does: then no save can be
+/// looked for at all.
+std::optional<std::filesystem::path> FileInPlaceOfFolder(const std::filesystem::path& folder) {
+    std::filesystem::path path;
+    for (const std::filesystem::path& part : folder) {
+        path /= part;
+        std::error_code failed;
+        const std::filesystem::file_status status = std::filesystem::status(path, failed);
+        if (failed || !std::filesystem::exists(status)) return std::nullopt;
+        if (!std::filesystem::is_directory(status)) return path;
+    }
+    return std::nullopt;
+}
 
 Routine Fade(Ref<Object> object, float from, float to, float duration) {
     return Over(duration, [object, from, to](float u) { object->SetAlpha(SmoothStep(from, to, u)); });
@@ -82,21 +118,30 @@ Routine MasterController::StartUp() {
 }
 
 Routine MasterController::ShowUnreadable() {
-    std::string files;
-    for (const PlayerManager::UnreadableFile& file : The::PlayerManager().Unreadable()) {
-        const bool denied = file.error == EACCES || file.error == EPERM;
-        files += fmt::format("{}<b>{}</b>\n{}", files.empty() ? "" : "\n", (Device::DataFolder() / file.name).string(),
-                             denied ? Texts::Get("save_unreadable_denied")
-                                    : Texts::Get("save_unreadable_error", std::strerror(file.error)));
+    // A path is the player's own and may hold anything: each letter is shown as it is, and none is read as a tag.
+    const auto entry = [](const std::filesystem::path& path, const std::string& cause) {
+        return fmt::format("<b>{}</b>\n{}", Verbatim(path.string()), cause);
+    };
+    const std::vector<PlayerManager::UnreadableFile>& unreadable = The::PlayerManager().Unreadable();
+    const std::filesystem::path folder = Device::DataFolder();
+    const bool notFound = std::ranges::any_of(unreadable, [](const auto& file) { return file.error == ENOTDIR; });
+    // Every file would say the same, and none of them exists: the folder that should hold them is named once.
+    if (const auto inTheWay = notFound ? FileInPlaceOfFolder(folder) : std::nullopt) {
+        m_unreadableFiles->SetText(entry(*inTheWay, Texts::Get("save_unreadable_in_the_way")));
+        m_unreadableNote->SetText(Texts::Get("save_unreadable_in_the_way_text"));
+    } else {
+        std::string files;
+        for (const PlayerManager::UnreadableFile& file : unreadable)
+            files += (files.empty() ? "" : "\n") + entry(folder / file.name, UnreadableCause(file.error));
+        m_unreadableFiles->SetText(files);
     }
-    m_unreadableFiles->SetText(files);
     m_unreadableMessage->SetAlpha(0).SetActive(true);
     co_await Fade(m_unreadableMessage, 0, 1, MESSAGE_FADE_DURATION);
     m_splash->SetActive(false);
 }
 
 Routine MasterController::ShowOpenElsewhere() {
-    m_openElsewhereFolder->SetText(fmt::format("<b>{}</b>", Device::DataFolder().string()));
+    m_openElsewhereFolder->SetText(fmt::format("<b>{}</b>", Verbatim(Device::DataFolder().string())));
     m_openElsewhereMessage->SetAlpha(0).SetActive(true);
     co_await Fade(m_openElsewhereMessage, 0, 1, MESSAGE_FADE_DURATION);
     m_splash->SetActive(false);
@@ -114,7 +159,9 @@ std::string SaveFailureCause(int error) {
     case EDQUOT: return Texts::Get("save_failing_full");
     case ENOENT:
     case ENOTDIR: return Texts::Get("save_failing_missing");
-    default: return Texts::Get("save_failing_error", std::strerror(error));
+    case EIO: return Texts::Get("save_failing_disk");
+    case SaveFiles::NOT_SEEN: return Texts::Get("save_failing_not_seen");
+    default: return Texts::Get("save_failing_error", std::to_string(error));
     }
 }
 
@@ -131,7 +178,7 @@ void MasterController::Update() {
         return;
     }
     m_saveFailingCause->SetText(
-        fmt::format("<b>{}</b>\n{}", Device::DataFolder().string(), SaveFailureCause(*failure)));
+        fmt::format("<b>{}</b>\n{}", Verbatim(Device::DataFolder().string()), SaveFailureCause(*failure)));
     if (!told) ShowSaveFailing(true);
 }
 

@@ -24,6 +24,8 @@ public:
     /// folder and why.
     WIRED(Object, m_saveFailing);
     WIRED(Label, m_saveFailingCause);
+    /// What the player can do about it.
+    WIRED(Label, m_unreadableNote);
     float m_fadeDuration = 1;
     /// Without it the services run, but no logo is shown and no scene is loaded.
     bool m_runStartUp = true;

@@ -7,6 +7,9 @@
 
 namespace Quorvel::Casino {
 
+// Set by the challenges while the program is built up; nothing that runs before that reads it.
+constinit PlayerData::ChallengeTargets PlayerData::challengeTargets{};
+
 void PlayerData::ReplaceWith(PlayerData&& other) {
     if (&other == this) return;
     std::destroy_at(this);
@@ -181,6 +184,13 @@ std::vector<std::string_view> PlayerData::AfterLoad() {
     mend(total < 0, "total", total.m_value, 0);
     mend(diamonds < 0, "diamonds", diamonds.m_value, 0);
     mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
+    // A target that its challenge cannot draw, 0 above all, would complete the slot unplayed: it is drawn again.
+    if (const auto [canDraw, draw] = challengeTargets; canDraw && draw)
+        for (std::size_t s = 0; s < challengeItemDefinedValue.size(); ++s) {
+            const int difficulty = challengeItemDifficulty[s], id = challengeItemId[s];
+            mend(!canDraw(difficulty, id, challengeItemDefinedValue[s]), "challengeItemDefinedValue",
+                 challengeItemDefinedValue[s], draw(*this, difficulty, id));
+        }
 
     for (std::size_t i = 0; i + 1 < unlockedEmoji.size(); i += 2) {
         const int set = unlockedEmoji[i], id = unlockedEmoji[i + 1];

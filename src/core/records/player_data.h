@@ -189,6 +189,14 @@ struct PlayerData {
     /// cannot be assigned.
     void ReplaceWith(PlayerData&& other);
 
+    /// What the weekly challenges, which lie above this record, say of a slot's saved target: whether the definition
+    /// of its challenge can draw it, and the one that it draws now. They set it; until then every target is taken.
+    struct ChallengeTargets {
+        bool (*canDraw)(int difficulty, int id, std::int64_t target) = nullptr;
+        std::int64_t (*draw)(const PlayerData& data, int difficulty, int id) = nullptr;
+    };
+    static ChallengeTargets challengeTargets;
+
 private:
     std::vector<int> unlockedEmoji; // `emojiUnlocked` as the file holds it: set, id, set, id...
 };

@@ -68,7 +68,11 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
             return selectedStrategyActualRoundsCount <= selectedStrategyTotalRoundsCount;
         }),
         SAVED(selectedStrategyTotalRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
-        SAVED(selectedStrategyActualSequenceLength).Count(),
+        // A run plays its sequence down to its end, which the length marks.
+        SAVED(selectedStrategyActualSequenceLength).Count().Meaning([this](std::size_t) {
+            const std::vector<std::int64_t>* sequence = strategyActive ? SequenceOf(selectedStrategy) : nullptr;
+            return !sequence || std::size_t(selectedStrategyActualSequenceLength) <= sequence->size();
+        }),
         SAVED(selectedStrategyActualBet).AtLeast(0),
         SAVED(selectedStrategyActualBalance),
         SAVED(strategyVariant).Count(),
@@ -131,10 +135,23 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         SAVED(pendingSpinWin).AtLeast(0).Meaning([this](std::size_t) {
             return pendingSpinWin <= Money::Multiply(pendingSpinBet, RecordSizes::MOST_RETURNED_PER_CHIP);
         }),
-        // While its chips lie, the spin's stake is theirs.
-        SAVED(pendingSpinBet).AtLeast(0).Meaning([this](std::size_t) { return bet == 0 || pendingSpinBet <= bet; }),
+        // While its chips lie, the spin's stake is theirs, and until it is paid it was laid from the total.
+        SAVED(pendingSpinBet).AtLeast(0).Meaning([this](std::size_t) {
+            const bool paid = pendingSpinStage == SpinStage::Booked || (bet == 0 && newBalanceDifference == 0);
+            return (bet == 0 || pendingSpinBet <= bet) && (paid || pendingSpinBet <= totalBeside);
+        }),
         SAVED(pendingSpinStage).Within(0, int(SpinStage::Booked)),
     };
+}
+
+const std::vector<std::int64_t>* RoulettePlayerData::SequenceOf(int strategy) const {
+    if (strategy < 0 || strategy >= RecordSizes::TOTAL_STRATEGIES) return nullptr;
+    switch (SEQUENCE_OF_STRATEGY[std::size_t(strategy)]) {
+    case 0: return &strategySequence_Fibonacci;
+    case 1: return &strategySequence_Labouchere;
+    case 2: return &strategySequence_ReverseLabouchere;
+    default: return nullptr;
+    }
 }
 
 bool RoulettePlayerData::IsPossibleDifference() const {

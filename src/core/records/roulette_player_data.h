@@ -161,6 +161,18 @@ struct RoulettePlayerData {
     std::int64_t pendingSpinBet = 0;
     SpinStage pendingSpinStage = SpinStage::Idle;
 
+    /// Not saved: the total of the general record that this record is read beside, from which the stake of a spin not
+    /// yet paid was laid. A load keeps the one of the record that it replaces.
+    std::int64_t totalBeside = std::numeric_limits<std::int64_t>::max();
+    void KeepContext(const RoulettePlayerData& replaced) { totalBeside = replaced.totalBeside; }
+
+    /// Which of the three live sequences each strategy's run plays down: 0 Fibonacci's, 1 Labouchère's, 2 the reverse
+    /// Labouchère's, −1 none. The strategies' table is checked against it.
+    static constexpr std::array<int, RecordSizes::TOTAL_STRATEGIES> SEQUENCE_OF_STRATEGY{-1, -1, -1, 0,  -1, 1, 2,
+                                                                                         -1, -1, -1, -1, -1, -1};
+    /// The live sequence of the strategy, if it plays one.
+    const std::vector<std::int64_t>* SequenceOf(int strategy) const;
+
     /// The numbers of the wheel in use: 0 to 36, and 37 for the double zero of the American one.
     int NumbersOnWheel() const {
         return americanRoulette ? RecordSizes::AMERICAN_NUMBERS : RecordSizes::EUROPEAN_NUMBERS;

@@ -35,6 +35,8 @@ std::string SerializeGameData(T& record) {
 template <SavedRecord T>
 std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record) {
     T fresh;
+    // What the record's meaning rests on beyond its own file, such as the total beside a pending spin.
+    if constexpr (requires { fresh.KeepContext(record); }) fresh.KeepContext(record);
     std::optional<MendedMembers> mended = ReadFields(json, fresh.Fields());
     if (!mended) return {};
     if constexpr (requires { fresh.AfterLoad(); })

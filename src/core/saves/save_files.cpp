@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
+#include <map>
 #include <ranges>
 #include <set>
+#include <sys/stat.h>
 
 // A group is written as "<name>.tmp" files, which are then renamed, both times in the group's order. The first
 // rename is the moment at which the save counts: while the first ".tmp" exists nothing has changed, and once it is
@@ -22,6 +24,36 @@ namespace fs = std::filesystem;
 constexpr std::size_t LARGEST_FILE = 16 << 20;
 /// Set-aside copies of one file, beyond which a damaged file is left where it is.
 constexpr int MOST_COPIES = 1000;
+
+/// Which file a name stood for, and as it was: its device, its number there, its length and when it last changed.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t changed = 0; // Nanoseconds.
+    bool operator==(const Identity&) const = default;
+};
+/// None for a path that leads nowhere. A link is followed only where `follow` says so.
+std::optional<Identity> IdentityOf(const fs::path& path, bool follow) {
+    struct stat status{};
+    if ((follow ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino, status.st_size,
+                    std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+/// What this run found of each file that it read or wrote: the file, or none. Only those are written over; a file or
+/// a folder that appeared since may be a disk that came back with the player's real saves.
+std::map<std::string, std::optional<Identity>> seen;
+/// The data folder as the run began, and where it was looked for.
+std::optional<Identity> folderAtStart;
+fs::path folderPath;
+/// Whether the folder is another one than the run began with, where names that the run has not met must be missing.
+bool anotherFolder = false;
+/// Names that were refused, each reported once.
+std::set<std::string> refused;
+const char* Describe(int error) {
+    return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
+}
 
 Platform::FileSystem* substitute = nullptr;
 /// The first files of the groups whose last write failed. A full or read-only folder is reported once, when the
@@ -57,7 +89,49 @@ void FlushNames() {
 }
 
 bool Commit(const std::string& name) {
-    return Disk().Rename(PathOf(name, ".tmp"), PathOf(name));
+    if (!Disk().Rename(PathOf(name, ".tmp"), PathOf(name))) return false;
+    seen[name] = IdentityOf(PathOf(name), false);
+    return true;
+}
+
+/// A folder other than the one the run began with, as a test gives each of its games, begins a run of its own.
+void NoteFolder() {
+    if (Device::DataFolder() != folderPath) BeginRun();
+}
+
+/// Whether every file of the group is still the one this run read or wrote, or is still missing, in the folder that
+/// the run began with. Names that the run has not met yet are taken as they are.
+bool IsOurs(std::span<const File> group) {
+    NoteFolder();
+    const fs::path folder = Device::DataFolder();
+    // The folder changes with every save, so only which folder it is counts. Another one than the run began with, as
+    // a disk mounted over it or a folder made since, holds nothing of this run: only what it lacks is written there.
+    const auto where = [](const std::optional<Identity>& file) {
+        return file ? std::optional(std::pair(file->device, file->inode)) : std::nullopt;
+    };
+    if (const std::optional<Identity> now = IdentityOf(folder, true); where(now) != where(folderAtStart)) {
+        if (folderAtStart)
+            Console::Warning("SAVE> {} is another folder than the one that this run began with; only the files that it "
+                             "lacks are written there",
+                             folder.string());
+        folderAtStart = now;
+        seen.clear();
+        anotherFolder = true;
+    }
+    std::vector<std::string> strangers;
+    for (const File& file : group) {
+        const auto known = seen.find(file.name);
+        const std::optional<Identity> found = IdentityOf(PathOf(file.name), false);
+        if (known != seen.end() ? found != known->second : anotherFolder && found) strangers.push_back(file.name);
+    }
+    for (const std::string& name : strangers)
+        if (refused.insert(name).second)
+            Console::Warning("SAVE> {} of {} is not the one that this run read, or appeared after it began; it is "
+                             "left as it is, and nothing is written in its place",
+                             name, folder.string());
+    if (strangers.empty()) return true;
+    errno = NOT_SEEN;
+    return false;
 }
 
 /// Removes the group's ".tmp" files, the first one last, which takes back a save that does not count yet.
@@ -106,6 +180,7 @@ bool Recover(std::span<const std::string> group) {
 namespace {
 
 bool WriteGroup(std::span<const File> group) {
+    if (!IsOurs(group)) return false;
     std::vector<std::string> names;
     for (const File& file : group) names.push_back(file.name);
     if (!Recover(names)) return false;
@@ -151,17 +226,22 @@ bool Write(std::span<const File> group) {
         Console::Warning("SAVE> cannot write to {} ({}); play goes on, and saving is tried again once a second",
                          Device::DataFolder().string(),
                          !ours   ? "another copy of the game is open on it"
-                         : error ? std::strerror(error)
+                         : error ? Describe(error)
                                  : "the file system refused");
     if (wasFailing && failing.empty()) Console::Line("SAVE> saving works again");
     return written;
 }
 
 Contents Fetch(const std::string& name) {
+    NoteFolder();
     errno = 0;
     std::optional<std::string> text = Disk().Read(PathOf(name), LARGEST_FILE);
+    const int error = errno;
+    seen[name] = IdentityOf(PathOf(name), false);
     if (text) return {Outcome::Loaded, std::move(*text)};
-    if (errno == ENOENT) return {};
+    // A link that leads nowhere, as to a disk that is not there yet, is a save that cannot be read, not a new game.
+    if (error == ENOENT && !seen[name]) return {};
+    errno = error;
     if (errno == EFBIG) return {Outcome::Damaged};
     return {Outcome::Unreadable, {}, errno ? errno : EIO};
 }
@@ -170,7 +250,8 @@ Outcome Parse(const std::string& name, const Contents& contents,
               const std::function<std::optional<MendedMembers>(std::string_view)>& parse) {
     if (contents.outcome == Outcome::Missing) return Outcome::Missing;
     if (contents.outcome == Outcome::Unreadable) {
-        Console::Warning("SAVE> {} cannot be read ({}); it is left as it is", name, std::strerror(contents.error));
+        Console::Warning("SAVE> {} cannot be read ({}); it is left as it is", name,
+                         Platform::FileSystem::Describe(contents.error));
         return Outcome::Unreadable;
     }
     const std::optional<MendedMembers> mended =
@@ -183,6 +264,7 @@ Outcome Parse(const std::string& name, const Contents& contents,
     for (int copy = 1; copy <= MOST_COPIES; ++copy) {
         const std::string aside = copy == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy);
         if (Disk().RenameAside(PathOf(name), PathOf(aside))) {
+            seen[name].reset();
             Console::Warning("SAVE> {} is damaged and is kept as {}; using defaults", name, aside);
             return Outcome::Damaged;
         }
@@ -190,6 +272,14 @@ Outcome Parse(const std::string& name, const Contents& contents,
     }
     Console::Warning("SAVE> {} is damaged and could not be set aside; using defaults", name);
     return Outcome::Damaged;
+}
+
+void BeginRun() {
+    seen.clear();
+    refused.clear();
+    anotherFolder = false;
+    folderPath = Device::DataFolder();
+    folderAtStart = IdentityOf(folderPath, true);
 }
 
 void UseFileSystem(Platform::FileSystem* fileSystem) {

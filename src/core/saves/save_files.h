@@ -65,6 +65,15 @@ Outcome Load(const std::string& name, T& record) {
     return Load(name, Fetch(name), record);
 }
 
+/// The cause, beyond every `errno` value, of a write refused because a file or the folder is not the one that the
+/// run read (see `BeginRun`).
+inline constexpr int NOT_SEEN = (1 << 16) + 1;
+
+/// Forgets the files of an earlier run and notes the data folder. From then on only the files that the run read or
+/// wrote, or found missing, are written over, and only in that folder: a file or a folder that appeared since, such
+/// as a disk that came back, holds saves that the run never saw.
+void BeginRun();
+
 /// For tests: the file system to write through, or none for the real one.
 void UseFileSystem(Platform::FileSystem* fileSystem);
 

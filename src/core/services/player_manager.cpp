@@ -28,6 +28,13 @@ int SystemLanguageIndex() {
     return 0;
 }
 
+/// Whether the general record holds what no first game brings before its roulette tutorial is done: diamonds, a
+/// purchase, the poker tutorial, a claimed challenge.
+bool HasPlayed(const PlayerData& data) {
+    return data.diamonds != MainDefs::DEFAULT_DIAMONDS || data.payer || data.amountOfPayments > 0 ||
+           data.pokerTutorialDone || data.challengesClaimedCounter > 0;
+}
+
 } // namespace
 
 PlayerManager::~PlayerManager() {
@@ -36,7 +43,8 @@ PlayerManager::~PlayerManager() {
 
 void PlayerManager::Start() {
     // 1. The saves, of one copy of the game at a time: a second one on the folder takes nothing from it and writes
-    // nothing. A first game left in the middle of the roulette tutorial starts over from nothing.
+    // nothing. A first game left in the middle of the roulette tutorial starts over from nothing; a player who has
+    // played beyond it is never taken for new, whatever the roulette file says.
     m_started = true;
     m_openElsewhere = SaveFiles::HoldFolder() == SaveFiles::Hold::Elsewhere;
     if (m_openElsewhere)
@@ -44,7 +52,13 @@ void PlayerManager::Start() {
                          Device::DataFolder().string());
     const bool tutorialAbandoned =
         !m_openElsewhere && Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
-    if (tutorialAbandoned) {
+    if (tutorialAbandoned && HasPlayed(Data)) {
+        Console::Warning("SAVE> {} is in the middle of the roulette tutorial, but {} holds a player who has played; "
+                         "both are kept, and the tutorial is taken as done",
+                         ROULETTE_FILE, PLAYER_FILE);
+        RouletteData.tutorial = false;
+        RouletteData.tutorialStep = 0;
+    } else if (tutorialAbandoned) {
         Data.ReplaceWith({});
         RouletteData = {};
     }
@@ -70,6 +84,7 @@ void PlayerManager::Start() {
 
 bool PlayerManager::Load() {
     using SaveFiles::Outcome;
+    SaveFiles::BeginRun();
     // A save cut short that the folder lets the game neither complete nor take back: its files are read as completing
     // it would leave them, never the old roulette file beside the new player file, and written as soon as they can be.
     const std::array<std::string, 2> pair{PLAYER_FILE, ROULETTE_FILE};
@@ -84,11 +99,15 @@ bool PlayerManager::Load() {
     };
     const std::string playerFile = fileOf(PLAYER_FILE), rouletteFile = fileOf(ROULETTE_FILE);
 
+    // Each of the three is looked at: a file that is missing where others are present may only be away for now, and
+    // the present ones are the player's, never to be replaced by fresh ones.
     const SaveFiles::Contents player = SaveFiles::Fetch(playerFile);
-    if (player.outcome == Outcome::Missing) return false;
-    Console::Line("Loading locally");
     const SaveFiles::Contents preferences = SaveFiles::Fetch(PREFERENCES_FILE);
     const SaveFiles::Contents roulette = SaveFiles::Fetch(rouletteFile);
+    if (player.outcome == Outcome::Missing && preferences.outcome == Outcome::Missing &&
+        roulette.outcome == Outcome::Missing)
+        return false;
+    Console::Line("Loading locally");
 
     // A file that cannot be read is not damaged: it may hold all of the player's progress. None of the three is
     // taken, and nothing is set aside or written, until a start can read them all.
@@ -102,6 +121,11 @@ bool PlayerManager::Load() {
 
     const Outcome playerOutcome = SaveFiles::Load(playerFile, player, Data);
     SaveFiles::Load(PREFERENCES_FILE, preferences, Preferences);
+    // The stake of a spin that is not yet paid was laid from this total; without the player file, from none at hand.
+    RouletteData.totalBeside = playerOutcome == Outcome::Missing ? 0 : Data.total;
+    if (playerOutcome == Outcome::Missing)
+        Console::Warning("SAVE> {} is missing beside the other saves, which are kept; the general record starts afresh",
+                         playerFile);
     const Outcome rouletteOutcome = SaveFiles::Load(rouletteFile, roulette, RouletteData);
 
     // Leaving the tutorial unfinished wipes the general record, which must not happen to a veteran.

@@ -85,6 +85,7 @@ private:
 
     /// Nothing is written in this run.
     bool IsWriteRefused() const { return !m_unreadable.empty() || m_openElsewhere; }
+    /// Reads the three files; false if none was there, a new game.
     bool Load();
     void LoadLoadingParameters();
     void InitPlayer();

@@ -8,7 +8,7 @@
 namespace Quorvel {
 
 std::string_view FontFile(Font font) {
-    constexpr std::array PATHS{"fonts/regular.ttf", "fonts/bold.ttf", "fonts/slab.otf"};
+    constexpr std::array PATHS{"fonts/regular.ttf", "fonts/bold.ttf", "fonts/slab.otf", "fonts/fallback.ttf"};
     static std::array<std::optional<std::string>, PATHS.size()> files;
     auto& file = files[std::size_t(font)];
     if (!file) {

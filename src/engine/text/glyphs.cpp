@@ -59,7 +59,7 @@ private:
 
     FT_Library m_library = nullptr;
     FT_Stroker m_stroker = nullptr;
-    std::array<FT_Face, 3> m_faces{};
+    std::array<FT_Face, 4> m_faces{};
 };
 
 /// Spreads the picture by one pixel each way, leaving its outermost pixels alone.

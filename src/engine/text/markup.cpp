@@ -5,8 +5,9 @@
 namespace Quorvel {
 
 std::vector<TextSpan> ParseMarkup(std::string_view text, bool upperCase) {
-    // The few tags the texts use: <b>…</b>, <color=#rrggbb>…</color>, which nest, and <sprite=name>. Each tag ends the
-    // span before it; anything else between < and > stays in the text as written.
+    // The few tags the texts use: <b>…</b>, <color=#rrggbb>…</color>, which nest, <sprite=name>, and <lt> for a "<"
+    // that must not open one. Each tag ends the span before it; anything else between < and > stays in the text as
+    // written.
     constexpr std::string_view COLOR = "color=", SPRITE = "sprite=";
     std::vector<TextSpan> spans;
     std::vector<std::optional<Color>> colors{std::nullopt};
@@ -32,6 +33,9 @@ std::vector<TextSpan> ParseMarkup(std::string_view text, bool upperCase) {
         } else if (tag == "/color") {
             endSpan(open, close + 1);
             if (colors.size() > 1) colors.pop_back();
+        } else if (tag == ESCAPED_LESS_THAN.substr(1, ESCAPED_LESS_THAN.size() - 2)) {
+            endSpan(open, close + 1);
+            spans.push_back({"<", {}, bold, colors.back()});
         } else if (tag.starts_with(SPRITE)) {
             endSpan(open, close + 1);
             spans.push_back({{}, std::string(tag.substr(SPRITE.size()))});

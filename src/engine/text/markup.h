@@ -15,6 +15,9 @@ struct TextSpan {
     std::optional<Color> color;
 };
 
+/// The tag that stands for a "<" that opens no tag.
+inline constexpr std::string_view ESCAPED_LESS_THAN = "<lt>";
+
 /// Splits a label's text at its tags. Whatever is not a known tag stays as text.
 std::vector<TextSpan> ParseMarkup(std::string_view text, bool upperCase);
 

@@ -4,6 +4,7 @@
 #include "engine/text/markup.h"
 
 #include <array>
+#include <fmt/format.h>
 #include <hb.h>
 #include <utf8proc.h>
 
@@ -17,7 +18,7 @@ constexpr float SPRITE_HEIGHT = 1.1f;
 constexpr float SPRITE_MARGIN = 0.04f;
 
 hb_font_t* ShaperOf(Font font) {
-    static std::array<std::shared_ptr<hb_font_t>, 3> shapers;
+    static std::array<std::shared_ptr<hb_font_t>, 4> shapers;
     auto& shaper = shapers[std::size_t(font)];
     if (!shaper) {
         const std::string_view file = FontFile(font);
@@ -44,12 +45,17 @@ std::vector<hb_codepoint_t> Decode(std::string_view text) {
     return characters;
 }
 
-Font FontFor(hb_codepoint_t character, Font wanted) {
+/// The fallback font is only read once a text needs a letter that the others lack.
+std::optional<Font> FontWith(hb_codepoint_t character, Font wanted) {
     hb_codepoint_t glyph = 0;
     if (character < 0x80) return wanted;
-    for (const Font font : {wanted, Font::Bold, Font::Slab})
+    for (const Font font : {wanted, Font::Bold, Font::Slab, Font::Fallback})
         if (hb_font_get_nominal_glyph(ShaperOf(font), character, &glyph)) return font;
-    return wanted;
+    return std::nullopt;
+}
+
+Font FontFor(hb_codepoint_t character, Font wanted) {
+    return FontWith(character, wanted).value_or(wanted);
 }
 
 /// Groups of digits, and the marks that French sets off with a space, stay on the line of what comes before.
@@ -123,6 +129,32 @@ void AddSprite(const Sprite& sprite, const TextStyle& style, ShapedText& shaped)
 }
 
 } // namespace
+
+bool CanDraw(char32_t character) {
+    return character >= 0x20 && character != 0x7f && FontWith(character, Font::Regular).has_value();
+}
+
+std::string Verbatim(std::string_view bytes) {
+    std::string shown;
+    while (!bytes.empty()) {
+        utf8proc_int32_t character = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                                             utf8proc_ssize_t(bytes.size()), &character);
+        if (length <= 0) {
+            shown += fmt::format("\\x{:02X}", std::uint8_t(bytes.front()));
+            bytes.remove_prefix(1);
+            continue;
+        }
+        if (character == '<')
+            shown += ESCAPED_LESS_THAN;
+        else if (!CanDraw(char32_t(character)))
+            shown += character < 0x100 ? fmt::format("\\x{:02X}", character) : fmt::format("\\u{{{:X}}}", character);
+        else
+            shown += bytes.substr(0, std::size_t(length));
+        bytes.remove_prefix(std::size_t(length));
+    }
+    return shown;
+}
 
 Vec2 InlineSpriteSize(const Sprite& sprite) {
     return sprite.Size() * (SPRITE_HEIGHT / sprite.Size().y);

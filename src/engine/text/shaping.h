@@ -37,4 +37,11 @@ Vec2 InlineSpriteSize(const Sprite& sprite);
 
 ShapedText Shape(std::string_view markup, const TextStyle& style);
 
+/// Whether one of the fonts has a letter for it. Control characters have none.
+bool CanDraw(char32_t character);
+/// A text for a label that shows `bytes` as they are, such as a path, which may hold anything: tags are not read, and
+/// what no font can draw is written as its code, "\x0A" for a byte or a control character, "\u{E01}" for a letter, so
+/// that none of it is lost.
+std::string Verbatim(std::string_view bytes);
+
 } // namespace Quorvel

@@ -6,7 +6,8 @@
 
 namespace Quorvel {
 
-enum class Font { Regular, Bold, Slab };
+/// `Fallback` is never chosen by a style: it draws the letters that the other three lack, such as Chinese and Japanese.
+enum class Font { Regular, Bold, Slab, Fallback };
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 

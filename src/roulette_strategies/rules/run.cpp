@@ -12,6 +12,19 @@ namespace Quorvel::Casino::RouletteStrategies {
 
 using namespace StrategiesDefs;
 
+namespace {
+
+constexpr bool SequencesAsRecorded() {
+    for (int id = 0; id < TOTAL_STRATEGIES; ++id)
+        if (RoulettePlayerData::SEQUENCE_OF_STRATEGY[std::size_t(id)] !=
+            (IsSequenceStrategy(id) ? Kind(id).sequence->recordSlot : -1))
+            return false;
+    return true;
+}
+} // namespace
+
+static_assert(SequencesAsRecorded(), "the roulette record must know which sequence each strategy plays");
+
 std::vector<std::int64_t>& LiveSequence(RoulettePlayerData& record, int strategyId) {
     return const_cast<std::vector<std::int64_t>&>(LiveSequence(std::as_const(record), strategyId));
 }

@@ -2,6 +2,7 @@
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/text/texts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "poker/seats/controls/bet_list_script.h"
@@ -78,6 +79,43 @@ TEST_P(PokerPickers, ThePickersCoverNothingThePlayerMustSee) {
     bet.PressedBtnBet(limits);
     Run(1.5f);
     ExpectInSightOf(bet, "the bet picker");
+}
+
+// Each row of both wheels and the all-in button are buttons a finger can hit, 72 units high as every other button is,
+// and the caption under the wheel keeps its size and its distance from the rim and from the rows, in every language.
+TEST_P(PokerPickers, ThePickersRowsAreButtonsAndTheirCaptionHasRoom) {
+    ASSERT_TRUE(RunUntil([&] { return Record().actualPlayerId == PLAYER_ID && Record().waitingForPlayersTurn; }, 90));
+    const float unitsPerWorld = 1920 / (Screen::WORLD_HEIGHT * std::min(Screen::Aspect(), 16.f / 9));
+    const auto units = [unitsPerWorld](const Object& object) { return object.WorldRect().Size() * unitsPerWorld; };
+    BetLimits limits{.bigBlind = 2'500, .highestBet = 2'500, .bet = 0, .stack = 247'500};
+    limits.maxBetRaiseValue = limits.stack;
+    BetListScript& bet = *game->controls->betList;
+    ReBuyListScript& reBuy = *scene->Top().FindInChildren<ReBuyListScript>();
+    for (AmountList* picker : std::initializer_list<AmountList*>{&bet, &reBuy}) {
+        picker == &bet ? bet.PressedBtnBet(limits) : reBuy.PressedBtnReBuy(limits);
+        Run(1.5f);
+        const Object& panel = *picker->dialog;
+        ASSERT_TRUE(panel.IsActiveSelf());
+        ASSERT_GT(picker->content->ChildCount(), 2);
+        for (int row = 0; row < picker->content->ChildCount(); ++row)
+            EXPECT_GE(units(picker->content->Child(row)).y + 0.5f, 72) << panel.Path() << " row " << row;
+        if (picker == &bet) EXPECT_GE(units(*bet.btnAllIn).y + 0.5f, 72);
+        const Object& caption = panel.Child("Caption");
+        const Rect inside = panel.WorldRect(), wheel = panel.Child("Wheel").WorldRect();
+        for (const std::string_view language : Texts::LANGUAGES) {
+            Texts::SetLanguage(language);
+            Step(2);
+            const Label& words = *caption.Find<Label>();
+            EXPECT_GE(words.FittedSize() * Length(caption.WorldTransform().y) * unitsPerWorld + 0.5f, 24)
+                << panel.Path() << " in " << language;
+        }
+        Texts::SetLanguage("en");
+        const Rect below = caption.WorldRect();
+        EXPECT_GE((below.min.y - inside.min.y) * unitsPerWorld, 16) << panel.Path() << ": the caption and the rim";
+        EXPECT_GE((wheel.min.y - below.max.y) * unitsPerWorld, 8) << panel.Path() << ": the caption and the rows";
+        picker == &bet ? bet.PressedBetListOverlay() : reBuy.PressedReBuyOverlay();
+        Run(0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PokerPickers, SCREEN_SHAPES, ShapeName);

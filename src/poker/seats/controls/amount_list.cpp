@@ -132,12 +132,13 @@ void AmountList::Update() {
 
 void AmountList::LateUpdate() {
     if (!IsShown()) return;
-    // Rows fade with their distance from the selector.
+    // Rows fade with their distance from the selector, so that the half rows above and below it read as the wheel
+    // turning away rather than as amounts cut in two.
     const float selector = scrollRect->Owner().WorldPosition().y;
     const float pitch = std::abs(content->ToWorld({0, ROW_PITCH}).y - content->ToWorld({0, 0}).y);
     for (Object* row : content->Children()) {
         const float distance = std::abs(row->WorldPosition().y - selector);
-        row->SetAlpha(m_amounts.size() < 2 ? 1 : std::clamp(1 - distance / (5 * pitch), 0.f, 1.f));
+        row->SetAlpha(m_amounts.size() < 2 ? 1 : std::clamp(1 - distance / (1.6f * pitch), 0.f, 1.f));
     }
 }
 

@@ -12,7 +12,8 @@ class SoundsScript;
 /// while it is at rest.
 class AmountList : public Component {
 public:
-    static constexpr float ROW_PITCH = 60;
+    /// A row is a button a finger can hit: 72 units high, with a gap to the next.
+    static constexpr float ROW_PITCH = 78;
 
     /// Behind the dialog, over the whole screen: a press on it closes the list.
     WIRED(Object, overlay);

@@ -323,9 +323,12 @@ GameControls& AddControls(Object& bar, Object& popups, SoundsScript& sounds) {
     return controls;
 }
 
+/// As large as the corner left of the player's seat allows on the lowest screens, beside the hand rankings button.
 constexpr Vec2 PICKER_SIZE{260, 308};
-/// Three rows in full and the edges of the next ones, as on a wheel.
-constexpr float WHEEL_ROWS = 3.2f;
+/// The chosen row in full and half of each of its neighbours, as on a wheel.
+constexpr float WHEEL_ROWS = 2;
+/// The all-in button or the title over the wheel, and the caption under it.
+constexpr float PICKER_HEAD = 74, PICKER_CAPTION = 30;
 /// What a picker keeps between itself and what it must leave in sight: a chip, a card, a button, the screen's edge.
 constexpr float PICKER_CLEARANCE = 16;
 /// The half side of the dealer's and the blinds' chips that lie in front of a seat.
@@ -368,16 +371,20 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
     list.dialog = panel;
     constexpr float TOP = PICKER_SIZE.y / 2;
     constexpr float INNER = PICKER_SIZE.x - 24;
+    // The rim's width, and the room kept inside it.
+    constexpr float EDGE = 14;
+    constexpr float HEAD = TOP - EDGE - PICKER_HEAD / 2;
     if constexpr (BET) {
-        FacedButton& allIn = AddButton(
-            panel, "AllIn", {.text = Tr("poker_all_in"), .at = {0, TOP - 42}, .size = {INNER, 60}, .tone = Tone::Red});
+        FacedButton& allIn =
+            AddButton(panel, "AllIn",
+                      {.text = Tr("poker_all_in"), .at = {0, HEAD}, .size = {INNER, PICKER_HEAD}, .tone = Tone::Red});
         allIn.onClick.Connect(list, &BetListScript::PressedBtnAllIn);
         list.btnAllIn = allIn.Owner();
     } else {
-        AddLabel(panel, "Title", Tr("poker_chips"), {0, TOP - 42}, {INNER, 56}, Styles::Heading(34));
+        AddLabel(panel, "Title", Tr("poker_chips"), {0, HEAD}, {INNER, 56}, Styles::Heading(36));
     }
 
-    constexpr float WHEEL = TOP - 82 - AmountList::ROW_PITCH * WHEEL_ROWS / 2;
+    constexpr float WHEEL = TOP - EDGE - PICKER_HEAD - 6 - AmountList::ROW_PITCH * WHEEL_ROWS / 2;
     // A dark band in a gold rim marks the chosen row, so that its gold amount stands out rather than melting in.
     Object& selector = AddPicture(panel, "Selector", "kit/well", {0, WHEEL}, {INNER + 6, AmountList::ROW_PITCH - 2},
                                   Palette::NIGHT_DEEP)
@@ -398,7 +405,11 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
         AddLabel(*row.face, "Amount", "", {0, 0}, {INNER - 14, AmountList::ROW_PITCH - 10}, Styles::Gold(36));
         return row.Owner();
     };
-    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, -TOP + 22}, {INNER + 12, 28}, Styles::Muted(24));
+    // A gold line sets the caption off from the wheel, and the rim keeps its distance.
+    constexpr float CAPTION = -TOP + EDGE + 4 + PICKER_CAPTION / 2;
+    AddPicture(panel, "Divider", "kit/divider", {0, CAPTION + PICKER_CAPTION / 2 + 5}, {INNER - 40, 3});
+    AddLabel(panel, "Caption", Tr("poker_choose_bet"), {0, CAPTION}, {PICKER_SIZE.x - 16, PICKER_CAPTION},
+             Styles::Muted(24));
     return list;
 }
 
