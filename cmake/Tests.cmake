@@ -47,10 +47,22 @@ add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_D
                                       ${CMAKE_SOURCE_DIR}/cmake/LayerOrder.cmake)
 set_tests_properties(roulette.layers PROPERTIES LABELS roulette)
 
-# Only the wallet writes the player's chips and diamonds.
-add_test(NAME core.balance_writes COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -P
-                                          ${CMAKE_SOURCE_DIR}/cmake/BalanceWrites.cmake)
-set_tests_properties(core.balance_writes PROPERTIES LABELS core)
+# What the build must refuse, tried with the flags that the game is built with (cmake/RefusedBuilds.cmake).
+set(refused_flags "-I$<JOIN:$<TARGET_PROPERTY:app,INCLUDE_DIRECTORIES>,|-I>|-D$<JOIN:$<TARGET_PROPERTY:app,COMPILE_DEFINITIONS>,|-D>|$<JOIN:$<TARGET_PROPERTY:app,COMPILE_OPTIONS>,|>|-std=c++20")
+function(add_refused_build name snippet)
+    cmake_parse_arguments(REFUSED "" "EDIT;FROM;TO" "" ${ARGN})
+    string(REGEX REPLACE "\\..*" "" label ${name})
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} "-DFLAGS=${refused_flags}"
+                                  -DSNIPPET=${CMAKE_SOURCE_DIR}/${snippet} -DWORK=${CMAKE_BINARY_DIR}/refused/${name}
+                                  -DROOT=${CMAKE_SOURCE_DIR} "-DEDIT=${REFUSED_EDIT}" "-DFROM=${REFUSED_FROM}"
+                                  "-DTO=${REFUSED_TO}" -P ${CMAKE_SOURCE_DIR}/cmake/RefusedBuilds.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS ${label})
+endfunction()
+# Only the wallet writes the player's chips and diamonds: every other way to write them does not compile.
+add_refused_build(core.balance_writes tests/core/refused/balance_writes.cpp)
+# A pass added without its row.
+add_refused_build(engine.pass_rules_whole tests/engine/refused/pass_without_row.cpp EDIT platform/gpu.h
+                  FROM "LowerStencil, COUNT" TO "LowerStencil, Glow, COUNT")
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*/*.journey)
 list(FILTER journeys EXCLUDE REGEX "/tests/journeys/shapes/")

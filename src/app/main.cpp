@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "core/facades/my_analytics.h"
 #include "engine/base/console.h"
 #include "engine/device/device.h"
 #include "engine/render/frame_pacer.h"
@@ -28,9 +29,17 @@ void TellFirstFrame() {
     std::fflush(stdout);
 }
 
+/// With QUORVEL_LOG=1 in its environment, the game writes its diagnostic lines: the wallet's changes and their
+/// reasons, and the events an analytics service would get.
+bool AsksForLog() {
+    const char* value = std::getenv("QUORVEL_LOG");
+    return value && std::string_view(value) == "1";
+}
+
 } // namespace
 
 int main() try {
+    Casino::Log::LOG_ENABLED = AsksForLog();
     const bool timings = AsksForTimings();
     if (timings) std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // 1. Without its shipped files the game cannot draw a thing, so it says where it looked and stops.

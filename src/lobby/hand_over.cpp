@@ -1,5 +1,6 @@
 #include "lobby/hand_over.h"
 
+#include "core/defs/machines.h"
 #include "core/flow/loading_parameters.h"
 #include "core/flow/resource_manager.h"
 #include "core/services/the.h"
@@ -16,13 +17,11 @@ void SetLoadingParams() {
     LoadingParameters::activeGameCasino = data.activeGameCasino;
     LoadingParameters::activeGameNumberOfPlayers = data.activeGameNumberOfPlayers;
     LoadingParameters::activeGameEuropeanTable = data.activeGameEuropeanTable;
-    // The slots never take a total, so one handed to them would come back as if it were their result.
-    LoadingParameters::total = slots ? -1 : data.total;
     LoadingParameters::avatarName = avatar.avatarName;
 
     if (slots)
         LoadingParameters::activeGameSlot =
-            GamesDefs::SLOTS_NAME[std::clamp(data.activeGameCasino, 0, int(GamesDefs::SLOTS_NAME.size()) - 1)];
+            MACHINES[std::size_t(std::clamp(data.activeGameCasino, 0, MACHINE_COUNT - 1))].theme;
     if (data.activeGame == GamesDefs::ID_GAME_POKER)
         LoadingParameters::SetPlayersAvatar(avatar.avatarName, avatar.avatar[avatar.presetSelectedId],
                                             avatar.avatarSelectedColors[avatar.presetSelectedId], avatar.avatarLayers);

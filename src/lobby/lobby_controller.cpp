@@ -267,9 +267,8 @@ void LobbyController::PressedBtnTable() {
 
 void LobbyController::OnBackFromGame() {
     PlayerData& data = The::Data();
-    Console::Line("OnBackFromGame()> The.PlayerManager.Data.total: {}, LoadingParameters.total: {}", data.total,
-                  LoadingParameters::total);
-    if (const auto total = LoadingParameters::TakeTotal()) Wallet(data).Set(Currency::Chips, *total, "table hand-over");
+    // Each table has handed the wallet what it won or lost, so the record holds the total.
+    Console::Line("OnBackFromGame()> The.PlayerManager.Data.total: {}", data.total);
     The::SaveData();
     ShowTotals();
 }

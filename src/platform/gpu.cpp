@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ranges>
 #include <stdexcept>
+#include <string>
 
 namespace Quorvel::Platform {
 namespace {
@@ -28,20 +29,23 @@ out vec2 uv;
 out vec4 tint;
 void main() { uv = cornerUv; tint = cornerTint; gl_Position = vec4(position, 0.0, 1.0); })";
 
-constexpr const char* COLOR_SHADER = R"(#version 300 es
+/// The fragment shader of a pass, as its row says: its texture, tinted or not; or a stencil step where the texture
+/// reaches the row's cutoff.
+std::string PassShader(const PassRules& rules) {
+    std::string source = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 in vec2 uv;
 in vec4 tint;
 out vec4 color;
-void main() { color = texture(picture, uv) * tint; })";
-
-constexpr const char* STENCIL_SHADER = R"(#version 300 es
-precision highp float;
-uniform highp sampler2D picture;
-in vec2 uv;
-out vec4 color;
-void main() { if (texture(picture, uv).a < 0.5) discard; color = vec4(0.0); })";
+void main() { )";
+    if (rules.shows)
+        source += rules.tinted ? "color = texture(picture, uv) * tint; }" : "color = texture(picture, uv); }";
+    else
+        source +=
+            "if (texture(picture, uv).a < " + std::to_string(rules.stencilCutoff) + ") discard; color = vec4(0.0); }";
+    return source;
+}
 
 GLuint Link(const char* fragmentSource) {
     const GLuint program = glCreateProgram();
@@ -92,7 +96,8 @@ GLuint NewPicture(PixelSize size, GLint filter) {
 
 } // namespace
 
-Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_SHADER)) {
+Gpu::Gpu() {
+    for (std::size_t pass = 0; pass < PASS_COUNT; ++pass) m_programs[pass] = Link(PassShader(PASS_RULES[pass]).c_str());
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -103,7 +108,6 @@ Gpu::Gpu() : m_colorProgram(Link(COLOR_SHADER)), m_stencilProgram(Link(STENCIL_S
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), ByteOffset(offsetof(GpuVertex, color)));
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
 }
@@ -203,7 +207,7 @@ void Gpu::Upload(TextureId texture, int x, int y, const Bitmap& premultiplied) {
 bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
     // What replaces the pixels below it draws them all.
     const PassRules& rules = RulesOf(batch.pass);
-    if (rules.shows && !rules.blends) return false;
+    if (rules.shows && rules.blend == Blend::Replace) return false;
     bool tinted = false;
     float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
     for (const GpuVertex& corner : std::span(corners, 4)) {
@@ -233,7 +237,7 @@ bool Gpu::DrawsNothing(const Batch& batch, const GpuVertex* corners) const {
 
 PixelBox Gpu::OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport viewport) {
     const PassRules& rules = RulesOf(batch.pass);
-    if (batch.stencil != Batch::ANY_STENCIL || !rules.mayHide) return {};
+    if (batch.stencil != Batch::ANY_STENCIL || !rules.shows) return {};
     // Only an upright rectangle whose picture runs along its sides, wholly opaque where it is: light that is added,
     // with an alpha of 0, or a tint short of opaque lets what lies below show.
     float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
@@ -253,7 +257,7 @@ PixelBox Gpu::OpaqueCore(const Batch& batch, const GpuVertex* corners, Viewport 
     }
     float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
     float v0 = std::min(vBottom, vTop), v1 = std::max(vBottom, vTop);
-    if (rules.blends) {
+    if (rules.blend == Blend::Over) {
         const std::optional<std::array<float, 4>> opaque = OpaqueTexels(batch.texture, {u0, v0, u1, v1});
         if (!opaque) return {};
         u0 = (*opaque)[0], v0 = (*opaque)[1], u1 = (*opaque)[2], v1 = (*opaque)[3];
@@ -392,9 +396,13 @@ void Gpu::CopyMasked(std::span<const Viewport> regions) {
 
 void Gpu::UseBatch(const Batch& batch) {
     const PassRules& rules = RulesOf(batch.pass);
-    glUseProgram(rules.shows ? m_colorProgram : m_stencilProgram);
+    glUseProgram(m_programs[std::size_t(batch.pass)]);
     glColorMask(rules.shows, rules.shows, rules.shows, rules.shows);
-    Switch(GL_BLEND, rules.blends);
+    Switch(GL_BLEND, rules.shows && rules.blend != Blend::Replace);
+    switch (rules.blend) {
+    case Blend::Replace: break;
+    case Blend::Over: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
     Switch(GL_STENCIL_TEST, batch.stencil != Batch::ANY_STENCIL);
     glStencilFunc(GL_EQUAL, std::max(batch.stencil, 0), 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, rules.stencilStep > 0 ? GL_INCR : rules.stencilStep < 0 ? GL_DECR : GL_KEEP);

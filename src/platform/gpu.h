@@ -23,7 +23,8 @@ struct GpuVertex {
 
 /// A run of quads that is drawn in one call.
 struct Batch {
-    enum class Pass { Blended, Opaque, RaiseStencil, LowerStencil }; // What each does is in `PASS_RULES`.
+    // What each pass does is its row of `PASS_RULES`. A new pass goes before `COUNT`, and needs its row there.
+    enum class Pass { Blended, Opaque, RaiseStencil, LowerStencil, COUNT };
     static constexpr int ANY_STENCIL = -1;
 
     TextureId texture = 0;
@@ -32,26 +33,48 @@ struct Batch {
     int quads = 0;
 };
 
-/// How each pass draws, read by all that must know it: the drawing itself, and the comparison of a frame with the
-/// last, which keeps a pixel only where it can tell that the pixel comes out as before. A new pass is a new row here,
-/// and must, as these do, make its quads' pictures from their corners, texture, stencil and pass alone.
-struct PassRules {
-    bool shows;      // Writes colour; otherwise only the stencil, for what is drawn after it with that stencil.
-    bool blends;     // Over what lies below, premultiplied, so that an alpha of 0 adds light; or else replaces it.
-    bool tinted;     // Its colour is its texture's times its corners'; the stencil passes take the texture alone.
-    bool mayHide;    // May cover pixels with wholly opaque colour, and so hide whatever lies below them.
-    int stencilStep; // Added to the stencil where its texture is at least half opaque.
+/// How a pass that shows puts its colour on what lies below.
+enum class Blend {
+    Replace, // Its colour stands in place of what lay below.
+    Over,    // Premultiplied over what lies below, so that an alpha of 0 adds light.
 };
-inline constexpr std::array<PassRules, 4> PASS_RULES{{
-    /* Blended */ {.shows = true, .blends = true, .tinted = true, .mayHide = true, .stencilStep = 0},
-    /* Opaque */ {.shows = true, .blends = false, .tinted = true, .mayHide = true, .stencilStep = 0},
-    /* RaiseStencil */ {.shows = false, .blends = false, .tinted = false, .mayHide = false, .stencilStep = 1},
-    /* LowerStencil */ {.shows = false, .blends = false, .tinted = false, .mayHide = false, .stencilStep = -1},
+
+/// How each pass draws, read by all that must know it: the drawing itself, which builds each pass's shader and sets
+/// its blending and stencil from its row, and the comparison of a frame with the last, which keeps a pixel only where
+/// it can tell that the pixel comes out as before. A new pass is a new row here, and must, as these do, make its
+/// quads' pictures from their corners, texture, stencil and pass alone. A pass that shows may hide what lies below
+/// it, wherever its colour is wholly opaque.
+struct PassRules {
+    Batch::Pass pass;    // The pass whose row this is, so that a row that is missing or out of place is refused.
+    bool shows;          // Writes colour; otherwise only the stencil, for what is drawn after it with that stencil.
+    Blend blend;         // For a pass that shows.
+    bool tinted;         // Its colour is its texture's times its corners'; or else its texture's alone.
+    int stencilStep;     // -1, 0 or 1, added to the stencil where the texture's alpha is at least `stencilCutoff`.
+    float stencilCutoff; // For a pass that steps the stencil.
+};
+inline constexpr std::size_t PASS_COUNT = std::size_t(Batch::Pass::COUNT);
+inline constexpr std::array<PassRules, PASS_COUNT> PASS_RULES{{
+    {.pass = Batch::Pass::Blended, .shows = true, .blend = Blend::Over, .tinted = true},
+    {.pass = Batch::Pass::Opaque, .shows = true, .blend = Blend::Replace, .tinted = true},
+    {.pass = Batch::Pass::RaiseStencil, .shows = false, .stencilStep = 1, .stencilCutoff = 0.5f},
+    {.pass = Batch::Pass::LowerStencil, .shows = false, .stencilStep = -1, .stencilCutoff = 0.5f},
 }};
+/// Each pass has its row, at its place, and each row can be drawn: a pass either shows or steps the stencil, one step
+/// at a time where its texture reaches a cutoff within the texture's range.
+consteval bool PassRowsAreWhole() {
+    for (std::size_t index = 0; index < PASS_COUNT; ++index) {
+        const PassRules& row = PASS_RULES[index];
+        if (row.pass != Batch::Pass(index)) return false;
+        if (row.shows != (row.stencilStep == 0)) return false;
+        if (row.stencilStep < -1 || row.stencilStep > 1) return false;
+        if (!row.shows && (row.tinted || !(row.stencilCutoff > 0 && row.stencilCutoff <= 1))) return false;
+    }
+    return true;
+}
+static_assert(PassRowsAreWhole(), "each pass needs its row of PASS_RULES, in the order of the passes");
 constexpr const PassRules& RulesOf(Batch::Pass pass) {
     return PASS_RULES[std::size_t(pass)];
 }
-static_assert(RulesOf(Batch::Pass::LowerStencil).stencilStep < 0, "a row for each pass, in their order");
 
 struct Viewport {
     int x = 0;
@@ -146,8 +169,7 @@ private:
     };
     void MakeMaskedTarget(PixelSize size, unsigned sharedColor);
 
-    unsigned m_colorProgram = 0;
-    unsigned m_stencilProgram = 0;
+    std::array<unsigned, PASS_COUNT> m_programs{}; // Each pass's shader, built from its row.
     std::size_t m_indexedQuads = 0;
     unsigned m_quadIndices = 0; // Of every quad in turn.
     Target m_main;              // What frames are kept in: none of these when it is the window's back buffer.

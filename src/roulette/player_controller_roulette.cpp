@@ -61,8 +61,6 @@ void PlayerControllerRoulette::Save() {
 }
 
 void PlayerControllerRoulette::LoadLoadingParameters() {
-    if (const auto total = LoadingParameters::TakeTotal())
-        The::Wallet().Set(Currency::Chips, *total, "table hand-over");
     if (LoadingParameters::activeGame != GamesDefs::ID_GAME_ROULETTE) return;
     const bool american = !LoadingParameters::activeGameEuropeanTable;
     if (std::exchange(Record().americanRoulette, american) != american) RemoveCurrentAndSavedChips();

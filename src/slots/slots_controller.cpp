@@ -89,6 +89,7 @@ void SlotsController::InitializeSlotmachine() {
     m_slotData = &GetSlot(m_machineId);
     m_machineId = int(m_slotData - m_slots.data());
     SetTotalValue(The::Data().total, true);
+    m_booked = m_total;
 
     // 2. Reels from the machine's strips, all drawing from the slots' own random stream.
     for (int reel = 0; reel < REEL_COUNT; ++reel)

@@ -22,8 +22,8 @@ class SlotsTutorial;
 /// The slot machine screen: the machine that the lobby chose, its bet, spins and automatic spins, the wins and their
 /// presentation, the jackpot, the tournament clock, the info screen and the reels' file.
 ///
-/// `m_total` is the machine's copy of the player's chips. It is written to the record, and a save is asked for,
-/// whenever a spin settles and when the player leaves.
+/// `m_total` is the machine's copy of the player's chips. What it won or lost since the record last heard of it goes to
+/// the wallet, and a save is asked for, whenever a spin settles and when the player leaves.
 class SlotsController : public GameController {
 public:
     enum class AutoSpinType { UntilBonus, Spins100, Spins50, Spins25, Spins10 };
@@ -164,6 +164,8 @@ private:
     void ApplyBetButtons(std::int64_t bet);
     void InitializePaytable();
     void Settled();
+    /// Hands the wallet what the machine won or lost since it last did.
+    void Book(std::string_view reason);
     void PlaySound(std::string_view clip, float volume = 1);
 
     Routine SpinCoroutine();
@@ -190,6 +192,7 @@ private:
     const Slots::SlotMachineData* m_slotData = nullptr;
     int m_machineId = 0;
     std::int64_t m_total = 0;
+    std::int64_t m_booked = 0; // `m_total` as the record last heard of it.
     std::int64_t m_jackpot = 0;
     std::int64_t m_win = 0;
     std::int64_t m_totalWin = 0;

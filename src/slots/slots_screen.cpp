@@ -1,6 +1,7 @@
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
 #include "core/util/format.h"
+#include "core/util/money.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "kit/gauges.h"
@@ -202,8 +203,13 @@ void SlotsController::Load() {
         m_reels[reel]->SetIndex(data.Matrix[reel]);
 }
 
+void SlotsController::Book(std::string_view reason) {
+    // What the machine won or lost since it last booked, as its own count of the chips moved.
+    The::Wallet().Settle(Currency::Chips, Money::Subtract(m_total, std::exchange(m_booked, m_total)), reason);
+}
+
 void SlotsController::Settled() {
-    The::Wallet().Set(Currency::Chips, m_total, "slot spin");
+    Book("slot spin");
     The::SaveData();
 }
 
@@ -217,7 +223,7 @@ void SlotsController::OnBackToLobby() {
     if (m_isSpinning || m_isAutoSpin || The::GameManager().IsSwitching()) return;
     PlaySound("ui/click");
     Save();
-    The::Wallet().Set(Currency::Chips, m_total, "slots hand-over");
+    Book("slots hand-over");
     The::SaveData();
     GameController::OnBackToLobby();
     if (auto* lobby = The::GameManager().LobbyAs<LobbyController>())
@@ -226,7 +232,7 @@ void SlotsController::OnBackToLobby() {
 
 void SlotsController::OnReturnToGame() {
     Load();
-    m_total = The::Data().total;
+    m_booked = m_total = The::Data().total;
     SetLabelNow(*m_totalValue, m_total);
     m_diamondsValue->SetText(Utilities::FormatMoney(The::Data().diamonds));
     EnableControlls();

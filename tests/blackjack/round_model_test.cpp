@@ -13,6 +13,7 @@
 #include "core/services/the.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <deque>
@@ -382,7 +383,7 @@ void BlackjackRoundAgainstTheModel::PlaySession(const Session& session) {
     table.numberOfPlayers = int(session.seats.size());
     // Every hint was seen before, so that a later cut places itself.
     table.openedBubbles = {"info_cut_card"};
-    The::Wallet().Set(Currency::Chips, session.money, "the session's chips");
+    SetChips(The::Data(), session.money); // The session's chips.
     game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
     Step();
     game->Initialize();

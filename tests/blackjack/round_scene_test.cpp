@@ -5,6 +5,7 @@
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
 #include "round_cases.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <cctype>
@@ -57,7 +58,7 @@ TEST_P(BlackjackRoundThroughTheScene, EndsAsTheRulesPlayedItAlone) {
 
 void BlackjackRoundAtTheTable::PlayAtTheTable(const RoundCases::Case& c, const std::function<void()>& eachFrame) {
     playing = &c;
-    The::Data().total = RoundCases::MONEY;
+    SetChips(The::Data(), RoundCases::MONEY);
     BlackjackPlayerData& table = Record();
     table.tutorial = false;
     table.playerYouActive = {};

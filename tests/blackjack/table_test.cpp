@@ -12,6 +12,7 @@
 #include "engine/text/texts.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <set>
@@ -24,7 +25,7 @@ class TableGameTest : public GameTest {
 protected:
     using GameTest::GameTest;
     void Open() {
-        The::Data().total = 250'000;
+        SetChips(The::Data(), 250'000);
         Record().tutorial = false;
         game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
         Step();

@@ -4,6 +4,7 @@
 #include "core/saves/record_json.h"
 #include "core/time/ticks.h"
 #include "engine/base/random.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -87,7 +88,7 @@ TEST(ChallengeCatalogue, TakesSharesOfTheHighestTotal) {
     EXPECT_EQ(GetPercentage("x% of YHT"), 0);
 
     PlayerData data;
-    data.total = 40000;
+    SetChips(data, 40000);
     EXPECT_EQ(GetHighestTotal(data), 40000);
     data.highestTotal[6] = 90000; // Yesterday's, when today is the first entry.
     EXPECT_EQ(GetHighestTotal(data), 90000);
@@ -128,7 +129,7 @@ TEST(ChallengeDrawing, NeverPutsTwoOfAKindSideBySide) {
                 ClaimChallenge(data, slot, NOW, random);
                 // Changes now and then, also to easier pools.
                 if (claim % 4 == 1 && CanChange(data, (slot + 1) % 3)) {
-                    data.diamonds = 100;
+                    SetDiamonds(data, 100);
                     ASSERT_TRUE(ChangeChallenge(data, (slot + 1) % 3, NOW, random));
                 }
             }
@@ -194,10 +195,10 @@ TEST(ChallengeDrawing, RefillsFromAnotherPoolWhenOneIsUsedUp) {
     EXPECT_EQ(data.challengeItemLastDate[1], NOW);
 
     // A change takes an easier pool, and does not move the week along its order.
-    data.diamonds = 2;
+    SetDiamonds(data, 2);
     EXPECT_EQ(ChangePrice(data, 2), 5);
     EXPECT_FALSE(ChangeChallenge(data, 2, NOW, random));
-    data.diamonds = 10;
+    SetDiamonds(data, 10);
     ASSERT_TRUE(ChangeChallenge(data, 2, NOW, random));
     EXPECT_EQ(data.diamonds, 5);
     EXPECT_EQ(data.challengeItemDifficulty[2], DIFFICULTY_EASY);
@@ -264,7 +265,7 @@ TEST(ChallengeWeeks, ASavedAdvertChallengeGivesWayForFreeInItsSlot) {
     data.challengeActive = true;
     data.challengesPlayerGroup = 0;
     data.challengesGeneratedCounter = 7;
-    data.diamonds = 3;
+    SetDiamonds(data, 3);
     data.challengeItemDifficulty = {DIFFICULTY_EASY, DIFFICULTY_EASY, DIFFICULTY_ULTRA_EASY};
     data.challengeItemId = {9, 21, 9}; // The advert records of the easy pool, and "Play Roulette"
     data.challengeItemCounter = {0, 1, 0};

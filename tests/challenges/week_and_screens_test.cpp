@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/ui/label.h"
 #include "kit/elements.h"
+#include "support/balances.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(ChipsFlightTest, CountsTheTotalUpAndSavesIt) {
     });
     (void)canvas;
     PlayerData& data = The::Data();
-    data.total = 1000000;
+    SetChips(data, 1000000);
     Step();
     canvas.Send("SetChipsStartPosition", Vec2{0, 0});
     canvas.Send("ReceiveChips", std::int64_t{100000});
@@ -121,7 +122,7 @@ TEST_F(ChipsFlightTest, CountsTheTotalUpAndSavesIt) {
     Run(3.5f);
     for (const Ref<Object>& chip : script->chips) EXPECT_FALSE(chip->IsActiveSelf());
 
-    data.total = 3000;
+    SetChips(data, 3000);
     script->SetTotalValueText();
     script->UpdateBalance(-5000);
     Step();

@@ -2,6 +2,7 @@
 #include "core/effects/effect_manager.h"
 #include "core/effects/flight.h"
 #include "core/util/format.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino {
@@ -77,7 +78,7 @@ TEST_F(FlightTest, TheLabelEndsOnTheTotalWheneverASecondChangeComes) {
     // A count of the caller's own is counted to as it was given.
     std::int64_t shown = 0;
     The::EffectManager().PlayChipsAnimation(shown, m_label, 777, {-3, -2}, {4, 4});
-    The::Wallet().Set(Currency::Chips, 5, "test");
+    SetChips(The::Data(), 5);
     Land();
     EXPECT_EQ(shown, 777);
     EXPECT_EQ(m_label->Text(), "777");

@@ -32,10 +32,7 @@ struct TestMenu : RouletteMenuBase {
     Routine ShowMainCoroutine() override { return Reveal(m_canvas, true); }
     Routine HideMainCoroutine() override { return Reveal(m_canvas, false); }
     void Suspend() override { calls.push_back("suspend"); }
-    void Resume() override {
-        calls.push_back(
-            fmt::format("resume {} {}", LoadingParameters::activeGameEuropeanTable, LoadingParameters::total));
-    }
+    void Resume() override { calls.push_back(fmt::format("resume {}", LoadingParameters::activeGameEuropeanTable)); }
 };
 
 struct TestGame : GameController {
@@ -165,8 +162,7 @@ TEST_F(FlowTest, RouletteIsSuspendedAndResumedWithWhatTheLobbyHandsOver) {
     Settle();
     manager.OpenGame(GameType::Roulette);
     LoadingParameters::activeGameEuropeanTable = true;
-    LoadingParameters::total = 5;
-    EXPECT_EQ(Settle(), Calls{"resume true -1"});
+    EXPECT_EQ(Settle(), Calls{"resume true"});
     EXPECT_EQ(Shown(), "SceneRoulette");
     EXPECT_FALSE(manager.Game);
     EXPECT_EQ(The::Data().total, 250'000);
@@ -180,13 +176,11 @@ TEST_F(FlowTest, RouletteIsSuspendedAndResumedWithWhatTheLobbyHandsOver) {
 TEST_F(FlowTest, AGameThatCannotBeOpenedLeavesThePlayerInTheLobby) {
     GoToLobby();
     The::GameManager().OpenGame(GameType::Slots);
-    LoadingParameters::total = 5;
     Settle();
     EXPECT_EQ(TakeWarnings().size(), 1u);
     EXPECT_EQ(Shown(), "SceneLobby");
     EXPECT_FALSE(The::GameManager().Master->m_loadingMessage->IsActiveSelf());
     EXPECT_FALSE(Scenes::Find("SceneSlots"));
-    EXPECT_EQ(LoadingParameters::total, -1);
 }
 
 TEST_F(FlowTest, TheLoadingScreenCountsAndThenReplacesEveryScene) {
@@ -203,17 +197,17 @@ TEST_F(FlowTest, TheLoadingScreenCountsAndThenReplacesEveryScene) {
 TEST_F(FlowTest, AStartAfterAKillBeginsWithWhatANewRunHolds) {
     GoToLobby();
     LoadingParameters::sceneName = "ScenePoker";
-    LoadingParameters::total = 5;
     LoadingParameters::SetPlayersAvatar("Ann", std::vector{1, 2}, {}, {});
-    Log::LOG_ENABLED = true;
+    // The log is switched on for the whole run of the program, as its environment or the driver asks.
+    const bool logged = std::exchange(Log::LOG_ENABLED, true);
     Kill();
     calls.clear();
     RegisterScreen<TestMenu>("SceneRoulette");
     StartServices(true);
     EXPECT_EQ(LoadingParameters::sceneName, "");
-    EXPECT_EQ(LoadingParameters::total, -1);
     EXPECT_TRUE(LoadingParameters::avatarAssets.empty());
-    EXPECT_FALSE(Log::LOG_ENABLED);
+    EXPECT_TRUE(Log::LOG_ENABLED);
+    Log::LOG_ENABLED = logged;
 }
 
 using SoundTest = GameTest;

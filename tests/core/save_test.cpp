@@ -7,6 +7,7 @@
 #include "engine/text/shaping.h"
 #include "engine/text/texts.h"
 #include "platform/file_system.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <cerrno>
@@ -137,7 +138,7 @@ class SaveTest : public GameTest {
 protected:
     /// Puts the same number into all three records.
     static void Stamp(int number) {
-        The::Data().total = number;
+        SetChips(The::Data(), number);
         The::RouletteData().resultSession = number;
         The::RouletteData().tutorial = false;
         The::Preferences().musicVolume = 1.f / float(number);
@@ -199,7 +200,7 @@ TEST_F(SaveTest, RequestsOfOneFrameWriteEachFileOnceInItsOrder) {
 
 TEST_F(SaveTest, ValuesComeBackExactly) {
     PlayerData& data = The::Data();
-    data.total = Money::MAX - 1;
+    SetChips(data, Money::MAX - 1);
     data.challengeStartDate = 639'197'136'000'000'001;
     data.nextRewardCountdown = 0.1f;
     data.emojiUnlocked[4][24] = true;
@@ -262,8 +263,8 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
     EXPECT_EQ(TakeWarnings().size(), 1u);
 
     PlayerData expected;
-    expected.total = 0;
-    expected.diamonds = 7;
+    SetChips(expected, 0);
+    SetDiamonds(expected, 7);
     expected.IsMale = false;
     expected.wheelCount = {3, 0};
     expected.ticketCount = {1, 2};
@@ -672,8 +673,8 @@ TEST_F(SaveTest, ALinkThatLeadsNowhereIsASaveThatCannotBeRead) {
 // are present nor, once it is back, the player.
 TEST_F(SaveTest, APlayerFileAwayForOneStartWipesNothing) {
     Stamp(4);
-    The::Data().total = 200'000;
-    The::Data().diamonds = 777;
+    SetChips(The::Data(), 200'000);
+    SetDiamonds(The::Data(), 777);
     The::RouletteData().statsWinsAllTimeEU = 12;
     The::PlayerManager().Save();
     Kill();
@@ -953,8 +954,8 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
 
 TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {
     struct Table : Component {
-        void OnApplicationPause(bool) override { The::Data().total = 11; }
-        void OnApplicationQuit() override { The::Data().total = 22; }
+        void OnApplicationPause(bool) override { SetChips(The::Data(), 11); }
+        void OnApplicationQuit() override { SetChips(The::Data(), 22); }
     };
     Build([](Object& canvas) { canvas.Add<Table>(); });
     m_engine->SetPaused(true);

@@ -2,6 +2,7 @@
 #include "core/records/player_data.h"
 #include "core/records/wallet.h"
 #include "core/util/money.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,6 @@ TEST(WalletTest, SumsSaturateAndNoChangeLeavesABalanceBelowZero) {
             return true;
         };
     };
-    const auto set = [](std::int64_t amount) {
-        return [amount](Wallet& wallet, Currency currency) { return wallet.Set(currency, amount, "test"); };
-    };
     const Case cases[] = {
         {"a credit", 100, credit(50), true, 150},
         {"a credit at the top", Money::MAX - 1, credit(5), true, Money::MAX},
@@ -45,15 +43,14 @@ TEST(WalletTest, SumsSaturateAndNoChangeLeavesABalanceBelowZero) {
         {"a round's loss", 100, settle(-30), true, 70},
         {"a loss greater than the balance", 100, settle(-300), true, 0},
         {"a round's win at the top", Money::MAX - 1, settle(Money::MAX), true, Money::MAX},
-        {"a table's count", 100, set(7), true, 7},
-        {"a table's negative count", 100, set(-1), false, 100},
     };
     for (const Currency currency : {Currency::Chips, Currency::Diamonds}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             PlayerData data;
-            data.total = data.diamonds = 42;
-            (currency == Currency::Chips ? data.total : data.diamonds) = c.before;
+            SetChips(data, 42);
+            SetDiamonds(data, 42);
+            SetBalance(data, currency, c.before);
             Wallet wallet(data);
             const auto sink = Console::SetSink([](Console::Level, const std::string&) {});
             EXPECT_EQ(c.change(wallet, currency), c.done);
@@ -67,7 +64,7 @@ TEST(WalletTest, SumsSaturateAndNoChangeLeavesABalanceBelowZero) {
 
 TEST(WalletTest, EachChangeNamesItsReasonAndANegativeAmountIsReported) {
     PlayerData data;
-    data.total = 100;
+    SetChips(data, 100);
     std::vector<std::pair<Console::Level, std::string>> lines;
     const auto sink =
         Console::SetSink([&lines](Console::Level level, const std::string& text) { lines.emplace_back(level, text); });
@@ -75,7 +72,7 @@ TEST(WalletTest, EachChangeNamesItsReasonAndANegativeAmountIsReported) {
     Wallet wallet(data);
     wallet.Credit(Currency::Chips, 50, "shop");
     wallet.Debit(Currency::Diamonds, 1, "jackpot raise");
-    wallet.Set(Currency::Chips, -1, "blackjack hand-over");
+    wallet.Credit(Currency::Chips, -1, "piggy bank");
     Log::LOG_ENABLED = logged;
     Console::SetSink(sink);
 
@@ -83,7 +80,7 @@ TEST(WalletTest, EachChangeNamesItsReasonAndANegativeAmountIsReported) {
     EXPECT_EQ(lines, (std::vector<std::pair<Console::Level, std::string>>{
                          {Line, "WALLET> shop> chips: 100 -> 150"},
                          {Line, "WALLET> jackpot raise> refused a debit of 1 diamonds: 0 held"},
-                         {Warning, "WALLET> blackjack hand-over> refused a negative count of -1 chips"},
+                         {Warning, "WALLET> piggy bank> refused a negative credit of -1 chips"},
                      }));
 }
 

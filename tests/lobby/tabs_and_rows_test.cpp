@@ -5,6 +5,7 @@
 #include "lobby/rows/row_scrollbar.h"
 #include "lobby/shop_tab.h"
 #include "lobby/tabs/lobby_tabs.h"
+#include "support/balances.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -76,12 +77,12 @@ TEST_F(LobbyTabsTest, CardsFollowTheChipsWhenATabIsReachedAndWhenTheLobbyIsShown
     EXPECT_TRUE(kuwait.glow->IsActiveSelf());
 
     m_lobby->PressedBtnContent(LobbyController::ID_ROULETTE);
-    The::Data().total = 9'999;
+    SetChips(The::Data(), 9'999);
     Run(0.3f);
     EXPECT_TRUE(kuwait.IsLocked());
     EXPECT_FALSE(kuwait.glow->IsActiveSelf());
 
-    The::Data().total = 10'000;
+    SetChips(The::Data(), 10'000);
     m_lobby->StartRoutine(m_lobby->ShowLobbyCoroutine());
     EXPECT_FALSE(kuwait.IsLocked());
     EXPECT_TRUE(kuwait.glow->IsActiveSelf());

@@ -7,6 +7,7 @@
 #include "lobby/offline/casino_settings_panel.h"
 #include "lobby/offline/offline_casinos_script.h"
 #include "lobby/scene/screen_frame.h"
+#include "support/balances.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(LobbyTransitionsTest, AScreenOpensAndClosesOnceHoweverOftenItIsAsked) {
 
     // As a purchase on the screen does.
     m_lobby->DisableScrollAndPress();
-    The::Data().total = 777;
+    SetChips(The::Data(), 777);
     for (int frame = 0; frame < 20; ++frame, Step()) m_lobby->CurrentLobbyScreen->m_closeButton->onClick.Raise();
     Run(1);
     EXPECT_EQ(m_notes, "loaded closed ");
@@ -138,13 +139,13 @@ TEST_F(LobbyTransitionsTest, APendingTutorialSkipsThePanelAndASecondPlayChangesN
     EXPECT_EQ(The::Data().activeGame, GamesDefs::ID_GAME_POKER);
     EXPECT_EQ(LoadingParameters::activeGameCasino, GamesDefs::ID_CASINO_LONDON);
     EXPECT_EQ(LoadingParameters::activeGameNumberOfPlayers, 2);
-    EXPECT_EQ(LoadingParameters::total, The::Data().total);
     EXPECT_FALSE(LoadingParameters::avatarAssets.empty());
 }
 
-TEST_F(LobbyTransitionsTest, ATablesTotalIsTakenAndSavedAndTheTableCanBeReturnedTo) {
+TEST_F(LobbyTransitionsTest, WhatATableBookedIsShownAndSavedAndTheTableCanBeReturnedTo) {
     m_lobby->PressedCasinoBtnPlay(GamesDefs::ID_GAME_BLACKJACK, GamesDefs::ID_CASINO_OFFLINE);
-    LoadingParameters::total = 252'000;
+    // A table hands the wallet what it won, never a count of its own.
+    The::Wallet().Settle(Currency::Chips, 252'000 - The::Data().total, "blackjack round");
     LeaveGame();
     EXPECT_EQ(m_lobby->TotalBarText->Text(), "252 000");
     EXPECT_NE(ReadFile("playerKWT.dat").find("\"total\":252000"), std::string::npos);
@@ -152,14 +153,6 @@ TEST_F(LobbyTransitionsTest, ATablesTotalIsTakenAndSavedAndTheTableCanBeReturned
     Tap(Part("TopBar/BackToTable"));
     Run(1);
     EXPECT_EQ(m_notes, "SceneBlackjack returned ");
-
-    // A count below 0 is no count of chips: the total stays, and the fault is reported.
-    LoadingParameters::total = -7;
-    LeaveGame();
-    EXPECT_EQ(The::Data().total, 252'000);
-    EXPECT_EQ(m_lobby->TotalBarText->Text(), "252 000");
-    EXPECT_EQ(TakeWarnings(),
-              (std::vector<std::string>{"WALLET> table hand-over> refused a negative count of -7 chips"}));
 }
 
 TEST_F(LobbyTransitionsTest, WhatTheSlotsWinAfterAReturnIsNotUndone) {
@@ -167,14 +160,14 @@ TEST_F(LobbyTransitionsTest, WhatTheSlotsWinAfterAReturnIsNotUndone) {
     LeaveGame();
     m_lobby->PressedBtnTable();
     EXPECT_EQ(LoadingParameters::activeGameSlot, "wars");
-    The::Data().total = 900'000;
+    SetChips(The::Data(), 900'000);
     LeaveGame();
     EXPECT_EQ(m_notes, "SceneSlots returned ");
     EXPECT_EQ(The::Data().total, 900'000);
 }
 
 TEST_F(LobbyTransitionsTest, WithoutChipsOrATableToGoBackToNothingOpens) {
-    The::Data().total = 0;
+    SetChips(The::Data(), 0);
     The::Data().activeGame = GamesDefs::ID_GAME_POKER;
     The::PlayerManager().BlackjackData.tutorial = false;
     m_lobby->SetCasinoSettings();

@@ -8,6 +8,7 @@
 #include "prizes/rules/ticket_draw.h"
 #include "prizes/rules/wheel_defs.h"
 #include "prizes/rules/wheel_spin.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ TEST(FreeTurns, TicketsUseTheStockAndCountTheEmptyings) {
 
 TEST(JackpotRaise, LaysOutAndRaisesOneLevelAtATime) {
     PlayerData data = NewPlayer();
-    data.diamonds = 25;
+    SetDiamonds(data, 25);
     JackpotRaise::Layout layout = JackpotRaise::Lay(Feature::Wheels, 0, 0, data.diamonds);
     EXPECT_EQ(layout.oldValue, 85'000);
     EXPECT_EQ(layout.newValue, 102'000);
@@ -229,7 +230,7 @@ TEST(JackpotRaise, LaysOutAndRaisesOneLevelAtATime) {
     EXPECT_EQ(JackpotRaise::Raise(data, Feature::Wheels, 0), 0);
     EXPECT_EQ(data.diamonds, 5);
 
-    data.diamonds = 1000;
+    SetDiamonds(data, 1000);
     data.ticketJackpotUpgrade[1] = -1;
     int spent = 0;
     for (int i = 0; i < 7; ++i) spent += JackpotRaise::Raise(data, Feature::Tickets, 1);

@@ -4,6 +4,7 @@
 #include "roulette/menu/menu_controller.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/rules/run.h"
+#include "support/balances.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -61,7 +62,7 @@ struct RouletteControls : RouletteTest {
 };
 
 TEST_F(RouletteControls, DoubleIsOfferedWhileTheBalanceCoversTheBetOnceMore) {
-    The::Data().total = 1'000;
+    SetChips(The::Data(), 1'000);
     Open();
     EXPECT_FALSE(Offers(Double));
     Bet(5, 17);

@@ -7,6 +7,7 @@
 #include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
 #include "roulette_strategies/rules/run.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ using Amounts = std::vector<std::int64_t>;
 struct RouletteRecord : testing::Test {
     RoulettePlayerData record{.tutorial = false};
     PlayerData player;
-    std::int64_t& total = player.total; // Changed by the rules through `wallet` alone.
+    const WalletBalance& total = player.total; // Changed by the rules through `wallet` alone.
     Wallet wallet{player};
 
-    RouletteRecord() { total = 5'000; }
+    RouletteRecord() { SetChips(player, 5'000); }
 
     void LayTable(std::int64_t bet) {
         record.bet = bet;
@@ -39,7 +40,7 @@ TEST_F(RouletteRecord, ASpinThatWasCutOffIsSettledExactlyOnce) {
     } cases[] = {{5'000, 3'500, 8'500}, {5'000, -5'000, 0}, {5'000, 0, 5'000}, {Money::MAX - 1, 100, Money::MAX}};
     for (const auto& c : cases) {
         LayTable(100);
-        total = c.before;
+        SetChips(player, c.before);
         record.allIn = true;
         record.newWinningNumber = 17;
         record.newBalanceDifference = c.difference;
@@ -68,7 +69,7 @@ TEST_F(RouletteRecord, ASpinCutOffOnItsWayBackToIdleIsBookedWholeAndOnce) {
     };
     for (const auto& c : cases) {
         record = {.tutorial = false};
-        total = 5'000;
+        SetChips(player, 5'000);
         LayTable(c.bet);
         const int number = c.win > 0 ? 16 : 6;
         const std::int64_t net = c.win - c.bet;
@@ -114,7 +115,7 @@ TEST_F(RouletteRecord, ACutOffSpinIsPaidFromItsOwnWinAndStakeWhicheverMarkOfItsC
     };
     for (const auto& c : cases) {
         record = {.tutorial = false};
-        total = c.before;
+        SetChips(player, c.before);
         record.bet = c.bet;
         record.newBalanceDifference = c.difference;
         record.newWinningNumber = c.win > 0 ? 16 : 6;
@@ -133,7 +134,7 @@ TEST_F(RouletteRecord, ARunTakesTheStepOfARoundThatWasCutOff) {
     // cover the double, the run ends.
     for (std::int64_t chips : {5'000, 250}) {
         record = {.tutorial = false};
-        total = chips;
+        SetChips(player, chips);
         record.strategyActualBet[0] = record.strategyMinBet[0] = 100;
         record.strategyRoundsCount[0] = 3;
         RouletteStrategies::ArmRun(record, 0, total);
@@ -166,7 +167,7 @@ TEST_F(RouletteRecord, AnUnfinishedTutorialStartsAnewUnlessItsChipIsTooDear) {
         LayTable(100);
         record.tutorial = true;
         record.tutorialStep = 4;
-        total = chips;
+        SetChips(player, chips);
         PrepareRecord(record, wallet, RouletteStrategies::EndsRun);
         EXPECT_EQ(record.tutorial, chips == 1'000);
         EXPECT_EQ(record.tutorialStep + record.bet + record.savedCurrentChipsCount, 0);

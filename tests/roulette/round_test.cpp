@@ -8,6 +8,7 @@
 #include "roulette/roulette_fixture.h"
 #include "roulette/rules/pockets.h"
 #include "roulette/wheel/roulette_animation_script.h"
+#include "support/balances.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(RouletteTest, ASpinThatIsCutOffBeforeItsNumberLeavesTheChipsOnTheTable) {
 TEST_F(RouletteTest, FreeChipsThatComeAtAnyMomentOfARoundAreKept) {
     Open();
     for (float seconds = 0.5f; seconds < 14; seconds += 0.7f) {
-        The::Data().total = 5'000;
+        SetChips(The::Data(), 5'000);
         The::Data().nextRewardCountdown = seconds;
         Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
         SpinUntilNumber();
@@ -122,7 +123,7 @@ TEST_F(RouletteTest, ComingBackFromTheLobbyTakesItsTotalAndItsTable) {
     Run(70);
     EXPECT_EQ(The::Data().total, 250'000);
 
-    The::Data().total = 1'250'000;
+    SetChips(The::Data(), 1'250'000);
     LoadingParameters::activeGame = GamesDefs::ID_GAME_ROULETTE;
     LoadingParameters::activeGameEuropeanTable = false;
     menu.Resume();
@@ -134,7 +135,7 @@ TEST_F(RouletteTest, ComingBackFromTheLobbyTakesItsTotalAndItsTable) {
     EXPECT_EQ(The::Data().total, 1'260'000);
 
     menu.Suspend();
-    The::Data().total = 9;
+    SetChips(The::Data(), 9);
     menu.Resume();
     Run(2);
     EXPECT_TRUE(menu.IsShownDialogMenu());
@@ -144,7 +145,7 @@ TEST_F(RouletteTest, ARoundIsReportedToTheChallenges) {
     using enum ChallengeHooks::Hook;
     using Report = std::tuple<ChallengeHooks::Hook, int, int64_t>;
     RoulettePlayerData& record = The::RouletteData();
-    The::Data().total = 1'100;
+    SetChips(The::Data(), 1'100);
     // The wheel refuses numbers that its short history holds, so the round is lost.
     record.savedGame = record.quickSpin = true;
     record.statsLastNumbersEU = {17, 18};

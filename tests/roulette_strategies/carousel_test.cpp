@@ -8,6 +8,7 @@
 #include "roulette_strategies/menu/strategies_menu.h"
 #include "roulette_strategies/rules/carousel.h"
 #include "roulette_strategies/run/strategies_controller.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST_F(CarouselSceneTest, TheBackKeyWaitsForTheIntroAndANavigationMoveRunsToItsE
 }
 
 TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCardsBack) {
-    The::Data().total = 250'000;
+    SetChips(The::Data(), 250'000);
     StrategiesMenu& menu = OpenMenu();
     Run(1.5f);
     menu.cards[0]->PressedBtnDetail();
@@ -197,7 +198,7 @@ TEST_F(CarouselSceneTest, AnArrowAwayFromAnOpenDetailViewClosesItAndBringsTheCar
 }
 
 TEST_F(CarouselSceneTest, CardsStilledByAnOpenDetailViewAnswerAgainWhenTheMenuReopens) {
-    The::Data().total = 250'000;
+    SetChips(The::Data(), 250'000);
     StrategiesMenu& menu = OpenMenu();
     Run(1.5f);
     menu.cards[0]->PressedBtnDetail();
@@ -206,7 +207,7 @@ TEST_F(CarouselSceneTest, CardsStilledByAnOpenDetailViewAnswerAgainWhenTheMenuRe
     Strategies().PressedBtnX();
     Run(0.6f);
     // Too few chips for the card's detail view to open by itself again.
-    The::Data().total = 5;
+    SetChips(The::Data(), 5);
     Strategies().Owner().SetActive(true);
     Strategies().OpenStrategiesMenu();
     Run(1);
@@ -218,7 +219,7 @@ TEST_F(CarouselSceneTest, CardsStilledByAnOpenDetailViewAnswerAgainWhenTheMenuRe
 }
 
 TEST_F(CarouselSceneTest, TheFirstCardsNoticeWaitsLongerTheFirstTimeAndGoesWithTheFirstDetailView) {
-    The::Data().total = 250'000;
+    SetChips(The::Data(), 250'000);
     StrategiesMenu& menu = OpenMenu();
     RouletteStrategies::StrategyItemController& card = *menu.cards[0];
     Object& notice = *card.iconNotification;

@@ -113,7 +113,7 @@ TEST(Placement, EveryVariantLaysItsUnitStakeAtTheSmallestBet) {
 TEST(Placement, NothingForAnUnknownStrategyOrVariant) {
     EXPECT_TRUE(PlanPlacement(RunOf(STRATEGY_MARTINGALE, 10, 6)).stakes.empty());
     RoulettePlayerData record;
-    record.selectedStrategy = 13;
+    record.selectedStrategy = TOTAL_STRATEGIES;
     EXPECT_TRUE(PlanPlacement(record).stakes.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "roulette_strategies/run/run_panel.h"
 #include "roulette_strategies/run/sequence_preview.h"
 #include "roulette_strategies/run/strategies_controller.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
 
     /// A rich player's table with a run of the strategy's first variant armed at three units.
     RouletteStrategies::StrategiesController& OpenWithRun(int id, int rounds) {
-        The::Data().total = 100'000'000;
+        SetChips(The::Data(), 100'000'000);
         Open();
         Arm(id, 0, 3, rounds);
         return Strategies();
@@ -98,7 +99,7 @@ TEST_F(StrategyRunTest, EachCardsHintsNameWhatItsSlidersSet) {
 }
 
 TEST_F(StrategyRunTest, EveryStrategyAndVariantLaysTheBetItBooksUntilItsEnd) {
-    The::Data().total = 100'000'000;
+    SetChips(The::Data(), 100'000'000);
     The::RouletteData().quickSpin = true;
     Open();
     for (int id = 0; id < TOTAL_STRATEGIES; ++id)
@@ -147,7 +148,7 @@ TEST_F(StrategyRunTest, ARoundCutOffWhileItsChipsLieIsPlayedAfterTheNextStart) {
 }
 
 TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {
-    The::Data().total = 100'000'000;
+    SetChips(The::Data(), 100'000'000);
     The::RouletteData().quickSpin = true;
     Open();
     RouletteStrategies::StrategiesController& strategies = Strategies();
@@ -166,7 +167,7 @@ TEST_F(StrategyRunTest, TheEndOfARunHoldsOffTapsForASecond) {
 }
 
 TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain) {
-    The::Data().total = 100'000'000;
+    SetChips(The::Data(), 100'000'000);
     The::RouletteData().quickSpin = true;
     Open();
     RouletteStrategies::StrategiesController& strategies = Strategies();
@@ -200,7 +201,7 @@ TEST_F(StrategyRunTest, APauseLetsARunningAutospinGoAndItsNextSpinTakesItUpAgain
 }
 
 TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
-    The::Data().total = 100'000'000;
+    SetChips(The::Data(), 100'000'000);
     The::RouletteData().quickSpin = true;
     Open();
     RouletteStrategies::StrategiesController& strategies = Strategies();
@@ -208,14 +209,14 @@ TEST_F(StrategyRunTest, RepeatIsDimmedWhileTheChipsDoNotCoverTheRunOnceMore) {
     PlayToTheEnd(STRATEGY_MARTINGALE, 0);
     ASSERT_TRUE(RunUntil([&] { return strategies.bubbles->strategyBubbleInfo->IsActiveSelf(); }, 3));
     EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 1);
-    The::Data().total = 20;
+    SetChips(The::Data(), 20);
     strategies.StrategyResetBtnRepeat();
     EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 0.4f);
     strategies.PressedEndStrategyRepeat();
     Run(0.3f);
     EXPECT_FALSE(strategies.bubbles->strategyBubbleInfoContentRepeat->IsActiveSelf())
         << "a repeat the chips cannot pay";
-    The::Data().total = 100'000'000;
+    SetChips(The::Data(), 100'000'000);
     strategies.StrategyResetBtnRepeat();
     EXPECT_FLOAT_EQ(strategies.bubbles->strategyBubbleBtnRepeat->Alpha(), 1);
 }
@@ -378,7 +379,7 @@ TEST_F(StrategyRunTest, TheFilledPanelShowsTheBetATenthOfASecondLater) {
 
 TEST_F(StrategyRunTest, ARunThatCannotGoOnIsDroppedAtTheStart) {
     RoulettePlayerData& record = The::RouletteData();
-    The::Data().total = 50;
+    SetChips(The::Data(), 50);
     record.strategyActive = true;
     record.selectedStrategy = STRATEGY_MARTINGALE;
     record.selectedStrategyActualBet = 100;

@@ -166,7 +166,7 @@ TEST(Run, OnlyARunThatCanGoOnIsResumed) {
     EXPECT_FALSE(CanResumeRun(record, 1'000));
 
     record = Armed(STRATEGY_MARTINGALE, 100, 3);
-    record.selectedStrategy = 13;
+    record.selectedStrategy = TOTAL_STRATEGIES;
     EXPECT_FALSE(CanResumeRun(record, 1'000));
     record.selectedStrategy = -1;
     EXPECT_FALSE(CanResumeRun(record, 1'000));

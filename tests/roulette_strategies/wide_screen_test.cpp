@@ -16,6 +16,7 @@
 #include "roulette_strategies/statistics/statistics_controller.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(WideRouletteTest, TheMenuCentresCardsAsLargeAsOnASixteenByNineScreenAndTh
         }
     }
 
-    The::Data().total = 10'000'000;
+    SetChips(The::Data(), 10'000'000);
     strategies.PlayStrategy(0);
     ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
     Run(0.6f);
@@ -148,7 +149,7 @@ protected:
 // Opened in the band between the table and the bar, the strip covers none of the table's fields, whatever the
 // screen's shape, and in its widest layout, the dots between two values at either end, it stays on the screen.
 TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
-    The::Data().total = 100'000'000;
+    SetChips(The::Data(), 100'000'000);
     Open();
     RouletteStrategies::StrategiesController& strategies =
         *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();

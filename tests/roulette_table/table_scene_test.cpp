@@ -29,6 +29,7 @@
 #include "roulette_table/table/table_dimmer.h"
 #include "roulette_table/table/table_highlights.h"
 #include "roulette_table/table_builder.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino::RouletteTable {
@@ -38,11 +39,12 @@ class TableScene : public GameTest {
 protected:
     TableScene() {
         Record().tutorial = false;
-        Total() = 250'000;
+        SetTotal(250'000);
     }
 
     static RoulettePlayerData& Record() { return The::RouletteData(); }
-    static int64_t& Total() { return The::Data().total; }
+    static std::int64_t Total() { return The::Data().total; }
+    static void SetTotal(std::int64_t chips) { SetChips(The::Data(), chips); }
 
     void Open(float seconds = 3) {
         m_scene = Scenes::Load("SceneRoulette");
@@ -179,7 +181,7 @@ TEST_F(TableScene, AStrategysChipWaitsForWhatItAnnouncedAndOnlyThen) {
 }
 
 TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
-    Total() = 1000;
+    SetTotal(1000);
     Open();
     Bet(RED, 500);
     m_table->DoubleAllBets();
@@ -190,7 +192,7 @@ TEST_F(TableScene, ATapRightAfterDoubleCannotOverdraw) {
 }
 
 TEST_F(TableScene, TheLastChipsFlashTheBalanceRedButAreStillPlaced) {
-    Total() = 5;
+    SetTotal(5);
     Open();
     const Graphic& balance = *m_table->warning->totalValue;
     const Color shown = balance.GetColor();
@@ -364,13 +366,13 @@ TEST_F(TableScene, ARestoreSurvivesTapsAndSavesDuringItsWait) {
 TEST_F(TableScene, BetsFollowABalanceThatChangesElsewhere) {
     Open();
     Bet(RED, 0);
-    Total() += 10'000;
+    SetTotal(Total() + 10'000);
     Step();
     EXPECT_EQ(Record().bet, 260'000);
 
     m_game->ForcedClear();
     Bet(RED, 5000);
-    Total() = 4999;
+    SetTotal(4999);
     Step();
     EXPECT_EQ(Record().bet, 0);
     EXPECT_TRUE(m_table->Table().IsEmpty());
@@ -412,7 +414,7 @@ TEST_F(TableScene, AllTagsCanBeHeldOpen) {
 }
 
 TEST_F(TableScene, TheChipHiddenForAResultReturnsThoughTheSelectionMoved) {
-    Total() = 10'050;
+    SetTotal(10'050);
     Open();
     Bet(RED, 10'000);
     Record().selectedChipId = Chip(50);
@@ -425,7 +427,7 @@ TEST_F(TableScene, TheChipHiddenForAResultReturnsThoughTheSelectionMoved) {
 }
 
 TEST_F(TableScene, TheChipListOffersWhatTheBalanceCovers) {
-    Total() = 5000;
+    SetTotal(5000);
     ChipsListScript* list = nullptr;
     Build([&](Object& canvas) { list = &BuildChipsList(canvas); });
     list->OpenChipsList(ChipsListScript::Layout::French);

@@ -5,6 +5,7 @@
 #include "slots/reels/reel_controller.h"
 #include "slots/slots_controller.h"
 #include "slots/tutorial/slots_tutorial.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino {
@@ -17,7 +18,7 @@ using Stops = std::array<int, REEL_COUNT>;
 class MachineScreenTest : public GameTest {
 protected:
     MachineScreenTest() {
-        The::Data().total = 250'000;
+        SetChips(The::Data(), 250'000);
         WriteFile("slots.dat", R"({"PlayerTutorial":true,"Matrix":[0,0,0,0,0]})");
         m_game = Scenes::Load("SceneSlots")->Top().FindInChildren<SlotsController>();
         Step();
@@ -121,11 +122,11 @@ TEST_F(MachineScreenTest, ABonusSetsTheFreeSpinsWhichStakeNothing) {
     EXPECT_EQ(m_game->Total(), before + pays);
 
     // With free spins left, a spin is allowed even without chips for the bet, and takes none.
-    The::Data().total = 0;
+    SetChips(The::Data(), 0);
     m_game->OnReturnToGame();
     EXPECT_EQ(m_game->m_betValue->Text(), "NOT ENOUGH");
     EXPECT_TRUE(m_game->m_spinButton->Disabled());
-    The::Data().total = 1'500;
+    SetChips(The::Data(), 1'500);
     m_game->OnReturnToGame();
     EXPECT_FALSE(m_game->m_spinButton->Disabled());
     EXPECT_EQ(m_game->Bet(), 1'000);
@@ -136,7 +137,7 @@ TEST_F(MachineScreenTest, ABonusSetsTheFreeSpinsWhichStakeNothing) {
 }
 
 TEST_F(MachineScreenTest, TheReturnRefreshesTheControlsAfterChipsWereBought) {
-    The::Data().total = 600;
+    SetChips(The::Data(), 600);
     m_game->OnReturnToGame();
     Step();
     EXPECT_EQ(m_game->m_betValue->Text(), "NOT ENOUGH");
@@ -144,7 +145,7 @@ TEST_F(MachineScreenTest, TheReturnRefreshesTheControlsAfterChipsWereBought) {
                              m_game->m_betMinusButton.Get(), m_game->m_betPlusButton.Get()})
         EXPECT_TRUE(button->Disabled());
 
-    The::Data().total = 9'500;
+    SetChips(The::Data(), 9'500);
     m_game->OnReturnToGame();
     Step();
     EXPECT_EQ(m_game->m_betValue->Text(), "1 000");
@@ -189,14 +190,14 @@ TEST_F(MachineScreenTest, TheTutorialNeedsChipsForTheSmallestBetAndIsNotShownTwi
     Scenes::Unload(m_game->Owner().GetScene());
     Step();
     WriteFile("slots.dat", "{}");
-    The::Data().total = 900;
+    SetChips(The::Data(), 900);
     SlotsController* poor = Scenes::Load("SceneSlots")->Top().FindInChildren<SlotsController>();
     Step(2);
     EXPECT_FALSE(poor->m_tutorial->IsActive);
     Scenes::Unload(poor->Owner().GetScene());
     Step();
 
-    The::Data().total = 250'000;
+    SetChips(The::Data(), 250'000);
     SlotsController* game = Scenes::Load("SceneSlots")->Top().FindInChildren<SlotsController>();
     Step(2);
     ASSERT_TRUE(game->m_tutorial->IsActive);
@@ -214,7 +215,7 @@ namespace Quorvel::Casino {
 namespace {
 
 TEST_F(MachineScreenTest, PicturesFollowTheMachinesNameAndAnimationsTheValueBetweenUnderscores) {
-    for (int index : {3, -1}) EXPECT_EQ(&m_game->GetSlot(index), &m_game->m_slots[0]);
+    for (int index : {Slots::MACHINE_COUNT, -1}) EXPECT_EQ(&m_game->GetSlot(index), &m_game->m_slots[0]);
     EXPECT_EQ(TakeWarnings().size(), 2u);
 
     const SlotMachineData& machine = m_game->Machine();

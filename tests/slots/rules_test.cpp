@@ -54,11 +54,11 @@ TEST_F(MachinesTest, EachRowNamesAFileThatAgreesWithItAndWithTheLobbysCard) {
         EXPECT_EQ(load.machine->name, kind.assetName) << kind.file;
         EXPECT_EQ(MachineNamed(load.machine->name), &kind) << kind.file;
         EXPECT_EQ(ThemePrefix(load.machine->name), kind.picturePrefix) << kind.file;
-        EXPECT_EQ(load.machine->m_minBet, GamesDefs::SLOTS_BET_LIMIT_MIN[std::size_t(id)]) << kind.file;
-        EXPECT_EQ(load.machine->m_maxBet, GamesDefs::SLOTS_BET_LIMIT_MAX[std::size_t(id)]) << kind.file;
-        EXPECT_EQ(int(load.machine->m_paylines.size()), GamesDefs::SLOTS_PAYLINES[std::size_t(id)]) << kind.file;
+        EXPECT_EQ(load.machine->m_minBet, kind.betMin) << kind.file;
+        EXPECT_EQ(load.machine->m_maxBet, kind.betMax) << kind.file;
+        EXPECT_EQ(int(load.machine->m_paylines.size()), kind.paylines) << kind.file;
     }
-    EXPECT_EQ(MachineNamed("SLOT4"), nullptr);
+    EXPECT_EQ(MachineNamed("NO SUCH MACHINE"), nullptr);
     EXPECT_EQ(ThemePrefix("slot1"), "");
 }
 

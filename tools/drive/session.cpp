@@ -1,5 +1,6 @@
 #include "drive/session.h"
 
+#include "core/facades/my_analytics.h"
 #include "core/services/settings.h"
 #include "drive/ledger.h"
 #include "drive/script.h"
@@ -18,6 +19,8 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
                                              .utcMillisecondsAtStart = progress.clockMilliseconds,
                                              .language = m_options.language,
                                              .reachable = progress.online};
+    // The game's own diagnostic lines, the wallet's among them, are kept for `expect-log`, and printed with --verbose.
+    Casino::Log::LOG_ENABLED = true;
     Console::SetSink([this](Console::Level level, const std::string& text) {
         constexpr std::size_t KEPT_LINES = 2000;
         if (m_lines.size() == 2 * KEPT_LINES) m_lines.erase(m_lines.begin(), m_lines.begin() + KEPT_LINES);

@@ -73,7 +73,7 @@ void BlackjackController::Start() {
 void BlackjackController::Initialize() {
     // 1. The table plays with the player's total, and always seats the human somewhere.
     BlackjackPlayerData& table = Record();
-    table.money = The::Data().total;
+    m_bookedMoney = table.money = The::Data().total;
     // Nothing else seats the human: a table without a human seat starts with the human on the middle seat.
     if (CountHumanSeats(table) == 0) {
         table.playerYouActive = {false, true, false};
@@ -100,13 +100,19 @@ void BlackjackController::Initialize() {
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
 }
 
+void BlackjackController::BookMoney(std::string_view reason) {
+    // What the table won or lost since it last booked, as its own count of the chips moved.
+    const std::int64_t money = Record().money;
+    The::Wallet().Settle(Currency::Chips, Money::Subtract(money, std::exchange(m_bookedMoney, money)), reason);
+}
+
 void BlackjackController::OnBackToLobby() {
-    The::Wallet().Set(Currency::Chips, Record().money, "blackjack hand-over");
+    BookMoney("blackjack hand-over");
     GameController::OnBackToLobby();
 }
 
 void BlackjackController::OnReturnToGame() {
-    Record().money = The::Data().total;
+    m_bookedMoney = Record().money = The::Data().total;
     Record().activePlayerId = -2;
     if (m_diamonds) m_diamonds->SetText(Utilities::FormatMoney(The::Data().diamonds));
     Helper().UpdateTopBars(false);
@@ -123,7 +129,7 @@ void BlackjackController::PressedBtnLobby() {
     // player's chips, and nothing of them is left in the table's record, which no file keeps.
     for (int seat = 0; seat < SEATS; ++seat)
         if (IsHumanSeat(seat) && Seat(seat).LeftBetField->Bet() > 0) Seat(seat).LeftBetField->RemoveAllChips();
-    LoadingParameters::total = Record().money;
+    BookMoney("blackjack hand-over");
     LoadingParameters::backToTableFlag = Record().money > 0;
     DeleteTempTotals(Record());
     Record().activePlayerId = activePlayerId;
@@ -447,7 +453,7 @@ Routine BlackjackController::EndGame() {
     settlement.EndRound(HumanChipsWithBets());
     table.tutorial = false;
     // What the table won or lost counts at once, also if the game is closed here.
-    The::Wallet().Set(Currency::Chips, table.money, "blackjack round");
+    BookMoney("blackjack round");
     The::SaveData();
     // 4. A human out of chips keeps only the lowest of their seats.
     if (table.money == 0) {

@@ -97,6 +97,11 @@ public:
     std::int64_t BetOn(const PlayerBlackjack& seat, BetFieldBlackjack::Kind kind) const;
 
 private:
+    /// Hands the wallet what the table won or lost since it last did.
+    void BookMoney(std::string_view reason);
+
+    std::int64_t m_bookedMoney = 0; // The table's money as the record last heard of it.
+
     void Awake() override;
     void OnDestroy() override;
     void Start() override;

@@ -60,12 +60,7 @@ inline constexpr std::array OFFLINE_BLACKJACK_NUMBER_OF_PLAYERS{1, 2, 3};
 
 // By slot machine.
 inline constexpr std::int64_t SLOTS_JACKPOT = 1'458'225'385;
-inline constexpr std::array<std::string_view, 3> SLOTS_NAME{"sports", "cars", "wars"};
-inline constexpr std::array SLOTS_PAYLINES{10, 25, 50};
-inline constexpr std::array<std::int64_t, 3> SLOTS_BET_LIMIT_MIN{1'000, 10'000, 100'000};
-inline constexpr std::array<std::int64_t, 3> SLOTS_BET_LIMIT_MAX{10'000, 100'000, 1'000'000};
-inline constexpr std::array<std::int64_t, 3> MULTIPLAYER_SLOTS_ACTIVE_PLAYERS_COUNT{17'524, 250, 6'321};
-inline constexpr std::array SPECIAL_OFFER_GAME_SLOTS{true, false, false};
+// The machines themselves are the rows of `MACHINES` (core/defs/machines.h).
 
 /// "+5000", "+500K" or "+2M".
 inline std::string GetRewardString(std::int64_t value) {

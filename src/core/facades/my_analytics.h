@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/flow/run_state.h"
 #include "engine/base/console.h"
 
 #include <span>
@@ -9,10 +8,11 @@
 
 namespace Quorvel::Casino {
 
-/// Chatter that is off unless a developer switches it on.
+/// Chatter that is off unless asked for, for a whole run: the game turns it on with QUORVEL_LOG=1 in its
+/// environment, and the driver with `--verbose`. Among it, each change of the player's chips and diamonds, with its
+/// reason.
 struct Log {
     static inline bool LOG_ENABLED = false;
-    static inline const bool runStateKept = RunState::Keep(LOG_ENABLED);
 
     static void l(const std::string& text) {
         if (LOG_ENABLED) Console::Line("{}", text);

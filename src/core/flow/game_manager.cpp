@@ -28,7 +28,6 @@ void HandRouletteOver() {
     data.activeGameCasino = LoadingParameters::activeGameCasino = GamesDefs::ID_CASINO_OFFLINE;
     data.activeGameEuropeanTable = LoadingParameters::activeGameEuropeanTable = !The::RouletteData().americanRoulette;
     data.backToTableFlag = LoadingParameters::backToTableFlag = true;
-    LoadingParameters::total = -1;
     The::SaveData();
 }
 
@@ -94,7 +93,6 @@ Routine GameManager::OpenGameCoroutine(GameType game) {
     // 2. A game that cannot be opened leaves the player in the lobby, and the total handed over is dropped.
     if (!opened) {
         Console::Warning("GAME> {} cannot be opened", sceneName);
-        LoadingParameters::total = -1;
         co_await Master->HideLoadingMessage();
         co_return;
     }
@@ -141,8 +139,6 @@ Routine GameManager::LeaveRouletteCoroutine() {
 
 Routine GameManager::ResumeRouletteCoroutine() {
     co_await NextFrame();
-    // The record holds the total already, and a later reader would take this one for news.
-    LoadingParameters::total = -1;
     if (!Menu) co_return;
 
     co_await The::ResourceManager().UnloadSceneCoroutine(Game);

@@ -4,11 +4,6 @@
 
 namespace Quorvel::Casino {
 
-std::optional<std::int64_t> LoadingParameters::TakeTotal() {
-    if (total == -1) return {};
-    return std::exchange(total, -1);
-}
-
 void LoadingParameters::SetPlayersAvatar(std::string name, std::span<const int> assets, std::span<const int> colors,
                                          std::span<const int> layers) {
     avatarName = std::move(name);
@@ -22,7 +17,6 @@ void LoadingParameters::Reset() {
     sceneId = activeGameCasino = activeGameNumberOfPlayers = 0;
     activeGame = -1;
     activeGameEuropeanTable = true;
-    total = -1;
     backToTableFlag = false;
     SetPlayersAvatar({}, {}, {}, {});
 }

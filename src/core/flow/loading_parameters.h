@@ -19,7 +19,6 @@ struct LoadingParameters {
     static inline int activeGameNumberOfPlayers = 0;
     static inline bool activeGameEuropeanTable = true;
     static inline std::string activeGameSlot;
-    static inline std::int64_t total = -1; // −1 while nothing is handed over.
     static inline bool backToTableFlag = false;
 
     static inline std::string avatarName;
@@ -27,8 +26,6 @@ struct LoadingParameters {
     static inline std::vector<int> avatarColors;
     static inline std::vector<int> avatarLayers;
 
-    /// The total that was handed over, if any. Only the first to ask gets it.
-    static std::optional<std::int64_t> TakeTotal();
     static void SetPlayersAvatar(std::string name, std::span<const int> assets, std::span<const int> colors,
                                  std::span<const int> layers);
     /// Back to the values that a run begins with.

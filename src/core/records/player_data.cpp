@@ -1,16 +1,26 @@
 #include "core/records/player_data.h"
 
+#include "core/defs/machines.h"
 #include "core/time/ticks.h"
+
+#include <memory>
 
 namespace Quorvel::Casino {
 
 // Set by the challenges while the program is built up; nothing that runs before that reads it.
 constinit PlayerData::ChallengeTargets PlayerData::challengeTargets{};
 
+void PlayerData::ReplaceWith(PlayerData&& other) {
+    if (&other == this) return;
+    std::destroy_at(this);
+    std::construct_at(this, std::move(other));
+}
+
 std::vector<SavedField> PlayerData::Fields() {
     return {
-        SAVED(total),
-        SAVED(diamonds),
+        // The save files' door to the balances, which nothing but the wallet changes otherwise.
+        SavedField("total", total.m_value),
+        SavedField("diamonds", diamonds.m_value),
         SAVED(playerGroup).Within(0, 3),
         SAVED(highestTotal).AtLeast(0),
         SAVED(highestTotalPointer).Within(0, MainDefs::HIGHEST_TOTAL_DAYS - 1),
@@ -120,8 +130,8 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(casinoOfflineRouletteEuropeanTable),
         SAVED(activeGame).IdBelow(GamesDefs::TOTAL_GAMES),
         SAVED(activeGameCasino).AtLeast(0).Meaning([this](std::size_t) {
-            return activeGameCasino < (activeGame == GamesDefs::ID_GAME_SLOTS ? std::ssize(GamesDefs::SLOTS_NAME)
-                                                                              : GamesDefs::TOTAL_CASINOS);
+            return activeGameCasino <
+                   (activeGame == GamesDefs::ID_GAME_SLOTS ? MACHINE_COUNT : GamesDefs::TOTAL_CASINOS);
         }),
         SAVED(activeGameNumberOfPlayers).Within(0, 5),
         SAVED(activeGameEuropeanTable),
@@ -171,8 +181,8 @@ std::vector<std::string_view> PlayerData::AfterLoad() {
         value = right;
         mended.push_back(name);
     };
-    mend(total < 0, "total", total, 0);
-    mend(diamonds < 0, "diamonds", diamonds, 0);
+    mend(total < 0, "total", total.m_value, 0);
+    mend(diamonds < 0, "diamonds", diamonds.m_value, 0);
     mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
     // A target that its challenge cannot draw, 0 above all, would complete the slot unplayed: it is drawn again.
     if (const auto [canDraw, draw] = challengeTargets; canDraw && draw)

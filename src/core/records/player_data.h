@@ -6,6 +6,7 @@
 #include "core/defs/main_defs.h"
 #include "core/defs/record_sizes.h"
 #include "core/records/saved_field.h"
+#include "core/records/wallet.h"
 
 namespace Quorvel::Casino {
 
@@ -13,8 +14,9 @@ namespace Quorvel::Casino {
 struct PlayerData {
     PlayerData();
 
-    std::int64_t total = MainDefs::DEFAULT_CHIPS; // The player's chips, those lying on the roulette table included.
-    std::int64_t diamonds = MainDefs::DEFAULT_DIAMONDS;
+    // Changed only through `Wallet`.
+    WalletBalance total{MainDefs::DEFAULT_CHIPS}; // The player's chips, those lying on the roulette table included.
+    WalletBalance diamonds{MainDefs::DEFAULT_DIAMONDS};
 
     // Statistics
     int playerGroup = 0;
@@ -181,6 +183,11 @@ struct PlayerData {
     void BeforeSave();
     /// Returns the names of the members that it had to mend.
     std::vector<std::string_view> AfterLoad();
+
+    /// Puts a record read from a save file, or a new player's, in place of this one, balances included. With the
+    /// field list, the save files' door to the balances, which nothing but the wallet changes otherwise; a record
+    /// cannot be assigned.
+    void ReplaceWith(PlayerData&& other);
 
     /// What the weekly challenges, which lie above this record, say of a slot's saved target: whether the definition
     /// of its challenge can draw it, and the one that it draws now. They set it; until then every target is taken.

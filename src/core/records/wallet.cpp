@@ -41,17 +41,8 @@ void Wallet::Settle(Currency currency, std::int64_t change, std::string_view rea
     Write(currency, std::max<std::int64_t>(0, Money::Add(Field(currency), change)), reason);
 }
 
-bool Wallet::Set(Currency currency, std::int64_t amount, std::string_view reason) {
-    if (amount < 0) {
-        Refuse(currency, "count", amount, reason);
-        return false;
-    }
-    Write(currency, amount, reason);
-    return true;
-}
-
 std::int64_t& Wallet::Field(Currency currency) const {
-    return currency == Currency::Chips ? m_data->total : m_data->diamonds;
+    return (currency == Currency::Chips ? m_data->total : m_data->diamonds).m_value;
 }
 
 void Wallet::Write(Currency currency, std::int64_t amount, std::string_view reason) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <string_view>
 
@@ -10,9 +12,30 @@ struct PlayerData;
 /// The two balances of the general record.
 enum class Currency { Chips, Diamonds };
 
-/// The one way to change the player's chips and diamonds: nothing else writes `PlayerData::total` or
-/// `PlayerData::diamonds` (a test of the build holds to that). Sums saturate, no change leaves a balance below 0, and
-/// each change names its reason for the log. A wallet is a handle on one record's balances, so copies share them; it
+/// One of the two balances of the general record, `PlayerData::total` and `PlayerData::diamonds`. It reads as a
+/// number anywhere, but nothing outside `Wallet` and the record's own field list, which the save files read and
+/// write, can change it: it cannot be assigned, stepped or bound to a number that is not const, and its address is
+/// const, so such code does not compile (`core.balance_writes` tries each way). A copy of a record copies it.
+class WalletBalance {
+public:
+    constexpr explicit WalletBalance(std::int64_t value) : m_value(value) {}
+    constexpr WalletBalance(const WalletBalance&) = default;
+    WalletBalance& operator=(const WalletBalance&) = delete;
+    /// Its address reads it only.
+    constexpr const WalletBalance* operator&() const { return this; }
+
+    constexpr operator std::int64_t() const { return m_value; }
+
+private:
+    friend class Wallet;
+    friend struct PlayerData;
+
+    std::int64_t m_value;
+};
+
+/// The one way to change the player's chips and diamonds. Sums saturate, no change leaves a balance below 0, and each
+/// change names its reason for the log. A table that counts a round's chips itself hands over what it won or lost
+/// with `Settle`, never a count of its own. A wallet is a handle on one record's balances, so copies share them; it
 /// never saves, the caller does.
 ///
 ///     Wallet wallet = The::Wallet();
@@ -33,9 +56,6 @@ public:
     /// Adds a round's signed result, as a table settles it: a loss greater than the balance leaves 0, and the rest of
     /// it is not owed.
     void Settle(Currency currency, std::int64_t change, std::string_view reason);
-    /// Puts a table's own count in place of the balance, as the table hands its chips back. A negative count is
-    /// refused.
-    bool Set(Currency currency, std::int64_t amount, std::string_view reason);
 
 private:
     std::int64_t& Field(Currency currency) const;
@@ -46,3 +66,10 @@ private:
 };
 
 } // namespace Quorvel::Casino
+
+template <>
+struct fmt::formatter<Quorvel::Casino::WalletBalance> : fmt::formatter<std::int64_t> {
+    auto format(const Quorvel::Casino::WalletBalance& balance, fmt::format_context& context) const {
+        return fmt::formatter<std::int64_t>::format(std::int64_t(balance), context);
+    }
+};

@@ -42,7 +42,11 @@ std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& recor
     if constexpr (requires { fresh.AfterLoad(); })
         for (std::string_view name : fresh.AfterLoad()) mended->push_back(name);
     KeepMeaning(fresh.Fields(), std::make_unique<T>()->Fields(), *mended);
-    record = std::move(fresh);
+    // The general record cannot be assigned, as its balances change only through the wallet and this door.
+    if constexpr (std::is_move_assignable_v<T>)
+        record = std::move(fresh);
+    else
+        record.ReplaceWith(std::move(fresh));
     return mended;
 }
 

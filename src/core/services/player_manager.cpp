@@ -59,7 +59,7 @@ void PlayerManager::Start() {
         RouletteData.tutorial = false;
         RouletteData.tutorialStep = 0;
     } else if (tutorialAbandoned) {
-        Data = {};
+        Data.ReplaceWith({});
         RouletteData = {};
     }
     // 2. What the saves decide for this run, and what the last scene handed over.
@@ -141,7 +141,6 @@ void PlayerManager::LoadLoadingParameters() {
         Data.activeGameNumberOfPlayers = LoadingParameters::activeGameNumberOfPlayers;
         Data.activeGameEuropeanTable = LoadingParameters::activeGameEuropeanTable;
     }
-    if (const auto total = LoadingParameters::TakeTotal()) Wallet(Data).Set(Currency::Chips, *total, "table hand-over");
     Data.backToTableFlag = std::exchange(LoadingParameters::backToTableFlag, false);
 }
 
@@ -157,7 +156,7 @@ void PlayerManager::Update() {
     if (inside(Data.sessionTime, Data.sessionTimePointer)) Data.sessionTimeActual += Time::Delta();
     if (inside(Data.highestTotal, Data.highestTotalPointer)) {
         std::int64_t& highest = Data.highestTotal[Data.highestTotalPointer];
-        highest = std::max(highest, Data.total);
+        highest = std::max<std::int64_t>(highest, Data.total);
     }
 
     if (saveFlag) Save();
@@ -204,7 +203,7 @@ void PlayerManager::RetryWrites() {
 
 void PlayerManager::RemoveSavedData() {
     Preferences = {};
-    Data = {};
+    Data.ReplaceWith({});
     DataAvatar = {};
     RouletteData = {};
 }

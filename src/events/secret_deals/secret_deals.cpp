@@ -210,8 +210,8 @@ void SecretDeals::ClaimReward(int id, Vec2 posIconChip, Vec2 posIconDiamond, Vec
     if (!found) return;
     const Defs::Item& item = *found;
     PlaySound("events/claim");
-    if (item.chips > 0) m_shopController->AddChipsToTotal(item.chips, posIconChip);
-    if (item.diamonds > 0) m_shopController->AddDiamondsToTotal(item.diamonds, posIconDiamond);
+    if (item.chips > 0) m_shopController->AddChipsToTotal(item.chips, "secret deal", posIconChip);
+    if (item.diamonds > 0) m_shopController->AddDiamondsToTotal(item.diamonds, "secret deal", posIconDiamond);
     if (item.emoji > 0) {
         const int emoji = The::Data().secretDealsEmojiId;
         if (emoji >= 0) m_topBar->AddEmoji(EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji]);

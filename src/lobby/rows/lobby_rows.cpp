@@ -1,5 +1,6 @@
 #include "lobby/rows/lobby_rows.h"
 
+#include "core/defs/machines.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
@@ -16,7 +17,8 @@ constexpr float DRAG_GAIN = 1.25f;
 constexpr float UPKEEP_PERIOD = 0.1f;
 
 StripLimits RowLimits(int gameId) {
-    return gameId == GamesDefs::ID_GAME_SLOTS ? StripLimits{} : GamesController::GetGameLimits();
+    return gameId == GamesDefs::ID_GAME_SLOTS ? GamesController::GetSlotsLimits(MACHINE_COUNT)
+                                              : GamesController::GetGameLimits();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lobby/rules/casino_facts.h"
 
 #include "core/defs/games_defs.h"
+#include "core/defs/machines.h"
 
 namespace Quorvel::Casino::Lobby {
 
@@ -31,7 +32,7 @@ bool IsSpecialOffer(int gameId, int place) {
     case ID_GAME_ROULETTE: return SPECIAL_OFFER_GAME_ROULETTE[place];
     case ID_GAME_POKER: return SPECIAL_OFFER_GAME_POKER[place];
     case ID_GAME_BLACKJACK: return SPECIAL_OFFER_GAME_BLACKJACK[place];
-    default: return SPECIAL_OFFER_GAME_SLOTS[place];
+    default: return place >= 0 && place < MACHINE_COUNT && MACHINES[std::size_t(place)].specialOffer;
     }
 }
 

@@ -25,6 +25,18 @@ inline constexpr float GAME_ITEM_WIDTH = 340;
 constexpr StripLimits GetGameLimits() {
     return {0, -GAME_ITEM_WIDTH};
 }
+
+/// The slots' row holds a card for each machine, this far apart, of which so many fit the screen at 16:9, centred; the
+/// others wait to their right until the row is dragged.
+inline constexpr float SLOT_CARD_PITCH = 940;
+inline constexpr int SLOT_CARDS_SHOWN = 3;
+constexpr float SlotCardX(int machine, int machines) {
+    const int shown = machines < SLOT_CARDS_SHOWN ? machines : SLOT_CARDS_SHOWN;
+    return SLOT_CARD_PITCH * (float(machine) - float(shown - 1) / 2);
+}
+constexpr StripLimits GetSlotsLimits(int machines) {
+    return {0, machines > SLOT_CARDS_SHOWN ? -SLOT_CARD_PITCH * float(machines - SLOT_CARDS_SHOWN) : 0};
+}
 } // namespace GamesController
 
 namespace Lobby {

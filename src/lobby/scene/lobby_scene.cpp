@@ -116,8 +116,8 @@ void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
                        .passWidget = passWidget,
                        .eventPanels = AddLayer(canvas, "EventPanels")};
 
-    // 4. A page for each game with its row of tables; the slots' row holds empty places that the slots fill with their
-    //    machines' cards.
+    // 4. A page for each game with its row of tables; the slots' row holds an empty place for each machine, which the
+    //    slots fill with its card, and scrolls when they do not fit.
     for (int game = 0; game < GamesDefs::TOTAL_GAMES; ++game) {
         Object& row = BuildRow(BuildScreen(content, lobby, LobbyTabsDefs::TabOfGame(game)), lobby, game);
         if (game != GamesDefs::ID_GAME_SLOTS) {
@@ -126,7 +126,8 @@ void BuildLobbyScene(Scene& scene, const LobbyParts& parts) {
         }
         for (int machine = 0; machine < std::ssize(mounts.slotCards); ++machine)
             mounts.slotCards[machine] =
-                AddGroup(row, "Machine" + std::to_string(machine), {940 * float(machine - 1), 0}, {860, CARD_HEIGHT});
+                AddGroup(row, "Machine" + std::to_string(machine),
+                         {GamesController::SlotCardX(machine, MACHINE_COUNT), 0}, {860, CARD_HEIGHT});
     }
 
     // 5. What the other features put in. The pass widget's place shows only if one of them filled it.

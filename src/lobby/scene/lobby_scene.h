@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/defs/machines.h"
 #include "engine/scene/scene.h"
 
 #include <array>
@@ -23,8 +24,8 @@ struct LobbyMounts {
     std::array<Ref<Object>, 4> shopItemsContainer;
     /// The face of the top bar's royal pass button, 400 by 170. The button shows if something is put here.
     Object& passWidget;
-    /// One place for each slot machine's `LobbyCard`, 860 by 1080.
-    std::array<Ref<Object>, 3> slotCards;
+    /// One place for each slot machine's `LobbyCard`, 860 by 1080, in the order of `MACHINES`.
+    std::array<Ref<Object>, MACHINE_COUNT> slotCards;
     /// Covers the canvas, above both bars.
     Object& eventPanels;
 };

@@ -116,14 +116,14 @@ void Shop::AfterBuyDiamondsCard(int id) {
     m_diamondsCards[id]->AfterBuyComplete();
 }
 
-void Shop::AddChipsToTotal(std::int64_t value, Vec2 pos) {
+void Shop::AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
     DisableBtns(false);
-    m_shopController->AddChipsToTotal(value, pos);
+    m_shopController->AddChipsToTotal(value, reason, pos);
 }
 
-void Shop::AddDiamondsToTotal(std::int64_t value, Vec2 pos) {
+void Shop::AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
     DisableBtns(false);
-    m_shopController->AddDiamondsToTotal(value, pos);
+    m_shopController->AddDiamondsToTotal(value, reason, pos);
 }
 
 DailyDealCard& Shop::DealCard(DailyDealCard::Type type) const {

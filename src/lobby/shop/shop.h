@@ -4,6 +4,8 @@
 #include "lobby/shop/rules/countdown.h"
 #include "lobby/shop/rules/shop_offers.h"
 
+#include <string_view>
+
 namespace Quorvel {
 class Particles;
 }
@@ -62,8 +64,8 @@ public:
     void AfterBuyChipsCard(int id);
     void AfterBuyDiamondsCard(int id);
     /// As the controller's, with the controls off meanwhile.
-    void AddChipsToTotal(std::int64_t value, Vec2 pos);
-    void AddDiamondsToTotal(std::int64_t value, Vec2 pos);
+    void AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
+    void AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
 
     DailyDealCard& DealCard(DailyDealCard::Type type) const;
     void OpenDialogTicketsWheels(DailyDealCard::Type type);

@@ -22,15 +22,15 @@ void ShopController::Start() {
     shopItemDailyRewardActive = shopItemPiggyBankActive = true;
 }
 
-void ShopController::AddChipsToTotal(std::int64_t value, Vec2 pos) {
-    The::EffectManager().CreditChips(value, "shop", m_lobbyController->TotalBarText, pos,
+void ShopController::AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
+    The::EffectManager().CreditChips(value, reason, m_lobbyController->TotalBarText, pos,
                                      m_lobbyController->totalIcon->WorldPosition());
     The::SaveData();
     m_lobbyController->SetCasinoSettings();
 }
 
-void ShopController::AddDiamondsToTotal(std::int64_t value, Vec2 pos) {
-    The::EffectManager().CreditDiamonds(value, "shop", m_lobbyController->DiamondsBarText, pos,
+void ShopController::AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
+    The::EffectManager().CreditDiamonds(value, reason, m_lobbyController->DiamondsBarText, pos,
                                         m_lobbyController->diamondIcon->WorldPosition());
     The::SaveData();
 }
@@ -113,7 +113,7 @@ Routine ShopController::BreakPiggyBankCoroutine() {
     const std::int64_t balance = std::max<std::int64_t>(0, std::exchange(data.piggyBankBalance, 0));
     data.piggyBankFull = false;
     PlaySoundBreakPiggyBank();
-    AddChipsToTotal(balance, m_piggyBank->picture->Owner().WorldPosition());
+    AddChipsToTotal(balance, "piggy bank", m_piggyBank->picture->Owner().WorldPosition());
     ChallengeHooks::BreakPiggyBank();
     co_await m_piggyBank->DrainCoroutine(balance);
     EnableScrollAndPressInstant();

@@ -4,6 +4,8 @@
 #include "engine/base/signal.h"
 #include "lobby/shop_tab.h"
 
+#include <string_view>
+
 namespace Quorvel::Casino {
 
 class FreeTurnKeeper;
@@ -39,8 +41,8 @@ public:
     Signal<int> onSecretDealPurchased, onSecretDealFailed;
 
     /// Raises the record at once, asks for a save and starts a flight from that world point to the top bar.
-    void AddChipsToTotal(std::int64_t value, Vec2 pos);
-    void AddDiamondsToTotal(std::int64_t value, Vec2 pos);
+    void AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
+    void AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
     /// The strip's items pay nothing.
     void MoveChipsToTotal(int /*id*/, std::int64_t /*value*/) {}
 

@@ -14,8 +14,6 @@ using PokerDefs::PLAYER_ID;
 
 void PlayerControllerPoker::Awake() {
     Application::SetTargetFrameRate(FRAME_RATE);
-    // The general record holds the same total, and a later reader must not take this one for news.
-    LoadingParameters::total = -1;
     Record().gameCasino = LoadingParameters::activeGameCasino;
 }
 
@@ -44,7 +42,6 @@ void PlayerControllerPoker::Settle() {
 void PlayerControllerPoker::Leave() {
     Settle();
     m_inLobby = true;
-    LoadingParameters::total = The::Data().total;
     LoadingParameters::backToTableFlag = The::Data().total > 0 || Record().totalBet[PLAYER_ID] > 0;
 }
 

@@ -153,8 +153,9 @@ Routine ResultDialog::CloseDialogLoseAnimation() {
 void ResultDialog::Credit() {
     if (m_receivedWin) return;
     m_receivedWin = true;
-    The::EffectManager().CreditChips(m_winValue, "prize", m_screen->m_total, dialogWinLabelIconChip->WorldPosition(),
-                                     m_screen->m_totalIcon->WorldPosition(), true);
+    The::EffectManager().CreditChips(
+        m_winValue, m_screen->GetFeature() == FreeTurns::Feature::Wheels ? "wheel prize" : "ticket prize",
+        m_screen->m_total, dialogWinLabelIconChip->WorldPosition(), m_screen->m_totalIcon->WorldPosition(), true);
     // The screen marks what the prize settles in the same save.
     m_screen->OnPrizeSettled();
     Invoke(1, [this] { m_screen->SetTopBarOnTop(5); });

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
-/// The thirteen betting strategies. Each is one row of `STRATEGIES`: its texts, stakes and chances, the chips of
+/// The betting strategies. Each is one row of `STRATEGIES`: its texts, stakes and chances, the chips of
 /// each variant, the rule that moves its bet or its sequence, and what a won round pays on the card's estimate.
 /// Placement, the run, the card and the variant picker read the row; the named tables below are its columns.
 namespace Quorvel::Casino::StrategiesDefs {
@@ -31,9 +31,6 @@ inline constexpr int STRATEGY_666 = 12;
 inline constexpr int TOTAL_STRATEGIES = RecordSizes::TOTAL_STRATEGIES;
 template <class T>
 using PerStrategy = std::array<T, TOTAL_STRATEGIES>;
-
-/// The kinds of variant set, as the variant picker knows them.
-enum class VariantType { A, B, C, D, E, F, G };
 
 /// One position of a variant and its stake in units of the strategy's bet.
 struct PatternStake {
@@ -137,7 +134,6 @@ struct StrategyKind {
     std::int64_t minBalance = 0;
     int winChanceEu = 0;
     int winChanceUs = 0;
-    VariantType variantType = VariantType::A;
     /// Which backdrop, badge and win-chance backdrop the card wears.
     int category = 0;
     /// What the card's hint says of the first slider.
@@ -221,7 +217,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_JAMES_BOND,
      .nameKey = "strategy_name_james_bond", .infoKey = "strategy_info_james_bond",
      .minBet = 200, .minBalance = 200, .winChanceEu = 68, .winChanceUs = 66,
-     .variantType = VariantType::B, .category = 1, .betHintKey = "strategy_hint_bet_per_spin",
+     .category = 1, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_DOWN_BET_19_TO_36, 14).On(SIX_LINE_13_TO_18, 5).On(0, 1)}),
      .payout = {360, 200}},
 
@@ -238,7 +234,6 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_INSURANCE,
      .nameKey = "strategy_name_insurance", .infoKey = "strategy_info_insurance",
      .minBet = 30, .minBalance = 30, .winChanceEu = 50, .winChanceUs = 50,
-     .variantType = VariantType::C,
      .variants = Variants({Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 1).On(Rows::ID_DOWN_BET_1_TO_18, 2),
                            Rows::LAY.On(Rows::ID_UP_BET_3RD_12, 1).On(Rows::ID_DOWN_BET_19_TO_36, 2)}),
      .onLoss = Rows::Double, .payout = {50, 20}},
@@ -246,7 +241,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_MIDDLE,
      .nameKey = "strategy_name_middle", .infoKey = "strategy_info_middle",
      .minBet = 30, .minBalance = 30, .winChanceEu = 67, .winChanceUs = 63,
-     .variantType = VariantType::D, .category = 1,
+     .category = 1,
      .variants = Variants({Rows::LAY.On(Rows::ID_UP_BET_2ND_12, 1).On(Rows::ID_DOWN_BET_RED, 2),
                            Rows::LAY.On(Rows::ID_UP_BET_2ND_12, 1).On(Rows::ID_DOWN_BET_BLACK, 2)}),
      .onLoss = Rows::Double, .payout = {50, 20}},
@@ -259,7 +254,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_150,
      .nameKey = "strategy_name_150", .infoKey = "strategy_info_150",
      .minBet = 300, .minBalance = 300, .winChanceEu = 91, .winChanceUs = 87,
-     .variantType = VariantType::E, .category = 3, .betHintKey = "strategy_hint_bet_per_spin",
+     .category = 3, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 10).On(Rows::ID_UP_BET_2ND_12, 10).Numbers(25, 36),
                            Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 10).On(Rows::ID_UP_BET_3RD_12, 10).Numbers(13, 24),
                            Rows::LAY.On(Rows::ID_UP_BET_2ND_12, 10).On(Rows::ID_UP_BET_3RD_12, 10).Numbers(1, 12)}),
@@ -268,7 +263,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_64,
      .nameKey = "strategy_name_64", .infoKey = "strategy_info_64",
      .minBet = 20, .minBalance = 20, .winChanceEu = 64, .winChanceUs = 63,
-     .variantType = VariantType::F, .category = 1, .betHintKey = "strategy_hint_bet_per_spin",
+     .category = 1, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 1).On(Rows::ID_UP_BET_2ND_12, 1),
                            Rows::LAY.On(Rows::ID_UP_BET_1ST_12, 1).On(Rows::ID_UP_BET_3RD_12, 1),
                            Rows::LAY.On(Rows::ID_UP_BET_2ND_12, 1).On(Rows::ID_UP_BET_3RD_12, 1)}),
@@ -277,7 +272,7 @@ inline constexpr PerStrategy<StrategyKind> STRATEGIES{{
     {.id = STRATEGY_666,
      .nameKey = "strategy_name_666", .infoKey = "strategy_info_666",
      .minBet = 330, .minBalance = 330, .winChanceEu = 89, .winChanceUs = 87,
-     .variantType = VariantType::G, .category = 2, .betHintKey = "strategy_hint_bet_per_spin",
+     .category = 2, .betHintKey = "strategy_hint_bet_per_spin",
      .variants = Variants({Rows::LAY.On(Rows::ID_DOWN_BET_RED, 18)
                                .On(Bets::ID_TWO_NUMBERS_VERTICAL_0_2, 2)
                                .On(Bets::PositionCovering(Bets::Numbers({8, 11})), 2)
@@ -342,8 +337,6 @@ inline constexpr PerStrategy<int> STRATEGY_INFO_TEXT_SLIDER_1 =
 /// 1: the second slider sets a sequence length; 0: a number of spins.
 inline constexpr PerStrategy<int> STRATEGY_INFO_TEXT_SLIDER_2 =
     Columns::Of<int>([](const StrategyKind& kind) { return kind.sequence ? 1 : 0; });
-inline constexpr PerStrategy<VariantType> VARIANT_TYPE =
-    Columns::Of<VariantType>([](const StrategyKind& kind) { return kind.variantType; });
 inline constexpr PerStrategy<int> CATEGORY = Columns::Of<int>([](const StrategyKind& kind) { return kind.category; });
 /// The badge of each category.
 inline constexpr std::array<const char*, 4> CATEGORY_ICONS{

@@ -114,21 +114,25 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
     menu.arrowRight = right.Owner();
 
     // 6. A dot for each card and the card's number. Each dot is a finger's width apart, wide enough to be tapped on its
-    // own.
-    constexpr float DOT_PITCH = 72;
-    Object& navigation = AddPanel(content, "Navigation", {0, -486}, {1120, 84}, "kit/pill").Owner();
+    // own, and the bar is as long as the dots and the number need.
+    constexpr float DOT_PITCH = 72, LEFT_INSET = 20, POSITION_WIDTH = 120, RIGHT_INSET = 44;
+    constexpr float WIDTH =
+        LEFT_INSET + DOT_PITCH * float(StrategiesDefs::TOTAL_STRATEGIES) + POSITION_WIDTH + RIGHT_INSET;
+    Object& navigation = AddPanel(content, "Navigation", {0, -486}, {WIDTH, 84}, "kit/pill").Owner();
     for (int id = 0; id < StrategiesDefs::TOTAL_STRATEGIES; ++id) {
-        const Vec2 at{-504 + DOT_PITCH * float(id), 0};
+        const Vec2 at{-WIDTH / 2 + LEFT_INSET + DOT_PITCH * (float(id) + 0.5f), 0};
         FacedButton& dot = AddPressable(navigation, "Dot" + std::to_string(id), at, {DOT_PITCH, 72});
         AddIcon(*dot.face, "Plain", "kit/circle", {0, 0}, 20, Palette::LAVENDER.WithAlpha(0.6f));
         menu.labelNavigationItemsActive.push_back(AddIcon(*dot.face, "Lit", "kit/round_gold", {0, 0}, 28).Owner());
         dot.onClick.Connect(menu, [&menu, id] { menu.PressedNavigationItem(id); });
     }
-    Object& label = AddGroup(navigation, "Position", {456, 0}, {120, 56});
+    Object& label =
+        AddGroup(navigation, "Position", {WIDTH / 2 - RIGHT_INSET - POSITION_WIDTH / 2, 0}, {POSITION_WIDTH, 56});
     menu.labelInfo = label;
     menu.labelInfoNumberText = AddLabel(label, "Number", "1", {-26, 0}, {56, 48}, Styles::Gold(38, Align::Right));
     AddLabel(label, "Slash", "/", {4, 0}, {20, 48}, Styles::Muted(34));
-    menu.labelInfoTotalText = AddLabel(label, "Total", "13", {36, 0}, {56, 48}, Styles::Plain(34, Align::Left));
+    menu.labelInfoTotalText = AddLabel(label, "Total", std::to_string(StrategiesDefs::TOTAL_STRATEGIES), {36, 0},
+                                       {56, 48}, Styles::Plain(34, Align::Left));
 }
 
 void BuildRunPanel(StrategiesController& strategies, Roulette::RouletteController& game, Object& controlsRow) {

@@ -1,6 +1,7 @@
 #include "slots/card/slot_card_script.h"
 
 #include "core/defs/games_defs.h"
+#include "core/defs/machines.h"
 #include "core/services/challenge_hooks.h"
 #include "core/services/the.h"
 #include "core/util/format.h"
@@ -21,17 +22,19 @@ void SlotCardScript::Start() {
 void SlotCardScript::Init() {
     glow->SetActive(false);
     jackpotValue->SetText(Format::GetMoney(SLOTS_JACKPOT));
-    paylinesValue->SetText(std::to_string(SLOTS_PAYLINES[id]));
-    betMinValue->SetText(Format::GetMoney(SLOTS_BET_LIMIT_MIN[id]));
-    if (betLimitValues[0]) betLimitValues[0]->SetText(Format::GetMoney(SLOTS_BET_LIMIT_MIN[id]));
-    if (betLimitValues[1]) betLimitValues[1]->SetText(Format::GetMoney(SLOTS_BET_LIMIT_MAX[id]));
-    playersCountValue->SetText(Format::GetMoney(MULTIPLAYER_SLOTS_ACTIVE_PLAYERS_COUNT[id]));
+    const MachineKind& machine = MACHINES[std::size_t(id)];
+    paylinesValue->SetText(std::to_string(machine.paylines));
+    betMinValue->SetText(Format::GetMoney(machine.betMin));
+    if (betLimitValues[0]) betLimitValues[0]->SetText(Format::GetMoney(machine.betMin));
+    if (betLimitValues[1]) betLimitValues[1]->SetText(Format::GetMoney(machine.betMax));
+    playersCountValue->SetText(Format::GetMoney(machine.players));
 }
 
 void SlotCardScript::CheckTotalForEntryToSlots() {
-    const bool locked = The::Data().total < SLOTS_BET_LIMIT_MIN[id];
+    const MachineKind& machine = MACHINES[std::size_t(id)];
+    const bool locked = The::Data().total < machine.betMin;
     if (locked != IsLocked()) SetLocked(locked);
-    SetGlow(SPECIAL_OFFER_GAME_SLOTS[id]);
+    SetGlow(machine.specialOffer);
 }
 
 void SlotCardScript::PressedBtnPlay() {

@@ -34,7 +34,7 @@ void BuildSlotCard(Object& place, LobbyController& lobby, int id) {
 
     Object& locked = *card.frontSideBgLocked;
     AddLabel(locked, "Reason", Tr("slots_need_chips"), {0, -170}, {700, 150}, Styles::Paragraph(46));
-    AddCounter(locked, "Needed", {14, -340}, {460, 108}).SetText(Format::GetMoney(GamesDefs::SLOTS_BET_LIMIT_MIN[id]));
+    AddCounter(locked, "Needed", {14, -340}, {460, 108}).SetText(Format::GetMoney(machine.betMin));
 
     Object& back = *card.backSide;
     card.betLimitValues[0] = AddCardFact(back, "MinimumBet", Tr("lobby_min_bet"), 310);

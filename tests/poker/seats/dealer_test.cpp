@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "poker/seats/croupier_script.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino::Poker {
@@ -16,7 +17,7 @@ constexpr std::array ANIMATIONS{"idle_hands", "idle_deal", "lift",   "place",  "
 class PokerDealer : public GameTest, public testing::WithParamInterface<Vec2> {
 protected:
     PokerDealer() : GameTest(GetParam()) {
-        The::Data().total = 250'000;
+        SetChips(The::Data(), 250'000);
         The::Data().pokerTutorialDone = true;
         LoadingParameters::activeGameNumberOfPlayers = 3;
         scene = Scenes::Load("ScenePoker");

@@ -4,6 +4,7 @@
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
 #include "poker/table/game_controller_poker.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 namespace Quorvel::Casino::Poker {
@@ -12,7 +13,7 @@ namespace Quorvel::Casino::Poker {
 class TableOfFive : public GameTest, public testing::WithParamInterface<Vec2> {
 protected:
     TableOfFive() : GameTest(GetParam()) {
-        The::Data().total = 250'000;
+        SetChips(The::Data(), 250'000);
         The::Data().pokerTutorialDone = true;
         Record().tutorial = false;
         LoadingParameters::activeGameNumberOfPlayers = 5;

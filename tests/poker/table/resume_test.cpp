@@ -2,6 +2,7 @@
 #include "core/records/wallet.h"
 #include "poker/table/rules/audit.h"
 #include "poker/table/table_player.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ struct PokerResume : testing::Test, TablePlayer {
     /// The player leaves and comes back to a table of the same size, with their chips as they were.
     void LeaveAndReturn() {
         PlayerData player;
-        player.total = table.settledTotal;
+        SetChips(player, table.settledTotal);
         Settle(table, Wallet(player));
         ASSERT_FALSE(SitDown(table, Wallet(player), table.actualTotalPlayers, random));
     }
@@ -131,8 +132,8 @@ TEST_F(PokerResume, AnotherTableSizeForfeitsTheHandAndStartsClean) {
     NextPlayerTurn(table);
     ASSERT_TRUE(table.endOfBettingFlag);
     PlayerData player;
-    const std::int64_t& total = player.total;
-    player.total = table.settledTotal;
+    const WalletBalance& total = player.total;
+    SetChips(player, table.settledTotal);
     Settle(table, Wallet(player));
     EXPECT_EQ(total, 4900); // The big blind stays in the pot that is given up.
     ASSERT_TRUE(SitDown(table, Wallet(player), 4, random));
@@ -164,12 +165,12 @@ TEST_F(PokerResume, ChipsWonOrPaidBehindTheLobbyAreKept) {
         table.tutorial = false;
         Begin({5000, 5000, -1, -1, -1}, 0, c.top);
         PlayerData player;
-        std::int64_t& total = player.total;
-        total = 5000;
+        const WalletBalance& total = player.total;
+        SetChips(player, 5000);
         RunTo(Step::MakeAction);
         Settle(table, Wallet(player)); // Leaves with the big blind posted.
         EXPECT_EQ(total, 4900);
-        total += c.lobbyGain;
+        Wallet(player).Credit(Currency::Chips, c.lobbyGain, "test");
         PlayOut();
         Settle(table, Wallet(player)); // The hand ends behind the lobby.
         TakeTotal(table, total);

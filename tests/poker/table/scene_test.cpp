@@ -9,6 +9,7 @@
 #include "poker/table/cards/cards_controller_script.h"
 #include "poker/table/game_controller_poker.h"
 #include "poker/table/rules/deck.h"
+#include "support/balances.h"
 #include "support/game_fixture.h"
 
 #include <set>
@@ -22,7 +23,7 @@ using namespace PokerDefs;
 class PokerScene : public GameTest {
 protected:
     PokerScene() {
-        The::Data().total = 250'000;
+        SetChips(The::Data(), 250'000);
         The::Data().pokerTutorialDone = true;
         Record().tutorial = false;
         LoadingParameters::activeGameNumberOfPlayers = 3;

@@ -3,6 +3,7 @@
 #include "core/util/money.h"
 #include "poker/table/rules/audit.h"
 #include "poker/table/table_player.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using enum DirectAction;
 
 struct PokerTable : testing::Test, TablePlayer {
     PlayerData player;
-    std::int64_t& total = player.total; // 250 000, changed by the rules through `wallet` alone.
+    const WalletBalance& total = player.total; // 250 000, changed by the rules through `wallet` alone.
     Wallet wallet{player};
 };
 
@@ -67,7 +68,7 @@ TEST_F(PokerTable, TheTutorialEndsInARoyalFlushFromAnyStack) {
     for (std::int64_t start : {1, 99, 100, 1'050, 5'000, 250'000}) {
         for (int i = 0; i < 30; ++i) {
             table = {};
-            total = start;
+            SetChips(player, start);
             SitDown(table, wallet, 5, random);
             RunTo(Step::Pay);
             ASSERT_EQ(table.gameChipPlayerId[ID_GAME_CHIP_D], PLAYER_ID);
@@ -93,12 +94,12 @@ TEST_F(PokerTable, AnUnfinishedTutorialGivesItsBetsBack) {
 }
 
 TEST_F(PokerTable, APlayerWithoutChipsSitsOut) {
-    total = 0;
+    SetChips(player, 0);
     SitDown(table, wallet, 2, random);
     EXPECT_EQ(GetNextStep(table), Step::Rest);
     // The tutorial's table, too, deals nobody in.
     table = {};
-    total = 0;
+    SetChips(player, 0);
     SitDown(table, wallet, 2, random);
     EXPECT_TRUE(table.tutorial);
     EXPECT_EQ(GetNextStep(table), Step::Rest);
@@ -110,10 +111,12 @@ TEST_F(PokerTable, APlayerWithoutChipsSitsOut) {
 }
 
 TEST_F(PokerTable, AnAllInSeatGetsLobbyGainsAtTheNextHand) {
-    Begin({total = 1000, 5000, -1, -1, -1}, 1, "Ah 2c As 7d 5c Kd 9c Jd 5d 3c 5h 4s");
+    SetChips(player, 1000);
+    Begin({total, 5000, -1, -1, -1}, 1, "Ah 2c As 7d 5c Kd 9c Jd 5d 3c 5h 4s");
     Act(Raise, 950);
     Settle(table, wallet);
-    TakeTotal(table, total += 700);
+    SetChips(player, total + 700);
+    TakeTotal(table, total);
     EXPECT_EQ(table.playersTotal[PLAYER_ID], 0);
     Act(Call);
     RunTo(Step::ClearTable);
@@ -137,14 +140,17 @@ TEST_F(PokerTable, ShortStacksLeaveAndTheButtonMovesOn) {
 }
 
 TEST_F(PokerTable, TheLargestFortuneDoesNotWrap) {
-    total = Money::MAX;
+    SetChips(player, Money::MAX);
     SitDown(table, wallet, 5, random);
     for (int step = 0; step < 20'000; ++step) {
         TakeStep();
         Settle(table, wallet);
         ASSERT_GE(std::ranges::min(table.playersTotal), EMPTY_SEAT);
         ASSERT_GE(GetTotalPot(table), 0);
-        if (total == 0) TakeTotal(table, total = Money::MAX);
+        if (total == 0) {
+            SetChips(player, Money::MAX);
+            TakeTotal(table, total);
+        }
     }
 }
 
@@ -156,7 +162,7 @@ TEST_F(PokerTable, ChipsAreNeverMadeOrLost) {
             start[seat] =
                 seat > 1 && random.Range(0, 3) == 0 ? EMPTY_SEAT : 1 + random.Range(0, 1 << random.Range(6, 14));
         Begin(start, random.Range(0, 2));
-        total = start[PLAYER_ID];
+        SetChips(player, start[PLAYER_ID]);
         std::int64_t chips = ChipsOnTable(table);
 
         for (int steps = 0; GetState(table) != State::End; ++steps) {
@@ -164,7 +170,7 @@ TEST_F(PokerTable, ChipsAreNeverMadeOrLost) {
             if (random.Range(0, 25) == 0) {
                 Settle(table, wallet);
                 const std::int64_t before = table.playersTotal[PLAYER_ID];
-                total = std::max<std::int64_t>(total + random.Range(-300, 300), 0);
+                SetChips(player, std::max<std::int64_t>(total + random.Range(-300, 300), 0));
                 ASSERT_FALSE(SitDown(table, wallet, table.actualTotalPlayers, random));
                 chips += table.playersTotal[PLAYER_ID] - before;
                 start[PLAYER_ID] += table.playersTotal[PLAYER_ID] - before;

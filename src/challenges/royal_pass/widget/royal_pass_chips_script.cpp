@@ -83,14 +83,15 @@ Routine RoyalPassChipsScript::UpdateBalanceAnimation() {
             std::int64_t total = Money::Add(wallet.Chips(), step);
             // Never above the target, and never below it on the way down: another count-up may move it meanwhile.
             if (total > newBalanceValue || (step < 0 && total < newBalanceValue)) total = newBalanceValue;
-            if (!wallet.Set(Currency::Chips, total, "royal pass chips")) break;
+            if (total < 0) break;
+            wallet.Settle(Currency::Chips, Money::Subtract(total, wallet.Chips()), "royal pass chips");
             labelTotalTextValue->SetText(Format::GetMoney(total));
             co_await Seconds(STEP_SECONDS);
         } while (wallet.Chips() != newBalanceValue);
         co_await Seconds(STEP_SECONDS);
     }
     if (wallet.Chips() != newBalanceValue) {
-        wallet.Set(Currency::Chips, newBalanceValue, "royal pass chips");
+        wallet.Settle(Currency::Chips, Money::Subtract(newBalanceValue, wallet.Chips()), "royal pass chips");
         labelTotalTextValue->SetText(Format::GetMoney(newBalanceValue));
     }
     The::SaveData();
