@@ -193,7 +193,7 @@ void HelperBlackjack::CreateBubble(const std::string& titleKey, const std::strin
     AddLabel(body, "Title", Tr(titleKey), {-60, 40}, {300, 60}, Styles::Ink(40));
     // The wide bubble leaves the explanation three lines between its left rim and the yes and no buttons, clear of
     // both, so no line of a long language runs into either.
-    Label& info = AddLabel(body, "Info", Tr(infoKey), {-53, -32}, {362, 116}, Styles::Ink(26));
+    Label& info = AddLabel(body, "Info", Tr(infoKey), {-54, -32}, {364, 116}, Styles::Ink(26));
     info.Owner().SetAlpha(0);
     AddRoundButton(body, "Yes", "icon/check", {150, 40}, 84, Tone::Green).onClick.Connect(*this, [this] {
         AnswerBubble(true);
