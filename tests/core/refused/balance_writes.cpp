@@ -25,25 +25,25 @@ void Try(PlayerData& data) {
 
 #if CASE == 1 // the player manager's record, assigned
     The::PlayerManager().Data.total = 7;
-#elif CASE == 2 // The::Data(), added to
+#elif CASE == 2  // The::Data(), added to
     The::Data().total += 7;
-#elif CASE == 3 // stepped
+#elif CASE == 3  // stepped
     ++data.diamonds;
-#elif CASE == 4 // bound to a reference that is not const
+#elif CASE == 4  // bound to a reference that is not const
     std::int64_t& chips = data.total;
     chips = 7;
-#elif CASE == 5 // through auto*
+#elif CASE == 5  // through auto*
     auto* chips = &data.total;
     *chips = WalletBalance(7);
-#elif CASE == 6 // through a member pointer
+#elif CASE == 6  // through a member pointer
     auto member = &PlayerData::total;
     data.*member = WalletBalance(7);
-#elif CASE == 7 // in a generic lambda
+#elif CASE == 7  // in a generic lambda
     [](auto& record) { record.total = 7; }(data);
-#elif CASE == 8 // a copy of the record with other chips, assigned back
+#elif CASE == 8  // a copy of the record with other chips, assigned back
     copy.diamonds = 7;
     data = copy;
-#elif CASE == 9 // a record assigned whole
+#elif CASE == 9  // a record assigned whole
     The::Data() = PlayerData{};
 #elif CASE == 10 // in a macro
     WRITE_CHIPS(data, 7);
