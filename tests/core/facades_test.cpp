@@ -9,6 +9,7 @@
 #include "support/game_fixture.h"
 
 #include <numeric>
+#include <utility>
 
 namespace Quorvel::Casino {
 namespace {
@@ -70,13 +71,15 @@ TEST_F(FacadeTest, AnalyticsWriteToTheLogOnlyWhenADeveloperAsks) {
         MyAnalytics::TrackPurchase("chips_1", 0.99, "EUR");
         MyAnalytics::TrackFirstStart();
     };
+    // The switch lasts for the whole run, so whatever ran before may have left it on.
+    const bool logged = std::exchange(Log::LOG_ENABLED, false);
     m_lines.clear();
     track();
     EXPECT_TRUE(m_lines.empty());
 
     Log::LOG_ENABLED = true;
     track();
-    Log::LOG_ENABLED = false;
+    Log::LOG_ENABLED = logged;
     EXPECT_EQ(m_lines,
               (std::vector<std::string>{"EVENT> name:Time_server_unavailable, location:0, value:0",
                                         "EVENT> name:round, table:kuwait, bet:500, spins:3, win:0",

@@ -12,6 +12,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 
+#include <utility>
+
 namespace Quorvel::Drive {
 
 Session::Session(Options options, Progress& progress) : m_options(std::move(options)), m_progress(progress) {
@@ -20,7 +22,7 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
                                              .language = m_options.language,
                                              .reachable = progress.online};
     // The game's own diagnostic lines, the wallet's among them, are kept for `expect-log`, and printed with --verbose.
-    Casino::Log::LOG_ENABLED = true;
+    m_logWasOn = std::exchange(Casino::Log::LOG_ENABLED, true);
     Console::SetSink([this](Console::Level level, const std::string& text) {
         constexpr std::size_t KEPT_LINES = 2000;
         if (m_lines.size() == 2 * KEPT_LINES) m_lines.erase(m_lines.begin(), m_lines.begin() + KEPT_LINES);
@@ -38,6 +40,7 @@ Session::~Session() {
     m_timeService.reset();
     m_display.reset();
     Console::SetSink({});
+    Casino::Log::LOG_ENABLED = m_logWasOn;
 }
 
 void Session::SetOption(const std::string& name, const std::string& value) {

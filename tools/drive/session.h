@@ -81,6 +81,8 @@ public:
 private:
     Options m_options;
     Progress& m_progress;
+    /// The log's switch as the session found it, given back when it ends.
+    bool m_logWasOn = false;
     std::optional<Display> m_display;
     std::optional<Casino::Game> m_game;
     FramePacer m_pacer;
