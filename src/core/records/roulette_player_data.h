@@ -167,9 +167,15 @@ struct RoulettePlayerData {
     void KeepContext(const RoulettePlayerData& replaced) { totalBeside = replaced.totalBeside; }
 
     /// Which of the three live sequences each strategy's run plays down: 0 Fibonacci's, 1 Labouchère's, 2 the reverse
-    /// Labouchère's, −1 none. The strategies' table is checked against it.
-    static constexpr std::array<int, RecordSizes::TOTAL_STRATEGIES> SEQUENCE_OF_STRATEGY{-1, -1, -1, 0,  -1, 1, 2,
-                                                                                         -1, -1, -1, -1, -1, -1};
+    /// Labouchère's, −1 none, as for every strategy not named here. The strategies' table is checked against it.
+    static constexpr std::array<int, RecordSizes::TOTAL_STRATEGIES> SEQUENCE_OF_STRATEGY = [] {
+        std::array<int, RecordSizes::TOTAL_STRATEGIES> sequences{};
+        sequences.fill(-1);
+        sequences[3] = 0;
+        sequences[5] = 1;
+        sequences[6] = 2;
+        return sequences;
+    }();
     /// The live sequence of the strategy, if it plays one.
     const std::vector<std::int64_t>* SequenceOf(int strategy) const;
 
