@@ -15,6 +15,8 @@
 #include "support/balances.h"
 #include "support/game_fixture.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace Quorvel::Casino::Blackjack {
@@ -30,6 +32,12 @@ protected:
         game = Scenes::Load("SceneBlackjack")->Top().FindInChildren<BlackjackController>();
         Step();
         game->Initialize();
+    }
+    /// Opens the table with the human on the given seats, a hand on each.
+    void OpenWithHumanOn(std::array<bool, BlackjackPlayerData::SEATS> seats) {
+        Record().playerYouActive = seats;
+        Record().numberOfPlayers = int(std::ranges::count(seats, true));
+        Open();
     }
     /// Bets are taken and the betting buttons show.
     bool BetsTaken() const {
@@ -224,11 +232,7 @@ TEST_F(BlackjackNearlyEmptyShoe, TheShadesOfTheCutLieOverAllTheLockedCardsOfThei
 /// The human on seats 0 and 2.
 class BlackjackTwoHands : public BlackjackTableTest {
 protected:
-    BlackjackTwoHands() : BlackjackTableTest(true) {
-        Record().playerYouActive = {true, false, true};
-        Record().numberOfPlayers = 2;
-        Open();
-    }
+    BlackjackTwoHands() : BlackjackTableTest(true) { OpenWithHumanOn({true, false, true}); }
 };
 
 TEST_F(BlackjackTwoHands, TheBettingSeatsNamePulsesDownToNothingAndBackInTwoSeconds) {
@@ -263,6 +267,20 @@ class BlackjackShapes : public TableGameTest, public testing::WithParamInterface
 protected:
     BlackjackShapes() : TableGameTest(GetParam()) { Open(); }
     explicit BlackjackShapes(bool /*later*/) : TableGameTest(GetParam()) {}
+
+    /// One unit of the reference screen, in world units, at this shape.
+    static float Unit() { return Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect()); }
+
+    /// One chip bet and the round dealt, the dealer's two cards lying on the table.
+    void BetAndDeal() {
+        BottomBarBlackjack& bar = *game->bottomBar;
+        ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
+        bar.PlaceChip(*bar.chips[6], false);
+        Run(0.5f);
+        bar.PlayerReady(false);
+        ASSERT_TRUE(RunUntil([&] { return game->dealer->LeftHand->cards.size() >= 2; }, 20));
+        Run(1);
+    }
 
     /// The printed words of the felt, each with points over the height of its capitals all along its bent line.
     std::vector<std::pair<const Object*, std::vector<Vec2>>> FeltLetters() const {
@@ -311,14 +329,8 @@ protected:
 // A question about a card stands beside it, so that the card stays in sight: the insurance bubble beside the
 // dealer's ace leaves it, the dealer's chips and the discard tray uncovered, and the screen round it.
 TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
-    BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
-    bar.PlaceChip(*bar.chips[6], false);
-    Run(0.5f);
-    bar.PlayerReady(false);
+    ASSERT_NO_FATAL_FAILURE(BetAndDeal());
     HandBlackjack& dealer = *game->dealer->LeftHand;
-    ASSERT_TRUE(RunUntil([&] { return dealer.cards.size() >= 2; }, 20));
-    Run(1);
     Object& ace = dealer.cards[0]->Owner();
     HelperBlackjack::Self->CreateBubble("insure", "insure_message", ace, [] {}, [] {}, "info_insurance", false);
     Run(1);
@@ -329,7 +341,7 @@ TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
     ASSERT_TRUE(asked);
     const Rect bubble = asked->Child("Panel").WorldRect();
     // Clear of the ace by more than a hair, or it reads as lying on it.
-    const float unit = Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect());
+    const float unit = Unit();
     const Rect card = ace.WorldRect();
     EXPECT_TRUE(bubble.max.x < card.min.x - 16 * unit || bubble.min.x > card.max.x + 16 * unit) << "by the ace";
     EXPECT_FALSE(bubble.Overlaps(game->dealerRack->Parent()->Child("Rack").WorldRect())) << "over the dealer's chips";
@@ -344,15 +356,9 @@ TEST_P(BlackjackShapes, AQuestionsBubbleLeavesTheCardItAsksAboutInSight) {
 // The hint of a wide-open question reads inside its bubble in every language: its lines keep off the bubble's rim and
 // off the yes and no buttons beside them, at a size that still reads.
 TEST_P(BlackjackShapes, AnOpenHintsWordsStandInsideItsBubble) {
-    BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
-    bar.PlaceChip(*bar.chips[6], false);
-    Run(0.5f);
-    bar.PlayerReady(false);
+    ASSERT_NO_FATAL_FAILURE(BetAndDeal());
     HandBlackjack& dealer = *game->dealer->LeftHand;
-    ASSERT_TRUE(RunUntil([&] { return dealer.cards.size() >= 2; }, 20));
-    Run(1);
-    const float unit = Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect());
+    const float unit = Unit();
     for (const std::string_view language : Texts::LANGUAGES) {
         Texts::SetLanguage(language);
         HelperBlackjack::Self->CreateBubble(
@@ -377,14 +383,8 @@ TEST_P(BlackjackShapes, AnOpenHintsWordsStandInsideItsBubble) {
 
 // The dealer's cards lie side by side: no corner of the up card lies under the hole card.
 TEST_P(BlackjackShapes, TheDealersUpCardReadsWholeBesideTheHoleCard) {
-    BottomBarBlackjack& bar = *game->bottomBar;
-    ASSERT_TRUE(RunUntil([&] { return BetsTaken(); }, 10));
-    bar.PlaceChip(*bar.chips[6], false);
-    Run(0.5f);
-    bar.PlayerReady(false);
+    ASSERT_NO_FATAL_FAILURE(BetAndDeal());
     HandBlackjack& dealer = *game->dealer->LeftHand;
-    ASSERT_TRUE(RunUntil([&] { return dealer.cards.size() >= 2; }, 20));
-    Run(1);
     const Object& up = dealer.cards[0]->Owner();
     const Object& hole = dealer.cards[1]->Owner();
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}})
@@ -401,7 +401,7 @@ TEST_P(BlackjackShapes, ABetOfManyValuesStandsInItsRing) {
     }
     const PlayerBlackjack& seat = game->Seat(1);
     const Rect name = seat.textName->Owner().WorldRect();
-    const float unit = Screen::WORLD_HEIGHT / std::max(1080.f, 1920 / Screen::Aspect());
+    const float unit = Unit();
     int columns = 0;
     for (const Object* column : seat.LeftBetField->Owner().Children()) {
         ++columns;
@@ -414,11 +414,7 @@ TEST_P(BlackjackShapes, ABetOfManyValuesStandsInItsRing) {
 /// The human on the two seats to the left, both dealt a pair to split against the dealer's 5.
 class BlackjackSplitShapes : public BlackjackShapes {
 protected:
-    BlackjackSplitShapes() : BlackjackShapes(true) {
-        Record().playerYouActive = {true, true, false};
-        Record().numberOfPlayers = 2;
-        Open();
-    }
+    BlackjackSplitShapes() : BlackjackShapes(true) { OpenWithHumanOn({true, true, false}); }
 };
 
 // Each hand of a split lies on a ring of its own, apart from the other and from the next seat's, with its cards and

@@ -2,6 +2,7 @@
 
 #include "engine/text/font_file.h"
 #include "engine/text/markup.h"
+#include "engine/text/texts.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -36,11 +37,9 @@ hb_font_t* ShaperOf(Font font) {
 std::vector<hb_codepoint_t> Decode(std::string_view text) {
     std::vector<hb_codepoint_t> characters;
     while (!text.empty()) {
-        utf8proc_int32_t character = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                             utf8proc_ssize_t(text.size()), &character);
-        if (character != '\r') characters.push_back(length > 0 ? character : 0xfffd);
-        text.remove_prefix(length > 0 ? length : 1);
+        const auto [character, length] = Texts::FirstLetter(text);
+        if (character != U'\r') characters.push_back(character.value_or(0xfffd));
+        text.remove_prefix(length);
     }
     return characters;
 }
@@ -137,21 +136,17 @@ bool CanDraw(char32_t character) {
 std::string Verbatim(std::string_view bytes) {
     std::string shown;
     while (!bytes.empty()) {
-        utf8proc_int32_t character = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
-                                             utf8proc_ssize_t(bytes.size()), &character);
-        if (length <= 0) {
+        const auto [character, length] = Texts::FirstLetter(bytes);
+        if (!character)
             shown += fmt::format("\\x{:02X}", std::uint8_t(bytes.front()));
-            bytes.remove_prefix(1);
-            continue;
-        }
-        if (character == '<')
+        else if (*character == '<')
             shown += ESCAPED_LESS_THAN;
-        else if (!CanDraw(char32_t(character)))
-            shown += character < 0x100 ? fmt::format("\\x{:02X}", character) : fmt::format("\\u{{{:X}}}", character);
+        else if (!CanDraw(*character))
+            shown += *character < 0x100 ? fmt::format("\\x{:02X}", std::uint32_t(*character))
+                                        : fmt::format("\\u{{{:X}}}", std::uint32_t(*character));
         else
-            shown += bytes.substr(0, std::size_t(length));
-        bytes.remove_prefix(std::size_t(length));
+            shown += bytes.substr(0, length);
+        bytes.remove_prefix(length);
     }
     return shown;
 }

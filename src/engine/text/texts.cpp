@@ -93,21 +93,27 @@ std::string Get(std::string_view key, std::string_view first, std::string_view s
     return filled;
 }
 
+Letter FirstLetter(std::string_view text) {
+    utf8proc_int32_t letter = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         utf8proc_ssize_t(text.size()), &letter);
+    if (length <= 0) return {std::nullopt, std::min<std::size_t>(text.size(), 1)};
+    return {char32_t(letter), std::size_t(length)};
+}
+
 std::string ToUpper(std::string_view text) {
     std::string upper;
     while (!text.empty()) {
-        utf8proc_int32_t letter = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                             utf8proc_ssize_t(text.size()), &letter);
-        if (length <= 0) {
+        const auto [letter, length] = FirstLetter(text);
+        if (!letter) {
             upper += text.front();
-        } else if (letter == U'ß') {
+        } else if (*letter == U'ß') {
             upper += "SS";
         } else {
             utf8proc_uint8_t bytes[4];
-            upper.append(bytes, bytes + utf8proc_encode_char(utf8proc_toupper(letter), bytes));
+            upper.append(bytes, bytes + utf8proc_encode_char(utf8proc_toupper(utf8proc_int32_t(*letter)), bytes));
         }
-        text.remove_prefix(std::max<utf8proc_ssize_t>(length, 1));
+        text.remove_prefix(length);
     }
     return upper;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,13 @@ bool Has(std::string_view key);
 std::string Get(std::string_view key, std::string_view first, std::string_view second = {});
 
 std::string ToUpper(std::string_view text);
+
+/// The letter that a text in UTF-8 begins with, and the bytes it takes; a byte that begins no letter takes one byte and
+/// gives no letter.
+struct Letter {
+    std::optional<char32_t> code;
+    std::size_t length;
+};
+Letter FirstLetter(std::string_view text);
 
 } // namespace Quorvel::Texts
