@@ -77,7 +77,7 @@ void BuildWheel(const Stage& stage) {
         const float parked = -canvas.Size().x / 2 - WHEEL_REACH;
         center.SetAnchoredX(parked);
         view.SetWheelShift(WHEEL_X - parked);
-        const float scale = Screen::Aspect() >= 1.9f ? 0.9f : 1;
+        const float scale = Screen::Aspect() >= WIDE_ASPECT ? 0.9f : 1;
         bowl.SetScale(scale);
         wheel.SetWheelScale(scale);
     };

@@ -4,6 +4,7 @@
 #include "core/defs/sorting_order.h"
 #include "core/time/network_tools_roulette.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
@@ -69,6 +70,12 @@ Stage AddComponents(Object& main, Object& canvas) {
 RouletteTable::TableParts BuildLayout(const Stage& stage) {
     Roulette::RouletteController& game = stage.game;
     Object& canvasLayout = AddGroup(stage.canvas, "CanvasLayout", {0, FELT_Y});
+    // On a wide screen the table lies a little lower; so it does for each new shape.
+    const auto fit = [&canvasLayout] {
+        canvasLayout.SetAnchoredY(FELT_Y - (Screen::Aspect() >= WIDE_ASPECT ? WIDE_TABLE_DROP : 0));
+    };
+    fit();
+    Screen::Reshaped().Connect(canvasLayout, fit);
     const RouletteTable::TableParts table =
         RouletteTable::BuildTable(game.Owner(), AddGroup(canvasLayout, "Cloth", {60, 0}));
     game.view->canvasLayout = canvasLayout;
