@@ -3,7 +3,7 @@
 #
 # Follows docs/architecture.md's "Adding a slot machine" and "Adding a strategy" to the letter in a copy of the source:
 # a machine is its row, its file, its pictures and its texts; a strategy its row, the record's count and its texts.
-# Nothing else is touched. The copy (in FOLDER, build-rows by default) is built as the source is, so that the compiler
+# The machine's pictures are the files that the guide names, read from the guide itself. Nothing else is touched. The copy (in FOLDER, build-rows by default) is built as the source is, so that the compiler
 # cache makes all but what the rows reach a hit, and tests/guides/new_rows.journey plays both from the lobby. Then the
 # slots' and strategies' tests and journeys run on the copy, so that none of them holds a count of its own, but for the
 # journey that walks the menu to its last card, which the guide names.
@@ -27,7 +27,19 @@ rows.write_text(text[:last] + row + text[last:])
 machine = json.loads(pathlib.Path("data/slots/slot1.json").read_text())
 machine["name"] = "SLOT4"
 pathlib.Path("data/slots/slot4.json").write_text(json.dumps(machine))
-shutil.copytree("assets/art/slots/sports", "assets/art/slots/fixture")
+# The pictures are the files that the guide's list of them names, taken from a theme that has them, and no others.
+guide = pathlib.Path("docs/architecture.md").read_text()
+section = guide[guide.index("## Adding a slot machine"):]
+section = section[:section.index("\n## ", 1)]
+listed = next(item for item in section.split("\n- ") if item.startswith("its pictures in"))
+listed = listed[:listed.index(";")]
+for first, stem, low, high in re.findall(r"(`([a-z_]+)(\d+)` to `\2(\d+)`)", listed):
+    listed = listed.replace(first, " ".join(f"`{stem}{n}`" for n in range(int(low), int(high) + 1)))
+files = [name if name.endswith(".svg") else name + ".svg" for name in re.findall(r"`([^`]*)`", listed) if "/" not in name]
+pathlib.Path("assets/art/slots/fixture").mkdir()
+for name in files:
+    shutil.copy(pathlib.Path("assets/art/slots/sports") / name, pathlib.Path("assets/art/slots/fixture") / name)
+print("the machine's pictures, as the guide lists them:", " ".join(files))
 texts = pathlib.Path("data/texts/slots.json")
 table = json.loads(texts.read_text())
 table["slots_fixture"] = ["Fixture"] * 7
