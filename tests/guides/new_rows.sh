@@ -18,7 +18,7 @@ cd "$copy"
 # The machine: its row, its file, its pictures and its texts.
 python3 - <<'PY'
 import json, pathlib, re, shutil
-rows = pathlib.Path("src/core/defs/machines.h")
+rows = pathlib.Path("src/core/defs/slot_machines.h")
 text = rows.read_text()
 last = text.index("};\ninline constexpr int MACHINE_COUNT")
 row = ('    MachineKind{"slot4", "SLOT4", "fixture", "Sports_", "slots_fixture", Color::Hex(0x8a2be2), 10, 1\'000, '
