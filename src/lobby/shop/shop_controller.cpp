@@ -22,16 +22,16 @@ void ShopController::Start() {
     shopItemDailyRewardActive = shopItemPiggyBankActive = true;
 }
 
-void ShopController::AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
-    The::EffectManager().CreditChips(value, reason, m_lobbyController->TotalBarText, pos,
-                                     m_lobbyController->totalIcon->WorldPosition());
+void ShopController::AddChipsToTotal(std::int64_t value, std::string_view reason, FlightEnd from) {
+    The::EffectManager().CreditChips(value, reason, m_lobbyController->TotalBarText, std::move(from),
+                                     *m_lobbyController->totalIcon);
     The::SaveData();
     m_lobbyController->SetCasinoSettings();
 }
 
-void ShopController::AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
-    The::EffectManager().CreditDiamonds(value, reason, m_lobbyController->DiamondsBarText, pos,
-                                        m_lobbyController->diamondIcon->WorldPosition());
+void ShopController::AddDiamondsToTotal(std::int64_t value, std::string_view reason, FlightEnd from) {
+    The::EffectManager().CreditDiamonds(value, reason, m_lobbyController->DiamondsBarText, std::move(from),
+                                        *m_lobbyController->diamondIcon);
     The::SaveData();
 }
 

@@ -41,7 +41,7 @@ bool DiamondsCard::Buy() {
 }
 
 void DiamondsCard::Pay() {
-    m_shop->AddDiamondsToTotal(Shop::DIAMONDS_REWARD[m_id], "diamonds pack", m_iconDiamond->WorldPosition());
+    m_shop->AddDiamondsToTotal(Shop::DIAMONDS_REWARD[m_id], "diamonds pack", *m_iconDiamond);
 }
 
 void DiamondsCard::OnClickClaim() {
