@@ -60,8 +60,7 @@ void Flight::Awake() {
         sprite.Add<Image>(m_plan.sprite).SetFit(Image::Fit::Contain);
         m_legs.push_back({.sprite = sprite});
     }
-    Place();
-    Screen::Reshaped().Connect(*this, [this] { Place(); });
+    Screen::LayOut(*this, [this] { Place(); });
     StartRoutine(Run());
 }
 

@@ -17,7 +17,7 @@ constexpr float DURATION_SHADOW_FADE = 0.1f;
 void TutorialScript::Start() {
     // A change of the screen's shape moves the real controls at once, and their copies with them: a tap may come
     // before the next frame.
-    Screen::Reshaped().Connect(*this, &TutorialScript::Follow);
+    Screen::LayOut(*this, &TutorialScript::Follow);
     shadow->SetActive(false);
     ShowStep(Record().tutorialStep);
     StartRoutine(BeginCoroutine());

@@ -74,7 +74,8 @@ void ChipItem::FlyAway(FlightEnd to, float duration) {
 }
 
 void ChipItem::Awake() {
-    Screen::Reshaped().Connect(*this, [this] {
+    // At rest, the chip lies in its pile, which keeps its place; on its way, the path finds its ends again.
+    Screen::LayOut(*this, [this] {
         if (m_flight.IsPlaying()) Owner().SetWorldPosition(m_path(m_share));
     });
 }
