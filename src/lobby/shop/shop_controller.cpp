@@ -113,7 +113,7 @@ Routine ShopController::BreakPiggyBankCoroutine() {
     const std::int64_t balance = std::max<std::int64_t>(0, std::exchange(data.piggyBankBalance, 0));
     data.piggyBankFull = false;
     PlaySoundBreakPiggyBank();
-    AddChipsToTotal(balance, "piggy bank", m_piggyBank->picture->Owner().WorldPosition());
+    AddChipsToTotal(balance, "piggy bank", m_piggyBank->picture->Owner());
     ChallengeHooks::BreakPiggyBank();
     co_await m_piggyBank->DrainCoroutine(balance);
     EnableScrollAndPressInstant();
