@@ -90,7 +90,13 @@ Tween ChipItem::Fly(std::function<Vec2(float)> path, float duration) {
     return m_flight;
 }
 
+void ChipItem::Leave(Object& layer) {
+    m_left = PointOf(*Owner().Parent(), Owner().LocalPosition());
+    Owner().SetParent(layer);
+}
+
 FlightEnd ChipItem::Here() const {
+    if (m_left) return *m_left;
     return PointOf(*Owner().Parent(), Owner().LocalPosition());
 }
 

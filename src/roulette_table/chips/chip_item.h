@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+#include <optional>
+
 namespace Quorvel::Casino::RouletteTable {
 
 /// A chip that is drawn on the table. It is only a picture: the bets are in the `BetTable`.
@@ -27,6 +29,8 @@ public:
 
     void FlyIn(FlightEnd from, FlightEnd to, float startScale, float duration);
     void FadeIn();
+    /// Off its pile into the layer that flights cross. Its flight sets out from the pile's place as that moves.
+    void Leave(Object& layer);
 
     // Each of these ends with the chip's destruction.
 
@@ -42,11 +46,12 @@ private:
     /// Moves the chip along a path from its share of the way to a world point, which is asked again at each step and
     /// when the screen changes shape.
     Tween Fly(std::function<Vec2(float)> path, float duration);
-    /// Where the chip stands now, in the space of the layer that holds it.
+    /// Where the chip left its pile, or else where it stands now, in the space of what holds it.
     FlightEnd Here() const;
     void DestroyAfter(float seconds);
 
     int m_chipValueId;
+    std::optional<FlightEnd> m_left;
     std::function<Vec2(float)> m_path;
     float m_share = 0;
     Tween m_flight;

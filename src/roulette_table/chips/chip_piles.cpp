@@ -101,7 +101,7 @@ ChipPiles::Pile& ChipPiles::PileOn(int positionId) {
 ChipItem& ChipPiles::TakeTop(Pile& pile) {
     ChipItem& chip = *pile.chips.back();
     pile.chips.pop_back();
-    chip.Owner().SetParent(*overlay);
+    chip.Leave(*overlay);
     return chip;
 }
 
