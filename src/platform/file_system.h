@@ -34,6 +34,11 @@ public:
     virtual bool FlushFolder(const std::filesystem::path& folder);
 };
 
+/// What lies at a path, a link not followed: nothing, a regular file, or anything else (a link, a folder, a pipe, a
+/// device, a socket).
+enum class Entry { None, RegularFile, Other };
+Entry EntryAt(const std::filesystem::path& path);
+
 /// Keeps a folder for one holder at a time, across processes. The system lets go when the holder's process ends,
 /// however it ends, so a copy of the game that died leaves nothing behind that keeps the next one out.
 class FolderLock {
@@ -48,6 +53,8 @@ public:
     bool Take(const std::filesystem::path& folder);
     void Release();
     bool IsHeld() const { return m_descriptor >= 0; }
+    /// Whether the folder held is the one at that path now, and not one that was renamed or removed since.
+    bool Holds(const std::filesystem::path& folder) const;
 
 private:
     int m_descriptor = -1;

@@ -165,6 +165,8 @@ struct RoulettePlayerData {
     /// yet paid was laid. A load keeps the one of the record that it replaces.
     std::int64_t totalBeside = std::numeric_limits<std::int64_t>::max();
     void KeepContext(const RoulettePlayerData& replaced) { totalBeside = replaced.totalBeside; }
+    /// Not saved: whether the file this record was read from held a usable `tutorial`.
+    bool tutorialTaken = false;
 
     /// Which of the three live sequences each strategy's run plays down: 0 Fibonacci's, 1 Labouchère's, 2 the reverse
     /// Labouchère's, −1 none, as for every strategy not named here. The strategies' table is checked against it.
