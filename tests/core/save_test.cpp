@@ -1056,6 +1056,7 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
                 master.m_saveFailingCause->ShownText(),
                 testing::AllOf(testing::HasSubstr(Device::DataFolder().string()), testing::HasSubstr(test.cause)));
             // Playing on puts the notice away while saving still fails.
+            Run(MasterController::NOTICE_CALM_SECONDS);
             Tap(*master.m_saveFailing->Find("Panel/PlayOn"));
             Run(2.5f);
             EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
@@ -1070,7 +1071,7 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
             3);
         TakeWarnings();
 
-        // Once it fails again, it is told again, and closing the game is one tap away.
+        // Once it fails again, it is told again, and closing the game is one question away.
         {
             WithoutOverride asAnyPlayer;
             test.fail();
@@ -1082,13 +1083,77 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
             EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
             test.fail();
             SaveStamped(5);
-            Run(0.5f);
+            Run(0.5f + MasterController::NOTICE_CALM_SECONDS);
+            Tap(*master.m_saveFailing->Find("Panel/Close"));
+            EXPECT_FALSE(Application::IsQuitRequested());
+            Run(MasterController::QUESTION_CALM_SECONDS);
             Tap(*master.m_saveFailing->Find("Panel/Close"));
             EXPECT_TRUE(Application::IsQuitRequested());
             test.mend();
         }
         TakeWarnings();
     }
+}
+
+// The notice opens by itself a moment after a save fails, over the table that the player may be tapping: taps meant for
+// the red field, which lies under its Close game button, go neither to the table nor to the notice while it settles,
+// and from then on as many taps in one place never close the game. Closing it takes a second tap where the question
+// puts the button.
+TEST_F(SaveTest, ANoticeThatOpensByItselfTakesNoTapMeantForWhatWasUnderIt) {
+    Stamp(4);
+    SetChips(The::Data(), 1'000'000);
+    The::PlayerManager().Save();
+    Kill();
+    StartServices(true);
+    Run(5);
+    const MasterController& master = *The::GameManager().Master;
+    const Object& red =
+        Scenes::Find("SceneRoulette")->Top().Child("Roulette/CanvasLayout/Cloth/Layout/European/Fields/Red");
+    const Object& close = *master.m_saveFailing->Find("Panel/Close");
+    Tap(red);
+    Run(0.5f);
+    EXPECT_GT(The::RouletteData().bet, 0);
+    const std::int64_t bet = The::RouletteData().bet;
+    FaultyDisk disk;
+    disk.fails = [](const fs::path&) { return true; };
+    The::SaveData();
+    Run(0.1f);
+    ASSERT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+    ASSERT_TRUE(close.WorldRect().Overlaps(red.WorldRect()));
+    // Taps as fast as a finger goes, on the red field's place.
+    for (int tap = 0; tap < 24; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap(red);
+        Run(0.15f);
+        EXPECT_FALSE(Application::IsQuitRequested());
+        if (!master.m_saveFailing->IsActiveInHierarchy()) break;
+        EXPECT_EQ(The::RouletteData().bet, bet);
+    }
+    EXPECT_FALSE(Application::IsQuitRequested());
+    TakeWarnings();
+
+    EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+
+    // Told again, the player closes the game on purpose: the button, then the question's, which lies elsewhere.
+    disk.fails = [](const fs::path&) { return false; };
+    Run(1.5f);
+    disk.fails = [](const fs::path&) { return true; };
+    The::SaveData();
+    Run(0.5f);
+    const Object& playOn = *master.m_saveFailing->Find("Panel/PlayOn");
+    const Vec2 closeAt = close.WorldRect().Center();
+    Tap(close);
+    EXPECT_THAT(master.m_saveFailingNote->ShownText(), testing::Not(testing::StartsWith("Close the game")));
+    Run(MasterController::NOTICE_CALM_SECONDS);
+    Tap(close);
+    EXPECT_THAT(master.m_saveFailingNote->ShownText(), testing::StartsWith("Close the game now?"));
+    EXPECT_EQ(playOn.WorldRect().Center(), closeAt);
+    Tap(close);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Run(MasterController::QUESTION_CALM_SECONDS);
+    Tap(close);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    TakeWarnings();
 }
 
 TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {
