@@ -98,10 +98,10 @@ Dialog& BuildSaveFailingNotice(Object& canvas, MasterController& master) {
     TextStyle note = Styles::Muted(32);
     note.wrap = true;
     master.m_saveFailingNote = AddLabel(panel, "Text", Tr("save_failing_text"), {0, -60}, {1080, 140}, note);
-    FacedButton& close = AddButton(panel, "Close", {.text = Tr("close_game"), .size = {340, 96}, .tone = Tone::Red});
+    FacedButton& close = AddButton(panel, "Close", {.text = Tr("close_game"), .size = {420, 96}, .tone = Tone::Red});
     close.onClick.Connect(master, &MasterController::PressedCloseFromNotice);
     master.m_saveFailingClose = close.Owner();
-    FacedButton& playOn = AddButton(panel, "PlayOn", {.text = Tr("play_on"), .size = {340, 96}, .tone = Tone::Green});
+    FacedButton& playOn = AddButton(panel, "PlayOn", {.text = Tr("play_on"), .size = {420, 96}, .tone = Tone::Green});
     playOn.onClick.Connect(master, &MasterController::PressedPlayOn);
     master.m_saveFailingPlayOn = playOn.Owner();
     return dialog;

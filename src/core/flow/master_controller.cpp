@@ -1,5 +1,6 @@
 #include "core/flow/master_controller.h"
 
+#include "core/defs/aspect_steps.h"
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
 #include "engine/device/device.h"
@@ -73,8 +74,7 @@ Controller* LoadHidden(std::string_view sceneName) {
 
 void MasterController::Awake() {
     m_splashX = m_splash->LocalPosition().x;
-    FitScreen();
-    Screen::Reshaped().Connect(*this, &MasterController::FitScreen);
+    Screen::LayOut(*this, &MasterController::FitScreen);
     m_splash->SetAlpha(0).SetActive(m_runStartUp);
     m_loadingMessage->SetActive(false);
     m_unreadableMessage->SetActive(false);
@@ -84,7 +84,7 @@ void MasterController::Awake() {
 }
 
 void MasterController::FitScreen() {
-    m_splash->SetLocalX(m_splashX + (Screen::Aspect() < 1.34f ? -50 : 0));
+    m_splash->SetLocalX(m_splashX + AspectSteps::Now(AspectSteps::Row::StartLogoX));
 }
 
 void MasterController::Start() {
@@ -223,7 +223,7 @@ void MasterController::SetSaveFailingAsking(bool asking) {
     m_saveFailingNote->SetKey(asking ? "save_failing_close_question" : "save_failing_text");
     // The one that closes the game trades places with the one that plays on, so that a second tap where the first
     // landed never closes it.
-    constexpr Vec2 LEFT{-200, -230}, RIGHT{200, -230};
+    constexpr Vec2 LEFT{-230, -230}, RIGHT{230, -230};
     m_saveFailingClose->At(asking ? RIGHT : LEFT);
     m_saveFailingPlayOn->At(asking ? LEFT : RIGHT);
 }
