@@ -59,7 +59,7 @@ void PlayerManager::Start() {
         RouletteData.tutorial = false;
         RouletteData.tutorialStep = 0;
     } else if (tutorialAbandoned) {
-        Data.ReplaceWith({});
+        StartAfresh(Data);
         RouletteData = {};
     }
     // 2. What the saves decide for this run, and what the last scene handed over.
@@ -203,7 +203,7 @@ void PlayerManager::RetryWrites() {
 
 void PlayerManager::RemoveSavedData() {
     Preferences = {};
-    Data.ReplaceWith({});
+    StartAfresh(Data);
     DataAvatar = {};
     RouletteData = {};
 }
