@@ -26,9 +26,6 @@ inline constexpr float BOTTOM_BAR_HEIGHT = 172;
 /// The middle of the felt between the two bars.
 inline constexpr float FELT_Y = (BOTTOM_BAR_HEIGHT - TOP_BAR_HEIGHT) / 2;
 inline constexpr Vec2 SPIN_BUTTON_SIZE{312, 128};
-/// From this ratio of the screen's width to its height on, the wheel is drawn smaller and the table lies lower.
-inline constexpr float WIDE_ASPECT = 1.9f;
-inline constexpr float WIDE_TABLE_DROP = 10;
 
 /// What all panels share: the canvas, and the components of the scene's main object.
 struct Stage {
