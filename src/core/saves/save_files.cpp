@@ -51,6 +51,9 @@ fs::path folderPath;
 bool anotherFolder = false;
 /// Names that were refused, each reported once.
 std::set<std::string> refused;
+/// The text of each file as this run last read or wrote it, which a write need not repeat.
+std::map<std::string, std::string, std::less<>> onDisk;
+Tally tally;
 const char* Describe(int error) {
     return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
 }
@@ -85,12 +88,19 @@ bool IsFlushed() {
 /// Keeps the steps before and after it in order across a power cut. Not every file system can, which is no reason
 /// to give up the save.
 void FlushNames() {
-    if (IsFlushed()) Disk().FlushFolder(Device::DataFolder());
+    if (!IsFlushed()) return;
+    Disk().FlushFolder(Device::DataFolder());
+    ++tally.flushes;
 }
 
-bool Commit(const std::string& name) {
+/// Renames "<name>.tmp" over the file, whose text is then `text`, or unknown without one.
+bool Commit(const std::string& name, const std::string* text = nullptr) {
     if (!Disk().Rename(PathOf(name, ".tmp"), PathOf(name))) return false;
     seen[name] = IdentityOf(PathOf(name), false);
+    if (text)
+        onDisk[name] = *text;
+    else
+        onDisk.erase(name);
     return true;
 }
 
@@ -116,6 +126,7 @@ bool IsOurs(std::span<const File> group) {
                              folder.string());
         folderAtStart = now;
         seen.clear();
+        onDisk.clear();
         anotherFolder = true;
     }
     std::vector<std::string> strangers;
@@ -174,7 +185,7 @@ std::vector<std::string> Unmoved(std::span<const std::string> group) {
 
 bool Recover(std::span<const std::string> group) {
     if (Exists(PathOf(group.front(), ".tmp"))) return TakeBack(group);
-    return std::ranges::all_of(Unmoved(group), Commit);
+    return std::ranges::all_of(Unmoved(group), [](const std::string& name) { return Commit(name); });
 }
 
 namespace {
@@ -185,6 +196,16 @@ bool WriteGroup(std::span<const File> group) {
     for (const File& file : group) names.push_back(file.name);
     if (!Recover(names)) return false;
 
+    // Only the files whose text changed, and the first one with them, which is the moment at which they count.
+    std::vector<const File*> changed;
+    for (const File& file : group)
+        if (const auto known = onDisk.find(file.name); known == onDisk.end() || known->second != file.text)
+            changed.push_back(&file);
+    if (changed.empty()) return true;
+    if (changed.front() != &group.front()) changed.insert(changed.begin(), &group.front());
+    names.clear();
+    for (const File* file : changed) names.push_back(file->name);
+
     // Until the first rename nothing counts, so a failure takes every ".tmp" back, not to fill a full disk further.
     const auto fail = [&names] {
         const int cause = errno;
@@ -192,17 +213,21 @@ bool WriteGroup(std::span<const File> group) {
         errno = cause;
         return false;
     };
-    const bool several = group.size() > 1;
-    for (const File& file : group) {
-        if (!Disk().Write(PathOf(file.name, ".tmp"), file.text, IsFlushed())) return fail();
+    const bool several = changed.size() > 1;
+    for (const File* file : changed) {
+        if (!Disk().Write(PathOf(file->name, ".tmp"), file->text, IsFlushed())) return fail();
+        if (IsFlushed()) ++tally.flushes;
         if (several) FlushNames();
     }
-    if (!Commit(names.front())) return fail();
+    if (!Commit(names.front(), &changed.front()->text)) return fail();
     FlushNames();
-    for (const std::string& name : names | std::views::drop(1)) {
-        if (!Commit(name)) return false;
+    for (const File* file : changed | std::views::drop(1)) {
+        if (!Commit(file->name, &file->text)) return false;
         FlushNames();
     }
+    ++tally.saves;
+    tally.files += int(changed.size());
+    for (const File* file : changed) tally.bytes += file->text.size();
     return true;
 }
 
@@ -238,7 +263,11 @@ Contents Fetch(const std::string& name) {
     std::optional<std::string> text = Disk().Read(PathOf(name), LARGEST_FILE);
     const int error = errno;
     seen[name] = IdentityOf(PathOf(name), false);
-    if (text) return {Outcome::Loaded, std::move(*text)};
+    onDisk.erase(name);
+    if (text) {
+        onDisk[name] = *text;
+        return {Outcome::Loaded, std::move(*text)};
+    }
     // A link that leads nowhere, as to a disk that is not there yet, is a save that cannot be read, not a new game.
     if (error == ENOENT && !seen[name]) return {};
     errno = error;
@@ -265,6 +294,7 @@ Outcome Parse(const std::string& name, const Contents& contents,
         const std::string aside = copy == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy);
         if (Disk().RenameAside(PathOf(name), PathOf(aside))) {
             seen[name].reset();
+            onDisk.erase(name);
             Console::Warning("SAVE> {} is damaged and is kept as {}; using defaults", name, aside);
             return Outcome::Damaged;
         }
@@ -276,10 +306,19 @@ Outcome Parse(const std::string& name, const Contents& contents,
 
 void BeginRun() {
     seen.clear();
+    onDisk.clear();
     refused.clear();
     anotherFolder = false;
     folderPath = Device::DataFolder();
     folderAtStart = IdentityOf(folderPath, true);
+}
+
+Tally Tally::operator-(const Tally& earlier) const {
+    return {saves - earlier.saves, files - earlier.files, bytes - earlier.bytes, flushes - earlier.flushes};
+}
+
+const Tally& Written() {
+    return tally;
 }
 
 void UseFileSystem(Platform::FileSystem* fileSystem) {
