@@ -190,6 +190,19 @@ bool Recover(std::span<const std::string> group) {
 
 namespace {
 
+/// Gives "<name>.tmp" the text of another file of the folder that already holds it, as this run wrote or read it, as
+/// a second name of that file rather than the same bytes written again: the roulette table keeps a copy of its record
+/// beside the one that the player's files hold. Either name is later replaced by a file of its own.
+bool Share(const File& file) {
+    for (const auto& [name, text] : onDisk)
+        if (name != file.name && text.size() == file.text.size() && text == file.text) {
+            const auto known = seen.find(name);
+            return known != seen.end() && known->second && IdentityOf(PathOf(name), false) == known->second &&
+                   Disk().Link(PathOf(name), PathOf(file.name, ".tmp"));
+        }
+    return false;
+}
+
 bool WriteGroup(std::span<const File> group) {
     if (!IsOurs(group)) return false;
     std::vector<std::string> names;
@@ -214,9 +227,13 @@ bool WriteGroup(std::span<const File> group) {
         return false;
     };
     const bool several = changed.size() > 1;
+    std::size_t bytes = 0;
     for (const File* file : changed) {
-        if (!Disk().Write(PathOf(file->name, ".tmp"), file->text, IsFlushed())) return fail();
-        if (IsFlushed()) ++tally.flushes;
+        if (!Share(*file)) {
+            if (!Disk().Write(PathOf(file->name, ".tmp"), file->text, IsFlushed())) return fail();
+            bytes += file->text.size();
+            if (IsFlushed()) ++tally.flushes;
+        }
         if (several) FlushNames();
     }
     if (!Commit(names.front(), &changed.front()->text)) return fail();
@@ -227,7 +244,7 @@ bool WriteGroup(std::span<const File> group) {
     }
     ++tally.saves;
     tally.files += int(changed.size());
-    for (const File* file : changed) tally.bytes += file->text.size();
+    tally.bytes += bytes;
     return true;
 }
 
