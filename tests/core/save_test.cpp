@@ -198,6 +198,70 @@ TEST_F(SaveTest, RequestsOfOneFrameWriteEachFileOnceInItsOrder) {
     EXPECT_EQ(roulette.at(117), "quickSpin");
 }
 
+TEST_F(SaveTest, OnlyTheFilesThatChangedAreWrittenWithTheFirstOfTheirGroup) {
+    The::PlayerManager().Save();
+    FaultyDisk disk;
+    const auto writesOf = [&disk](const std::function<void()>& change) {
+        const int before = disk.writes;
+        change();
+        The::PlayerManager().Save();
+        return disk.writes - before;
+    };
+    EXPECT_EQ(writesOf([] {}), 0);
+    // The player file marks the moment at which the pair counts, so it goes with the roulette file.
+    EXPECT_EQ(writesOf([] { The::RouletteData().resultSession = 5; }), 2);
+    EXPECT_EQ(writesOf([] { SetChips(The::Data(), 7); }), 1);
+    EXPECT_EQ(writesOf([] { The::Preferences().musicVolume = 0.5f; }), 1);
+    EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"], 0.5);
+
+    // The table's copy of its record is the roulette file under a second name, until either is replaced.
+    const std::string first = SerializeGameData(The::RouletteData());
+    PlayerManager::SaveGameDataLocal(The::RouletteData(), "roulette.dat");
+    EXPECT_EQ(disk.writes, 4);
+    EXPECT_EQ(fs::hard_link_count(m_dataFolder / "roulette.dat"), 2u);
+    EXPECT_EQ(writesOf([] { The::RouletteData().resultSession = 6; }), 2);
+    EXPECT_EQ(ReadFile("roulette.dat"), first);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+
+    // A save is never written through a name that another file shares.
+    Platform::FileSystem files;
+    ASSERT_TRUE(files.Link(m_dataFolder / ROULETTE, m_dataFolder / "shared"));
+    ASSERT_TRUE(files.Write(m_dataFolder / "shared", "{}", false));
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+    EXPECT_EQ(ReadFile("shared"), "{}");
+}
+
+// A save asked for in a moment of play waits for its end, at most as long as the moment allows, and a pause or a close
+// writes it at once. A kill meanwhile finds the records as the last save left them, with a save waiting.
+TEST_F(SaveTest, RequestsOfAMomentWaitForItsEndAndNoLongerThanItAllows) {
+    Run(1);
+    FaultyDisk disk;
+    PlayerManager& manager = The::PlayerManager();
+    manager.BeginMoment(2);
+    manager.SaveData();
+    Run(1.5f);
+    EXPECT_EQ(disk.writes, 0);
+    EXPECT_TRUE(manager.SavePending());
+    Run(0.6f);
+    EXPECT_GT(disk.writes, 0);
+    EXPECT_FALSE(manager.SavePending());
+
+    int writes = disk.writes;
+    manager.SaveData();
+    Run(1);
+    EXPECT_EQ(disk.writes, writes);
+    manager.EndMoment();
+    Run(0.05f);
+    EXPECT_GT(disk.writes, writes);
+
+    manager.BeginMoment(10);
+    SetChips(The::Data(), 33);
+    manager.SaveData();
+    Run(1);
+    m_engine->SetPaused(true);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 33);
+}
+
 TEST_F(SaveTest, ValuesComeBackExactly) {
     PlayerData& data = The::Data();
     SetChips(data, Money::MAX - 1);
