@@ -226,21 +226,22 @@ bool WriteGroup(std::span<const File> group) {
         errno = cause;
         return false;
     };
+    // The disk is waited for only where the order of the steps needs it across a power cut: every ".tmp" whole and
+    // named before the first rename, which must come before the others. A last rename that a power cut takes back
+    // leaves the files of an earlier save, or a ".tmp" that the next start completes.
     const bool several = changed.size() > 1;
     std::size_t bytes = 0;
-    for (const File* file : changed) {
+    for (const File* file : changed)
         if (!Share(*file)) {
             if (!Disk().Write(PathOf(file->name, ".tmp"), file->text, IsFlushed())) return fail();
             bytes += file->text.size();
             if (IsFlushed()) ++tally.flushes;
         }
-        if (several) FlushNames();
-    }
+    if (several) FlushNames();
     if (!Commit(names.front(), &changed.front()->text)) return fail();
-    FlushNames();
     for (const File* file : changed | std::views::drop(1)) {
+        if (file == changed[1]) FlushNames();
         if (!Commit(file->name, &file->text)) return false;
-        FlushNames();
     }
     ++tally.saves;
     tally.files += int(changed.size());
