@@ -68,6 +68,13 @@ public:
         return !Fails(to) && FileSystem::Rename(from, to);
     }
     bool Remove(const fs::path& file) override { return !Fails(file) && FileSystem::Remove(file); }
+    /// False for a file system that has no second names.
+    bool links = true;
+    bool Link(const fs::path& from, const fs::path& to) override {
+        if (links) return FileSystem::Link(from, to);
+        errno = EPERM;
+        return false;
+    }
 
 private:
     bool Fails(const fs::path& file) {
@@ -224,6 +231,12 @@ TEST_F(SaveTest, OnlyTheFilesThatChangedAreWrittenWithTheFirstOfTheirGroup) {
     EXPECT_EQ(writesOf([] { The::RouletteData().resultSession = 6; }), 2);
     EXPECT_EQ(ReadFile("roulette.dat"), first);
     EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+    // Where there are none, it gets the bytes.
+    disk.links = false;
+    PlayerManager::SaveGameDataLocal(The::RouletteData(), "roulette.dat");
+    EXPECT_EQ(disk.writes, 7);
+    EXPECT_EQ(fs::hard_link_count(m_dataFolder / "roulette.dat"), 1u);
+    EXPECT_EQ(ReadFile("roulette.dat"), ReadFile(ROULETTE));
 
     // A save is never written through a name that another file shares.
     Platform::FileSystem files;
