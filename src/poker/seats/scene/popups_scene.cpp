@@ -132,6 +132,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     EmojiListScript& list = layer.Add<EmojiListScript>();
     list.sounds = sounds;
     list.playersBtnEmoji = seat.EmojiButton();
+    list.clearBelow = BOTTOM_BAR_HEIGHT;
     list.playersEmoji = AddEmojiView(seat.Owner(), sounds);
     Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);
