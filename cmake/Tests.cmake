@@ -80,6 +80,11 @@ foreach(journey IN LISTS journeys)
     set_tests_properties(${folder}.journey.${name} PROPERTIES LABELS ${folder} TIMEOUT 600)
 endforeach()
 
+# The driver stopped by a signal in mid-play ends its game and leaves no temporary folder behind.
+add_test(NAME game.driver_stopped COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/game/driver_stopped.sh
+                                          $<TARGET_FILE:casino-drive>)
+set_tests_properties(game.driver_stopped PROPERTIES LABELS game)
+
 # The screen changes shape in mid-play: the journeys of tests/journeys/shapes/, and every screen and dialog that the
 # bench pictures, each compared after every change with a start at that shape, its lists and its pictures. Each plays
 # a start at every shape of its round too, so it is given long.
