@@ -88,7 +88,8 @@ add_test(NAME game.driver_stopped COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/gam
 set_tests_properties(game.driver_stopped PROPERTIES LABELS game)
 
 # The screen changes shape in mid-play: the journeys of tests/journeys/shapes/, and every screen and dialog that the
-# bench pictures, each compared after every change with a start at that shape.
+# bench pictures, each compared after every change with a start at that shape, its lists and its pictures. Each plays
+# a start at every shape of its round too, so it is given long.
 file(GLOB reshaped CONFIGURE_DEPENDS tests/journeys/shapes/*.journey bench/shots/*.journey bench/screens/*.journey)
 foreach(journey IN LISTS reshaped)
     cmake_path(GET journey STEM name)
@@ -96,7 +97,7 @@ foreach(journey IN LISTS reshaped)
     cmake_path(GET folder FILENAME folder)
     set(test shapes.${folder}.${name})
     add_test(NAME ${test} COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/shapes/reshape.sh ${CMAKE_BINARY_DIR} ${journey})
-    set_tests_properties(${test} PROPERTIES LABELS shapes TIMEOUT 900)
+    set_tests_properties(${test} PROPERTIES LABELS shapes TIMEOUT 1800)
 endforeach()
 
 # The set-up script for a user who is not root: without sudo, and refused by it.

@@ -31,7 +31,7 @@ void SlotsController::Start() {
     m_diamondsValue->SetText(Utilities::FormatMoney(The::Data().diamonds));
 
     m_infoButton->onClick.Connect(*this, &SlotsController::OnInfoButtonClick);
-    Screen::Reshaped().Connect(*this, [this] {
+    Screen::LayOut(*this, [this] {
         if (m_infoPlace > 0) PlaceInfo();
         PlaceTabs();
     });

@@ -431,7 +431,7 @@ void BuildAvatarLegacyScene(Scene& scene) {
     });
 
     // 7. A screen that takes another shape spreads the bands as a start at that shape does.
-    Screen::Reshaped().Connect(canvas, [&canvas, &root] {
+    Screen::LayOut(canvas, [&canvas, &root] {
         const Spread spread = SpreadFor(canvas.Size().y);
         canvas.Child("Title").SetAnchoredY(960 + spread.top);
         canvas.Child("Close").At({1750, 925 + spread.top});

@@ -34,7 +34,7 @@ void DialogAnimationScript::Awake() {
     shadow->SetActive(false);
     dialogWinningNumber->Owner().SetActive(false);
     statisticsWinningNumber->Owner().SetActive(false);
-    Screen::Reshaped().Connect(*this, &DialogAnimationScript::FollowShape);
+    Screen::LayOut(*this, &DialogAnimationScript::FollowShape);
 }
 
 void DialogAnimationScript::FollowShape() {

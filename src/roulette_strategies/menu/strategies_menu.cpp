@@ -46,8 +46,7 @@ bool IsBelow(const Object& object, const Object& ancestor) {
 void StrategiesMenu::Awake() {
     strategiesContent->SetScale(0).SetAlpha(0);
     m_arrowX = std::abs(arrowRight->LocalPosition().x);
-    FitScreen();
-    Screen::Reshaped().Connect(*this, &StrategiesMenu::FitScreen);
+    Screen::LayOut(*this, &StrategiesMenu::FitScreen);
 }
 
 void StrategiesMenu::FitScreen() {

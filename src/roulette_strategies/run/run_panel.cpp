@@ -96,7 +96,7 @@ Routine RunPanel::ActivateStrategyInfoCoroutine() {
 }
 
 void RunPanel::Awake() {
-    Screen::Reshaped().Connect(*this, &RunPanel::FitScreen);
+    Screen::LayOut(*this, &RunPanel::FitScreen);
 }
 
 float RunPanel::RestY() const {

@@ -90,7 +90,7 @@ void BuildMenu(StrategiesController& strategies, Object& root, Roulette::Roulett
         menu.contentFade[std::size_t(side)] = fade;
     }
     // A screen of another shape shades another width beyond the fades.
-    Screen::Reshaped().Connect(content, [&menu] {
+    Screen::LayOut(content, [&menu] {
         const float beyond = std::max(0.f, 540 * Screen::Aspect() - 960);
         const float more = beyond - std::exchange(menu.contentFadeBeyond, beyond);
         for (int side = 0; side < 2; ++side) {

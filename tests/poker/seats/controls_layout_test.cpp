@@ -6,6 +6,8 @@
 #include "engine/ui/label.h"
 #include "poker/seats/controls/game_controls.h"
 #include "poker/seats/controls/game_controls_btn.h"
+#include "poker/seats/dialogs/dialogs_script.h"
+#include "poker/seats/emoji/emoji_list_script.h"
 #include "poker/seats/seat/players_controller_script.h"
 #include "poker/seats/table_of_five.h"
 #include "poker/table/game_controller_poker.h"
@@ -64,6 +66,33 @@ TEST_P(PokerControlsLayout, ThePreActionsShareOneSizeOfLetters) {
         EXPECT_GE(sizes[0], 24) << language;
     }
     Texts::SetLanguage("en");
+}
+
+// The emoji picker, open over the table, leaves the choices made ahead of the turn below it in view, for a grid that
+// fits and for the tallest, scrolling one, and stays on the screen; so it does after a change of shape too.
+TEST_P(PokerControlsLayout, TheEmojiPickerLeavesThePreActionsInView) {
+    game->controls->ShowGameControlsIndirect();
+    const auto expectClear = [&](const std::string& when) {
+        const Rect screen{-Screen::WorldSize() / 2.f, Screen::WorldSize() / 2.f};
+        const Rect picker = game->scriptDialogs->dialogEmojiList->frame->WorldRect();
+        for (const auto& button : game->controls->gameControlIndirectBtn)
+            EXPECT_FALSE(picker.Overlaps(button->Owner().WorldRect())) << when << " " << button->Owner().Name();
+        EXPECT_TRUE(screen.Contains(picker.min) && screen.Contains(picker.max)) << when;
+    };
+    for (const bool all : {false, true}) {
+        if (all)
+            for (int set = 0; set < EmojiDefs::TOTAL_EMOJI_SETS; ++set)
+                The::Data().emojiUnlocked[set].assign(EmojiDefs::TOTAL_EMOJI_SET_COUNT[set], true);
+        game->scriptDialogs->ShowEmojiList();
+        Run(1);
+        ASSERT_TRUE(game->scriptDialogs->IsEmojiListActive());
+        expectClear(all ? "every emoji" : "the first emoji");
+        m_engine->SetScreenSize({2160, 1080});
+        expectClear("after a change to 2:1");
+        m_engine->SetScreenSize(GetParam());
+        game->scriptDialogs->HideEmojiList();
+        Run(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PokerControlsLayout, SCREEN_SHAPES, ShapeName);

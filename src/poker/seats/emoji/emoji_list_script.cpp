@@ -1,6 +1,7 @@
 #include "poker/seats/emoji/emoji_list_script.h"
 
 #include "core/services/the.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,30 @@
 namespace Quorvel::Casino::Poker {
 
 using namespace EmojiDefs;
+
+void EmojiListScript::Awake() {
+    Screen::LayOut(*this, &EmojiListScript::FitScreen);
+}
+
+EmojiListScript::Rest EmojiListScript::RestAt() const {
+    // In the middle of the screen, as large as it is made, where that leaves the bar below clear; else in the middle
+    // of the room above the bar, and smaller if that room is lower than the picker.
+    constexpr float CLEARANCE = 12;
+    const Object& layer = *content->Parent();
+    const float top = layer.ToLocal({0, Screen::WORLD_HEIGHT / 2}).y - CLEARANCE;
+    const float bottom = layer.ToLocal({0, -Screen::WORLD_HEIGHT / 2}).y + clearBelow + CLEARANCE;
+    const float half = frame->Size().y / 2;
+    if (half <= top && -half >= bottom) return {layer.ToWorld({0, 0}), 1};
+    return {layer.ToWorld({0, (top + bottom) / 2}), std::min(1.f, (top - bottom) / (2 * half))};
+}
+
+void EmojiListScript::FitScreen() {
+    // The open picker rests where the screen's shape gives it room; one on its way there aims at that place.
+    Object& panel = *content;
+    if (!IsShown() || !overlay->IsActiveSelf() || Tweens::IsPlaying(panel)) return;
+    const Rest rest = RestAt();
+    panel.SetWorldPosition(rest.at).SetScale(rest.scale);
+}
 
 void EmojiListScript::ShowEmojiList() {
     if (IsShown()) return;
@@ -126,10 +151,12 @@ Routine EmojiListScript::OpenCoroutine() {
     overlay->SetActive(true);
     co_await NextFrame();
     sounds->PlaySoundDialogOpen();
-    TweenScale(panel, 1, DURATION_LIST_SHOW).SetEase(Ease::OutBack);
+    TweenValue(panel, 0, 1, DURATION_LIST_SHOW, [this, &panel](float grown) {
+        panel.SetScale(grown * RestAt().scale);
+    }).SetEase(Ease::OutBack);
     TweenAlpha(panel, 1, DURATION_LIST_SHOW);
     TweenWorldMoveBetween(
-        panel, PlaceOf(*playersBtnEmoji), [] { return Vec2{0, 0}; }, DURATION_LIST_SHOW)
+        panel, PlaceOf(*playersBtnEmoji), [this] { return RestAt().at; }, DURATION_LIST_SHOW)
         .SetEase(Ease::OutBack);
     StartRoutine(&EmojiListScript::AutoCloseCoroutine);
 }

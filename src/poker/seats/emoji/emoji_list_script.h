@@ -41,6 +41,8 @@ public:
     /// A pressable cell with an image in it; and a row for a text, with a label.
     Template cellTemplate;
     Template textTemplate;
+    /// The open picker keeps clear of the bar this high at the bottom of the screen, with the controls on it.
+    float clearBelow = 0;
 
     void ShowEmojiList();
     void PressedOverlay();
@@ -50,6 +52,14 @@ public:
     bool IsShown() const { return Owner().IsActiveSelf(); }
 
 private:
+    /// Where the open picker rests, in the world, and how large it is there.
+    struct Rest {
+        Vec2 at;
+        float scale = 1;
+    };
+    Rest RestAt() const;
+    void Awake() override;
+    void FitScreen();
     void Build();
     Object& AddCell(Object& parent, std::string name, Emoji emoji, Vec2 at);
     void Update() override;

@@ -29,7 +29,7 @@ const char* CombinationKey(int combination) {
 void HandRankingsScript::Awake() {
     // An open list takes the height of the screen's new shape, also while it opens.
     m_listHeight = DialogHeight();
-    Screen::Reshaped().Connect(*this, [this] {
+    Screen::LayOut(*this, [this] {
         const float ratio = DialogHeight() / std::exchange(m_listHeight, DialogHeight());
         if (!m_listOpen || ratio == 1) return;
         Tweens::RemapScales(*list, Vec2(ratio));

@@ -51,7 +51,7 @@ BannerPlace WinBannerPlace() {
     return {{0, 294}, {540, 90}};
 }
 
-/// Lays the built banner out for its place at the screen's shape, as building it there would.
+/// Lays the banner out for its place at the screen's shape.
 void PlaceWinBanner(Object& win) {
     const BannerPlace place = WinBannerPlace();
     const float scale = place.size.y / WIN_BANNER_SIZE.y;
@@ -81,17 +81,13 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
     dialogs.dialogInitialDrawWinName = AddLabel(winner, "Name", "", {0, -22}, {560, 70}, Styles::Heading(48));
     dialogs.dialogInitialDrawWin = winner;
 
-    // 2. The banner of a hand won on its cards, with the combination and the kicker.
-    const BannerPlace place = WinBannerPlace();
-    const float scale = place.size.y / WIN_BANNER_SIZE.y;
-    Object& win = AddPanel(layer, "Win", place.at, place.size).Owner();
-    AddRays(win, "Rays", {0, 0}, 420 * scale, Palette::GOLD).Owner().SetAlpha(0.35f).SetAsFirstSibling();
-    dialogs.dialogWinCardCombination =
-        AddLabel(win, "Combination", "", {0, 14 * scale}, {place.size.x - 60, 56 * scale}, Styles::Gold(46 * scale));
-    dialogs.dialogWinKicker =
-        AddLabel(win, "Kicker", "", {0, -30 * scale}, {place.size.x - 60, 34 * scale}, Styles::Muted(28 * scale));
+    // 2. The banner of a hand won on its cards, with the combination and the kicker, laid out for its place.
+    Object& win = AddPanel(layer, "Win", Layout::TABLE_INFO, WIN_BANNER_SIZE).Owner();
+    AddRays(win, "Rays", {0, 0}, 420, Palette::GOLD).Owner().SetAlpha(0.35f).SetAsFirstSibling();
+    dialogs.dialogWinCardCombination = AddLabel(win, "Combination", "", {0, 14}, {560, 56}, Styles::Gold(46));
+    dialogs.dialogWinKicker = AddLabel(win, "Kicker", "", {0, -30}, {560, 34}, Styles::Muted(28));
     dialogs.dialogWinCombination = win;
-    Screen::Reshaped().Connect(win, [&win] { PlaceWinBanner(win); });
+    Screen::LayOut(win, [&win] { PlaceWinBanner(win); });
 
     // 3. The ribbon that hails the player as the table's chip leader.
     Object& leader = AddLayer(popups, "ChipLeader").SetActive(false);
@@ -110,7 +106,9 @@ DialogsScript& AddDialogs(Object& layer, Object& popups, SoundsScript& sounds) {
 namespace {
 
 EmojiScript& AddEmojiView(Object& seat, SoundsScript& sounds) {
-    Object& object = AddGroup(*seat.Parent(), "Said", seat.LocalPosition() + Vec2{44, 46}, {220, 220}).SetActive(false);
+    Object& object = AddGroup(*seat.Parent(), "Said", {0, 0}, {220, 220}).SetActive(false);
+    // Over the seat, which the screen's shape moves.
+    Screen::LayOut(object, [&object, &seat] { object.At(seat.LocalPosition() + Vec2{44, 46}); });
     EmojiScript& view = object.Add<EmojiScript>();
     view.sounds = sounds;
     Object& bubble = AddGroup(object, "Bubble", {0, 0}, {220, 220}).SetActive(false);
@@ -134,6 +132,7 @@ EmojiListScript& AddEmojiList(Object& popups, SoundsScript& sounds, PlayerScript
     EmojiListScript& list = layer.Add<EmojiListScript>();
     list.sounds = sounds;
     list.playersBtnEmoji = seat.EmojiButton();
+    list.clearBelow = BOTTOM_BAR_HEIGHT;
     list.playersEmoji = AddEmojiView(seat.Owner(), sounds);
     Image& overlay = AddBlocker(layer, "Overlay", Color::Hex(0x07050f, 0.45f));
     overlay.Owner().Add<EventTrigger>().onClick.Connect(list, &EmojiListScript::PressedOverlay);

@@ -368,8 +368,7 @@ List& AddAmountList(Object& popups, const char* name, SoundsScript& sounds) {
 
     Object& panel = AddPanel(layer, "Panel", {0, 0}, PICKER_SIZE).Owner();
     // The re-buy picker has no button of its own to confirm it, so it stays by the player's seat.
-    PlacePicker(panel, BET);
-    Screen::Reshaped().Connect(panel, [&panel] { PlacePicker(panel, BET); });
+    Screen::LayOut(panel, [&panel] { PlacePicker(panel, BET); });
     list.dialog = panel;
     constexpr float TOP = PICKER_SIZE.y / 2;
     constexpr float INNER = PICKER_SIZE.x - 24;

@@ -12,7 +12,7 @@ void PlayersControllerScript::Awake() {
     for (const Ref<Object>& chip : playersOrderChips) SetShown(*chip, false);
     SetShown(*warningFrames, false);
     // A seat that moves with the screen's shape takes its order chip along.
-    Screen::Reshaped().Connect(*this, [this] {
+    Screen::LayOut(*this, [this] {
         for (int seat = 0; seat < MAX_PLAYERS; ++seat) {
             const int rank = oldPlayersOrder[seat];
             if (rank >= 0 && rank < MAX_PLAYERS && playersOrderChips[rank]->IsActiveSelf())

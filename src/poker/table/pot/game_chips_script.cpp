@@ -22,7 +22,7 @@ Vec2 GameChipsScript::GetPosition(int chip) const {
 
 void GameChipsScript::Awake() {
     // A chip at rest goes to its new place at once; one on its way goes on to it.
-    Screen::Reshaped().Connect(*this, [this] {
+    Screen::LayOut(*this, [this] {
         for (int chip = 0; chip < TOTAL_GAME_CHIPS; ++chip) {
             if (!gameChips[chip]) continue;
             Object& target = *gameChips[chip];

@@ -86,20 +86,19 @@ void FitBlinds(Object& panel) {
 } // namespace
 
 TableInfoScript& BuildTableInfo(Object& layer) {
-    const bool tight = BlindsTight();
-    Object& panel = AddGroup(layer, "Blinds", Layout::TABLE_INFO + Vec2{0, tight ? 13.f : 0.f}).SetAlpha(0);
-    const auto addBlind = [&panel, tight](const char* name, const char* key, float x) -> Label& {
+    // Laid out for the screen's shape by `FitBlinds`.
+    Object& panel = AddGroup(layer, "Blinds", Layout::TABLE_INFO).SetAlpha(0);
+    const auto addBlind = [&panel](const char* name, const char* key, float x) -> Label& {
         Object& blind = AddGroup(panel, name, {x, 0});
         AddLabel(blind, "Caption", Tr(key), {0, 12}, {250, 30}, {.size = 24, .upperCase = true, .letterSpacing = 0.04f})
             .SetAlpha(0.6f);
-        return AddLabel(blind, "Value", "", {0, tight ? -16.f : -19.f}, {250, tight ? 32.f : 38.f},
-                        Styles::Gold(tight ? 28 : 32));
+        return AddLabel(blind, "Value", "", {0, -19}, {250, 38}, Styles::Gold(32));
     };
     AddPicture(panel, "Divider", {}, {0, -3}, {2, 54}, Color::Hex(0xe6b94f, 0.45f));
     TableInfoScript& info = panel.Add<TableInfoScript>();
     info.tableInfoSBValue = addBlind("Small", "poker_small_blind", -140);
     info.tableInfoBBValue = addBlind("Big", "poker_big_blind", 140);
-    Screen::Reshaped().Connect(panel, [&panel] { FitBlinds(panel); });
+    Screen::LayOut(panel, [&panel] { FitBlinds(panel); });
     return info;
 }
 
