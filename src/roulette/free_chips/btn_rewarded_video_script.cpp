@@ -37,7 +37,8 @@ float ShownScale() {
 } // namespace
 
 void BtnRewardedVideoScript::Awake() {
-    // A button that is shown takes its size for the screen's shape; one that opens grows to it.
+    // The button is smaller on the widest screens. While it grows in or shrinks away its scale belongs to a tween, so a
+    // change of shape rescales the tween's ends by the ratio of the sizes, and only a button at rest is set outright.
     m_shownScale = ShownScale();
     Screen::LayOut(*this, [this] {
         const float before = std::exchange(m_shownScale, ShownScale());

@@ -27,7 +27,9 @@ const char* CombinationKey(int combination) {
 }
 
 void HandRankingsScript::Awake() {
-    // An open list takes the height of the screen's new shape, also while it opens.
+    // The open list is smaller on the widest screens. While it opens or closes its scale belongs to a tween, so a
+    // change of shape rescales the tween's ends and the list by the ratio of the heights; a closed list waits for its
+    // opening.
     m_listHeight = DialogHeight();
     Screen::LayOut(*this, [this] {
         const float ratio = DialogHeight() / std::exchange(m_listHeight, DialogHeight());
