@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace Quorvel::Drive {
@@ -20,7 +21,9 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
     Device::Simulated() = Device::Simulation{.dataFolder = m_options.data,
                                              .utcMillisecondsAtStart = progress.clockMilliseconds,
                                              .language = m_options.language,
+                                             .zone = m_options.zone,
                                              .reachable = progress.online};
+    TakeZone();
     // The game's own diagnostic lines, the wallet's among them, are kept for `expect-log`, and printed with --verbose.
     m_logWasOn = std::exchange(Casino::Log::LOG_ENABLED, true);
     Console::SetSink([this](Console::Level level, const std::string& text) {
@@ -50,8 +53,14 @@ void Session::SetOption(const std::string& name, const std::string& value) {
     Device::Simulation& device = *Device::Simulated();
     device.dataFolder = m_options.data;
     device.language = m_options.language;
+    device.zone = m_options.zone;
+    TakeZone();
     if (name == "clock") device.utcMillisecondsAtStart += m_options.clockMilliseconds - Device::UtcMilliseconds();
     if (name == "seed") Random::Reseed(m_options.seed);
+}
+
+void Session::TakeZone() const {
+    if (!m_options.zone.empty()) setenv("TZ", m_options.zone.c_str(), 1);
 }
 
 void Session::AdvanceClock(double seconds) {

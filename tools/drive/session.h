@@ -79,6 +79,8 @@ public:
     void KeepClock();
 
 private:
+    /// The device's zone, when the options name one, for the whole process.
+    void TakeZone() const;
     Options m_options;
     Progress& m_progress;
     /// The log's switch as the session found it, given back when it ends.

@@ -10,7 +10,7 @@
 
 namespace Quorvel::Casino {
 
-/// The general record, kept in "playerKWT.dat". Dates are ticks of local time (see `Ticks`), 0 meaning never.
+/// The general record, kept in "playerKWT.dat". Dates are instants (see `Ticks`), 0 meaning never.
 struct PlayerData {
     PlayerData();
 
@@ -174,6 +174,14 @@ struct PlayerData {
     std::int64_t timestamp = 0;                                         // UTC ticks of the last save; not in the file.
     float nextRewardCountdown = MainDefs::NEXT_REWARD_DELAY_IN_SECONDS; // Seconds to roulette's next free chips.
     bool pokerTutorialDone = false;
+
+    // What the game believes of the time (see `BelievedClock`): the time it has reached, which runs on with the
+    // game's clock and is written with the next save, and how far the clock's last reading lay behind it.
+    std::int64_t clockReached = 0;
+    std::int64_t clockBehind = 0;
+    /// Written true by every save. A file without it is from a build that kept its dates in local time: they are
+    /// read once as the instants they were.
+    bool datesAreInstants = false;
 
     void SetTimestamp();
     bool IsUpToDate(std::int64_t otherStamp) const { return timestamp > otherStamp; }

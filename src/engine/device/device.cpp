@@ -44,7 +44,7 @@ std::int64_t UtcMilliseconds() {
 }
 
 int UtcOffsetSeconds(std::int64_t utcMilliseconds) {
-    return Simulated() ? 0 : Platform::UtcOffsetSeconds(utcMilliseconds / 1000);
+    return Simulated() && Simulated()->zone.empty() ? 0 : Platform::UtcOffsetSeconds(utcMilliseconds / 1000);
 }
 
 std::string SystemLanguage() {

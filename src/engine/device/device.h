@@ -24,12 +24,14 @@ bool IsReachable();
 void OpenUrl(const std::string& url);
 void SetKeepAwake(bool awake);
 
-/// Stands in for the real machine under the driver and in tests. Its time zone is UTC.
+/// Stands in for the real machine under the driver and in tests.
 struct Simulation {
     std::filesystem::path dataFolder;
     /// The clock at frame time 0; it advances with the frames.
     std::int64_t utcMillisecondsAtStart = 1784116800000;
     std::string language = "en";
+    /// UTC when empty; otherwise the process's own zone, which whoever names one here has put in its environment.
+    std::string zone = {};
     bool reachable = true;
     std::string lastOpenedUrl = {};
 };
