@@ -74,6 +74,12 @@ foreach(journey IN LISTS journeys)
     set_tests_properties(${folder}.journey.${name} PROPERTIES LABELS ${folder} TIMEOUT 600)
 endforeach()
 
+# Forty starts over a week of honest time, the computer's clock, the time service and the zone stepped at random
+# between them, each reward's pays counted against its period; tests/monkey/clock_monkey.sh plays other seeds.
+add_test(NAME monkey.clock COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/clock_monkey.sh --drive $<TARGET_FILE:casino-drive>
+                                   20261230 40)
+set_tests_properties(monkey.clock PROPERTIES LABELS monkey TIMEOUT 600)
+
 # The screen changes shape in mid-play: the journeys of tests/journeys/shapes/, and every screen and dialog that the
 # bench pictures, each compared after every change with a start at that shape.
 file(GLOB reshaped CONFIGURE_DEPENDS tests/journeys/shapes/*.journey bench/shots/*.journey bench/screens/*.journey)
