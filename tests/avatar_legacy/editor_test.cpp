@@ -19,6 +19,10 @@ using namespace CharacterCustomizationDefs;
 
 class AvatarLegacyTest : public GameTest {
 protected:
+    // The layer tool writes its file relative to the working folder; here it writes into the test's own folder.
+    AvatarLegacyTest() : m_toolFile(std::exchange(HandleTextFile::path, (m_dataFolder / "Tool.txt").string())) {}
+    ~AvatarLegacyTest() override { HandleTextFile::path = m_toolFile; }
+
     CharacterCustomizationController& Open() {
         Scenes::Load("SceneAvatarLegacy");
         Run(1);
@@ -47,6 +51,7 @@ protected:
     }
 
     Ref<CharacterCustomizationController> m_editor;
+    std::string m_toolFile;
 };
 
 TEST_F(AvatarLegacyTest, ANewPlayerOpensOnTheFirstMaleFaceAndAnArrowMovesOneItemRoundTheRing) {
@@ -246,7 +251,6 @@ TEST_F(AvatarLegacyTest, TheLayerToolWritesEverySpriteAtTheTopLayerIntoAFolderIt
     EXPECT_FALSE(Logged("changeLayer>"));
     tool.changeLayer(-1);
     EXPECT_TRUE(Logged("changeLayer> layer[0]: 6"));
-    HandleTextFile::path = "Assets/Resources/ASSETS_EDITOR_OUTPUT.txt";
 }
 
 } // namespace

@@ -123,4 +123,17 @@ TEST_F(Routines, DeactivationEndsRoutinesButNotDelayedCalls) {
 }
 
 } // namespace
+// A routine asked of a hidden object never runs, and the game is told so rather than left to wonder why nothing
+// opened.
+TEST_F(Routines, ARoutineAskedOfAnInactiveObjectDoesNotRunAndSaysSo) {
+    actor.Owner().SetActive(false);
+    EXPECT_FALSE(actor.StartRoutine(&Actor::Count).IsRunning());
+    actor.Owner().SetActive(true);
+    Run(0.5f);
+    EXPECT_EQ(actor.count, 0);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Actor is inactive: the routine does not start"), std::string::npos) << errors[0];
+}
+
 } // namespace Quorvel

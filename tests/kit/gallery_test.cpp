@@ -5,8 +5,10 @@
 #include "kit/dialog.h"
 #include "kit/gauges.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace Quorvel::Casino {
 namespace {
@@ -44,9 +46,13 @@ void BuildGallery(Scene& scene) {
 }
 
 TEST(Gallery, TheKitIsTappedDraggedAndPicturedThroughTheDriver) {
-    const std::filesystem::path folder = std::filesystem::current_path() / "gallery";
+    // The pictures and the save files go into a folder of the test's own, gone when it ends.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("casino-gallery-{:x}", std::random_device()());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> removed(
+        &folder, [](const std::filesystem::path* gone) { std::filesystem::remove_all(*gone); });
     Drive::Progress progress;
     Drive::Session session({.data = folder}, progress);
     const auto play = [&](const std::string& script) {
@@ -56,17 +62,18 @@ TEST(Gallery, TheKitIsTappedDraggedAndPicturedThroughTheDriver) {
     session.GetGame();
     Scenes::Register("SceneGallery", BuildGallery);
 
-    play(R"(open SceneGallery
+    play(fmt::format(R"(open SceneGallery
             tap Gallery/Slider
             expect Gallery/Top/Total "5"
             expect-no Row/Content/Card5
             drag Gallery/Row -700 0
             until Row/Content/Card5
-            shot gallery/widgets.png
+            shot {0}/widgets.png
             tap Gallery/Controls/Spin
             until "36 000"
             wait 0.5
-            shot gallery/dialog.png)");
+            shot {0}/dialog.png)",
+                     folder.string()));
     EXPECT_GT(std::filesystem::file_size(folder / "dialog.png"), 50'000u);
     EXPECT_THROW(play("tap Gallery/Controls/Spin"), Drive::Failure);
     play("tap Gallery/Dialog/Panel/Close\nuntil Gallery/Controls/Spin");

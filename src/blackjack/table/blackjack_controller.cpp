@@ -223,7 +223,7 @@ void BlackjackController::UpdatePlayersCount() {
                 const std::int64_t stored = field == player.LeftBetField.Get() ? table.leftBetFieldMoney[index]
                                                                                : table.rightBetFieldMoney[index];
                 if (stored > 0 && field->Chips().empty())
-                    player.StartRoutine(field->PlaceFromRack(player.RackPoint(), stored, false, false));
+                    player.StartRoutine(field->PlaceFromRack(player.Rack(), stored, false, false));
             }
             topBar->UpdateMoney(table.money, true);
         } else if (table.playerBotActive[index]) {
@@ -283,7 +283,7 @@ Routine BlackjackController::BotBets() {
         const std::int64_t bet = AiBet(Seat(human).LeftBetField->Bet(), bot.aiBetTableRow, bot.Money());
         bot.aiBetTableRow = NextAiRow(bot.aiBetTableRow, seat);
         Stake(bot, BetFieldBlackjack::Kind::Left, bet);
-        bot.StartRoutine(bot.LeftBetField->PlaceFromRack(bot.RackPoint(), bet, true, false));
+        bot.StartRoutine(bot.LeftBetField->PlaceFromRack(bot.Rack(), bet, true, false));
         bot.Ready = true;
     }
     co_await Seconds(TIMES.chipFlightMax + 0.2f);

@@ -50,11 +50,11 @@ void PlayerBlackjack::AddMoney(std::int64_t value) {
     SetMoney(Money::Add(Money(), value));
 }
 
-Vec2 PlayerBlackjack::RackPoint() const {
+const Object& PlayerBlackjack::Rack() const {
     BlackjackController& game = *BlackjackController::Self;
-    if (type == Types::Human) return game.topBar->chipRack->WorldPosition();
-    if (type == Types::Dealer) return game.dealerRack->WorldPosition();
-    return chipRack ? chipRack->WorldPosition() : Owner().WorldPosition();
+    if (type == Types::Human) return *game.topBar->chipRack;
+    if (type == Types::Dealer) return *game.dealerRack;
+    return chipRack ? *chipRack : Owner();
 }
 
 std::string PlayerBlackjack::BetLabelText() const {

@@ -60,8 +60,8 @@ public:
     std::int64_t Money() const;
     void SetMoney(std::int64_t money);
     void AddMoney(std::int64_t value);
-    /// The world point where the seat's own chips come from and go to.
-    Vec2 RackPoint() const;
+    /// Where the seat's own chips come from and go to.
+    const Object& Rack() const;
 
     void SetOn(bool on);
     void HideTotal();

@@ -73,12 +73,12 @@ Routine SettlementBlackjack::ClearHand(HandRef ref, const Settlement& settlement
     // 2. The payment flies from the dealer's rack onto the field, and the field goes to the dealer or to the seat.
     //    An insured seat is one whose dealer had the blackjack: its bet goes, and the insurance is paid beside it.
     if (!settlement.insured) {
-        co_await hand.betField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, true, false);
+        co_await hand.betField->PlaceFromRack(*game.dealerRack, pay, true, false);
         co_await ClearField(*hand.betField, settlement.toDealer);
     } else {
         co_await ClearField(*hand.betField, true);
         co_await hand.AnimateResultText(Results::Win);
-        co_await seat.insuranceBetField->PlaceFromRack(game.dealerRack->WorldPosition(), pay, true, false);
+        co_await seat.insuranceBetField->PlaceFromRack(*game.dealerRack, pay, true, false);
         co_await ClearField(*seat.insuranceBetField, false);
     }
     // 3. The chips have shown the way: the hand returns what the rules settled, whatever reached the seat.
@@ -98,7 +98,7 @@ Routine SettlementBlackjack::ClearField(BetFieldBlackjack& field, bool toDealer)
     co_await Seconds(TIMES.actionDelay);
     if (toDealer && seat.IsHuman() && field.Bet() > 0) The::PlayerManager().AddChipsToPiggyBank(field.Bet());
     if (toDealer && IsHumanPlayed(seat)) dealerNet = Casino::Money::Subtract(dealerNet, field.Bet());
-    co_await field.HandOver(toDealer ? game.dealerRack->WorldPosition() : seat.RackPoint(), TIMES.clearRate);
+    co_await field.HandOver(toDealer ? *game.dealerRack : seat.Rack(), TIMES.clearRate);
 }
 
 Routine SettlementBlackjack::RemoveUsedCards(HandBlackjack& hand) {

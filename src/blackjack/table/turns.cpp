@@ -62,7 +62,7 @@ Routine TurnsBlackjack::OfferInsurance() {
         }
         if (insure) {
             const std::int64_t insurance = Insure(round, ref.seat, game.purse);
-            co_await seat.insuranceBetField->PlaceFromRack(seat.RackPoint(), insurance, true, false);
+            co_await seat.insuranceBetField->PlaceFromRack(seat.Rack(), insurance, true, false);
         }
         game.topBar->timer->Stop();
         co_await ActivateSeat(seat, false, false);
@@ -184,7 +184,7 @@ Routine TurnsBlackjack::PlayTurn(HandRef ref) {
         if (move == Move::DoubleDown) {
             if (TutorialActive()) game.tutorial->DoubleDown();
             const std::int64_t added = Blackjack::DoubleDown(round, ref, game.purse);
-            co_await hand.betField->PlaceFromRack(seat.RackPoint(), added, true, false);
+            co_await hand.betField->PlaceFromRack(seat.Rack(), added, true, false);
         }
         co_await Hit(ref);
 
@@ -235,7 +235,7 @@ Routine TurnsBlackjack::Split(PlayerBlackjack& seat) {
     seat.RightHand->UpdateLabel();
     Helper().PlaySound(HelperBlackjack::Sounds::Split);
     co_await seat.SlideSlots(true);
-    co_await seat.RightBetField->PlaceFromRack(seat.RackPoint(), game.round.Hand({seat.id, 1}).bet, true, false);
+    co_await seat.RightBetField->PlaceFromRack(seat.Rack(), game.round.Hand({seat.id, 1}).bet, true, false);
     // 3. Each hand gets its second card, left first, and the left hand's turn begins afresh; the right one plays
     //    as the next hand of the table.
     for (const int slot : {0, 1}) {

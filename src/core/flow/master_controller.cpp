@@ -1,5 +1,6 @@
 #include "core/flow/master_controller.h"
 
+#include "core/defs/aspect_steps.h"
 #include "core/flow/game_manager.h"
 #include "core/services/the.h"
 #include "engine/device/device.h"
@@ -73,8 +74,7 @@ Controller* LoadHidden(std::string_view sceneName) {
 
 void MasterController::Awake() {
     m_splashX = m_splash->LocalPosition().x;
-    FitScreen();
-    Screen::Reshaped().Connect(*this, &MasterController::FitScreen);
+    Screen::LayOut(*this, &MasterController::FitScreen);
     m_splash->SetAlpha(0).SetActive(m_runStartUp);
     m_loadingMessage->SetActive(false);
     m_unreadableMessage->SetActive(false);
@@ -84,7 +84,7 @@ void MasterController::Awake() {
 }
 
 void MasterController::FitScreen() {
-    m_splash->SetLocalX(m_splashX + (Screen::Aspect() < 1.34f ? -50 : 0));
+    m_splash->SetLocalX(m_splashX + AspectSteps::Now(AspectSteps::Row::StartLogoX));
 }
 
 void MasterController::Start() {

@@ -49,7 +49,11 @@ void Component::Refresh() {
 }
 
 RoutineHandle Component::Launch(Routine routine, RoutineName name, RoutineHandle* slot) {
-    if (!m_owner->IsActiveInHierarchy()) return {};
+    // A routine runs on an active object only. One asked of a hidden object would silently never run, so say so.
+    if (!m_owner->IsActiveInHierarchy()) {
+        Console::Error("ROUTINE> {} is inactive: the routine does not start", m_owner->Path());
+        return {};
+    }
     const auto run = std::make_shared<RoutineRun>(std::move(routine), name);
     std::erase_if(m_routines, [](const auto& old) { return old.expired(); });
     m_routines.push_back(run);

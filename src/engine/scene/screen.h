@@ -3,6 +3,8 @@
 #include "engine/base/math.h"
 #include "engine/base/signal.h"
 
+#include <type_traits>
+
 /// The view. World (0, 0) is its centre; pixels and viewport shares count from its bottom left corner.
 namespace Quorvel::Screen {
 
@@ -19,6 +21,20 @@ Vec2 Fit(Vec2 room);
 /// Raised after the screen took a new shape and the canvases that cover it took theirs: each open screen lays itself
 /// out again as it would if it were built at this shape.
 Signal<>& Reshaped();
+
+/// Lays a part of the screen out by one function of the screen's shape: now, as it is built, and again after each
+/// change of shape for as long as `owner` lives. The function sets every place, size and scale that depends on the
+/// shape from the shape alone, never by the difference from the last one, so that after a change it lays the part
+/// out as a start at that shape does; what is under way aims at places that it finds again as it goes. A member
+/// function of the owner serves as well as a lambda.
+template <class Owner, class Layout>
+void LayOut(Owner& owner, Layout layout) {
+    if constexpr (std::is_member_function_pointer_v<Layout>)
+        (owner.*layout)();
+    else
+        layout();
+    Reshaped().Connect(owner, layout);
+}
 inline float Aspect() {
     return Size().x / Size().y;
 }

@@ -1,6 +1,6 @@
 #include "poker/seats/fades.h"
 
-#include "engine/scene/screen.h"
+#include "core/defs/aspect_steps.h"
 #include "engine/tween/tween.h"
 
 namespace Quorvel::Casino::Poker {
@@ -37,7 +37,7 @@ void PopOut(Object& object, float seconds, Vec2 folded) {
 }
 
 float DialogHeight() {
-    return Screen::Aspect() > 2.1f ? 0.9f : 1;
+    return AspectSteps::Now(AspectSteps::Row::PokerRankingsHeight);
 }
 
 } // namespace Quorvel::Casino::Poker

@@ -16,7 +16,7 @@ void FadeOut(Object& object, float seconds);
 void PopIn(Object& object, float seconds, Vec2 folded = {0, 0}, float scale = 1);
 void PopOut(Object& object, float seconds, Vec2 folded = {0, 0});
 
-/// Tall lists are a little smaller on the widest screens.
+/// The hand rankings are a little smaller on the widest screens.
 float DialogHeight();
 
 } // namespace Quorvel::Casino::Poker

@@ -1,6 +1,7 @@
 #include "roulette/free_chips/btn_rewarded_video_script.h"
 
 #include "core/audio/sound.h"
+#include "core/defs/aspect_steps.h"
 #include "core/time/network_tools.h"
 #include "core/util/money.h"
 #include "engine/animation/particles.h"
@@ -31,15 +32,16 @@ BtnRewardedVideoScript::BtnRewardedVideoScript() {
 
 namespace {
 float ShownScale() {
-    return Screen::Aspect() >= 1.9f ? 0.9f : 1;
+    return AspectSteps::Now(AspectSteps::Row::FreeChipsButtonScale);
 }
 } // namespace
 
 void BtnRewardedVideoScript::Awake() {
-    // A button that is shown takes its size for the screen's new shape; one that opens or closes ends as it would.
+    // A button that is shown takes its size for the screen's shape; one that opens grows to it.
     m_shownScale = ShownScale();
-    Screen::Reshaped().Connect(*this, [this] {
+    Screen::LayOut(*this, [this] {
         const float before = std::exchange(m_shownScale, ShownScale());
+        Tweens::RemapScales(*btnRewardedVideo, Vec2(m_shownScale / before));
         if (std::abs(btnRewardedVideo->Scale().x - before) < 1e-3f) btnRewardedVideo->SetScale(m_shownScale);
     });
     btnRewardedVideo->SetScale(0).SetAlpha(0);

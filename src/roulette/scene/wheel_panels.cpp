@@ -1,3 +1,4 @@
+#include "core/defs/aspect_steps.h"
 #include "engine/animation/particles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/screen.h"
@@ -77,12 +78,11 @@ void BuildWheel(const Stage& stage) {
         const float parked = -canvas.Size().x / 2 - WHEEL_REACH;
         center.SetAnchoredX(parked);
         view.SetWheelShift(WHEEL_X - parked);
-        const float scale = Screen::Aspect() >= 1.9f ? 0.9f : 1;
+        const float scale = AspectSteps::Now(AspectSteps::Row::RouletteWheelScale);
         bowl.SetScale(scale);
         wheel.SetWheelScale(scale);
     };
-    fit();
-    Screen::Reshaped().Connect(center, fit);
+    Screen::LayOut(center, fit);
     wheel.soundBallRoll = wheel.Owner().AddChild("SoundBallRoll").Add<AudioSource>("roulette/ball_roll", true);
 
     stage.dialogs.rouletteCenter = center;

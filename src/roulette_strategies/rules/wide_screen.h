@@ -4,7 +4,7 @@ namespace Quorvel::Casino::RouletteStrategies {
 
 /// How the strategies' screens fit a screen wider than 19:10. The canvas grows sideways there, so the menu's cards
 /// and the statistics come a little closer together and lower, and the run's panel a little flatter, in bands of
-/// the aspect ratio (width over height).
+/// the aspect ratio (width over height). The bands are rows of `AspectSteps::TABLE`.
 namespace WideScreen {
 
 /// The cards' strip of the menu: 1 below 1.9, down to 0.8 from 2.16.

@@ -39,8 +39,7 @@ std::string BadgeSprite(int number) {
 void StatisticsController::Awake() {
     m_leftX = panelLeft->LocalPosition().x;
     m_mainX = panelMain->LocalPosition().x;
-    FitScreen();
-    Screen::Reshaped().Connect(*this, &StatisticsController::FitScreen);
+    Screen::LayOut(*this, &StatisticsController::FitScreen);
 }
 
 void StatisticsController::FitScreen() {

@@ -1,5 +1,6 @@
 #include "roulette_table/settlement/win_panel.h"
 
+#include "core/defs/aspect_steps.h"
 #include "core/util/format.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
@@ -11,21 +12,16 @@ namespace {
 constexpr float SCALE_DIALOG_WIN_1 = 0.5f, SCALE_DIALOG_WIN_2 = 1;
 constexpr float SCALE_MIN_DIALOG_WIN_CONTENT = 1, SCALE_MAX_DIALOG_WIN_CONTENT = 1.05f;
 constexpr float ICON_GAP = 12, GLOW_REACH = 320;
-constexpr float ASPECT_WIDE = 1.9f, DROP_NARROW = 20;
 
 } // namespace
 
 float WinPanel::Drop(float aspect) {
-    return aspect < ASPECT_WIDE ? DROP_NARROW : 0;
+    return AspectSteps::At(AspectSteps::Row::RouletteWinPanelDrop, aspect);
 }
 
 void WinPanel::Start() {
-    m_drop = Drop(Screen::Aspect());
-    dialogWin->At(dialogWin->AnchoredPosition() - Vec2{0, m_drop});
-    Screen::Reshaped().Connect(*this, [this] {
-        const float before = std::exchange(m_drop, Drop(Screen::Aspect()));
-        dialogWin->At(dialogWin->AnchoredPosition() - Vec2{0, m_drop - before});
-    });
+    m_builtAt = dialogWin->AnchoredPosition();
+    Screen::LayOut(*this, [this] { dialogWin->At(m_builtAt - Vec2{0, Drop(Screen::Aspect())}); });
 }
 
 void WinPanel::Show(int64_t winValue, float duration, float glowDuration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace Quorvel {
@@ -29,7 +30,7 @@ private:
     void Start() override;
     void SetAmount(std::int64_t winValue);
 
-    float m_drop = 0; // How far the panel stands below its place, for the screen's shape.
+    Vec2 m_builtAt{0, 0}; // Where the scene put the panel; it stands lower on a narrow screen.
 };
 
 } // namespace Quorvel::Casino::RouletteTable

@@ -1,6 +1,7 @@
 #include "core/flow/loading_parameters.h"
 #include "core/services/the.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "poker/seats/controls/re_buy_list_script.h"
 #include "poker/seats/dialogs/dialogs_script.h"
@@ -108,6 +109,43 @@ TEST_F(PokerScene, DiscardingThePlayedCardsClearsSeatsAndBoard) {
     }
     Run(1);
     for (int card : played) EXPECT_EQ(cards->Card(card).placement, Placement::DiscardedCards) << card;
+}
+
+// The player's own cards lie beside their seat, which the screen's shape moves: a change while they fly there brings
+// them to the seat's new place, and a change while they lie there takes them along at once, as a start there lays them.
+TEST_F(PokerScene, ThePlayersCardsFollowTheirSeatAcrossChangesOfShape) {
+    const auto heldByPlayer = [&] {
+        std::vector<int> held;
+        for (int card = 0; card < TOTAL_CARDS; ++card)
+            if (cards->Card(card).placement == Placement::PlayersCards && Record().cardsPlayerId[card] == PLAYER_ID)
+                held.push_back(card);
+        return held;
+    };
+    const auto expectBesideTheSeat = [&](const std::string& when) {
+        for (int card : heldByPlayer())
+            EXPECT_LT(Distance(cards->Card(card).Owner().AnchoredPosition(), cards->GetPlace(card).pose.position), 0.5f)
+                << when << ", card " << card;
+    };
+    // 1. A change while the player's first hole card flies to the seat (the dealer's draw before it is discarded).
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::vector<int> held = heldByPlayer();
+            return GetState(Record()) != State::InitialDraw && !held.empty() &&
+                   Tweens::IsPlaying(cards->Card(held.front()).Owner());
+        },
+        60));
+    const float seatBefore = Players().Seat(PLAYER_ID).Owner().AnchoredPosition().y;
+    m_engine->SetScreenSize({2160, 1080});
+    EXPECT_NEAR(Players().Seat(PLAYER_ID).Owner().AnchoredPosition().y, seatBefore - 18, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return Record().actualPlayerId == PLAYER_ID && Record().waitingForPlayersTurn; }, 90));
+    Run(1);
+    ASSERT_EQ(heldByPlayer().size(), 2u);
+    expectBesideTheSeat("after a change in flight");
+    // 2. Changes while they lie there, with no frame between.
+    for (const Vec2 shape : {Vec2{2520, 1080}, Vec2{1440, 1080}, Vec2{2300, 1000}, Vec2{1920, 1080}}) {
+        m_engine->SetScreenSize(shape);
+        expectBesideTheSeat("at rest at " + std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
+    }
 }
 
 // The emoji or text under a finger that drags over the picker glows, so that one knows what letting go will send;

@@ -244,7 +244,7 @@ void BottomBarBlackjack::LastBet() {
     if (amount <= 0 || amount > tempMoney) return;
     const bool allIn = CountHumanSeats(Record()) < 2 && Record().money > 0 && amount == Record().money;
     game.Stake(seat, BetFieldBlackjack::Kind::Left, amount);
-    seat.StartRoutine(seat.LeftBetField->PlaceFromRack(seat.RackPoint(), amount, false, allIn));
+    seat.StartRoutine(seat.LeftBetField->PlaceFromRack(seat.Rack(), amount, false, allIn));
 }
 
 void BottomBarBlackjack::NextHand() {
@@ -359,7 +359,7 @@ void BottomBarBlackjack::PlaceChip(ChipBlackjack& chip, bool /*force*/) {
     ChipBlackjack& copy = MakeChip(flights, chip.ID, value);
     copy.Owner().SetWorldPosition(chip.Owner().WorldPosition());
     game.Stake(seat, BetFieldBlackjack::Kind::Left, value);
-    seat.LeftBetField->AddChip(copy, true, true);
+    seat.LeftBetField->AddChip(copy, true, true, &chip.Owner());
     game.multihand.SetMultihandBtns();
 }
 

@@ -106,7 +106,7 @@ Object& BetFieldBlackjack::ColumnFor(const ChipBlackjack& chip, bool animate) {
     return column;
 }
 
-void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool playSound) {
+void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool playSound, const Object* from) {
     Object& column = ColumnFor(chip, animate);
     const int k = column.ChildCount();
     chip.Owner().SetParent(column);
@@ -117,7 +117,15 @@ void BetFieldBlackjack::AddChip(ChipBlackjack& chip, bool animate, bool playSoun
     // Only a dropped chip that founds its own column stays where it was let go.
     if (animate || k > 0) {
         const float time = Rng().Range(TIMES.chipFlightMin, TIMES.chipFlightMax);
-        TweenAnchoredMove(chip.Owner(), target, time).SetEase(Ease::OutCubic);
+        if (from) {
+            Object& flying = chip.Owner();
+            TweenValue(flying, 0, 1, time, [&flying, start = PlaceOf(*from), target](float share) {
+                const Vec2 anchorOffset = flying.LocalPosition() - flying.AnchoredPosition();
+                flying.At(Lerp(flying.Parent()->ToLocal(start()) - anchorOffset, target, share));
+            }).SetEase(Ease::OutCubic);
+        } else {
+            TweenAnchoredMove(chip.Owner(), target, time).SetEase(Ease::OutCubic);
+        }
         TweenRotation(chip.Owner(), Rng().Range(-20.f, 20.f), time);
         Sequence(chip)
             .Append(TweenScale(chip.Owner(), 1.25f, time / 2).SetEase(Ease::OutQuad))
@@ -158,7 +166,7 @@ void BetFieldBlackjack::RemoveAllChips() {
     while (!m_chips.empty()) RemoveChip(*m_chips.back(), false);
 }
 
-Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool animate, bool allIn) {
+Routine BetFieldBlackjack::PlaceFromRack(const Object& rack, std::int64_t value, bool animate, bool allIn) {
     if (value <= 0) co_return;
     std::vector<int> ids = allIn ? std::vector<int>{ALL_IN_ID} : BreakDown(value);
     HelperBlackjack& helper = *HelperBlackjack::Self;
@@ -167,8 +175,8 @@ Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool ani
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
         ChipBlackjack& chip = MakeChip(flights, id, allIn ? value : CHIP_VALUES[std::size_t(id)]);
-        chip.Owner().SetWorldPosition(rack);
-        AddChip(chip, true, false);
+        chip.Owner().SetWorldPosition(rack.WorldPosition());
+        AddChip(chip, true, false, &rack);
         const std::size_t left = ids.size() - i - 1;
         if (animate && left > 0 && left % std::size_t(TIMES.maxChunkCount) == 0) {
             co_await Seconds(TIMES.chunkDelay);
@@ -178,7 +186,7 @@ Routine BetFieldBlackjack::PlaceFromRack(Vec2 rack, std::int64_t value, bool ani
     co_await Seconds(TIMES.chipFlightMax + 0.05f);
 }
 
-Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
+Routine BetFieldBlackjack::HandOver(const Object& rack, float rate) {
     if (m_chips.empty()) co_return;
     HelperBlackjack& helper = *HelperBlackjack::Self;
     Object& flights = *helper.canvas->Find("Flights");
@@ -192,12 +200,14 @@ Routine BetFieldBlackjack::HandOver(Vec2 target, float rate) {
                 std::ranges::find_if(m_chips, [chip](const Ref<ChipBlackjack>& own) { return own == chip; });
             if (!chip || found == m_chips.end()) continue;
             m_chips.erase(found);
+            // The chip leaves from its place on the field and goes to the rack, each where it stands as it goes.
+            const auto from = PointOf(Owner(), Owner().ToLocal(chip->Owner().WorldPosition()));
             chip->Owner().SetParent(flights);
             const float time = Rng().Range(TIMES.chipFlightMin, TIMES.chipFlightMax);
             Object& flying = chip->Owner();
-            TweenWorldMove(flying, target, time).SetEase(Ease::InOutQuad).OnComplete(flying, [&flying] {
-                flying.Destroy();
-            });
+            TweenWorldMoveBetween(flying, from, PlaceOf(rack), time)
+                .SetEase(Ease::InOutQuad)
+                .OnComplete(flying, [&flying] { flying.Destroy(); });
             TweenAlpha(flying, 0.6f, time);
         }
         co_await Seconds(rate);

@@ -23,10 +23,11 @@ public:
     std::int64_t Bet() const;
     const std::vector<Ref<ChipBlackjack>>& Chips() const { return m_chips; }
 
-    /// Makes the chips for an amount at a rack's world point and lays them on the field.
-    Routine PlaceFromRack(Vec2 rack, std::int64_t value, bool animate, bool allIn);
-    /// Lays a chip that is already on the table (a bar's copy).
-    void AddChip(ChipBlackjack& chip, bool animate, bool playSound);
+    /// Makes the chips for an amount at a rack and lays them on the field.
+    Routine PlaceFromRack(const Object& rack, std::int64_t value, bool animate, bool allIn);
+    /// Lays a chip that is already on the table (a bar's copy). One that flies in from an object (`from`) flies from
+    /// where that object stands as it goes, so that a change of the screen's shape keeps it on its way from there.
+    void AddChip(ChipBlackjack& chip, bool animate, bool playSound, const Object* from = nullptr);
     /// While bets are taken: takes one chip off, and its value back from the bet into the seat's money.
     void RemoveChip(ChipBlackjack& chip, bool playSound);
     void RemoveLastChip();
@@ -34,8 +35,8 @@ public:
     void PressedChip(ChipBlackjack& chip);
     /// Takes every chip back into the seat's money.
     void RemoveAllChips();
-    /// Flies every chip to a world point, column by column.
-    Routine HandOver(Vec2 target, float rate);
+    /// Flies every chip to a rack, column by column.
+    Routine HandOver(const Object& rack, float rate);
 
 private:
     void Update() override;

@@ -3,6 +3,7 @@
 #include "poker/seats/scene/popups_scene.h"
 
 #include "core/avatar/avatar_view.h"
+#include "core/defs/aspect_steps.h"
 #include "core/widgets/pulses.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/screen.h"
@@ -56,10 +57,7 @@ constexpr BySeat<SeatSpot> SPOTS{{{{0, -400}, {-215, 40}, {345, 40}},
                                   {{720, -140}, {-245, 80}, {-225, -30}}}};
 
 float PlayerSeatHeight() {
-    const float aspect = Screen::Aspect();
-    for (int index = int(ASPECT_RATIO_LIMITS.size()) - 1; index >= 0; --index)
-        if (ASPECT_RATIO_LIMITS[index] <= aspect) return PLAYER1_POSY_BY_ASPECT_RATIO[index];
-    return PLAYER1_POSY_BY_ASPECT_RATIO[0];
+    return AspectSteps::Now(AspectSteps::Row::PokerSeatY);
 }
 
 SeatPlaces PlacesOf(int seat) {
@@ -172,9 +170,7 @@ PlayerScript& AddSeat(Object& layer, int id, FacedButton*& backButton) {
     //    own for its name and its turn's ring, so that a glance tells whose turn it is.
     const bool right = id < 3;
     const SeatPlaces places = PlacesOf(id);
-    Vec2 at = SPOTS[id].at;
-    if (id == PLAYER_ID) at.y = PlayerSeatHeight() + SEAT0_LIFT;
-    Object& object = AddGroup(layer, fmt::format("Seat{}", id), at, {AVATAR, AVATAR});
+    Object& object = AddGroup(layer, fmt::format("Seat{}", id), SPOTS[id].at, {AVATAR, AVATAR});
     PlayerScript& seat = object.Add<PlayerScript>(id);
     seat.places = places;
     const Color color = std::array{Color::Hex(0xffd34a), Color::Hex(0x5fe08a), Color::Hex(0xffa14a),
@@ -241,13 +237,7 @@ PlayersControllerScript& AddSeats(Object& layer) {
     PlayersControllerScript& players = layer.Add<PlayersControllerScript>();
     // The glow that asks the player to answer a raise, round their own seat: a soft light with no hard edge, so that it
     // never reads as an outline drawn across the felt and its rim.
-    Object& frames = AddGroup(layer, "WarningFrame", {0, PlayerSeatHeight() + SEAT0_LIFT + 20}, {820, 250});
-    // The player's seat and its glow sit as high as the bottom bar allows at the screen's new shape too.
-    Screen::Reshaped().Connect(frames, [&layer, &frames] {
-        frames.SetAnchoredY(PlayerSeatHeight() + SEAT0_LIFT + 20);
-        if (Object* seat = layer.Find(fmt::format("Seat{}", PLAYER_ID)))
-            seat->SetAnchoredY(PlayerSeatHeight() + SEAT0_LIFT);
-    });
+    Object& frames = AddGroup(layer, "WarningFrame", {0, 0}, {820, 250});
     Object& pulse = AddGroup(frames, "Pulse", {0, 0}, {820, 250});
     auto& fade = pulse.Add<EndlessFadeScript>();
     fade.minAlpha = 0.25f;
@@ -260,6 +250,11 @@ PlayersControllerScript& AddSeats(Object& layer) {
 
     FacedButton* back = nullptr;
     for (int id = 0; id < MAX_PLAYERS; ++id) players.players[id] = AddSeat(layer, id, back);
+    // The player's seat and its glow sit as high as the bottom bar allows at the screen's shape.
+    Screen::LayOut(frames, [&frames, &seat = players.players[PLAYER_ID]->Owner()] {
+        seat.SetAnchoredY(PlayerSeatHeight() + SEAT0_LIFT);
+        frames.SetAnchoredY(PlayerSeatHeight() + SEAT0_LIFT + 20);
+    });
     for (int rank = 0; rank < MAX_PLAYERS; ++rank) {
         Object& chip = AddIcon(layer, fmt::format("Rank{}", rank + 1), "poker/seats/order_chip", {0, 0}, 50).Owner();
         AddLabel(chip, "Number", std::to_string(rank + 1), {0, 1}, {30, 30}, Styles::Gold(26));

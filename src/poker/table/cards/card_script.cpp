@@ -6,11 +6,28 @@ namespace Quorvel::Casino::Poker {
 
 using namespace PokerDefs;
 
-void CardScript::Init(Layout::Pose pose, float scale, bool shown, bool dark) {
+void CardScript::Aim(Vec2 at, const Object* beside) {
+    m_aim = at;
+    m_beside = beside;
+    if (beside) m_besideBy = at - beside->LocalPosition();
+}
+
+void CardScript::FollowSeat() {
+    if (!m_beside) return;
+    const Vec2 at = m_beside->LocalPosition() + m_besideBy;
+    if (m_move.IsPlaying())
+        m_move.Remap({1, 1}, at - m_aim, false);
+    else
+        Owner().At(at);
+    m_aim = at;
+}
+
+void CardScript::Init(Layout::Pose pose, float scale, bool shown, bool dark, const Object* beside) {
     StopAllRoutines();
     for (Object* part : {&Owner(), body.Get(), cardLight.Get(), shadow.Get(), darkEffect.Get()}) Tweens::Kill(*part);
     Tweens::Kill(*this);
     Owner().At(pose.position).SetRotation(pose.rotation).SetScale(scale).SetAlpha(1);
+    Aim(pose.position, beside);
     body->At({0, 0}).SetFlip({0, 0});
     shadow->At({0, CARD_SHADOW_DEFAULT_POSY}).SetAlpha(0);
     cardLight->SetAlpha(0);
@@ -19,8 +36,9 @@ void CardScript::Init(Layout::Pose pose, float scale, bool shown, bool dark) {
     picture->SetSprite(shown ? front : back);
 }
 
-void CardScript::SetPosition(Layout::Pose pose, float scale, float duration) {
-    TweenAnchoredMove(Owner(), pose.position, duration).SetEase(Ease::OutCubic);
+void CardScript::SetPosition(Layout::Pose pose, float scale, float duration, const Object* beside) {
+    m_move = TweenAnchoredMove(Owner(), pose.position, duration).SetEase(Ease::OutCubic);
+    Aim(pose.position, beside);
     TweenRotation(Owner(), pose.rotation, duration).SetEase(Ease::OutCubic);
     TweenScale(Owner(), scale, duration).SetEase(Ease::OutCubic);
     TweenValue(*this, 0, PI, duration, [this](float arc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "poker/table/rules/deck.h"
 #include "poker/table/table_layout.h"
@@ -20,10 +21,14 @@ public:
     /// Where it is seen to lie, which may lag behind the record.
     Placement placement = Placement::CardsStack;
 
-    /// Ends every movement and lays the card there at once, without a light.
-    void Init(Layout::Pose pose, float scale, bool shown, bool dark);
+    /// Ends every movement and lays the card there at once, without a light. A place beside a seat (`beside`, whose
+    /// own place the pose's position includes) stays beside it: see `FollowSeat`.
+    void Init(Layout::Pose pose, float scale, bool shown, bool dark, const Object* beside = nullptr);
     /// Slides and turns to a place, above its shadow.
-    void SetPosition(Layout::Pose pose, float scale, float duration);
+    void SetPosition(Layout::Pose pose, float scale, float duration, const Object* beside = nullptr);
+    /// Where a change of the screen's shape moved the seat that the card lies beside, the card lies beside it there,
+    /// or goes on to it there from where its slide began.
+    void FollowSeat();
 
     void ShowCard();
     void HideCard();
@@ -51,7 +56,14 @@ private:
     Routine FlipCardCoroutine(float delay, float duration);
     Routine BlinkCardLightCoroutine(float period, int count);
 
+    void Aim(Vec2 at, const Object* beside);
+
     bool isShown = false;
+    // Where the card lies or slides to, and the seat it lies beside there, if any.
+    Vec2 m_aim{0, 0};
+    Ref<const Object> m_beside;
+    Vec2 m_besideBy{0, 0};
+    Tween m_move;
 };
 
 } // namespace Quorvel::Casino::Poker

@@ -1,5 +1,6 @@
 #include "poker/table/cards/cards_controller_script.h"
 
+#include "engine/scene/screen.h"
 #include "poker/seats/rankings/hand_rankings_script.h"
 #include "poker/seats/seat/player_script.h"
 #include "poker/seats/sounds_script.h"
@@ -36,9 +37,17 @@ CardsControllerScript::Place CardsControllerScript::GetPlace(int card) const {
     case Placement::PlayersCards: break;
     }
     const PlayerScript& seat = Seat(table.cardsPlayerId[card]);
-    if (GetState(table) == State::InitialDraw && orderId == 0) return {seat.GetIntroCardPose()};
-    if (table.cardsShown[card]) return {seat.GetShownCardPose(orderId)};
-    return {seat.GetHiddenCardPose(orderId), SCALE_HIDDEN_CARDS};
+    if (GetState(table) == State::InitialDraw && orderId == 0) return {seat.GetIntroCardPose(), 1, &seat.Owner()};
+    if (table.cardsShown[card]) return {seat.GetShownCardPose(orderId), 1, &seat.Owner()};
+    return {seat.GetHiddenCardPose(orderId), SCALE_HIDDEN_CARDS, &seat.Owner()};
+}
+
+void CardsControllerScript::Awake() {
+    // The player's seat moves with the screen's shape, and their cards with it.
+    Screen::LayOut(*this, [this] {
+        for (const Ref<CardScript>& card : cards)
+            if (card) card->FollowSeat();
+    });
 }
 
 void CardsControllerScript::InitCards() {
@@ -46,7 +55,7 @@ void CardsControllerScript::InitCards() {
     StopAllRoutines();
     for (int card = 0; card < TOTAL_CARDS; ++card) {
         const Place place = GetPlace(card);
-        Card(card).Init(place.pose, place.scale, table.cardsShown[card], table.cardsDarkEffect[card]);
+        Card(card).Init(place.pose, place.scale, table.cardsShown[card], table.cardsDarkEffect[card], place.beside);
         Card(card).placement = GetPlacement(table, card);
         Card(card).Owner().SetAsLastSibling();
     }
@@ -103,7 +112,8 @@ Routine CardsControllerScript::ShowSeatCardsCoroutine(int seat) {
     sounds->PlaySoundCardFlip();
     for (int card : GetSeatCards(Record(), seat)) {
         Card(card).ShowCard();
-        Card(card).SetPosition(Seat(seat).GetShownCardPose(Record().cardsOrderId[card]), 1, DURATION_MOVE_CARD_SHORT);
+        Card(card).SetPosition(Seat(seat).GetShownCardPose(Record().cardsOrderId[card]), 1, DURATION_MOVE_CARD_SHORT,
+                               &Seat(seat).Owner());
         co_await Seconds(DELAY_SHOWDOWN / 3);
     }
     KeepCornersInView(seat, true);

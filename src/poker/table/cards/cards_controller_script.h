@@ -15,6 +15,8 @@ public:
     struct Place {
         Layout::Pose pose;
         float scale = 1;
+        /// The seat whose cards lie there.
+        const Object* beside = nullptr;
     };
 
     std::array<Ref<CardScript>, PokerDefs::TOTAL_CARDS> cards;
@@ -24,6 +26,7 @@ public:
     /// Where the record has that card.
     Place GetPlace(int card) const;
 
+    void Awake() override;
     /// Lays out every card as the record has it.
     void InitCards();
     /// The deck is not seen on the table while the dealer holds it.

@@ -93,12 +93,12 @@ Routine DealingScript::MoveCardCoroutine(DealtCard dealt, float throwDuration) {
     card.placement = GetPlacement(Record(), dealt.card);
     co_await Seconds(throwDuration - motion.remaining / CroupierScript::TIME_SCALE_DEAL);
 
-    const auto [pose, scale] = scriptCards->GetPlace(dealt.card);
+    const auto [pose, scale, beside] = scriptCards->GetPlace(dealt.card);
     const int start = toSeat ? CroupierScript::DEAL_START_POS_FOR_PLAYER[dealt.seat]
                              : CroupierScript::DEAL_START_POS_FOR_COMMUNITY[dealt.orderId];
     card.Init(Layout::DEAL_START[start], motion.scale, false, false);
     card.Owner().SetAsLastSibling();
-    card.SetPosition(pose, scale, motion.flight / CroupierScript::TIME_SCALE_DEAL);
+    card.SetPosition(pose, scale, motion.flight / CroupierScript::TIME_SCALE_DEAL, beside);
     if (!Record().cardsShown[dealt.card]) co_return;
     if (toSeat)
         card.ShowCardWhileDealCard(DURATION_DEAL_CARD_TO_PLAYER, DURATION_ROTATE_CARD_1);
@@ -119,10 +119,10 @@ Routine DealingScript::DiscardCardCoroutine(int number) {
     const Animation animation = lift ? Animation::DiscardCard : Animation::DiscardCard2;
     co_await Seconds(scriptCroupier->GetAnimationDuration(animation) - DISCARD_CARD_DELAY_SHORTEN);
 
-    const auto [pose, scale] = scriptCards->GetPlace(number);
+    const CardsControllerScript::Place place = scriptCards->GetPlace(number);
     CardScript& card = scriptCards->Card(number);
     card.placement = Placement::DiscardedCards;
-    card.Init(pose, scale, false, false);
+    card.Init(place.pose, place.scale, false, false);
     card.Owner().SetAsLastSibling();
     co_await Seconds(DISCARD_CARD_DELAY_SHORTEN);
 }

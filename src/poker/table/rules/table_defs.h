@@ -106,10 +106,6 @@ inline constexpr float DELAY_SHOWDOWN = 0.5f;
 /// Until the dealer's hand has the deck: when lifting it, when shuffling, when burning a card.
 inline constexpr std::array<float, 3> DELAY_BEFORE_LIFT_CARDS{0.41f, 0.525f, 0.42f};
 
-/// The height of the player's seat on screens at least that wide for their height.
-inline constexpr std::array<float, 8> ASPECT_RATIO_LIMITS{0, 2.0f, 2.05f, 2.11f, 2.16f, 2.22f, 2.27f, 2.33f};
-inline constexpr std::array<float, 8> PLAYER1_POSY_BY_ASPECT_RATIO{-400, -418, -405, -392, -379, -368, -357, -346};
-
 } // namespace Quorvel::Casino::PokerDefs
 
 namespace Quorvel::Casino::Poker {
