@@ -179,6 +179,37 @@ std::vector<std::int64_t> Believed(std::initializer_list<std::int64_t> steps) {
     return reached;
 }
 
+/// The same, where each reading comes with the honest time since the last one.
+std::vector<std::int64_t> BelievedKnowingTheTime(std::initializer_list<std::pair<std::int64_t, std::int64_t>> steps) {
+    BelievedClock clock;
+    std::int64_t reading = 0;
+    std::vector<std::int64_t> reached;
+    for (const auto& [step, honest] : steps) {
+        clock.Take(reading += step, honest);
+        reached.push_back(clock.reached);
+    }
+    return reached;
+}
+
+TEST(BelievedClockTest, WhereTheHonestTimeBetweenReadingsIsKnownTheGameRunsOnByItAndTheRestIsTheClocks) {
+    constexpr std::int64_t M = Ticks::PER_MINUTE, D = Ticks::PER_DAY, T = Ticks::UNIX_EPOCH + 20'000 * D;
+    using Steps = std::vector<std::int64_t>;
+    for (const auto& [what, taken, reached] : {
+             // Ahead three days, put right, then a day away: the day counts.
+             std::tuple{"ahead, right, a day away", BelievedKnowingTheTime({{T, 0}, {3 * D, 0}, {-3 * D, 0}, {D, D}}),
+                        Steps{T, T + 3 * D, T + 3 * D, T + 4 * D}},
+             // Behind three days, then a day less behind twenty minutes on: only the twenty minutes count.
+             {"behind, by less", BelievedKnowingTheTime({{T, 0}, {-3 * D, 0}, {D, 20 * M}}), Steps{T, T, T + 20 * M}},
+             {"behind, right", BelievedKnowingTheTime({{T, 0}, {-3 * D, 0}, {3 * D + 20 * M, 20 * M}}),
+              Steps{T, T, T + 20 * M}},
+             // Put a day forward in an hour away: the clock's word.
+             {"forward", BelievedKnowingTheTime({{T, 0}, {D, 60 * M}}), Steps{T, T + D}},
+         }) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(taken, reached);
+    }
+}
+
 TEST(BelievedClockTest, AStepBackAndPuttingTheClockRightMoveNothingAndOnlyAStepBeyondTheTimeReachedCounts) {
     constexpr std::int64_t H = Ticks::PER_HOUR, D = Ticks::PER_DAY, T = Ticks::UNIX_EPOCH + 20'000 * D;
     using Steps = std::vector<std::int64_t>;

@@ -273,7 +273,10 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
     expected.casinoOfflineNumberOfPlayers = {3, 3, 0, 0};
     expected.emojiUnlocked[2][1] = true;
     expected.sessionTimeActual = The::Data().sessionTimeActual;
+    // The clock's own bookkeeping, which runs on with every frame.
     expected.clockReached = The::Data().clockReached;
+    expected.clockBoot = The::Data().clockBoot;
+    expected.clockBootTicks = The::Data().clockBootTicks;
     EXPECT_EQ(SerializeGameData(The::Data()), SerializeGameData(expected));
 
     SaveStamped(4);

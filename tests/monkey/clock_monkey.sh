@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the game STARTS times (40 by default) over a week of honest time, each start with the computer's clock and
 # the time service stepped at random (the service off, honest, ahead up to 30 days or behind up to a year; the
-# computer's clock the same) and in a random time zone, and presses the free VIP card, the free diamond and the
+# computer's clock the same), in a random time zone, the computer restarted between one start in five, and presses the free VIP card, the free diamond and the
 # leaderboards at each. It counts each reward's pays against the rule: at most once a period of honest time from
 # its last pay, plus once for each step of the clock forward beyond the time that the honest time and every earlier
 # reading had reached; and the longest countdown shown against its period. Prints the counts and the seed.
@@ -48,7 +48,9 @@ for start in range(starts):
     zone = "UTC" if start == 0 else rng.choice(ZONES)
     plan.append({"honest": honest.timestamp(), "reading": honest.timestamp() + (device if service is None else service),
                  "zone": zone})
-    if start: lines.append("restart")
+    if start:
+        # Mostly the computer runs on, or sleeps, while the game lies closed; now and then it restarts in between.
+        lines += ["restart", f"away {gaps[start - 1]:.0f}" + (" reboot" if rng.random() < 0.2 else "")]
     lines += ["option zone " + zone, "option clock " + instant(honest + timedelta(seconds=device)),
               "time-service " + ("off" if service is None else instant(honest + timedelta(seconds=service))),
               f"include {steps}/at_lobby.steps", "wait 6",

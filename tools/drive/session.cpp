@@ -22,6 +22,8 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
                                              .utcMillisecondsAtStart = progress.clockMilliseconds,
                                              .language = m_options.language,
                                              .zone = m_options.zone,
+                                             .sinceBootMillisecondsAtStart = progress.sinceBootMilliseconds,
+                                             .bootId = progress.bootId,
                                              .reachable = progress.online};
     TakeZone();
     // The game's own diagnostic lines, the wallet's among them, are kept for `expect-log`, and printed with --verbose.
@@ -65,6 +67,16 @@ void Session::TakeZone() const {
 
 void Session::AdvanceClock(double seconds) {
     Device::Simulated()->utcMillisecondsAtStart += std::llround(seconds * 1000);
+}
+
+void Session::Away(double seconds, bool reboot) {
+    Device::Simulation& device = *Device::Simulated();
+    const std::int64_t milliseconds = std::llround(seconds * 1000);
+    device.utcMillisecondsAtStart += milliseconds;
+    device.sinceBootMillisecondsAtStart += milliseconds;
+    if (!reboot) return;
+    device.sinceBootMillisecondsAtStart -= Device::SinceBootMilliseconds();
+    m_progress.bootId = ++device.bootId;
 }
 
 void Session::SetTimeService(const std::string& answer) {
@@ -181,6 +193,7 @@ void Session::Touch(Vec2 from, Vec2 to, double seconds) {
 
 void Session::KeepClock() {
     m_progress.clockMilliseconds = Device::UtcMilliseconds();
+    m_progress.sinceBootMilliseconds = Device::SinceBootMilliseconds();
 }
 
 void Session::Close() {

@@ -153,6 +153,8 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(ticketSymbolValues).AtLeast(-1),
         SAVED(clockReached).Date(),
         SAVED(clockBehind).Within(0, 3.15e18),
+        SAVED(clockBoot),
+        SAVED(clockBootTicks).AtLeast(0),
         SAVED(datesAreInstants),
     };
 }

@@ -179,6 +179,10 @@ struct PlayerData {
     // game's clock and is written with the next save, and how far the clock's last reading lay behind it.
     std::int64_t clockReached = 0;
     std::int64_t clockBehind = 0;
+    /// The computer's start that `clockBootTicks` counts from (see `Device::BootId`), and its time since then, both
+    /// written with the next save: the honest time between two starts on one start of the computer.
+    std::int64_t clockBoot = 0;
+    std::int64_t clockBootTicks = 0;
     /// Written true by every save. A file without it is from a build that kept its dates in local time: they are
     /// read once as the instants they were.
     bool datesAreInstants = false;

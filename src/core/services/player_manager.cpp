@@ -161,7 +161,11 @@ void PlayerManager::Update() {
     }
 
     // Written with whatever is saved next, so that the next start goes on from the time this one reached.
-    if (NetworkTools::timeSet && NetworkTools::nowTicks > 0) Data.clockReached = NetworkTools::nowTicks;
+    if (NetworkTools::timeSet && NetworkTools::nowTicks > 0) {
+        Data.clockReached = NetworkTools::nowTicks;
+        Data.clockBoot = Device::BootId();
+        Data.clockBootTicks = Device::SinceBootMilliseconds() * Ticks::PER_MILLISECOND;
+    }
 
     if (saveFlag) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();

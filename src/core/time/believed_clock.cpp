@@ -1,6 +1,7 @@
 #include "core/time/believed_clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvel::Casino {
 
@@ -20,6 +21,15 @@ void BelievedClock::Take(std::int64_t reading) {
         behind -= owed;
         reached += step - owed;
     }
+}
+
+void BelievedClock::Take(std::int64_t reading, std::int64_t honestSince) {
+    if (reached <= 0) return Take(reading);
+    const std::int64_t step = reading - (reached - behind);
+    reached += honestSince;
+    behind += honestSince - step;
+    // Beyond the time reached: the clock's word.
+    if (behind < 0) reached -= std::exchange(behind, 0);
 }
 
 } // namespace Quorvel::Casino

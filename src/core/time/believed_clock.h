@@ -9,9 +9,10 @@ namespace Quorvel::Casino {
 /// The game's time never runs back. A reading earlier than the last one is a clock put back: the game keeps its time
 /// and notes how far the clock now lies `behind` it. A later reading first pays that off, as the clock coming back to
 /// the time the game had reached is being put right, and only a step beyond it moves the game's time on, which is the
-/// clock's word. So a step back, and putting the clock right, move no countdown; a clock that was ahead and has come
-/// back costs at most the time it was ahead, counted off the time the game lies closed, and never a countdown longer
-/// than its period.
+/// clock's word. So a step back, and putting the clock right, move no countdown, and none is ever longer than its
+/// period. Where the honest time between two readings is known (the computer has not restarted between two starts),
+/// the game's time runs on by it, so a clock that was ahead and has come back counts the time the game lies closed;
+/// where it is not, a clock that was ahead pays the time it was ahead off the time the game lies closed.
 struct BelievedClock {
     /// Steps this small are the clock's own jitter, and are followed as they come.
     static constexpr std::int64_t JITTER = 10'000'000; // One second.
@@ -23,6 +24,9 @@ struct BelievedClock {
 
     /// The clock reads `reading` now, where it read `reached - behind` when last taken (or advanced with it since).
     void Take(std::int64_t reading);
+    /// The same, where the honest time since that reading is known, from a clock that no setting moves: the game's
+    /// time runs on by it, and the rest of the step is the clock's own, put right or put forward.
+    void Take(std::int64_t reading, std::int64_t honestSince);
 };
 
 } // namespace Quorvel::Casino

@@ -4,6 +4,7 @@
 #include "core/time/believed_clock.h"
 #include "core/time/date_bounds.h"
 #include "core/time/time_request.h"
+#include "engine/device/device.h"
 
 #include <utility>
 
@@ -18,10 +19,16 @@ bool NetworkTools::IsOnline() {
 
 std::int64_t NetworkTools::Believe(std::int64_t answer) {
     PlayerData* data = PlayerManager::Instance() ? &The::Data() : nullptr;
-    // The first answer of a run goes on from the time that the last run had reached.
-    BelievedClock clock{.reached = nowTicks > 0 || !data ? nowTicks : data->clockReached,
+    // The first answer of a run goes on from the time that the last run had reached, by the time since where the
+    // computer has not restarted in between.
+    const bool first = nowTicks <= 0 && data;
+    BelievedClock clock{.reached = first ? data->clockReached : nowTicks,
                         .behind = data ? data->clockBehind : m_behind};
-    clock.Take(answer);
+    const std::int64_t boot = Device::SinceBootMilliseconds() * Ticks::PER_MILLISECOND;
+    if (first && data->clockBoot != 0 && data->clockBoot == Device::BootId() && boot >= data->clockBootTicks)
+        clock.Take(answer, boot - data->clockBootTicks);
+    else
+        clock.Take(answer);
     if (data) {
         m_stepped = data->clockBehind != clock.behind;
         data->clockReached = clock.reached;

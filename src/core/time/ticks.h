@@ -12,6 +12,8 @@ inline constexpr std::int64_t PER_SECOND = 1000 * PER_MILLISECOND;
 inline constexpr std::int64_t PER_MINUTE = 60 * PER_SECOND;
 inline constexpr std::int64_t PER_HOUR = 60 * PER_MINUTE;
 inline constexpr std::int64_t PER_DAY = 24 * PER_HOUR;
+/// The most that two zones' clocks lie apart, UTC-12 to UTC+14: one zone's midnight is another's within it.
+inline constexpr std::int64_t ZONES_APART = 26 * PER_HOUR;
 /// 1 January 1970.
 inline constexpr std::int64_t UNIX_EPOCH = 621'355'968'000'000'000;
 

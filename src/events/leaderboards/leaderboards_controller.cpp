@@ -120,7 +120,7 @@ void LeaderboardsController::EndSeason(std::int64_t now) {
     const std::int64_t reward = SeasonReward(players, filterSelectedId, step);
     Console::Line("LEADERBOARDS> season reward: {}", reward);
     // The reward and the next season's date are saved together.
-    The::Data().nextSeasonDate = NextSeasonDate(now);
+    The::Data().nextSeasonDate = SeasonAfter(The::Data().nextSeasonDate, now);
     Owner().Send("SetChipsStartPosition", seasonRewardsIconChip[step]->WorldPosition());
     Owner().Send("ReceiveChips", reward);
     Sound::Play(*this, "events/season");
