@@ -7,6 +7,7 @@
 #include "core/time/time_request.h"
 #include "engine/device/device.h"
 #include "support/game_fixture.h"
+#include "support/time_zone.h"
 
 #include <httplib.h>
 
@@ -245,7 +246,7 @@ TEST(BelievedClockTest, AStepBackAndPuttingTheClockRightMoveNothingAndOnlyAStepB
 TEST(TicksTest, TheCalendarReadsAnInstantInTheDevicesZoneAndCountdownsDoNot) {
     // The real machine's zone, as the environment names it.
     const std::optional<Device::Simulation> simulated = std::exchange(Device::Simulated(), std::nullopt);
-    setenv("TZ", "Europe/Berlin", 1);
+    TimeZoneForTest zone("Europe/Berlin");
     // 29 March 2026 begins at 23:00 UTC the day before, and its clocks go from 2:00 to 3:00, at 1:00 UTC.
     const std::int64_t midnight = Ticks::FromDate({2026, 3, 29}), three = Ticks::FromDate({2026, 3, 29, 3});
     EXPECT_EQ(midnight, Ticks::FromUnixMilliseconds(1'774'738'800'000));
@@ -257,10 +258,9 @@ TEST(TicksTest, TheCalendarReadsAnInstantInTheDevicesZoneAndCountdownsDoNot) {
     EXPECT_EQ(Ticks::DayOfWeek(midnight), 0);
     EXPECT_EQ(Ticks::DaysInMonth(2026, 3), 31);
     // The same instants in another zone give another calendar, and the same spans between them.
-    setenv("TZ", "Pacific/Honolulu", 1);
+    zone.Set("Pacific/Honolulu");
     EXPECT_EQ(Ticks::ToDate(three), (Ticks::Date{2026, 3, 28, 15}));
     EXPECT_EQ(three - midnight, 2 * Ticks::PER_HOUR);
-    unsetenv("TZ");
     Device::Simulated() = simulated;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
+#include "support/time_zone.h"
 
 #include <cerrno>
 #include <chrono>
@@ -295,7 +296,7 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
 // nothing, so that everything is there once it can be read again.
 TEST_F(SaveTest, DatesThatAnEarlierBuildKeptInLocalTimeAreReadOnceAsTheInstantsTheyWere) {
     // Ten hours behind UTC, with no daylight saving to blur the sums.
-    setenv("TZ", "Pacific/Honolulu", 1);
+    const TimeZoneForTest zone("Pacific/Honolulu");
     Device::Simulated()->zone = "Pacific/Honolulu";
     constexpr std::int64_t LOCAL = Ticks::UNIX_EPOCH + 20'000 * Ticks::PER_DAY, INSTANT = LOCAL + 10 * Ticks::PER_HOUR;
     const std::string dates =
@@ -312,7 +313,6 @@ TEST_F(SaveTest, DatesThatAnEarlierBuildKeptInLocalTimeAreReadOnceAsTheInstantsT
     StartWith(PLAYER, "{" + dates + R"(,"datesAreInstants":true})");
     EXPECT_EQ(The::Data().diamondsRewardNextDate, LOCAL);
     Device::Simulated()->zone.clear();
-    unsetenv("TZ");
 }
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
