@@ -73,9 +73,12 @@ from datetime import datetime
 from zoneinfo import ZoneInfo
 plan, log, seed = json.load(open(sys.argv[1])), open(sys.argv[2]).read().splitlines(), sys.argv[3]
 PERIOD = {"vip": 2 * 3600, "diamond": 48 * 3600}
-SLACK = 600  # The minutes that a start plays, which the plan does not count.
-REASON = {"vip": "WALLET> VIP card> chips", "diamond": "WALLET> diamonds pack> diamonds",
-          "season": "WALLET> chips reward> chips"}
+SLACK = 600
+# Each start plays less than a minute, which the computer's time since it started counts as honest time passing
+# and the plan's honest times do not: two starts lie up to that much more apart.
+PLAY = 60
+REASON = {"vip": "WALLET> VIP card> chips", "diamond": "WALLET> free diamond> diamonds",
+          "season": "WALLET> season reward> chips"}
 
 # Which start each pay and each countdown belongs to.
 pays = {name: [] for name in REASON}
@@ -106,6 +109,10 @@ def month(i):
     return local.year * 12 + local.month
 
 failures = []
+# The first start is honest and claims both: a count of none is a log that no longer names them so.
+for name in PERIOD:
+    if 0 not in pays[name]:
+        failures.append(f"{name} did not pay at the first, honest start: is the wallet's reason still {REASON[name]!r}?")
 for name, starts in pays.items():
     credit, last, used = 0, None, 0
     paid = set(starts)
@@ -116,7 +123,8 @@ for name, starts in pays.items():
         if starts.count(i) > 1:
             failures.append(f"{name} paid {starts.count(i)} times at start {i}")
         honestly = (last is None and name != "season") or (last is not None and (
-            month(i) != month(last) if name == "season" else plan[i]["honest"] - plan[last]["honest"] >= PERIOD[name] - SLACK))
+            month(i) != month(last) if name == "season" else
+            plan[i]["honest"] - plan[last]["honest"] + PLAY * (i - last) >= PERIOD[name] - SLACK))
         if name == "season" and last is None:
             honestly = month(i) != month(0)
         if not honestly:
