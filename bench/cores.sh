@@ -11,7 +11,7 @@ build="$(readlink -f "${1:-$here/../build}")"
 busy=" events_festival_claim roulette_wheel blackjack-deal poker-dealing slots_spinning slots_autospin wheels_spin tickets_autoscratch lobby-tab-slide table-win "
 
 shown() {
-    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1920x1080x24" "$@"; fi
+    if [ -n "${DISPLAY:-}" ]; then "$@"; else "$here/../tools/virtual-screen.sh" 1920x1080 "$@"; fi
 }
 
 echo "| Screen, 1920x1080 window, nothing pressed | Moment | Cores (0.3 at rest, 1.5 busy) | Frames a second | Asked for |"
@@ -26,8 +26,6 @@ for journey in "$here"/screens/*.journey; do
         { print }' "$journey" >"$scripts/$name.journey"
     (shown "$build/bin/casino-drive" --window "$scripts/$name.journey" >"$scripts/$name.out" 2>&1 ||
         echo "| $name failed: $(tail -1 "$scripts/$name.out") |" >>"$scripts/$name.out") &
-    # Virtual displays started at the same moment may take the same number.
-    sleep 2
     while [ "$(jobs -r | wc -l)" -ge 3 ]; do sleep 1; done
 done
 wait

@@ -40,7 +40,7 @@ echo "$benchmarks" | awk '{ counters = ""; for (i = 7; i <= NF; ++i) counters = 
 
 # In a window, as a player sees them. Without a display, on a virtual one.
 shown() {
-    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1920x1080x24" "$@"; fi
+    if [ -n "${DISPLAY:-}" ]; then "$@"; else "$here/../tools/virtual-screen.sh" 1920x1080 "$@"; fi
 }
 
 echo

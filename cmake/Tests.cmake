@@ -86,6 +86,11 @@ add_test(NAME monkey.clock COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/clock_monkey
                                    20261230 40)
 set_tests_properties(monkey.clock PROPERTIES LABELS monkey TIMEOUT 600)
 
+# The driver stopped by a signal in mid-play ends its game and leaves no temporary folder behind.
+add_test(NAME game.driver_stopped COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/game/driver_stopped.sh
+                                          $<TARGET_FILE:casino-drive>)
+set_tests_properties(game.driver_stopped PROPERTIES LABELS game)
+
 # The screen changes shape in mid-play: the journeys of tests/journeys/shapes/, and every screen and dialog that the
 # bench pictures, each compared after every change with a start at that shape.
 file(GLOB reshaped CONFIGURE_DEPENDS tests/journeys/shapes/*.journey bench/shots/*.journey bench/screens/*.journey)

@@ -15,7 +15,7 @@ packages=(
     # Pictures and fonts
     fontconfig fonts-droid-fallback fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
     # Tests and benchmarks, and the contact sheets of the screenshots
-    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
+    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev procps
     "$@"
 )
 

@@ -16,13 +16,9 @@ mkdir "$work/data"
 pids=()
 trap 'kill ${pids[*]} 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-# A display number that a desktop is unlikely to hold.
-number=90
-while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
-Xvfb ":$number" -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/screen.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(<"$work/display")"
+source "$here/virtual-screen.sh"
+start_virtual_screen "$work/screen" 1920x1080 || exit 1
+pids+=("$virtual_screen")
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 

@@ -18,13 +18,13 @@ constexpr const char* FOLDER_NAME = "quorvel-casino";
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 
+} // namespace
+
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_dir : ".";
 }
-
-} // namespace
 
 std::filesystem::path UserDataFolder() {
     // By the XDG rules a relative path is to be ignored.

@@ -7,6 +7,8 @@
 /// The operating system's folders, clock, locale and browser.
 namespace Quorvel::Platform {
 
+/// `HOME`, or the user's home folder as the system names it.
+std::filesystem::path HomeFolder();
 /// The game's folder under `XDG_DATA_HOME`, which may not exist yet.
 std::filesystem::path UserDataFolder();
 /// "../share/quorvel-casino", seen from the running program.

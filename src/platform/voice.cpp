@@ -1,7 +1,11 @@
 #include "platform/voice.h"
 
+#include "platform/system.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -20,12 +24,40 @@ std::uintmax_t FrameCount(const std::filesystem::path& file) {
     return error || size < HEADER_BYTES ? 0 : (size - HEADER_BYTES) / FRAME_BYTES;
 }
 
+/// Whether sound may have somewhere to go: a card's output, a sound server, or a setting that may name either. Where
+/// there is none, OpenAL is not asked: its search for a card that is not there, through ALSA and the rest, writes
+/// lines of errors on the terminal that tell a player nothing.
+bool MayHaveOutput() {
+    namespace fs = std::filesystem;
+    for (const char* setting : {"ALSOFT_DRIVERS", "ALSOFT_CONF", "PULSE_SERVER"})
+        if (std::getenv(setting)) return true;
+    std::error_code error;
+    for (const fs::directory_entry& device : fs::directory_iterator("/dev/snd", error)) {
+        // A card's output is pcmC<card>D<device>p.
+        const std::string name = device.path().filename().string();
+        if (name.starts_with("pcmC") && name.ends_with('p')) return true;
+    }
+    const fs::path home = HomeFolder();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const fs::path configFolder = config && *config == '/' ? fs::path(config) : home / ".config";
+    std::vector<fs::path> places{"/dev/dsp",
+                                 "/run/pulse/native",
+                                 "/etc/asound.conf",
+                                 home / ".asoundrc",
+                                 configFolder / "alsa/asoundrc",
+                                 home / ".alsoftrc",
+                                 configFolder / "alsoft.conf"};
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
+        for (const char* server : {"pulse/native", "pipewire-0"}) places.push_back(fs::path(runtime) / server);
+    return std::ranges::any_of(places, [&error](const fs::path& place) { return fs::exists(place, error); });
+}
+
 } // namespace
 
 /// The output and the sounds loaded into it.
 class SoundDevice {
 public:
-    SoundDevice() : m_device(alcOpenDevice(nullptr)) {
+    SoundDevice() : m_device(MayHaveOutput() ? alcOpenDevice(nullptr) : nullptr) {
         if (m_device) m_context = alcCreateContext(m_device, nullptr);
         if (m_context) alcMakeContextCurrent(m_context);
     }
@@ -60,9 +92,20 @@ float SoundFileSeconds(const std::filesystem::path& file) {
     return frames == 0 ? -1 : float(frames) / SAMPLE_RATE;
 }
 
-Voice::Voice(const std::filesystem::path& file) {
+namespace {
+
+const std::shared_ptr<SoundDevice>& SharedDevice() {
     static const auto device = std::make_shared<SoundDevice>();
-    m_device = device;
+    return device;
+}
+
+} // namespace
+
+bool HasSoundDevice() {
+    return SharedDevice()->IsOpen();
+}
+
+Voice::Voice(const std::filesystem::path& file) : m_device(SharedDevice()) {
     if (m_device->IsOpen()) alGenSources(1, &m_source);
     if (m_source) alSourcei(m_source, AL_BUFFER, ALint(m_device->Buffer(file)));
 }

@@ -10,6 +10,9 @@ class SoundDevice;
 /// The length of a baked sound file, found without reading it. Negative if there is no such file.
 float SoundFileSeconds(const std::filesystem::path& file);
 
+/// Whether voices are heard: the first call, or the first voice, opens the sound device, if there is one and it opens.
+bool HasSoundDevice();
+
 /// One playing of a baked sound file, which ends with this object. With no sound device it does nothing.
 ///
 /// The first voice opens the device. A voice begins paused.

@@ -96,9 +96,11 @@ table[key] = value
 texts.write_text(json.dumps(table, ensure_ascii=False, indent=2))
 PY
 
+# On all the machine's cores, unless the usual settings ask for fewer.
 cmake --preset default --log-level=WARNING >/dev/null
-cmake --build build -j3 --target casino-drive slots-tests roulette_strategies-tests
+cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target casino-drive slots-tests roulette_strategies-tests
 build/bin/casino-drive tests/guides/new_rows.journey
 tests/journeys/shapes/reshape.sh build tests/guides/new_panel.journey
-ctest --test-dir build -L 'slots|roulette_strategies' -E 'layers|journey.menu_and_detail' -j3 --output-on-failure
+ctest --test-dir build -L 'slots|roulette_strategies' -E 'layers|journey.menu_and_detail' \
+    -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure
 echo "new_rows: the added machine and strategy played from the lobby, the added panel opened at three shapes, and their tests pass"

@@ -143,7 +143,15 @@ void AudioSource::Begin(std::string_view clip, float share, bool oneShot) {
     if (m_playbacks.size() >= MAX_PLAYBACKS)
         m_playbacks.erase(std::ranges::find(m_playbacks, true, &Playback::oneShot));
     m_playbacks.push_back({std::string(clip), length, share, oneShot});
-    if (!Device::Simulated()) m_playbacks.back().voice = std::make_unique<Platform::Voice>(ClipFile(clip));
+    if (!Device::Simulated()) {
+        m_playbacks.back().voice = std::make_unique<Platform::Voice>(ClipFile(clip));
+        // The first voice opened the device or found none, which the player is told once.
+        [[maybe_unused]] static const bool heard = [] {
+            if (Platform::HasSoundDevice()) return true;
+            Console::Line("No sound device could be opened, so the game plays without sound.");
+            return false;
+        }();
+    }
     UpdateVoices();
 }
 
