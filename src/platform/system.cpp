@@ -53,13 +53,17 @@ std::int64_t SinceBootMilliseconds() {
 }
 
 std::int64_t BootId() {
-    std::ifstream file("/proc/sys/kernel/random/boot_id");
-    std::string id;
-    if (!std::getline(file, id) || id.empty()) return 0;
-    // FNV-1a, kept positive.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char letter : id) hash = (hash ^ letter) * 1099511628211ull;
-    return std::int64_t(hash >> 1) | 1;
+    // The same for the whole run, which is asked every frame.
+    static const std::int64_t boot = [] {
+        std::ifstream file("/proc/sys/kernel/random/boot_id");
+        std::string id;
+        if (!std::getline(file, id) || id.empty()) return std::int64_t(0);
+        // FNV-1a, kept positive.
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const unsigned char letter : id) hash = (hash ^ letter) * 1099511628211ull;
+        return std::int64_t(hash >> 1) | 1;
+    }();
+    return boot;
 }
 
 std::string PreferredLanguage() {

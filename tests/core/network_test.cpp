@@ -9,7 +9,9 @@
 #include "support/game_fixture.h"
 #include "support/time_zone.h"
 
+#include <chrono>
 #include <httplib.h>
+#include <thread>
 
 namespace Quorvel::Casino {
 namespace {
@@ -261,6 +263,17 @@ TEST(TicksTest, TheCalendarReadsAnInstantInTheDevicesZoneAndCountdownsDoNot) {
     zone.Set("Pacific/Honolulu");
     EXPECT_EQ(Ticks::ToDate(three), (Ticks::Date{2026, 3, 28, 15}));
     EXPECT_EQ(three - midnight, 2 * Ticks::PER_HOUR);
+    Device::Simulated() = simulated;
+}
+
+TEST(DeviceTest, TheComputersTimeSinceItStartedRunsOnAndItsStartHasOneName) {
+    const std::optional<Device::Simulation> simulated = std::exchange(Device::Simulated(), std::nullopt);
+    const std::int64_t boot = Device::BootId(), before = Device::SinceBootMilliseconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(Device::SinceBootMilliseconds() - before, 20);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(Device::BootId(), boot);
+    EXPECT_NE(boot, 0);
     Device::Simulated() = simulated;
 }
 
