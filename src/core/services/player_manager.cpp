@@ -97,7 +97,7 @@ void PlayerManager::KeepOrStartOver() {
         RouletteData.tutorial = false;
         RouletteData.tutorialStep = 0;
     } else if (abandoned) {
-        Data.ReplaceWith({});
+        StartAfresh(Data);
         RouletteData = {};
     }
 }
@@ -186,13 +186,14 @@ void PlayerManager::Update() {
         Data.clockBootTicks = Device::SinceBootMilliseconds() * Ticks::PER_MILLISECOND;
     }
 
-    if (saveFlag) Save();
+    if (saveFlag && (!m_inMoment || m_momentOver || Time::SinceStart() - m_waitingSince >= m_longestMoment)) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();
 }
 
 void PlayerManager::Save() {
-    saveFlag = false;
+    saveFlag = m_momentOver = false;
     if (IsWriteRefused()) return;
+    ++m_saves;
     Data.SetTimestamp();
     // `total` and the result of a spin that is not yet paid into it must never be of different saves.
     Write({{PLAYER_FILE, SerializeGameData(Data)}, {ROULETTE_FILE, SerializeGameData(RouletteData)}});
@@ -230,7 +231,7 @@ void PlayerManager::RetryWrites() {
 
 void PlayerManager::RemoveSavedData() {
     Preferences = {};
-    Data.ReplaceWith({});
+    StartAfresh(Data);
     DataAvatar = {};
     RouletteData = {};
 }
