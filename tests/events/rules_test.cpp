@@ -23,7 +23,7 @@ std::int64_t At(int year, int month, int day, int hour = 12) {
 
 PlayerData Fresh() {
     PlayerData data;
-    data.AfterLoad();
+    data.AfterLoad({});
     return data;
 }
 
@@ -377,7 +377,7 @@ namespace {
 TEST(EventRulesYear, DailyStartsForAYear) {
     Random random(11);
     PlayerData data;
-    data.AfterLoad();
+    data.AfterLoad({});
     data.sessionTimeAverage = 400; // group 3: three hours, again two days after the start
     std::set<std::pair<std::int64_t, int>> packsTaken, dealsTaken;
     std::int64_t lastFunStart = 0, lastPrizeCheck = 0;

@@ -181,11 +181,11 @@ void PlayerData::BeforeSave() {
         if (emojiUnlocked[set][id]) unlockedEmoji.insert(unlockedEmoji.end(), {set, id});
 }
 
-std::vector<std::string_view> PlayerData::AfterLoad() {
+std::vector<std::string_view> PlayerData::AfterLoad(std::span<const SavedField> fields) {
     // Puts right what a file from an older game, or a damaged one, may hold, and names each member it mended.
     std::vector<std::string_view> mended;
     if (!std::exchange(datesAreInstants, true))
-        for (SavedField& field : Fields())
+        for (const SavedField& field : fields)
             if (field.isDate)
                 for (std::int64_t& date : std::get<std::span<std::int64_t>>(field.values))
                     if (date > 0) date = Ticks::FromLocal(date);

@@ -195,7 +195,8 @@ struct PlayerData {
     std::vector<SavedField> Fields(SaveKey);
     void BeforeSave();
     /// Returns the names of the members that it had to mend.
-    std::vector<std::string_view> AfterLoad();
+    /// Given the record's own fields as read.
+    std::vector<std::string_view> AfterLoad(std::span<const SavedField> fields);
 
     /// Puts a record read from a save file, or a new player's, in place of this one, balances included. With the
     /// field list, the save files' door to the balances, which nothing but the wallet changes otherwise; a record

@@ -21,7 +21,8 @@ struct TestRecords;
 using MendedMembers = std::vector<std::string_view>;
 
 /// A record with a field list: `std::vector<SavedField> Fields()`, or `Fields(SaveKey)` where the list reaches what
-/// only the save files may write. It may also have `BeforeSave()` and `AfterLoad()`; see `PlayerData`.
+/// only the save files may write. It may also have `BeforeSave()` and `AfterLoad()`, which may take its fields as
+/// read; see `PlayerData`.
 template <class T>
 concept SavedRecord = requires { &T::Fields; };
 
