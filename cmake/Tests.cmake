@@ -82,6 +82,12 @@ foreach(journey IN LISTS journeys)
     set_tests_properties(${folder}.journey.${name} PROPERTIES LABELS ${folder} TIMEOUT 600)
 endforeach()
 
+# Forty starts over a week of honest time, the computer's clock, the time service and the zone stepped at random
+# between them, each reward's pays counted against its period; tests/monkey/clock_monkey.sh plays other seeds.
+add_test(NAME monkey.clock COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/clock_monkey.sh --drive $<TARGET_FILE:casino-drive>
+                                   20261230 40)
+set_tests_properties(monkey.clock PROPERTIES LABELS monkey TIMEOUT 600)
+
 # The driver stopped by a signal in mid-play ends its game and leaves no temporary folder behind.
 add_test(NAME game.driver_stopped COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/game/driver_stopped.sh
                                           $<TARGET_FILE:casino-drive>)

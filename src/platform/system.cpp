@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <ifaddrs.h>
 #include <memory>
 #include <net/if.h>
@@ -44,6 +45,25 @@ int UtcOffsetSeconds(std::int64_t utcSeconds) {
     std::tm local{};
     tzset();
     return localtime_r(&instant, &local) ? int(local.tm_gmtoff) : 0;
+}
+
+std::int64_t SinceBootMilliseconds() {
+    timespec now{};
+    return clock_gettime(CLOCK_BOOTTIME, &now) == 0 ? std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000 : 0;
+}
+
+std::int64_t BootId() {
+    // The same for the whole run, which is asked every frame.
+    static const std::int64_t boot = [] {
+        std::ifstream file("/proc/sys/kernel/random/boot_id");
+        std::string id;
+        if (!std::getline(file, id) || id.empty()) return std::int64_t(0);
+        // FNV-1a, kept positive.
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const unsigned char letter : id) hash = (hash ^ letter) * 1099511628211ull;
+        return std::int64_t(hash >> 1) | 1;
+    }();
+    return boot;
 }
 
 std::string PreferredLanguage() {

@@ -15,6 +15,10 @@ std::filesystem::path UserDataFolder();
 const std::filesystem::path& ShippedFolder();
 
 int UtcOffsetSeconds(std::int64_t utcSeconds);
+/// Milliseconds since the computer started, asleep or not; a change of its clock moves them not.
+std::int64_t SinceBootMilliseconds();
+/// A number that names this start of the computer, or 0 where the system names none.
+std::int64_t BootId();
 /// Two letters; "en" if the system names none.
 std::string PreferredLanguage();
 /// Whether a network interface other than the loopback is up and has an address.

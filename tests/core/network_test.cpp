@@ -1,13 +1,17 @@
 #include "core/facades/popup_script.h"
 #include "core/services/settings.h"
+#include "core/time/believed_clock.h"
 #include "core/time/network_tools.h"
 #include "core/time/network_tools_roulette.h"
 #include "core/time/time_manager_blackjack.h"
 #include "core/time/time_request.h"
 #include "engine/device/device.h"
 #include "support/game_fixture.h"
+#include "support/time_zone.h"
 
+#include <chrono>
 #include <httplib.h>
+#include <thread>
 
 namespace Quorvel::Casino {
 namespace {
@@ -110,13 +114,13 @@ private:
     std::condition_variable m_closing;
     bool m_closed = false;
     int m_status = 200;
-    std::string m_body = " 1784000000000\n";
+    std::string m_body = " 1784200000000\n";
     std::vector<std::string> m_targets;
     httplib::Server m_server;
     std::thread m_thread;
 };
 
-constexpr std::int64_t ANSWERED = Ticks::UNIX_EPOCH + 1'784'000'000 * Ticks::PER_SECOND;
+constexpr std::int64_t ANSWERED = Ticks::UNIX_EPOCH + 1'784'200'000 * Ticks::PER_SECOND;
 
 TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
     UseTimeService();
@@ -131,10 +135,9 @@ TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
                                        {200, "1800000000000x"},
                                        {500, "1800000000000"},
                                        {200, "9223372036854775807"},
-                                       // 2005, 3000, and six weeks ahead of the computer's clock.
+                                       // 2005 and 3000.
                                        {200, "1120000000000"},
                                        {200, "32503680000000"},
-                                       {200, "1788000000000"},
                                        {200, "99999999999999999999999"}}) {
         SCOPED_TRACE(body);
         const std::int64_t before = NetworkTools::nowTicks;
@@ -145,31 +148,133 @@ TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
     }
     EXPECT_TRUE(The::Preferences().timeServerAvailableFlag);
 
-    Scenes::FindComponent<NetworkTools>()->daysShift = -2;
-    Answer(200, "1784000000000");
+    Scenes::FindComponent<NetworkTools>()->daysShift = 2;
+    Answer(200, "1784200000000");
     AwaitNextRequest();
-    EXPECT_NEAR(SecondsSince(ANSWERED - 2 * Ticks::PER_DAY), 0, 0.1);
+    EXPECT_NEAR(SecondsSince(ANSWERED + 2 * Ticks::PER_DAY), 0, 0.1);
 }
 
-TEST(TimeAnswerTest, AnAnswerBeforeTheGameOrAMonthAheadOfTheComputerIsNotBelieved) {
+TEST(TimeAnswerTest, AnAnswerIsBelievedFromTheGamesYearForFiftyYearsWhateverTheComputersClock) {
     constexpr std::int64_t DAY = 24 * 3600 * 1000LL, DEVICE = 1'784'116'800'000; // 2026-07-15T12:00:00Z
-    constexpr std::int64_t EARLIEST = TimeRequest::EARLIEST_MILLISECONDS, LOST = 1'000'000'000'000; // 2001
-    for (const auto& [answer, device, believed] : {std::tuple{DEVICE, DEVICE, true},
-                                                   {DEVICE - 400 * DAY, DEVICE, false}, // 2025
-                                                   {EARLIEST, DEVICE, true},
-                                                   {EARLIEST - 1, DEVICE, false},
-                                                   {DEVICE + 30 * DAY, DEVICE, true},
-                                                   {DEVICE + 30 * DAY + 1, DEVICE, false},
-                                                   {DEVICE + 365 * DAY, DEVICE, false},
-                                                   {32'503'680'000'000, DEVICE, false}, // 3000
-                                                   // The computer's clock put a year forward.
-                                                   {DEVICE, DEVICE + 365 * DAY, true},
-                                                   // A computer that has lost its date.
-                                                   {EARLIEST + 20 * DAY, LOST, true},
-                                                   {EARLIEST + 40 * DAY, LOST, false}}) {
+    constexpr std::int64_t EARLIEST = TimeRequest::EARLIEST_MILLISECONDS, LATEST = TimeRequest::LATEST_MILLISECONDS;
+    for (const auto& [answer, believed] : {std::pair{DEVICE, true},
+                                           {DEVICE - 400 * DAY, false}, // 2025
+                                           {EARLIEST, true},
+                                           {EARLIEST - 1, false},
+                                           {DEVICE + 365 * DAY, true},
+                                           {LATEST - 1, true},
+                                           {LATEST, false},
+                                           {32'503'680'000'000, false}}) { // 3000
         SCOPED_TRACE(answer);
-        EXPECT_EQ(TimeRequest::IsBelievable(answer, device), believed);
+        EXPECT_EQ(TimeRequest::IsBelievable(answer), believed);
     }
+}
+
+/// The game's time after each reading of a clock that starts at 0 and then reads each step from its last reading.
+std::vector<std::int64_t> Believed(std::initializer_list<std::int64_t> steps) {
+    BelievedClock clock;
+    std::int64_t reading = 0;
+    std::vector<std::int64_t> reached;
+    for (const std::int64_t step : steps) {
+        clock.Take(reading += step);
+        reached.push_back(clock.reached);
+    }
+    return reached;
+}
+
+/// The same, where each reading comes with the honest time since the last one.
+std::vector<std::int64_t> BelievedKnowingTheTime(std::initializer_list<std::pair<std::int64_t, std::int64_t>> steps) {
+    BelievedClock clock;
+    std::int64_t reading = 0;
+    std::vector<std::int64_t> reached;
+    for (const auto& [step, honest] : steps) {
+        clock.Take(reading += step, honest);
+        reached.push_back(clock.reached);
+    }
+    return reached;
+}
+
+TEST(BelievedClockTest, WhereTheHonestTimeBetweenReadingsIsKnownTheGameRunsOnByItAndTheRestIsTheClocks) {
+    constexpr std::int64_t M = Ticks::PER_MINUTE, D = Ticks::PER_DAY, T = Ticks::UNIX_EPOCH + 20'000 * D;
+    using Steps = std::vector<std::int64_t>;
+    for (const auto& [what, taken, reached] : {
+             // Ahead three days, put right, then a day away: the day counts.
+             std::tuple{"ahead, right, a day away", BelievedKnowingTheTime({{T, 0}, {3 * D, 0}, {-3 * D, 0}, {D, D}}),
+                        Steps{T, T + 3 * D, T + 3 * D, T + 4 * D}},
+             // Behind three days, then a day less behind twenty minutes on: only the twenty minutes count.
+             {"behind, by less", BelievedKnowingTheTime({{T, 0}, {-3 * D, 0}, {D, 20 * M}}), Steps{T, T, T + 20 * M}},
+             {"behind, right", BelievedKnowingTheTime({{T, 0}, {-3 * D, 0}, {3 * D + 20 * M, 20 * M}}),
+              Steps{T, T, T + 20 * M}},
+             // Put a day forward in an hour away: the clock's word.
+             {"forward", BelievedKnowingTheTime({{T, 0}, {D, 60 * M}}), Steps{T, T + D}},
+         }) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(taken, reached);
+    }
+}
+
+TEST(BelievedClockTest, AStepBackAndPuttingTheClockRightMoveNothingAndOnlyAStepBeyondTheTimeReachedCounts) {
+    constexpr std::int64_t H = Ticks::PER_HOUR, D = Ticks::PER_DAY, T = Ticks::UNIX_EPOCH + 20'000 * D;
+    using Steps = std::vector<std::int64_t>;
+    struct Case {
+        const char* what;
+        Steps taken;
+        Steps reached;
+    };
+    for (const Case& test : {
+             Case{"honest hours", Believed({T, H, 2 * H}), {T, T + H, T + 3 * H}},
+             // Three days behind for one start, then twenty minutes on at the honest time.
+             Case{"behind, then right", Believed({T, -3 * D, 3 * D + H / 3}), {T, T, T + H / 3}},
+             // Behind by less at the next start: a clock still behind the time reached has put nothing right.
+             Case{"behind by less", Believed({T, -3 * D, D, 2 * D + H}), {T, T, T, T + H}},
+             // Ahead three days (the clock's word), then right: the time reached stays, and is paid off as the clock
+             // runs on to it.
+             Case{"ahead, then right",
+                  Believed({T, 3 * D, -3 * D, D, 3 * D}),
+                  {T, T + 3 * D, T + 3 * D, T + 3 * D, T + 4 * D}},
+             Case{"flipping",
+                  Believed({T, 20 * D, -30 * D, 30 * D, -30 * D, 30 * D}),
+                  {T, T + 20 * D, T + 20 * D, T + 20 * D, T + 20 * D, T + 20 * D}},
+             // The clock's jitter is followed either way.
+             Case{"jitter",
+                  Believed({T, -BelievedClock::JITTER, 2 * BelievedClock::JITTER}),
+                  {T, T - BelievedClock::JITTER, T + BelievedClock::JITTER}},
+         }) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(test.taken, test.reached);
+    }
+}
+
+TEST(TicksTest, TheCalendarReadsAnInstantInTheDevicesZoneAndCountdownsDoNot) {
+    // The real machine's zone, as the environment names it.
+    const std::optional<Device::Simulation> simulated = std::exchange(Device::Simulated(), std::nullopt);
+    TimeZoneForTest zone("Europe/Berlin");
+    // 29 March 2026 begins at 23:00 UTC the day before, and its clocks go from 2:00 to 3:00, at 1:00 UTC.
+    const std::int64_t midnight = Ticks::FromDate({2026, 3, 29}), three = Ticks::FromDate({2026, 3, 29, 3});
+    EXPECT_EQ(midnight, Ticks::FromUnixMilliseconds(1'774'738'800'000));
+    EXPECT_EQ(three - midnight, 2 * Ticks::PER_HOUR);
+    EXPECT_EQ(Ticks::ToDate(three), (Ticks::Date{2026, 3, 29, 3}));
+    EXPECT_EQ(Ticks::StartOfDay(three), midnight);
+    EXPECT_TRUE(Ticks::IsSameDay(midnight, three));
+    EXPECT_FALSE(Ticks::IsSameDay(midnight - Ticks::PER_SECOND, midnight));
+    EXPECT_EQ(Ticks::DayOfWeek(midnight), 0);
+    EXPECT_EQ(Ticks::DaysInMonth(2026, 3), 31);
+    // The same instants in another zone give another calendar, and the same spans between them.
+    zone.Set("Pacific/Honolulu");
+    EXPECT_EQ(Ticks::ToDate(three), (Ticks::Date{2026, 3, 28, 15}));
+    EXPECT_EQ(three - midnight, 2 * Ticks::PER_HOUR);
+    Device::Simulated() = simulated;
+}
+
+TEST(DeviceTest, TheComputersTimeSinceItStartedRunsOnAndItsStartHasOneName) {
+    const std::optional<Device::Simulation> simulated = std::exchange(Device::Simulated(), std::nullopt);
+    const std::int64_t boot = Device::BootId(), before = Device::SinceBootMilliseconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(Device::SinceBootMilliseconds() - before, 20);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(Device::BootId(), boot);
+    EXPECT_NE(boot, 0);
+    Device::Simulated() = simulated;
 }
 
 TEST_F(NetworkTest, AHungRequestTripsTheWatchdogAndIsGivenUp) {

@@ -1,5 +1,6 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/master_controller.h"
+#include "core/time/ticks.h"
 #include "core/util/money.h"
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
@@ -11,6 +12,7 @@
 #include "platform/file_system.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
+#include "support/time_zone.h"
 
 #include <cerrno>
 #include <chrono>
@@ -351,6 +353,10 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
     expected.casinoOfflineNumberOfPlayers = {3, 3, 0, 0};
     expected.emojiUnlocked[2][1] = true;
     expected.sessionTimeActual = The::Data().sessionTimeActual;
+    // The clock's own bookkeeping, which runs on with every frame.
+    expected.clockReached = The::Data().clockReached;
+    expected.clockBoot = The::Data().clockBoot;
+    expected.clockBootTicks = The::Data().clockBootTicks;
     EXPECT_EQ(SerializeGameData(The::Data()), SerializeGameData(expected));
 
     SaveStamped(4);
@@ -367,6 +373,27 @@ TEST_F(SaveTest, UnusableMembersFallBackOneByOne) {
 
 // A file that cannot be read may hold all of the player's progress. The start names it and why, and plays and writes
 // nothing, so that everything is there once it can be read again.
+TEST_F(SaveTest, DatesThatAnEarlierBuildKeptInLocalTimeAreReadOnceAsTheInstantsTheyWere) {
+    // Ten hours behind UTC, with no daylight saving to blur the sums.
+    const TimeZoneForTest zone("Pacific/Honolulu");
+    Device::Simulated()->zone = "Pacific/Honolulu";
+    constexpr std::int64_t LOCAL = Ticks::UNIX_EPOCH + 20'000 * Ticks::PER_DAY, INSTANT = LOCAL + 10 * Ticks::PER_HOUR;
+    const std::string dates =
+        fmt::format(R"("diamondsRewardNextDate":{0},"wheelLastDate":[{0},0],"nextSeasonDate":0)", LOCAL);
+    StartWith(PLAYER, "{" + dates + "}");
+    EXPECT_EQ(The::Data().diamondsRewardNextDate, INSTANT);
+    EXPECT_EQ(The::Data().wheelLastDate, (std::array<std::int64_t, 2>{INSTANT, 0}));
+    EXPECT_EQ(The::Data().nextSeasonDate, 0);
+    // Once: what is saved is marked as instants, and read back as it was written.
+    The::PlayerManager().Save();
+    EXPECT_NE(ReadFile(PLAYER).find(R"("datesAreInstants":true)"), std::string::npos);
+    Restart();
+    EXPECT_EQ(The::Data().diamondsRewardNextDate, INSTANT);
+    StartWith(PLAYER, "{" + dates + R"(,"datesAreInstants":true})");
+    EXPECT_EQ(The::Data().diamondsRewardNextDate, LOCAL);
+    Device::Simulated()->zone.clear();
+}
+
 TEST_F(SaveTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
     for (const std::string& name : {PLAYER, PREFERENCES, ROULETTE})
         for (const bool denied : {true, false}) {

@@ -23,7 +23,7 @@ std::int64_t At(int year, int month, int day, int hour = 12) {
 
 PlayerData Fresh() {
     PlayerData data;
-    data.AfterLoad();
+    data.AfterLoad({});
     return data;
 }
 
@@ -317,7 +317,7 @@ TEST(EventDates, AfterAClockAYearAheadEachEventCountsItsOwnPeriodFromTheHonestTi
     EXPECT_LE(fun.nextClaim, FunDefs::GROUP_NEXT_REWARD_DELAY_IN_MINUTES[group] * 60 + FunDefs::AFTER_CLAIM_DELAY);
     EXPECT_LE(data.neverendingFunNextCycleStartDate, now + 7 * DAY);
     EXPECT_LE(CheckGrandPrize(data, now).countdown, GrandPrizeDefs::DURATION_IN_DAYS * 86400.0);
-    EXPECT_EQ(data.nextSeasonDate, At(2027, 1, 1, 0));
+    EXPECT_EQ(data.nextSeasonDate, At(2027, 1, 1, 0) + Ticks::ZONES_APART);
     // The deal of next Christmas is forgotten, and this Christmas's begins whole.
     const SecretDealsState deals = CheckSecretDeals(data, now, now, random);
     EXPECT_TRUE(deals.started);
@@ -359,6 +359,10 @@ TEST(LeaderboardsRules, ListsRanksAndTheSeasonReward) {
 
     EXPECT_EQ(NextSeasonDate(At(2026, 3, 15)), Ticks::FromDate({2026, 4, 1}));
     EXPECT_EQ(NextSeasonDate(At(2026, 12, 31)), Ticks::FromDate({2027, 1, 1}));
+    // A season that ended at a month's end in a zone further east ends next a month on, in any zone.
+    for (const std::int64_t ended : {At(2027, 2, 1, 0) - 14 * 3600 * Ticks::PER_SECOND, At(2027, 2, 1, 0)})
+        EXPECT_EQ(SeasonAfter(ended, ended + 9 * 3600 * Ticks::PER_SECOND), Ticks::FromDate({2027, 3, 1}));
+    EXPECT_EQ(SeasonAfter(At(2027, 2, 1), At(2027, 5, 20)), Ticks::FromDate({2027, 6, 1}));
     EXPECT_EQ(SeasonName(At(2026, 7, 4)), "7/26");
 }
 
@@ -373,7 +377,7 @@ namespace {
 TEST(EventRulesYear, DailyStartsForAYear) {
     Random random(11);
     PlayerData data;
-    data.AfterLoad();
+    data.AfterLoad({});
     data.sessionTimeAverage = 400; // group 3: three hours, again two days after the start
     std::set<std::pair<std::int64_t, int>> packsTaken, dealsTaken;
     std::int64_t lastFunStart = 0, lastPrizeCheck = 0;

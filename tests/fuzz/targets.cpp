@@ -93,7 +93,7 @@ void TimeAnswer(std::string_view input) {
     const std::optional<std::int64_t> milliseconds = TimeRequest::ReadAnswer(input);
     if (!milliseconds) return;
     Require(*milliseconds > 0, "an answer is after 1970");
-    const std::int64_t ticks = Ticks::LocalFromUnixMilliseconds(*milliseconds);
+    const std::int64_t ticks = Ticks::FromUnixMilliseconds(*milliseconds);
     const Ticks::Date date = Ticks::ToDate(ticks);
     Require(date.year >= 1969 && date.year <= 3939, "an answer is a date before the year 3939");
     Require(Ticks::FromDate(date) == ticks - ticks % Ticks::PER_SECOND, "the date of an answer is its instant");

@@ -126,7 +126,6 @@ PlayerData NewPlayer() {
 }
 
 constexpr std::int64_t NOW = Ticks::UNIX_EPOCH + 20'000 * Ticks::PER_DAY;
-constexpr std::int64_t DEVICE = NOW + 5 * Ticks::PER_SECOND;
 using FreeTurns::Feature;
 
 TEST(FreeTurns, ANewPlayerHasTheLuckyKinds) {
@@ -141,7 +140,7 @@ TEST(FreeTurns, ANewPlayerHasTheLuckyKinds) {
 
 TEST(FreeTurns, TheLuckyWheelComesBackADayAfterItsSpin) {
     PlayerData data = NewPlayer();
-    EXPECT_FALSE(FreeTurns::TakeWheelTurn(data, 0, NOW, DEVICE));
+    EXPECT_FALSE(FreeTurns::TakeWheelTurn(data, 0, NOW));
     EXPECT_FALSE(data.wheelReady[0]);
     EXPECT_EQ(data.wheelState[0], 1);
     // Stamped with the turn itself, so that a quit during the spin does not bring it back
@@ -150,22 +149,24 @@ TEST(FreeTurns, TheLuckyWheelComesBackADayAfterItsSpin) {
     EXPECT_TRUE(FreeTurns::IsCountdownActive(turns, Feature::Wheels, 0, NOW + Ticks::PER_DAY));
     EXPECT_EQ(FreeTurns::Available(turns, Feature::Wheels, 0, NOW + Ticks::PER_DAY), 0);
     EXPECT_EQ(FreeTurns::Available(turns, Feature::Wheels, 0, NOW + Ticks::PER_DAY + Ticks::PER_SECOND), 1);
-    // Without the network clock the device's stamps it
+    // Without the network clock the turn waits to be dated by its first answer, whatever the computer's clock says
     PlayerData offline = NewPlayer();
-    FreeTurns::TakeWheelTurn(offline, 0, 0, DEVICE);
-    EXPECT_EQ(offline.wheelLastDate[0], DEVICE + Ticks::PER_SECOND);
+    FreeTurns::TakeWheelTurn(offline, 0, 0);
+    EXPECT_EQ(offline.wheelLastDate[0], FreeTurns::UNDATED + Ticks::PER_SECOND);
+    EXPECT_TRUE(FreeTurns::BoundDates(offline, NOW + Ticks::PER_HOUR));
+    EXPECT_EQ(offline.wheelLastDate[0], NOW + Ticks::PER_HOUR + Ticks::PER_SECOND);
 }
 
 TEST(FreeTurns, TheStockGoesFirstAndNoRoyalTurnIsEverDue) {
     PlayerData data = NewPlayer();
     data.wheelCount[0] = 2;
-    EXPECT_TRUE(FreeTurns::TakeWheelTurn(data, 0, NOW, DEVICE));
+    EXPECT_TRUE(FreeTurns::TakeWheelTurn(data, 0, NOW));
     EXPECT_EQ(data.wheelCount[0], 1);
     EXPECT_TRUE(data.wheelReady[0]);
     EXPECT_EQ(data.wheelState[0], 0);
 
     data.wheelReady[1] = true;
-    FreeTurns::TakeWheelTurn(data, 1, NOW, DEVICE);
+    FreeTurns::TakeWheelTurn(data, 1, NOW);
     EXPECT_EQ(data.wheelState[1], 1);
     const FreeTurns::Turns turns = FreeTurns::Of(data, Feature::Wheels);
     EXPECT_EQ(FreeTurns::Available(turns, Feature::Wheels, 1, NOW), 0);
@@ -174,7 +175,7 @@ TEST(FreeTurns, TheStockGoesFirstAndNoRoyalTurnIsEverDue) {
 
 TEST(FreeTurns, BuyingALuckyWheelEndsTheWait) {
     PlayerData data = NewPlayer();
-    FreeTurns::TakeWheelTurn(data, 0, NOW, DEVICE);
+    FreeTurns::TakeWheelTurn(data, 0, NOW);
     FreeTurns::GrantBoughtWheel(data, 0, NOW);
     EXPECT_TRUE(data.payer);
     EXPECT_TRUE(data.wheelReady[0]);
@@ -187,20 +188,20 @@ TEST(FreeTurns, TicketsUseTheStockAndCountTheEmptyings) {
     FreeTurns::GrantTicket(data, 0, 1);
     EXPECT_EQ(data.ticketCount[0], 1);
     EXPECT_EQ(FreeTurns::Held(FreeTurns::Of(data, Feature::Tickets), 0), 2);
-    FreeTurns::UseTicket(data, 0, NOW, DEVICE);
+    FreeTurns::UseTicket(data, 0, NOW);
     EXPECT_TRUE(data.ticketReady[0]);
     EXPECT_EQ(data.ticketState[0], 1);
     EXPECT_EQ(data.ticketLastDate[0], NOW);
     for (int i = 0; i < 4; ++i) {
         data.ticketReady[0] = true;
-        FreeTurns::UseTicket(data, 0, 0, DEVICE);
+        FreeTurns::UseTicket(data, 0, 0);
     }
     EXPECT_EQ(data.ticketState[0], FreeTurns::MAX_TICKET_STATE);
-    EXPECT_EQ(data.ticketLastDate[0], DEVICE);
+    EXPECT_EQ(data.ticketLastDate[0], FreeTurns::UNDATED);
     // A ticket from a stock that is not emptied starts nothing
     data.ticketCount[0] = 2;
     data.ticketLastDate[0] = 0;
-    FreeTurns::UseTicket(data, 0, NOW, DEVICE);
+    FreeTurns::UseTicket(data, 0, NOW);
     EXPECT_EQ(data.ticketLastDate[0], 0);
     // No ticket is granted without the ready one
     PlayerData empty = NewPlayer();

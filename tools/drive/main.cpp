@@ -17,8 +17,8 @@ int main(int argc, char** argv) try {
     }
     if (next != argc - 1 || std::string_view(argv[next]).starts_with("--"))
         throw Failure("usage: casino-drive [--data DIR] [--seed N] [--clock 2026-07-15T12:00:00Z] [--size 1920x1080] "
-                      "[--lang ru] [--time-url URL] [--window] [--verbose] [--timings] [--waits] [--hold-free-chips] "
-                      "SCRIPT|-");
+                      "[--lang ru] [--zone Pacific/Honolulu] [--time-url URL] [--window] [--verbose] [--timings] "
+                      "[--waits] [--hold-free-chips] SCRIPT|-");
     return RunScript(options, ReadScript(argv[next]));
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

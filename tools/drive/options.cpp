@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 namespace Quorvel::Drive {
 std::int64_t ParseInstant(const std::string& text) {
@@ -34,7 +35,11 @@ void Options::Set(const std::string& name, const std::string& value) {
         size = ParseSize(value);
     else if (name == "lang")
         language = value.substr(0, 2);
-    else if (name == "time-url")
+    else if (name == "zone") {
+        if (value != "UTC" && !std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / value))
+            throw Failure("there is no time zone " + value + ", such as Pacific/Honolulu");
+        zone = value == "UTC" ? "" : value;
+    } else if (name == "time-url")
         timeUrl = value;
     else if (name == "window")
         window = true;

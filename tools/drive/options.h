@@ -20,6 +20,7 @@ struct Options {
     Vec2 size{1920, 1080};
     std::string language = "en";
     std::string timeUrl;
+    std::string zone; // The device's time zone, such as Pacific/Honolulu; UTC when empty.
     bool window = false;
     bool verbose = false;
     bool timings = false; // Prints the time that each scene took to load.

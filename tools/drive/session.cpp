@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace Quorvel::Drive {
@@ -21,7 +22,11 @@ Session::Session(Options options, Progress& progress) : m_options(std::move(opti
     Device::Simulated() = Device::Simulation{.dataFolder = m_options.data,
                                              .utcMillisecondsAtStart = progress.clockMilliseconds,
                                              .language = m_options.language,
+                                             .zone = m_options.zone,
+                                             .sinceBootMillisecondsAtStart = progress.sinceBootMilliseconds,
+                                             .bootId = progress.bootId,
                                              .reachable = progress.online};
+    TakeZone();
     // The game's own diagnostic lines, the wallet's among them, are kept for `expect-log`, and printed with --verbose.
     m_logWasOn = std::exchange(Casino::Log::LOG_ENABLED, true);
     Console::SetSink([this](Console::Level level, const std::string& text) {
@@ -51,12 +56,28 @@ void Session::SetOption(const std::string& name, const std::string& value) {
     Device::Simulation& device = *Device::Simulated();
     device.dataFolder = m_options.data;
     device.language = m_options.language;
+    device.zone = m_options.zone;
+    TakeZone();
     if (name == "clock") device.utcMillisecondsAtStart += m_options.clockMilliseconds - Device::UtcMilliseconds();
     if (name == "seed") Random::Reseed(m_options.seed);
 }
 
+void Session::TakeZone() const {
+    if (!m_options.zone.empty()) setenv("TZ", m_options.zone.c_str(), 1);
+}
+
 void Session::AdvanceClock(double seconds) {
     Device::Simulated()->utcMillisecondsAtStart += std::llround(seconds * 1000);
+}
+
+void Session::Away(double seconds, bool reboot) {
+    Device::Simulation& device = *Device::Simulated();
+    const std::int64_t milliseconds = std::llround(seconds * 1000);
+    device.utcMillisecondsAtStart += milliseconds;
+    device.sinceBootMillisecondsAtStart += milliseconds;
+    if (!reboot) return;
+    device.sinceBootMillisecondsAtStart -= Device::SinceBootMilliseconds();
+    m_progress.bootId = ++device.bootId;
 }
 
 void Session::SetTimeService(const std::string& answer) {
@@ -175,6 +196,7 @@ void Session::Touch(Vec2 from, Vec2 to, double seconds) {
 
 void Session::KeepClock() {
     m_progress.clockMilliseconds = Device::UtcMilliseconds();
+    m_progress.sinceBootMilliseconds = Device::SinceBootMilliseconds();
 }
 
 void Session::Close() {

@@ -17,6 +17,8 @@ struct Progress {
     int launches = 0;
     int forcedFrameRate = 0;
     std::int64_t clockMilliseconds = 0;
+    std::int64_t sinceBootMilliseconds = 0;
+    std::int64_t bootId = 1;
     bool online = true;
     /// The driver's own time service answers the device's clock and this much.
     bool timeService = false;
@@ -50,6 +52,9 @@ public:
     Progress& GetProgress() { return m_progress; }
     void SetOption(const std::string& name, const std::string& value);
     void AdvanceClock(double seconds);
+    /// The game lies closed that long while the computer runs on, or restarts: its clock and its time since it
+    /// started move on together, or the latter begins again.
+    void Away(double seconds, bool reboot);
     void SetOnline(bool online);
     /// "off", "honest", "+SECONDS", "-SECONDS" or an instant such as 3000-01-01T00:00:00Z, from which it runs on.
     void SetTimeService(const std::string& answer);
@@ -79,6 +84,8 @@ public:
     void KeepClock();
 
 private:
+    /// The device's zone, when the options name one, for the whole process.
+    void TakeZone() const;
     Options m_options;
     Progress& m_progress;
     /// The log's switch as the session found it, given back when it ends.

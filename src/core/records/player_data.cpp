@@ -4,6 +4,7 @@
 #include "core/time/ticks.h"
 
 #include <memory>
+#include <utility>
 
 namespace Quorvel::Casino {
 
@@ -151,6 +152,11 @@ std::vector<SavedField> PlayerData::Fields(SaveKey) {
         SAVED(pokerTutorialDone),
         SAVED(ticketSymbolIndices).IdBelow(RecordSizes::TICKET_SYMBOL_KINDS),
         SAVED(ticketSymbolValues).AtLeast(-1),
+        SAVED(clockReached).Date(),
+        SAVED(clockBehind).Within(0, 3.15e18),
+        SAVED(clockBoot),
+        SAVED(clockBootTicks).AtLeast(0),
+        SAVED(datesAreInstants),
     };
 }
 
@@ -165,18 +171,24 @@ PlayerData::PlayerData() {
 }
 
 void PlayerData::SetTimestamp() {
-    timestamp = Ticks::DeviceUtcNow();
+    timestamp = Ticks::DeviceNow();
 }
 
 void PlayerData::BeforeSave() {
+    datesAreInstants = true;
     unlockedEmoji.clear();
     for (const auto& [set, id] : EmojiDefs::EMOJI_ORDER)
         if (emojiUnlocked[set][id]) unlockedEmoji.insert(unlockedEmoji.end(), {set, id});
 }
 
-std::vector<std::string_view> PlayerData::AfterLoad() {
+std::vector<std::string_view> PlayerData::AfterLoad(std::span<const SavedField> fields) {
     // Puts right what a file from an older game, or a damaged one, may hold, and names each member it mended.
     std::vector<std::string_view> mended;
+    if (!std::exchange(datesAreInstants, true))
+        for (const SavedField& field : fields)
+            if (field.isDate)
+                for (std::int64_t& date : std::get<std::span<std::int64_t>>(field.values))
+                    if (date > 0) date = Ticks::FromLocal(date);
     const auto mend = [&mended](bool wrong, std::string_view name, auto& value, auto right) {
         if (!wrong) return;
         value = right;

@@ -10,7 +10,7 @@
 
 namespace Quorvel::Casino {
 
-/// The general record, kept in "playerKWT.dat". Dates are ticks of local time (see `Ticks`), 0 meaning never.
+/// The general record, kept in "playerKWT.dat". Dates are instants (see `Ticks`), 0 meaning never.
 struct PlayerData {
     PlayerData();
 
@@ -175,6 +175,18 @@ struct PlayerData {
     float nextRewardCountdown = MainDefs::NEXT_REWARD_DELAY_IN_SECONDS; // Seconds to roulette's next free chips.
     bool pokerTutorialDone = false;
 
+    // What the game believes of the time (see `BelievedClock`): the time it has reached, which runs on with the
+    // game's clock and is written with the next save, and how far the clock's last reading lay behind it.
+    std::int64_t clockReached = 0;
+    std::int64_t clockBehind = 0;
+    /// The computer's start that `clockBootTicks` counts from (see `Device::BootId`), and its time since then, both
+    /// written with the next save: the honest time between two starts on one start of the computer.
+    std::int64_t clockBoot = 0;
+    std::int64_t clockBootTicks = 0;
+    /// Written true by every save. A file without it is from a build that kept its dates in local time: they are
+    /// read once as the instants they were.
+    bool datesAreInstants = false;
+
     void SetTimestamp();
     bool IsUpToDate(std::int64_t otherStamp) const { return timestamp > otherStamp; }
     bool IsOutdated(std::int64_t otherStamp) const { return timestamp < otherStamp; }
@@ -183,7 +195,8 @@ struct PlayerData {
     std::vector<SavedField> Fields(SaveKey);
     void BeforeSave();
     /// Returns the names of the members that it had to mend.
-    std::vector<std::string_view> AfterLoad();
+    /// Given the record's own fields as read.
+    std::vector<std::string_view> AfterLoad(std::span<const SavedField> fields);
 
     /// Puts a record read from a save file, or a new player's, in place of this one, balances included. With the
     /// field list, the save files' door to the balances, which nothing but the wallet changes otherwise; a record

@@ -21,7 +21,8 @@ struct TestRecords;
 using MendedMembers = std::vector<std::string_view>;
 
 /// A record with a field list: `std::vector<SavedField> Fields()`, or `Fields(SaveKey)` where the list reaches what
-/// only the save files may write. It may also have `BeforeSave()` and `AfterLoad()`; see `PlayerData`.
+/// only the save files may write. It may also have `BeforeSave()` and `AfterLoad()`, which may take its fields as
+/// read; see `PlayerData`.
 template <class T>
 concept SavedRecord = requires { &T::Fields; };
 
@@ -84,8 +85,8 @@ struct SavedField {
     SavedField& Count() { return Within(0, MAX_COUNT); }
     /// An index into a table of that size, or −1 for none.
     SavedField& IdBelow(int count) { return Within(-1, count - 1); }
-    /// Ticks up to the year 9999.
-    SavedField& Date() { return Within(0, 3.15e18); }
+    /// An instant in ticks, up to the year 9999.
+    SavedField& Date() { return isDate = true, Within(0, 3.15e18); }
     /// What the stored value must be for the feature that uses it, where that hangs on other members: a number on the
     /// wheel of the table's kind, a level within its table, an amount within what its bet can bring. `fits(i)` reads
     /// element i of the member itself. It is asked once the whole file is read, and again after any member was put
@@ -100,6 +101,7 @@ struct SavedField {
     std::string_view name;
     Values values;
     bool isArray = true;
+    bool isDate = false;
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();
     std::function<bool(std::size_t element)> fits;

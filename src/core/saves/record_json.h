@@ -43,6 +43,8 @@ std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& recor
     if (!mended) return {};
     if constexpr (requires { fresh.AfterLoad(); })
         for (std::string_view name : fresh.AfterLoad()) mended->push_back(name);
+    else if constexpr (requires(std::span<const SavedField> fields) { fresh.AfterLoad(fields); })
+        for (std::string_view name : fresh.AfterLoad(fieldsOf(fresh))) mended->push_back(name);
     KeepMeaning(fieldsOf(fresh), fieldsOf(*std::make_unique<T>()), *mended);
     // The general record cannot be assigned, as its balances change only through the wallet and this door.
     if constexpr (std::is_move_assignable_v<T>)

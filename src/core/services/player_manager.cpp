@@ -3,6 +3,7 @@
 #include "core/avatar/avatar_look.h"
 #include "core/flow/loading_parameters.h"
 #include "core/records/wallet.h"
+#include "core/time/network_tools.h"
 #include "core/util/money.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
@@ -176,6 +177,13 @@ void PlayerManager::Update() {
     if (inside(Data.highestTotal, Data.highestTotalPointer)) {
         std::int64_t& highest = Data.highestTotal[Data.highestTotalPointer];
         highest = std::max<std::int64_t>(highest, Data.total);
+    }
+
+    // Written with whatever is saved next, so that the next start goes on from the time this one reached.
+    if (NetworkTools::timeSet && NetworkTools::nowTicks > 0) {
+        Data.clockReached = NetworkTools::nowTicks;
+        Data.clockBoot = Device::BootId();
+        Data.clockBootTicks = Device::SinceBootMilliseconds() * Ticks::PER_MILLISECOND;
     }
 
     if (saveFlag && (!m_inMoment || m_momentOver || Time::SinceStart() - m_waitingSince >= m_longestMoment)) Save();

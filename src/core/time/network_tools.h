@@ -10,7 +10,7 @@ class NetworkTools : public TimeClient {
 public:
     NetworkTools();
 
-    /// Local time (see `Ticks`); 0 until the first answer.
+    /// The game's time, an instant (see `Ticks`) that never runs back (see `BelievedClock`); 0 until the first answer.
     static inline std::int64_t nowTicks = 0;
     static inline bool timeSet = false;
     static inline const bool runStateKept = RunState::Keep(nowTicks, timeSet);
@@ -22,7 +22,12 @@ public:
 
 private:
     bool& TimeServerAvailableFlag() const override;
+    std::int64_t Believe(std::int64_t answer) override;
     void OnAnswerTaken() override;
+
+    /// Where the general record is not at hand, how far the clock lies behind the game's time.
+    std::int64_t m_behind = 0;
+    bool m_stepped = false;
 };
 
 } // namespace Quorvel::Casino

@@ -66,9 +66,9 @@ Routine TimeClient::NetworkTime() {
 }
 
 void TimeClient::TakeAnswer() {
-    const std::int64_t candidate = Ticks::LocalFromUnixMilliseconds(networkTime) + daysShift * Ticks::PER_DAY;
+    const std::int64_t candidate = Ticks::FromUnixMilliseconds(networkTime) + daysShift * Ticks::PER_DAY;
     if (candidate <= MIN_TIME_TICKS || candidate >= 2 * Ticks::UNIX_EPOCH) return;
-    m_nowTicks = candidate;
+    m_nowTicks = Believe(candidate);
     OnAnswerTaken();
     m_timeSet = true;
 }

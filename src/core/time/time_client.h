@@ -47,6 +47,8 @@ protected:
     /// The record's note that the service has always answered in time.
     virtual bool& TimeServerAvailableFlag() const = 0;
     virtual void OnTimeServerUnavailable() {}
+    /// The clock's time, given what the service has just answered.
+    virtual std::int64_t Believe(std::int64_t answer) { return answer; }
     /// The clock has just been set from an answer.
     virtual void OnAnswerTaken() {}
 

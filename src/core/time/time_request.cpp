@@ -12,7 +12,7 @@ namespace Quorvel::Casino {
 namespace {
 
 constexpr std::size_t LONGEST_ANSWER = 4096;
-constexpr std::int64_t LATEST_MILLISECONDS = Ticks::UNIX_EPOCH / Ticks::PER_MILLISECOND;
+constexpr std::int64_t LONGEST_MILLISECONDS = Ticks::UNIX_EPOCH / Ticks::PER_MILLISECOND;
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
     constexpr std::string_view SPACE = " \t\r\n";
@@ -26,7 +26,7 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
 }
 
 std::optional<std::int64_t> InRange(std::optional<std::int64_t> milliseconds) {
-    return milliseconds > 0 && milliseconds < LATEST_MILLISECONDS ? milliseconds : std::nullopt;
+    return milliseconds > 0 && milliseconds < LONGEST_MILLISECONDS ? milliseconds : std::nullopt;
 }
 
 } // namespace
@@ -49,19 +49,18 @@ Wait TimeRequest::Finished() {
 }
 
 std::optional<std::int64_t> TimeRequest::Milliseconds() const {
-    const std::int64_t device = Device::UtcMilliseconds();
     if (m_request) {
         const std::optional<std::int64_t> answer =
             m_request->Succeeded() ? ReadAnswer(m_request->Body()) : std::nullopt;
-        return answer && IsBelievable(*answer, device) ? answer : std::nullopt;
+        return answer && IsBelievable(*answer) ? answer : std::nullopt;
     }
-    // The computer's clock is the only one there is: only a date before the game can be told wrong.
-    return IsServiceReachable() && device >= EARLIEST_MILLISECONDS ? InRange(device) : std::nullopt;
+    const std::int64_t device = Device::UtcMilliseconds();
+    // The computer's clock is the only one there is, held to the same bounds.
+    return IsServiceReachable() && IsBelievable(device) ? std::optional(device) : std::nullopt;
 }
 
-bool TimeRequest::IsBelievable(std::int64_t milliseconds, std::int64_t deviceMilliseconds) {
-    return milliseconds >= EARLIEST_MILLISECONDS &&
-           milliseconds - std::max(deviceMilliseconds, EARLIEST_MILLISECONDS) <= MOST_AHEAD_MILLISECONDS;
+bool TimeRequest::IsBelievable(std::int64_t milliseconds) {
+    return milliseconds >= EARLIEST_MILLISECONDS && milliseconds < LATEST_MILLISECONDS;
 }
 
 std::optional<std::int64_t> TimeRequest::ReadAnswer(std::string_view body) {

@@ -30,11 +30,10 @@ public:
 
     /// No build of the game is older than 1 January 2026: a clock that reads earlier is wrong.
     static constexpr std::int64_t EARLIEST_MILLISECONDS = 1'767'225'600'000;
-    /// The service is asked so that a computer's clock put forward pays nothing early, so it is believed when it is
-    /// behind that clock; but a month ahead of it (or of 2026, on a computer that has lost its date) it is wrong.
-    static constexpr std::int64_t MOST_AHEAD_MILLISECONDS = 30LL * 24 * 3600 * 1000;
-    /// An answer of the service, given the computer's own clock.
-    static bool IsBelievable(std::int64_t milliseconds, std::int64_t deviceMilliseconds);
+    /// Fifty years on, 1 January 2076, no honest clock reads a time that this build can have been made for.
+    static constexpr std::int64_t LATEST_MILLISECONDS = 3'345'062'400'000;
+    /// An honest service is believed whatever the computer's clock says: correcting that clock is what it is for.
+    static bool IsBelievable(std::int64_t milliseconds);
 
 private:
     std::unique_ptr<WebRequest> m_request;

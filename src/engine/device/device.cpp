@@ -44,7 +44,16 @@ std::int64_t UtcMilliseconds() {
 }
 
 int UtcOffsetSeconds(std::int64_t utcMilliseconds) {
-    return Simulated() ? 0 : Platform::UtcOffsetSeconds(utcMilliseconds / 1000);
+    return Simulated() && Simulated()->zone.empty() ? 0 : Platform::UtcOffsetSeconds(utcMilliseconds / 1000);
+}
+
+std::int64_t SinceBootMilliseconds() {
+    if (Simulated()) return Simulated()->sinceBootMillisecondsAtStart + std::llround(Time::SinceStart() * 1000);
+    return Platform::SinceBootMilliseconds();
+}
+
+std::int64_t BootId() {
+    return Simulated() ? Simulated()->bootId : Platform::BootId();
 }
 
 std::string SystemLanguage() {

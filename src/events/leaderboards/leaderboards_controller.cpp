@@ -102,15 +102,17 @@ void LeaderboardsController::UpdateSeasonEndTime(bool intro) {
     if (endOfSeasonFlag) return;
     PlayerData& data = The::Data();
     const std::int64_t now = Now();
-    if (data.nextSeasonDate <= 0) {
+    // Only a time that the clock believes dates a season or ends one; the computer's own clock just shows the wait.
+    const bool believed = NetworkTools::IsClockValid();
+    if (data.nextSeasonDate <= 0 && believed) {
         data.nextSeasonDate = NextSeasonDate(now);
         The::SaveData();
     }
     const std::int64_t remaining = std::max<std::int64_t>(data.nextSeasonDate - now, 0);
-    const Ticks::Date left = Ticks::ToDate(remaining);
-    const std::array parts{left.day - 1, left.hour, left.minute, left.second};
+    const Ticks::Span left = Ticks::Split(remaining);
+    const std::array parts{left.days, left.hours, left.minutes, left.seconds};
     for (int i = 0; i < 4; ++i) seasonEndTimeValue[i]->SetText(std::to_string(parts[i]));
-    if (remaining <= 0) EndSeason(now);
+    if (remaining <= 0 && believed) EndSeason(now);
 }
 
 void LeaderboardsController::EndSeason(std::int64_t now) {
@@ -119,7 +121,7 @@ void LeaderboardsController::EndSeason(std::int64_t now) {
     const std::int64_t reward = SeasonReward(players, filterSelectedId, step);
     Console::Line("LEADERBOARDS> season reward: {}", reward);
     // The reward and the next season's date are saved together.
-    The::Data().nextSeasonDate = NextSeasonDate(now);
+    The::Data().nextSeasonDate = SeasonAfter(The::Data().nextSeasonDate, now);
     Owner().Send("SetChipsStartPosition", FlightEnd(*seasonRewardsIconChip[step]));
     Owner().Send("ReceiveChips", reward);
     Sound::Play(*this, "events/season");

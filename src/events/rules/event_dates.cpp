@@ -23,7 +23,8 @@ bool BoundDates(PlayerData& data, std::int64_t now) {
     moved |= Bound(data.neverendingFunNextCycleStartDate, now,
                    std::ranges::max(FunDefs::GROUP_NEXT_CYCLE_START_IN_DAYS) * Ticks::PER_DAY);
 
-    moved |= Bound(data.nextSeasonDate, NextSeasonDate(now), 0);
+    // Within the month's end in whichever zone reaches it last, so that a zone further east brings none nearer.
+    moved |= Bound(data.nextSeasonDate, NextSeasonDate(now), Ticks::ZONES_APART);
 
     if (data.secretDealsStartDate > now) {
         data.secretDealsStartDate = data.secretDealsEndDate = 0;

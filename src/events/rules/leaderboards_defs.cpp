@@ -3,6 +3,7 @@
 #include "core/time/ticks.h"
 #include "core/util/money.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Quorvel::Casino::EventRules {
@@ -73,6 +74,10 @@ std::int64_t SeasonReward(const std::vector<LeaderboardsPlayerItem>& players, in
 std::int64_t NextSeasonDate(std::int64_t now) {
     const Ticks::Date date = Ticks::ToDate(now);
     return Ticks::FromDate({date.year, date.month + 1, 1});
+}
+
+std::int64_t SeasonAfter(std::int64_t ended, std::int64_t now) {
+    return NextSeasonDate(std::max(now, ended + Ticks::ZONES_APART));
 }
 
 std::string SeasonName(std::int64_t now) {

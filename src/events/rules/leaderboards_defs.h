@@ -82,6 +82,9 @@ std::int64_t SeasonReward(const std::vector<LeaderboardsPlayerItem>& players, in
 
 /// The first moment of the month after the one of `now`.
 std::int64_t NextSeasonDate(std::int64_t now);
+/// The start of the season after the one that ended at `ended`, as the calendar reads `now`: a month's end that
+/// another zone reached first is still that month's, and ends no season again.
+std::int64_t SeasonAfter(std::int64_t ended, std::int64_t now);
 /// "7/26".
 std::string SeasonName(std::int64_t now);
 

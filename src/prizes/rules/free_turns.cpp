@@ -68,11 +68,13 @@ bool BoundDates(PlayerData& data, std::int64_t now) {
     return moved;
 }
 
-std::int64_t StampTime(std::int64_t now, std::int64_t deviceNow) {
-    return IsClockValid(now) ? now : deviceNow;
+std::int64_t StampTime(std::int64_t now) {
+    // The computer's own clock may be the wrong one that the service is there to correct: a turn taken before the
+    // clock is known is dated by its first answer, which brings this far date back to it (`BoundDates`).
+    return IsClockValid(now) ? now : UNDATED;
 }
 
-bool TakeWheelTurn(PlayerData& data, int kind, std::int64_t now, std::int64_t deviceNow) {
+bool TakeWheelTurn(PlayerData& data, int kind, std::int64_t now) {
     if (data.wheelCount[kind] > 0) {
         --data.wheelCount[kind];
         return true;
@@ -81,12 +83,12 @@ bool TakeWheelTurn(PlayerData& data, int kind, std::int64_t now, std::int64_t de
     data.wheelReady[kind] = false;
     ++data.wheelState[kind];
     // The wait starts with the turn, so that quitting during the spin does not hand the free turn back.
-    if (kind == 0) StartWheelCountdown(data, now, deviceNow);
+    if (kind == 0) StartWheelCountdown(data, now);
     return false;
 }
 
-void StartWheelCountdown(PlayerData& data, std::int64_t now, std::int64_t deviceNow) {
-    data.wheelLastDate[0] = StampTime(now, deviceNow) + Ticks::PER_SECOND;
+void StartWheelCountdown(PlayerData& data, std::int64_t now) {
+    data.wheelLastDate[0] = StampTime(now) + Ticks::PER_SECOND;
 }
 
 void GrantBoughtWheel(PlayerData& data, int kind, std::int64_t now) {
@@ -97,14 +99,14 @@ void GrantBoughtWheel(PlayerData& data, int kind, std::int64_t now) {
     data.wheelState[0] = 0;
 }
 
-void UseTicket(PlayerData& data, int kind, std::int64_t now, std::int64_t deviceNow) {
+void UseTicket(PlayerData& data, int kind, std::int64_t now) {
     if (data.ticketCount[kind] > 0)
         --data.ticketCount[kind];
     else
         data.ticketReady[kind] = false;
     if (kind != 0 || data.ticketCount[0] >= 1) return;
     data.ticketState[0] = std::min(data.ticketState[0] + 1, MAX_TICKET_STATE);
-    data.ticketLastDate[0] = StampTime(now, deviceNow);
+    data.ticketLastDate[0] = StampTime(now);
 }
 
 void GrantTicket(PlayerData& data, int kind, int count) {

@@ -40,21 +40,23 @@ int Held(const Turns& turns, int kind);
 /// none waits longer than its delay. True if one moved.
 bool BoundDates(PlayerData& data, std::int64_t now);
 
-/// The network clock when it counts, else the device's.
-std::int64_t StampTime(std::int64_t now, std::int64_t deviceNow);
+/// A date that the clock's first answer brings back to its own time.
+inline constexpr std::int64_t UNDATED = 3'000'000'000'000'000'000;
+/// The network clock when it counts, else `UNDATED`.
+std::int64_t StampTime(std::int64_t now);
 
 // Wheels
 
 /// Takes a turn from the stock, else the ready one. True if it came from the stock.
-bool TakeWheelTurn(PlayerData& data, int kind, std::int64_t now, std::int64_t deviceNow);
+bool TakeWheelTurn(PlayerData& data, int kind, std::int64_t now);
 /// After a lucky spin that used a free turn: the wait starts a second from now.
-void StartWheelCountdown(PlayerData& data, std::int64_t now, std::int64_t deviceNow);
+void StartWheelCountdown(PlayerData& data, std::int64_t now);
 void GrantBoughtWheel(PlayerData& data, int kind, std::int64_t now);
 
 // Tickets
 
 /// Uses the ticket of the stock, else the ready one; a lucky ticket that empties the stock starts the wait.
-void UseTicket(PlayerData& data, int kind, std::int64_t now, std::int64_t deviceNow);
+void UseTicket(PlayerData& data, int kind, std::int64_t now);
 void GrantTicket(PlayerData& data, int kind, int count);
 
 /// Sets the lucky kind ready with its wait over.

@@ -231,7 +231,7 @@ void TicketController::OnPrizeSettled() {
     Ticket* ticket = m_activeTicket.Get();
     if (!ticket) return;
     PlayerData& data = The::Data();
-    FreeTurns::UseTicket(data, ticket->id, NetworkTools::nowTicks, Ticks::DeviceNow());
+    FreeTurns::UseTicket(data, ticket->id, NetworkTools::nowTicks);
     // Its face goes with it: the next turn gets a face of its own.
     data.ticketSaved[ticket->id] = false;
     The::SaveData();

@@ -322,7 +322,7 @@ void WheelController::PressedBtnSpin(int id) {
     PlayerData& data = The::Data();
     if (IsShown(btnSpin[id])) {
         if (data.wheelCount[id] <= 0 && !data.wheelReady[id]) return;
-        const bool fromStock = FreeTurns::TakeWheelTurn(data, id, NetworkTools::nowTicks, Ticks::DeviceNow());
+        const bool fromStock = FreeTurns::TakeWheelTurn(data, id, NetworkTools::nowTicks);
         if (fromStock && id == 0) m_tempAfterPurchasedBasic = true;
         The::SaveData();
         SetGameState(id == 0 ? SpinBasic : SpinPremium);
@@ -358,7 +358,7 @@ void WheelController::SetGameState(LuckySpinState state) {
             SetLuckyWheelBasicFreeSpin(true);
         }
         if (data.wheelState[0] > 0) {
-            FreeTurns::StartWheelCountdown(data, NetworkTools::nowTicks, Ticks::DeviceNow());
+            FreeTurns::StartWheelCountdown(data, NetworkTools::nowTicks);
             m_countdown.HoldTime();
             ShowNextFreeSpinBasicCountdown();
         }

@@ -1,0 +1,149 @@
+#!/bin/bash
+# Starts the game STARTS times (40 by default) over a week of honest time, each start with the computer's clock and
+# the time service stepped at random (the service off, honest, ahead up to 30 days or behind up to a year; the
+# computer's clock the same), in a random time zone, the computer restarted between one start in five, and presses the free VIP card, the free diamond and the
+# leaderboards at each. It counts each reward's pays against the rule: at most once a period of honest time from
+# its last pay, plus once for each step of the clock forward beyond the time that the honest time and every earlier
+# reading had reached; and the longest countdown shown against its period. Prints the counts and the seed.
+#   tests/monkey/clock_monkey.sh [--drive build/bin/casino-drive] SEED [STARTS]
+set -euo pipefail
+here="$(dirname "$(readlink -f "$0")")"
+drive="$here/../../build/bin/casino-drive"
+[ "${1:-}" = --drive ] && { drive="$2"; shift 2; }
+seed="$1" starts="${2:-40}"
+work="$(mktemp -d /tmp/clock-monkey-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$seed" "$starts" "$here/../journeys/steps" "$work" <<'PY'
+import json, random, sys
+from datetime import datetime, timedelta, timezone
+seed, starts, steps, work = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+rng = random.Random(seed)
+DAY = 86400
+# Over the turn of a month, so that the leaderboards' season ends once in honest time.
+first = datetime(2026, 12, 28, 12, tzinfo=timezone.utc)
+ZONES = ["UTC", "Pacific/Honolulu", "Europe/Berlin", "Asia/Tokyo", "America/New_York"]
+
+def offset():
+    kind = rng.random()
+    if kind < 0.4: return 0
+    if kind < 0.7: return rng.uniform(0, 30 * DAY)
+    return -rng.uniform(0, 365 * DAY)
+
+def instant(t):
+    return t.strftime("%Y-%m-%dT%H:%M:%SZ")
+
+# Gaps that add up to a week, none shorter than the few minutes that a start plays.
+gaps = [rng.expovariate(1) for _ in range(starts - 1)]
+gaps = [600 + g / sum(gaps) * (7 * DAY - 600 * (starts - 1)) for g in gaps]
+honest, plan = first, []
+lines = ['option clock ' + instant(first), 'preset playerKWT.dat {"total":250000}',
+         'preset rouletteKWT.dat {"tutorial":false}']
+for start in range(starts):
+    if start: honest += timedelta(seconds=gaps[start - 1])
+    # The first start is honest, and so is about one start in four.
+    honestStart = start == 0 or rng.random() < 0.25
+    device = 0 if honestStart else offset()
+    service = None if rng.random() < 0.3 else (0 if honestStart else offset())
+    zone = "UTC" if start == 0 else rng.choice(ZONES)
+    plan.append({"honest": honest.timestamp(), "reading": honest.timestamp() + (device if service is None else service),
+                 "zone": zone})
+    if start:
+        # Mostly the computer runs on, or sleeps, while the game lies closed; now and then it restarts in between.
+        lines += ["restart", f"away {gaps[start - 1]:.0f}" + (" reboot" if rng.random() < 0.2 else "")]
+    lines += ["option zone " + zone, "option clock " + instant(honest + timedelta(seconds=device)),
+              "time-service " + ("off" if service is None else instant(honest + timedelta(seconds=service))),
+              f"include {steps}/at_lobby.steps", "wait 6",
+              f"list vip-{start}", "tap Navigation/Vip", "wait 0.6", "tap-if Vip0/FreeClaim", "wait 3",
+              f"list diamond-{start}", "tap Navigation/Diamonds", "wait 0.6", "tap-if Diamonds0/FreeClaim", "wait 3",
+              f"list season-{start}", f"include {steps}/leaderboards_open.steps", f"list end-{start}"]
+open(f"{work}/clock.journey", "w").write("\n".join(lines) + "\n")
+json.dump(plan, open(f"{work}/plan.json", "w"))
+PY
+
+if ! "$drive" --verbose --seed "$seed" "$work/clock.journey" >"$work/log" 2>&1; then
+    tail -3 "$work/log" >&2
+    echo "the clock monkey's journey failed with seed $seed" >&2
+    exit 1
+fi
+
+python3 - "$work/plan.json" "$work/log" "$seed" <<'PY'
+import json, re, sys
+from datetime import datetime
+from zoneinfo import ZoneInfo
+plan, log, seed = json.load(open(sys.argv[1])), open(sys.argv[2]).read().splitlines(), sys.argv[3]
+PERIOD = {"vip": 2 * 3600, "diamond": 48 * 3600}
+SLACK = 600
+# Each start plays less than a minute, which the computer's time since it started counts as honest time passing
+# and the plan's honest times do not: two starts lie up to that much more apart.
+PLAY = 60
+REASON = {"vip": "WALLET> VIP card> chips", "diamond": "WALLET> free diamond> diamonds",
+          "season": "WALLET> season reward> chips"}
+
+# Which start each pay and each countdown belongs to.
+pays = {name: [] for name in REASON}
+longest = {name: 0 for name in PERIOD}
+section = None
+for line in log:
+    if m := re.match(r"list (vip|diamond|season|end)-(\d+)$", line):
+        section = (m[1], int(m[2]))
+        continue
+    for name, reason in REASON.items():
+        if line.startswith(reason) and section:
+            pays[name].append(section[1])
+    if m := re.search(r'/(Vip0|Diamonds0)/Countdown/Time [^"]*"([\d:]+)"', line):
+        parts = [int(p) for p in m[2].split(":")]
+        seconds = sum(p * f for p, f in zip(reversed(parts), (1, 60, 3600, 86400)))
+        name = "vip" if m[1] == "Vip0" else "diamond"
+        longest[name] = max(longest[name], seconds)
+
+# The steps beyond: a reading ahead of the honest time and of every earlier reading run on by the honest time since.
+beyond = []
+for i, start in enumerate(plan):
+    reached = max([start["honest"]] + [p["reading"] + start["honest"] - p["honest"] for p in plan[:i]])
+    beyond.append(start["reading"] > reached + SLACK)
+
+def month(i):
+    start = plan[i]
+    local = datetime.fromtimestamp(start["honest"], ZoneInfo(start["zone"]))
+    return local.year * 12 + local.month
+
+failures = []
+# The first start is honest and claims both: a count of none is a log that no longer names them so.
+for name in PERIOD:
+    if 0 not in pays[name]:
+        failures.append(f"{name} did not pay at the first, honest start: is the wallet's reason still {REASON[name]!r}?")
+for name, starts in pays.items():
+    credit, last, used = 0, None, 0
+    paid = set(starts)
+    for i in range(len(plan)):
+        credit += beyond[i]
+        if i not in paid:
+            continue
+        if starts.count(i) > 1:
+            failures.append(f"{name} paid {starts.count(i)} times at start {i}")
+        honestly = (last is None and name != "season") or (last is not None and (
+            month(i) != month(last) if name == "season" else
+            plan[i]["honest"] - plan[last]["honest"] + PLAY * (i - last) >= PERIOD[name] - SLACK))
+        if name == "season" and last is None:
+            honestly = month(i) != month(0)
+        if not honestly:
+            if credit > 0:
+                credit -= 1
+                used += 1
+            else:
+                failures.append(f"{name} paid at start {i} within its period of honest time, at no step ahead")
+        last = i
+    print(f"{name}: {len(starts)} pays over {len(plan)} starts, {used} of them at a step ahead")
+for name, seconds in longest.items():
+    print(f"{name}: longest countdown {seconds} s of its {PERIOD[name]} s")
+    if seconds > PERIOD[name]:
+        failures.append(f"{name} counted down {seconds} s, longer than its period")
+print(f"{sum(beyond)} steps ahead of the time reached, seed {seed}")
+for failure in failures:
+    print("FAILED:", failure)
+if failures:
+    print(f"repeat with: tests/monkey/clock_monkey.sh {seed} {len(plan)}")
+    sys.exit(1)
+print(f"{len(plan)} starts over a week: every pay within the rule")
+PY
