@@ -1,8 +1,18 @@
-# cmake -DSOURCE=<repo> -DFOLDERS="a;b;c" -P cmake/LayerOrder.cmake
+# cmake -DSOURCE=<repo> [-DFOLDERS="a;b;c"] [-DPLATFORM=<folder>] [-DSTAMP=<file>] -P cmake/LayerOrder.cmake
 #
-# Fails if a file under src/<folder> includes one of the folders listed after it: the parts of an ordered layer are
-# listed from the bottom up. The build already refuses such an include in a source; this also finds it in a header
-# that only the folders above include.
+# With FOLDERS, fails if a file under src/<folder> includes one of the folders listed after it: the parts of an
+# ordered layer are listed from the bottom up. The build already refuses such an include in a source; this also finds
+# it in a header that only the folders above include.
+#
+# With PLATFORM, fails if a file under src/ outside src/<PLATFORM>/ includes a header of the system or of the
+# libraries that only the platform wraps: POSIX (sys/..., unistd.h, fcntl.h, dirent.h, pwd.h, dlfcn.h, signal.h and
+# the like), SDL, GL, EGL, OpenAL and curl. The include path of the layers above still reaches them, so only this
+# check keeps them out. The C++ library's own headers, <csignal> among them, are everyone's. It prints how many it
+# refused, which the test of the check itself reads.
+#
+# STAMP is written when every check passes, so that the build runs them again only after a source changes.
+cmake_policy(VERSION 3.25)
+
 set(found_wrong FALSE)
 set(above ${FOLDERS})
 foreach(folder IN LISTS FOLDERS)
@@ -26,4 +36,31 @@ foreach(folder IN LISTS FOLDERS)
 endforeach()
 if(found_wrong)
     message(FATAL_ERROR "A lower folder includes a higher one.")
+endif()
+
+if(PLATFORM)
+    # Headers by the path they are included with, in <> or "" (SDL's own folder is on the include path, so "SDL.h"
+    # reaches it too).
+    set(posix "sys/|unistd\\.h|fcntl\\.h|dirent\\.h|pwd\\.h|grp\\.h|dlfcn\\.h|signal\\.h|poll\\.h|pthread\\.h")
+    string(APPEND posix "|termios\\.h|spawn\\.h|semaphore\\.h|syslog\\.h|netdb\\.h|netinet/|arpa/|glob\\.h|libgen\\.h")
+    set(libraries "SDL|GL/|GLES|EGL/|KHR/|AL/|al\\.h|alc\\.h|curl/")
+    set(system_include "^[ \t]*#[ \t]*include[ \t]*[<\"](${posix}|${libraries})")
+    set(refused 0)
+    file(GLOB_RECURSE files ${SOURCE}/src/*.h ${SOURCE}/src/*.cpp)
+    list(FILTER files EXCLUDE REGEX "^${SOURCE}/src/${PLATFORM}/")
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "${system_include}")
+        foreach(line IN LISTS includes)
+            file(RELATIVE_PATH shown ${SOURCE} ${file})
+            message(SEND_ERROR "${shown} includes a system header, which only src/${PLATFORM}/ may: ${line}")
+            math(EXPR refused "${refused} + 1")
+        endforeach()
+    endforeach()
+    if(refused GREATER 0)
+        message(FATAL_ERROR "Refused ${refused} includes of system headers outside src/${PLATFORM}/.")
+    endif()
+endif()
+
+if(STAMP)
+    file(TOUCH ${STAMP})
 endif()

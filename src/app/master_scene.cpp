@@ -98,9 +98,9 @@ Dialog& BuildSaveFailingNotice(Object& canvas, MasterController& master) {
     TextStyle note = Styles::Muted(32);
     note.wrap = true;
     AddLabel(panel, "Text", Tr("save_failing_text"), {0, -60}, {1080, 140}, note);
-    AddButton(panel, "Close", {.text = Tr("close_game"), .at = {-200, -230}, .size = {340, 96}, .tone = Tone::Red})
+    AddButton(panel, "Close", {.text = Tr("close_game"), .at = {-230, -230}, .size = {420, 96}, .tone = Tone::Red})
         .onClick.Connect(master, &MasterController::PressedClose);
-    AddButton(panel, "PlayOn", {.text = Tr("play_on"), .at = {200, -230}, .size = {340, 96}, .tone = Tone::Green})
+    AddButton(panel, "PlayOn", {.text = Tr("play_on"), .at = {230, -230}, .size = {420, 96}, .tone = Tone::Green})
         .onClick.Connect(master, &MasterController::PressedPlayOn);
     return dialog;
 }

@@ -1,6 +1,6 @@
 #include "lobby/hand_over.h"
 
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 #include "core/flow/loading_parameters.h"
 #include "core/flow/resource_manager.h"
 #include "core/services/the.h"

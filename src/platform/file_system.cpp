@@ -105,6 +105,13 @@ bool FileSystem::FlushFolder(const std::filesystem::path& folder) {
     return flushed;
 }
 
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow) {
+    struct stat status{};
+    if ((follow ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0) return std::nullopt;
+    return FileIdentity{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::int64_t(status.st_size),
+                        std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 bool FolderLock::Take(const std::filesystem::path& folder) {
     Release();
     // The folder itself is locked, not a file in it: that works in a folder that takes no writes, and leaves none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,18 @@ public:
     /// Puts the folder's new names on the disk.
     virtual bool FlushFolder(const std::filesystem::path& folder);
 };
+
+/// Which file a path stood for, and as it was: its device, its number there, its length and when it last changed. Two
+/// looks at one path that give the same identity saw the same file, unchanged.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::int64_t size = 0;
+    std::int64_t changed = 0; // Nanoseconds.
+    bool operator==(const FileIdentity&) const = default;
+};
+/// None for a path that leads nowhere. A link is followed only where `follow` says so; else it is the link's own.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow);
 
 /// Keeps a folder for one holder at a time, across processes. The system lets go when the holder's process ends,
 /// however it ends, so a copy of the game that died leaves nothing behind that keeps the next one out.

@@ -112,7 +112,7 @@ TEST_F(FlightTest, OneDiamondFliesForEachGainedUpToSixteen) {
 
 TEST_F(FlightTest, TheRewardCounterSavesAtOnceAndCountsInQuarters) {
     ChipsScript& counter = Build([this](Object& canvas) {
-                               ChipsScript& script = canvas.Add<ChipsScript>();
+                               ChipsScript& script = canvas.Add<ChipsScript>("season reward");
                                script.textTotalValue = m_label;
                                script.textResultValue = canvas.Add<Label>();
                                script.scriptCoins = canvas.Add<CoinsAnimationScript>();

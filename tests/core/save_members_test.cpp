@@ -1,3 +1,4 @@
+#include "core/defs/strategy_count.h"
 #include "core/records/player_data.h"
 #include "core/records/player_preferences.h"
 #include "core/records/roulette_player_data.h"

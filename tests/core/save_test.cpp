@@ -6,6 +6,8 @@
 #include "engine/text/markup.h"
 #include "engine/text/shaping.h"
 #include "engine/text/texts.h"
+#include "engine/ui/label.h"
+#include "kit/faced_button.h"
 #include "platform/file_system.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
@@ -950,6 +952,32 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
         }
         TakeWarnings();
     }
+}
+
+// Each button of the messages about the saves reads on one line, at the size its button gives its words, in every
+// language: a word that breaks onto a second line shrinks with it.
+TEST_F(SaveTest, TheButtonsOfTheSaveMessagesReadOnOneLineInEveryLanguage) {
+    const MasterController& master = *The::GameManager().Master;
+    for (const std::string_view language : Texts::LANGUAGES) {
+        Texts::SetLanguage(language);
+        Step(1);
+        for (const Object* message :
+             {master.m_saveFailing.Get(), master.m_unreadableMessage.Get(), master.m_openElsewhereMessage.Get()}) {
+            const std::vector<FacedButton*> buttons = message->FindAllInChildren<FacedButton>();
+            ASSERT_FALSE(buttons.empty()) << message->Name();
+            for (const FacedButton* button : buttons) {
+                const Label& words = *button->label;
+                Label& line =
+                    button->face->AddChild("OneLine").SetSize(words.Owner().Size()).Add<Label>("A", words.Style());
+                EXPECT_FLOAT_EQ(words.FittedSize(), words.Style().size)
+                    << button->Owner().Path() << " in " << language << ": \"" << words.ShownText() << "\"";
+                EXPECT_LE(words.PreferredSize().y, line.PreferredSize().y + 0.5f)
+                    << button->Owner().Path() << " in " << language << ": \"" << words.ShownText() << "\"";
+                line.Owner().Destroy();
+            }
+        }
+    }
+    Texts::SetLanguage("en");
 }
 
 TEST_F(SaveTest, PauseAndQuitWriteWhatTheScenesStoreAtThatMoment) {

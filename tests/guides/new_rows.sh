@@ -21,7 +21,7 @@ cd "$copy"
 # The machine: its row, its file, its pictures and its texts.
 python3 - <<'PY'
 import json, pathlib, re, shutil
-rows = pathlib.Path("src/core/defs/machines.h")
+rows = pathlib.Path("src/core/defs/slot_machines.h")
 text = rows.read_text()
 last = text.index("};\ninline constexpr int MACHINE_COUNT")
 row = ('    MachineKind{"slot4", "SLOT4", "fixture", "Sports_", "slots_fixture", Color::Hex(0x8a2be2), 10, 1\'000, '
@@ -58,7 +58,7 @@ row = ('    {.id = 13, .nameKey = "strategy_name_fixture", .infoKey = "strategy_
        '.minBalance = 10, .winChanceEu = 50, .winChanceUs = 50, .variants = Rows::EVEN_MONEY, .onWin = Rows::ToBase, '
        '.onLoss = Rows::Double},\n')
 defs.write_text(text[:end] + row + text[end:])
-sizes = pathlib.Path("src/core/defs/record_sizes.h")
+sizes = pathlib.Path("src/core/defs/strategy_count.h")
 sizes.write_text(re.sub(r"TOTAL_STRATEGIES = 13;", "TOTAL_STRATEGIES = 14;", sizes.read_text(), count=1))
 texts = pathlib.Path("data/texts/roulette_strategies.json")
 table = json.loads(texts.read_text())

@@ -2,6 +2,7 @@
 
 #include "core/services/settings.h"
 #include "engine/device/device.h"
+#include "engine/scene/screen.h"
 #include "engine/text/texts.h"
 #include "roulette/effects/btn_reset_list.h"
 #include "roulette/effects/controls_animation_script.h"
@@ -13,11 +14,43 @@
 #include "roulette/options/options_script.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette/scene/panels.h"
+#include "roulette/view.h"
 
 namespace Quorvel::Casino {
 namespace {
 
 using RouletteExtras = RouletteTest;
+
+/// Where the table lies and how large the wheel is drawn, against what the screen's shape asks.
+void ExpectTableAndWheelFor(const Roulette::View& view, const char* what) {
+    const bool wide = Screen::Aspect() >= 1.9f;
+    EXPECT_FLOAT_EQ(view.canvasLayout->LocalPosition().y, Roulette::FELT_Y - (wide ? 10.f : 0.f)) << what;
+    EXPECT_FLOAT_EQ(view.canvasRoulette->Child("Center/Wheel").Scale().x, wide ? 0.9f : 1.f) << what;
+}
+
+// From a ratio of 1.9 on, the wheel is drawn at 0.9 and the table lies 10 units lower: at a start at that shape, and
+// after a change to it and back.
+TEST_F(RouletteExtras, FromARatioOfOnePointNineTheWheelIsSmallerAndTheTableLower) {
+    Open();
+    const Roulette::View& view = *m_game->view;
+    ExpectTableAndWheelFor(view, "16:9");
+    for (const Vec2 pixels :
+         {Vec2{2051, 1080}, Vec2{2052, 1080}, Vec2{2520, 1080}, Vec2{1440, 1080}, Vec2{2560, 1080}, Vec2{1920, 1080}}) {
+        m_engine->SetScreenSize(pixels);
+        Step(1);
+        ExpectTableAndWheelFor(view, (std::to_string(int(pixels.x)) + " wide").c_str());
+    }
+}
+
+class RouletteStartedWide : public RouletteTest {
+protected:
+    RouletteStartedWide() : RouletteTest({2052, 1080}) {}
+};
+
+TEST_F(RouletteStartedWide, TheWheelIsSmallerAndTheTableLower) {
+    Open();
+    ExpectTableAndWheelFor(*m_game->view, "a start at 1.9");
+}
 
 TEST_F(RouletteExtras, TheFreeChipsBubbleStaysAwayFromASpinAndPaysOnce) {
     Open();

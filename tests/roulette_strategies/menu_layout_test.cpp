@@ -6,7 +6,9 @@
 #include "roulette_strategies/cards/strategy_item_controller.h"
 #include "roulette_strategies/cards/variants_controller.h"
 #include "roulette_strategies/menu/strategies_menu.h"
+#include "roulette_strategies/rules/strategies_defs.h"
 #include "roulette_strategies/run/strategies_controller.h"
+#include "support/balances.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,53 @@ TEST_P(StrategiesMenuLayout, TheHintsLeaveTheExampleRunReadableAndThePlanShowsIt
         EXPECT_TRUE(plan.Child(diamond).IsActiveInHierarchy()) << diamond;
         EXPECT_TRUE(cell.Contains(mark.min) && cell.Contains(mark.max)) << diamond << " inside " << field;
     }
+}
+
+// Below a strategy's minimum balance its card warns, and the cost and the estimated win stay in sight beside the
+// warning, showing what they showed, in every language: only the room they take in the well gives way to it.
+TEST_P(StrategiesMenuLayout, BelowItsMinimumACardWarnsBesideTheCostAndTheWinItShowed) {
+    SetChips(The::Data(), 100'000);
+    StrategiesMenu& menu = OpenMenu();
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& card : menu.cards)
+        shown.emplace_back(card->strategyTotalCostValueText->Text(), card->strategyEstimatedWinValueText->Text());
+    constexpr std::int64_t POOR = 15;
+    SetChips(The::Data(), POOR);
+    Run(1);
+    int warned = 0;
+    for (std::size_t id = 0; id < menu.cards.size(); ++id) {
+        const StrategyItemController& card = *menu.cards[id];
+        const bool poor = POOR < StrategiesDefs::STRATEGY_MIN_BALANCE[id];
+        EXPECT_EQ(card.warnings->IsActiveInHierarchy(), poor) << "card " << id;
+        const Label* figures[] = {card.strategyTotalCostValueText.Get(), card.strategyEstimatedWinValueText.Get()};
+        EXPECT_EQ(figures[0]->Text(), shown[id].first) << "card " << id;
+        EXPECT_EQ(figures[1]->Text(), shown[id].second) << "card " << id;
+        const Rect well = card.warnings->Parent()->WorldRect();
+        for (const Label* figure : figures) {
+            EXPECT_TRUE(figure->Owner().IsActiveInHierarchy()) << "card " << id;
+            EXPECT_FLOAT_EQ(DrawnAlpha(figure->Owner()), DrawnAlpha(*card.warnings->Parent())) << "card " << id;
+            const Rect row = figure->Owner().Parent()->WorldRect();
+            EXPECT_TRUE(well.Contains(row.min) && well.Contains(row.max)) << "card " << id;
+        }
+        if (!poor) continue;
+        ++warned;
+        EXPECT_NEAR(card.warnings->Alpha(), 1, 1e-3f) << "card " << id;
+        const Object& warning = *card.warningText[0];
+        ASSERT_TRUE(warning.IsActiveInHierarchy()) << "card " << id;
+        for (const char* language : {"en", "de", "ru"}) {
+            Texts::SetLanguage(language);
+            Step(1);
+            for (const Ref<Object>& either : card.warningText)
+                EXPECT_GE(either->Get<Label>().FittedSize() + 0.5f, 24)
+                    << "card " << id << " in " << language << ": " << either->Name();
+            for (const Label* figure : figures)
+                for (const Object* part : {&figure->Owner(), &figure->Owner().Parent()->Child("Caption")})
+                    EXPECT_FALSE(part->WorldRect().Overlaps(warning.WorldRect()))
+                        << "card " << id << " in " << language;
+        }
+        Texts::SetLanguage("en");
+    }
+    EXPECT_EQ(warned, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StrategiesMenuLayout, SCREEN_SHAPES, ShapeName);

@@ -1,8 +1,10 @@
 #include "core/records/roulette_player_data.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "kit/faced_button.h"
 #include "roulette/controls/side_menus.h"
 #include "roulette/roulette_fixture.h"
 #include "roulette_strategies/cards/strategy_item_controller.h"
@@ -144,25 +146,31 @@ TEST_F(WideRouletteTest, TheStatisticsSpreadTheirPanelsAtTheSizeTheyHaveOnASixte
 class SequenceStripShapes : public RouletteTest, public testing::WithParamInterface<Vec2> {
 protected:
     SequenceStripShapes() : RouletteTest(GetParam()) {}
+
+    /// The strip of a Labouchère run opened whole, in its widest layout: the dots between two values at either end.
+    RouletteStrategies::StrategiesController& OpenStrip() {
+        SetChips(The::Data(), 100'000'000);
+        Open();
+        RouletteStrategies::StrategiesController& strategies =
+            *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
+        strategies.Owner().SetActive(true);
+        strategies.PlayStrategy(StrategiesDefs::STRATEGY_LABOUCHERE);
+        EXPECT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
+        Run(0.6f);
+        RouletteStrategies::SequencePreview& strip = *strategies.sequencePreview;
+        strip.SetStrategyId(StrategiesDefs::STRATEGY_LABOUCHERE);
+        strip.Init({1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000, 6'000'000});
+        if (!strategies.panel->showedSequencePreview) strategies.panel->ToggleSequencePreview();
+        Run(1.5f);
+        return strategies;
+    }
 };
 
 // Opened in the band between the table and the bar, the strip covers none of the table's fields, whatever the
 // screen's shape, and in its widest layout, the dots between two values at either end, it stays on the screen.
 TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
-    SetChips(The::Data(), 100'000'000);
-    Open();
-    RouletteStrategies::StrategiesController& strategies =
-        *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
-    strategies.Owner().SetActive(true);
-    strategies.PlayStrategy(StrategiesDefs::STRATEGY_LABOUCHERE);
-    ASSERT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
-    Run(0.6f);
+    RouletteStrategies::StrategiesController& strategies = OpenStrip();
     RouletteStrategies::SequencePreview& strip = *strategies.sequencePreview;
-    strip.SetStrategyId(StrategiesDefs::STRATEGY_LABOUCHERE);
-    strip.Init({1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000, 6'000'000});
-    if (!strategies.panel->showedSequencePreview) strategies.panel->ToggleSequencePreview();
-    Run(1.5f);
-
     const Object& holder = *strategies.panel->sequencePreview;
     ASSERT_GT(holder.Scale().x, 0.99f);
     const Rect plate = holder.Child("Plate").WorldRect();
@@ -181,6 +189,30 @@ TEST_P(SequenceStripShapes, TheOpenStripCoversNoFieldOfTheTable) {
         EXPECT_TRUE(plate.Contains(bubble.min) && plate.Contains(bubble.max)) << item.root->Name();
         EXPECT_FALSE(bubble.Overlaps(strategies.panel->sequenceBtnInfo->WorldRect())) << item.root->Name();
     }
+}
+
+// The strip's info button is drawn as flat as the panel that carries it, yet a finger hits it over 72 units of height
+// at every shape, also after a change of shape while the panel rests.
+TEST_P(SequenceStripShapes, TheInfoButtonIsHitOverTheHeightOfAButton) {
+    RouletteStrategies::StrategiesController& strategies = OpenStrip();
+    const Object& info = *strategies.panel->sequenceBtnInfo;
+    ASSERT_TRUE(info.IsActiveInHierarchy());
+    const auto expectHit = [&info](const char* when) {
+        const float unitsPerWorld = 1920 / (Screen::WORLD_HEIGHT * std::min(Screen::Aspect(), 16.f / 9));
+        const float flat = RouletteStrategies::WideScreen::InfoPanel(Screen::Aspect()).heightScale;
+        const Object& face = *info.Get<FacedButton>().face;
+        EXPECT_NEAR(face.WorldRect().Size().y * unitsPerWorld, 72 * flat, 0.5f)
+            << when << ": drawn as flat as the panel";
+        for (const float units : {-35.5f, 0.f, 35.5f}) {
+            const Object* hit = Input::ObjectAt(info.WorldPosition() + Vec2{0, units / unitsPerWorld});
+            while (hit && hit != &info) hit = hit->Parent();
+            EXPECT_EQ(hit, &info) << when << ": " << units << " units from its middle";
+        }
+    };
+    expectHit("at the start");
+    m_engine->SetScreenSize(GetParam() == Vec2{2520, 1080} ? Vec2{1920, 1080} : Vec2{2520, 1080});
+    Step(1);
+    expectHit("after a change of shape");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SequenceStripShapes, SCREEN_SHAPES, ShapeName);

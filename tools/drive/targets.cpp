@@ -139,7 +139,10 @@ void ListSmallThings() {
             fmt::print("small text ({:.0f}): {} \"{}\"\n", size, object.Path(), label->ShownText());
     });
     for (const Object* control : ReachableControls()) {
-        const float side = onScreen(*control, std::min(control->Size().x, control->Size().y));
+        // Its hit area's narrower side, each side at the scale it is drawn at.
+        const float side = std::min(control->Size().x * Length(control->WorldTransform().x),
+                                    control->Size().y * Length(control->WorldTransform().y)) *
+                           unitsPerWorld;
         if (control->Find<Button>() && side + ROUNDING < SMALLEST_BUTTON)
             fmt::print("small button ({:.0f}): {}\n", side, control->Path());
     }

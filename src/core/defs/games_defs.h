@@ -60,7 +60,7 @@ inline constexpr std::array OFFLINE_BLACKJACK_NUMBER_OF_PLAYERS{1, 2, 3};
 
 // By slot machine.
 inline constexpr std::int64_t SLOTS_JACKPOT = 1'458'225'385;
-// The machines themselves are the rows of `MACHINES` (core/defs/machines.h).
+// The machines themselves are the rows of `MACHINES` (core/defs/slot_machines.h).
 
 /// "+5000", "+500K" or "+2M".
 inline std::string GetRewardString(std::int64_t value) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 /// The lengths of the records' arrays. The save files rely on them, so a feature's own table takes its size from here.
+/// The strategies' count lies in core/defs/strategy_count.h, which few files include.
 namespace Quorvel::Casino::RecordSizes {
 
 inline constexpr int TOTAL_CHALLENGES = 3;
@@ -41,7 +42,6 @@ inline constexpr int MAX_BET_POSITIONS = 164;
 inline constexpr int MOST_RETURNED_PER_CHIP = 36;
 inline constexpr int MAX_STEPS = 1000;
 inline constexpr int TOTAL_NUMBERS_COUNT = 20;
-inline constexpr int TOTAL_STRATEGIES = 13;
 inline constexpr int DEFAULT_SEQUENCE_LENGTH = 5;
 inline constexpr int MAX_SEQUENCE_LENGTH = 20;
 inline constexpr int MAX_ROUNDS_COUNT = 100;

@@ -28,7 +28,7 @@ void ChipsScript::Credit(std::int64_t value) {
     Wallet wallet = The::Wallet();
     if (m_shown < 0) Show(wallet.Chips());
     if (value == 0) return;
-    wallet.Settle(Currency::Chips, value, "chips reward");
+    wallet.Settle(Currency::Chips, value, m_reason);
     The::SaveData();
 }
 

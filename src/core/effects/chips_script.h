@@ -15,8 +15,9 @@ public:
     /// The coins start here, in a large burst, instead of at the start position.
     Ref<Object> resultIconChip;
 
-    /// Also as the messages of the same names, which a screen sends to its own object.
-    ChipsScript() {
+    /// `reason` names the chips' source in the wallet's log, as the player would. The functions below are also the
+    /// messages of the same names, which a screen sends to its own object.
+    explicit ChipsScript(std::string_view reason) : m_reason(reason) {
         Receive("SetChipsStartPosition", &ChipsScript::SetChipsStartPosition);
         Receive("ReceiveChips", &ChipsScript::ReceiveChips);
     }
@@ -37,6 +38,7 @@ private:
     Routine UpdateBalanceAnimation();
     void Show(std::int64_t amount);
 
+    std::string_view m_reason;
     std::int64_t m_shown = -1;
 };
 

@@ -1,6 +1,6 @@
 #include "core/records/player_data.h"
 
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 #include "core/time/ticks.h"
 
 #include <memory>

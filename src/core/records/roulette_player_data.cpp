@@ -1,5 +1,6 @@
 #include "core/records/roulette_player_data.h"
 
+#include "core/defs/strategy_count.h"
 #include "core/util/money.h"
 
 namespace Quorvel::Casino {
@@ -75,11 +76,11 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         }),
         SAVED(selectedStrategyActualBet).AtLeast(0),
         SAVED(selectedStrategyActualBalance),
-        SAVED(strategyVariant).Count(),
-        SAVED(strategyRoundsCount).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
-        SAVED(strategyBetPercentage).Count(),
-        SAVED(strategyMinBet).AtLeast(0),
-        SAVED(strategyActualBet).AtLeast(0),
+        SavedField("strategyVariant", std::span(strategyVariant)).Count(),
+        SavedField("strategyRoundsCount", std::span(strategyRoundsCount)).Within(0, RecordSizes::MAX_ROUNDS_COUNT),
+        SavedField("strategyBetPercentage", std::span(strategyBetPercentage)).Count(),
+        SavedField("strategyMinBet", std::span(strategyMinBet)).AtLeast(0),
+        SavedField("strategyActualBet", std::span(strategyActualBet)).AtLeast(0),
         SAVED(strategySequenceLength_Fibonacci).Within(0, RecordSizes::MAX_SEQUENCE_LENGTH),
         SAVED(strategySequenceLength_Labouchere).Within(0, RecordSizes::MAX_SEQUENCE_LENGTH),
         SAVED(strategySequenceLength_ReverseLabouchere).Within(0, RecordSizes::MAX_SEQUENCE_LENGTH),
@@ -142,6 +143,10 @@ std::vector<SavedField> RoulettePlayerData::Fields() {
         }),
         SAVED(pendingSpinStage).Within(0, int(SpinStage::Booked)),
     };
+}
+
+std::size_t RoulettePlayerData::StrategyCount() {
+    return RecordSizes::TOTAL_STRATEGIES;
 }
 
 const std::vector<std::int64_t>* RoulettePlayerData::SequenceOf(int strategy) const {

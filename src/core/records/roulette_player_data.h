@@ -88,11 +88,14 @@ struct RoulettePlayerData {
     int selectedStrategyActualSequenceLength = 0;
     std::int64_t selectedStrategyActualBet = 0;
     std::int64_t selectedStrategyActualBalance = 0;
-    std::array<int, RecordSizes::TOTAL_STRATEGIES> strategyVariant{};
-    std::array<int, RecordSizes::TOTAL_STRATEGIES> strategyRoundsCount{};
-    std::array<int, RecordSizes::TOTAL_STRATEGIES> strategyBetPercentage{};
-    std::array<std::int64_t, RecordSizes::TOTAL_STRATEGIES> strategyMinBet{};
-    std::array<std::int64_t, RecordSizes::TOTAL_STRATEGIES> strategyActualBet{};
+    // An entry for each strategy, by id. Their length, `RecordSizes::TOTAL_STRATEGIES`, is read at run time, so that
+    // a strategy added rebuilds only what walks the strategies (core/defs/strategy_count.h); they are saved as arrays
+    // of that length.
+    std::vector<int> strategyVariant = std::vector<int>(StrategyCount());
+    std::vector<int> strategyRoundsCount = std::vector<int>(StrategyCount());
+    std::vector<int> strategyBetPercentage = std::vector<int>(StrategyCount());
+    std::vector<std::int64_t> strategyMinBet = std::vector<std::int64_t>(StrategyCount());
+    std::vector<std::int64_t> strategyActualBet = std::vector<std::int64_t>(StrategyCount());
     int strategySequenceLength_Fibonacci = RecordSizes::DEFAULT_SEQUENCE_LENGTH;
     int strategySequenceLength_Labouchere = RecordSizes::DEFAULT_SEQUENCE_LENGTH;
     int strategySequenceLength_ReverseLabouchere = RecordSizes::DEFAULT_SEQUENCE_LENGTH;
@@ -166,17 +169,9 @@ struct RoulettePlayerData {
     std::int64_t totalBeside = std::numeric_limits<std::int64_t>::max();
     void KeepContext(const RoulettePlayerData& replaced) { totalBeside = replaced.totalBeside; }
 
-    /// Which of the three live sequences each strategy's run plays down: 0 Fibonacci's, 1 Labouchère's, 2 the reverse
-    /// Labouchère's, −1 none, as for every strategy not named here. The strategies' table is checked against it.
-    static constexpr std::array<int, RecordSizes::TOTAL_STRATEGIES> SEQUENCE_OF_STRATEGY = [] {
-        std::array<int, RecordSizes::TOTAL_STRATEGIES> sequences{};
-        sequences.fill(-1);
-        sequences[3] = 0;
-        sequences[5] = 1;
-        sequences[6] = 2;
-        return sequences;
-    }();
-    /// The live sequence of the strategy, if it plays one.
+    /// `RecordSizes::TOTAL_STRATEGIES`.
+    static std::size_t StrategyCount();
+    /// The live sequence of the strategy, if it plays one (`SEQUENCE_OF_STRATEGY`).
     const std::vector<std::int64_t>* SequenceOf(int strategy) const;
 
     /// The numbers of the wheel in use: 0 to 36, and 37 for the double zero of the American one.

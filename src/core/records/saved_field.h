@@ -30,6 +30,10 @@ struct SavedField {
         : name(name), values(Span(table.front().data(), M * N)) {
         static_assert(sizeof(table) == sizeof(T) * M * N, "the rows must lie one after the other");
     }
+    /// A list whose length is fixed at run time, given as a span of it: read and written as an array is.
+    template <class T>
+    SavedField(std::string_view name, std::span<T> elements)
+        : name(name), values(Span(elements.data(), elements.size())) {}
     /// A list, whose length is the file's.
     template <class T>
     SavedField(std::string_view name, std::vector<T>& list) : name(name), values(&list) {}

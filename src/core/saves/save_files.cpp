@@ -11,7 +11,6 @@
 #include <map>
 #include <ranges>
 #include <set>
-#include <sys/stat.h>
 
 // A group is written as "<name>.tmp" files, which are then renamed, both times in the group's order. The first
 // rename is the moment at which the save counts: while the first ".tmp" exists nothing has changed, and once it is
@@ -25,21 +24,8 @@ constexpr std::size_t LARGEST_FILE = 16 << 20;
 /// Set-aside copies of one file, beyond which a damaged file is left where it is.
 constexpr int MOST_COPIES = 1000;
 
-/// Which file a name stood for, and as it was: its device, its number there, its length and when it last changed.
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t changed = 0; // Nanoseconds.
-    bool operator==(const Identity&) const = default;
-};
-/// None for a path that leads nowhere. A link is followed only where `follow` says so.
-std::optional<Identity> IdentityOf(const fs::path& path, bool follow) {
-    struct stat status{};
-    if ((follow ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0) return std::nullopt;
-    return Identity{status.st_dev, status.st_ino, status.st_size,
-                    std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-}
+using Platform::IdentityOf;
+using Identity = Platform::FileIdentity;
 
 /// What this run found of each file that it read or wrote: the file, or none. Only those are written over; a file or
 /// a folder that appeared since may be a disk that came back with the player's real saves.
@@ -94,20 +80,21 @@ bool Commit(const std::string& name) {
     return true;
 }
 
-/// A folder other than the one the run began with, as a test gives each of its games, begins a run of its own.
-void NoteFolder() {
+/// Begins a run of its own when the data folder's path is another than the run began with. The game keeps one path
+/// for as long as it runs; a test that gives each of its games a folder of its own changes it between them.
+void BeginRunIfFolderPathChanged() {
     if (Device::DataFolder() != folderPath) BeginRun();
 }
 
 /// Whether every file of the group is still the one this run read or wrote, or is still missing, in the folder that
 /// the run began with. Names that the run has not met yet are taken as they are.
 bool IsOurs(std::span<const File> group) {
-    NoteFolder();
+    BeginRunIfFolderPathChanged();
     const fs::path folder = Device::DataFolder();
     // The folder changes with every save, so only which folder it is counts. Another one than the run began with, as
     // a disk mounted over it or a folder made since, holds nothing of this run: only what it lacks is written there.
     const auto where = [](const std::optional<Identity>& file) {
-        return file ? std::optional(std::pair(file->device, file->inode)) : std::nullopt;
+        return file ? std::optional(std::pair(file->device, file->number)) : std::nullopt;
     };
     if (const std::optional<Identity> now = IdentityOf(folder, true); where(now) != where(folderAtStart)) {
         if (folderAtStart)
@@ -233,7 +220,7 @@ bool Write(std::span<const File> group) {
 }
 
 Contents Fetch(const std::string& name) {
-    NoteFolder();
+    BeginRunIfFolderPathChanged();
     errno = 0;
     std::optional<std::string> text = Disk().Read(PathOf(name), LARGEST_FILE);
     const int error = errno;

@@ -141,7 +141,7 @@ void BuildLeaderboardsScene(Scene& scene) {
     screen.m_diamonds = frame.diamonds;
     auto& coins = canvas.Add<CoinsAnimationScript>();
     coins.totalIconCoin = frame.total.Owner().Parent()->Child("Icon");
-    auto& chips = canvas.Add<ChipsScript>();
+    auto& chips = canvas.Add<ChipsScript>("season reward");
     chips.textTotalValue = frame.total;
     chips.scriptCoins = coins;
 

@@ -1,6 +1,6 @@
 #include "lobby/rows/lobby_rows.h"
 
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"

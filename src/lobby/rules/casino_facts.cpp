@@ -1,7 +1,7 @@
 #include "lobby/rules/casino_facts.h"
 
 #include "core/defs/games_defs.h"
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 
 namespace Quorvel::Casino::Lobby {
 

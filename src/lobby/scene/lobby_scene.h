@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 #include "engine/scene/scene.h"
 
 #include <array>

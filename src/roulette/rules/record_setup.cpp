@@ -4,12 +4,14 @@
 #include "roulette/rules/round.h"
 #include "roulette/rules/statistics.h"
 
+#include <algorithm>
+
 namespace Quorvel::Casino::Roulette {
 namespace {
 
 template <class Value, class... Arrays>
 void Fill(Value value, Arrays&... arrays) {
-    (arrays.fill(value), ...);
+    (std::ranges::fill(arrays, value), ...);
 }
 
 void InitTutorial(RoulettePlayerData& record, std::int64_t total) {

@@ -265,15 +265,24 @@ bool StrategyItemController::IsPlayable() const {
 
 void StrategyItemController::UpdateInfoTexts() {
     const bool playable = IsPlayable();
-    if (playable == !m_showingWarning && infoTexts->IsActiveSelf() == playable) return;
+    if (playable == !m_showingWarning && warnings->IsActiveSelf() == !playable) return;
     m_showingWarning = !playable;
+    Tweens::Kill(*warnings);
     if (playable) {
-        CrossFade(*warnings, *infoTexts);
+        warnings->SetActive(false).SetAlpha(0);
     } else {
-        CrossFade(*infoTexts, *warnings);
         const bool poor = Balance() < STRATEGY_MIN_BALANCE[strategyId];
         warningText[0]->SetActive(poor);
         warningText[1]->SetActive(!poor);
+        warnings->SetActive(true).SetAlpha(0);
+        TweenAlpha(*warnings, 1, DURATION_CROSS_FADE);
+    }
+    // The cost and the estimated win keep what they showed; they only make room for the warning.
+    for (std::size_t row = 0; row < figures.size(); ++row) {
+        Object& figure = *figures[row];
+        Tweens::Kill(figure);
+        TweenLocalMove(figure, playable ? figuresAlone[row] : figuresBesideWarning[row], DURATION_CROSS_FADE);
+        TweenScale(figure, playable ? 1 : FIGURES_SCALE_BESIDE_WARNING, DURATION_CROSS_FADE);
     }
     btnSpinText->SetAlpha(playable ? ALPHA_TEXT_ACTIVE : ALPHA_TEXT_INACTIVE);
 }

@@ -77,7 +77,11 @@ public:
     WIRED(Label, strategyTotalCostValueText);
     WIRED(Label, strategyEstimatedWinValueText);
     WIRED(Label, winChanceValueText);
-    WIRED(Object, infoTexts);
+    /// The rows of the cost and of the estimated win, which stay in sight whether or not a warning shows.
+    std::array<Ref<Object>, 2> figures;
+    /// Where each row stands in the well, alone in it and beside a warning.
+    std::array<Vec2, 2> figuresAlone, figuresBesideWarning;
+    static constexpr float FIGURES_SCALE_BESIDE_WARNING = 0.8f;
     WIRED(Object, warnings);
     std::array<Ref<Object>, 2> warningText;
     WIRED(FacedButton, btnSpin);

@@ -16,8 +16,7 @@ namespace {
 
 constexpr bool SequencesAsRecorded() {
     for (int id = 0; id < TOTAL_STRATEGIES; ++id)
-        if (RoulettePlayerData::SEQUENCE_OF_STRATEGY[std::size_t(id)] !=
-            (IsSequenceStrategy(id) ? Kind(id).sequence->recordSlot : -1))
+        if (SEQUENCE_OF_STRATEGY[std::size_t(id)] != (IsSequenceStrategy(id) ? Kind(id).sequence->recordSlot : -1))
             return false;
     return true;
 }

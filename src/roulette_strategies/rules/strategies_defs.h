@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/defs/record_sizes.h"
+#include "core/defs/strategy_count.h"
 #include "roulette/rules/bets.h"
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/faced_button.h"
 #include "roulette/format_roulette.h"
 #include "roulette/roulette_controller.h"
 #include "roulette/round_part.h"
@@ -89,7 +90,7 @@ Routine RunPanel::ActivateStrategyInfoCoroutine() {
     contentMain->SetActive(false);
     Sound::Play(*this, "ui/close");
     // On a wide screen the panel is a little flatter and rests a little lower.
-    contentStrategy->SetScale({1, WideScreen::InfoPanel(Screen::Aspect()).heightScale});
+    Flatten();
     m_resting = true;
     TweenLocalMoveY(*contentStrategy, RestY(), DURATION_STRATEGY_INFO_ANIMATION).SetEase(Ease::OutCirc);
 }
@@ -104,10 +105,19 @@ float RunPanel::RestY() const {
     return bar.ToLocal(rest + Vec2{0, WideScreen::InfoPanel(Screen::Aspect()).drop}).y;
 }
 
+void RunPanel::Flatten() {
+    const float heightScale = WideScreen::InfoPanel(Screen::Aspect()).heightScale;
+    contentStrategy->SetScale({1, heightScale});
+    // The strip's info button is drawn as flat as the panel, but is hit over its face's own height, as tall as a
+    // button needs to be for a finger.
+    sequenceBtnInfo->SetHeight(sequenceBtnInfo->Get<FacedButton>().face->Size().y / heightScale);
+}
+
 void RunPanel::FitScreen() {
     if (!m_resting) return;
     Tweens::Complete(*contentStrategy);
-    contentStrategy->SetScale({1, WideScreen::InfoPanel(Screen::Aspect()).heightScale}).SetLocalY(RestY());
+    Flatten();
+    contentStrategy->SetLocalY(RestY());
 }
 
 Routine RunPanel::DeactivateStrategyInfoCoroutine(bool afterSpin) {

@@ -68,6 +68,8 @@ private:
     void Awake() override;
     /// The panel's height and resting place for the screen's shape; `restY` is where it rests.
     void FitScreen();
+    /// The panel's height for the screen's shape, and the hit area of what it carries.
+    void Flatten();
     float RestY() const;
     Routine ActivateStrategyInfoCoroutine();
     Routine DeactivateStrategyInfoCoroutine(bool afterSpin);

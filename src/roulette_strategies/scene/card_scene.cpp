@@ -243,22 +243,26 @@ StrategyItemController& BuildCard(Object& strip, StrategiesController& strategie
     card.slider2SequenceText = AddLabel(lengthSequence, "Text", "", {0, 0}, {540, 40}, Styles::Gold(28));
     card.slider2 = AddSlider(face, "LengthSlider", {0, 38}, 540, 0, 1);
 
-    // 5. What the run costs and may win, and in the same place the warnings that keep it from starting.
+    // 5. What the run costs and may win. While the settings cannot be played, a warning takes the well's upper part
+    // and the two rows draw closer beneath it, still showing what they showed.
     Object& info = AddPanel(face, "Info", {0, -116}, {540, 170}, "kit/well").Owner();
-    card.infoTexts = info;
     TextStyle costStyle = Styles::Plain(38);
     costStyle.color = Palette::LOSS;
     card.strategyTotalCostValueText = AddRow(info, "Cost", Tr("strategy_total_cost"), {0, 36}, 520, costStyle);
     card.strategyEstimatedWinValueText =
         AddRow(info, "Win", Tr("strategy_estimated_win"), {0, -36}, 520, Styles::Gold(38));
-    Object& warnings = AddPanel(face, "Warnings", {0, -116}, {540, 170}, "kit/well").Owner();
+    card.figures = {card.strategyTotalCostValueText->Owner().Parent(),
+                    card.strategyEstimatedWinValueText->Owner().Parent()};
+    card.figuresAlone = {Vec2{0, 36}, Vec2{0, -36}};
+    card.figuresBesideWarning = {Vec2{0, -12}, Vec2{0, -60}};
+    Object& warnings = AddGroup(info, "Warnings", {0, 46}, {520, 76});
     card.warnings = warnings.SetActive(false);
-    AddIcon(warnings, "Icon", "icon/warning", {-220, 0}, 64, Palette::GOLD);
+    AddIcon(warnings, "Icon", "icon/warning", {-226, 0}, 48, Palette::GOLD);
     card.warningText[0] =
-        AddLabel(warnings, "LowBalance", Tr("strategy_warning_balance"), {40, 0}, {420, 150}, Styles::Paragraph(28))
+        AddLabel(warnings, "LowBalance", Tr("strategy_warning_balance"), {30, 0}, {440, 72}, Styles::Paragraph(27))
             .Owner();
     card.warningText[1] =
-        AddLabel(warnings, "NoSpins", Tr("strategy_warning_spins"), {40, 0}, {420, 150}, Styles::Paragraph(28)).Owner();
+        AddLabel(warnings, "NoSpins", Tr("strategy_warning_spins"), {30, 0}, {440, 72}, Styles::Paragraph(27)).Owner();
 
     // 6. Detail, which turns into Close while the view is open, Spin, and the bell that calls for a look at the view.
     FacedButton& detail = AddButton(face, "Detail", {.at = {-140, -318}, .size = {252, 104}});

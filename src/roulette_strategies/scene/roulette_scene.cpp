@@ -1,9 +1,11 @@
 #include "roulette_strategies/scene/roulette_scene.h"
 
 #include "core/audio/music.h"
+#include "core/defs/aspect_steps.h"
 #include "core/defs/sorting_order.h"
 #include "core/time/network_tools_roulette.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "roulette/controls/balance.h"
 #include "roulette/controls/controls.h"
 #include "roulette/controls/side_menus.h"
@@ -69,6 +71,10 @@ Stage AddComponents(Object& main, Object& canvas) {
 RouletteTable::TableParts BuildLayout(const Stage& stage) {
     Roulette::RouletteController& game = stage.game;
     Object& canvasLayout = AddGroup(stage.canvas, "CanvasLayout", {0, FELT_Y});
+    // On a wide screen the table lies a little lower.
+    Screen::LayOut(canvasLayout, [&canvasLayout] {
+        canvasLayout.SetAnchoredY(FELT_Y - AspectSteps::Now(AspectSteps::Row::RouletteTableDrop));
+    });
     const RouletteTable::TableParts table =
         RouletteTable::BuildTable(game.Owner(), AddGroup(canvasLayout, "Cloth", {60, 0}));
     game.view->canvasLayout = canvasLayout;

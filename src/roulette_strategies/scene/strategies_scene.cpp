@@ -314,6 +314,8 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     for (int i = 0; i < 3; ++i) AddIcon(dots, "Dot" + std::to_string(i), "kit/circle", {-18 + 18 * float(i), 0}, 12);
     strip.dots = dots;
     FacedButton& info = AddRoundButton(holder, "Info", "icon/info", {PLATE.x / 2 - 48, 0}, 72, Tone::Gold);
+    // The face keeps its side, so that the button may be hit over a taller area than a flatter panel draws it.
+    info.face->Anchor(Edge::CENTER).SetSize({72, 72});
     info.onClick.Connect(strategies, &StrategiesController::PressedSequencePreviewHint);
     strategies.panel->sequenceBtnInfo = info.Owner();
     holder.SetScale(0);

@@ -1,7 +1,7 @@
 #include "slots/card/slot_card_script.h"
 
 #include "core/defs/games_defs.h"
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 #include "core/services/challenge_hooks.h"
 #include "core/services/the.h"
 #include "core/util/format.h"

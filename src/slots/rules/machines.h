@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/defs/machines.h"
+#include "core/defs/slot_machines.h"
 
 #include <string_view>
 
-/// The slot machines' rows, `MACHINES`, lie with the games' facts (core/defs/machines.h), as the lobby's row and the
-/// saves read them too.
+/// The slot machines' rows, `MACHINES`, lie with the games' facts (core/defs/slot_machines.h), as the lobby's row and
+/// the saves read them too.
 namespace Quorvel::Casino::Slots {
 
 using Casino::MACHINE_COUNT;

@@ -41,7 +41,9 @@ bool DiamondsCard::Buy() {
 }
 
 void DiamondsCard::Pay() {
-    m_shop->AddDiamondsToTotal(Shop::DIAMONDS_REWARD[m_id], "diamonds pack", m_iconDiamond->WorldPosition());
+    // The first card's diamond is the free one that comes back every few hours; the others are bought.
+    m_shop->AddDiamondsToTotal(Shop::DIAMONDS_REWARD[m_id], m_id == 0 ? "free diamond" : "diamonds pack",
+                               m_iconDiamond->WorldPosition());
 }
 
 void DiamondsCard::OnClickClaim() {
