@@ -90,18 +90,20 @@ Object& BuildOpenElsewhereMessage(Object& canvas, MasterController& master) {
     return dialog.Owner();
 }
 
-/// Over the game, which goes on behind it once the player chooses to play on.
+/// Over the game, which goes on behind it once the player chooses to play on. The controller places the buttons.
 Dialog& BuildSaveFailingNotice(Object& canvas, MasterController& master) {
     Dialog& dialog = AddDialog(canvas, "SaveFailing", {.size = {1240, 660}, .title = Tr("save_failing_title")});
     Object& panel = *dialog.panel;
     master.m_saveFailingCause = AddLabel(panel, "Cause", "", {0, 110}, {1080, 160}, Styles::Paragraph(38));
     TextStyle note = Styles::Muted(32);
     note.wrap = true;
-    AddLabel(panel, "Text", Tr("save_failing_text"), {0, -60}, {1080, 140}, note);
-    AddButton(panel, "Close", {.text = Tr("close_game"), .at = {-230, -230}, .size = {420, 96}, .tone = Tone::Red})
-        .onClick.Connect(master, &MasterController::PressedClose);
-    AddButton(panel, "PlayOn", {.text = Tr("play_on"), .at = {230, -230}, .size = {420, 96}, .tone = Tone::Green})
-        .onClick.Connect(master, &MasterController::PressedPlayOn);
+    master.m_saveFailingNote = AddLabel(panel, "Text", Tr("save_failing_text"), {0, -60}, {1080, 140}, note);
+    FacedButton& close = AddButton(panel, "Close", {.text = Tr("close_game"), .size = {420, 96}, .tone = Tone::Red});
+    close.onClick.Connect(master, &MasterController::PressedCloseFromNotice);
+    master.m_saveFailingClose = close.Owner();
+    FacedButton& playOn = AddButton(panel, "PlayOn", {.text = Tr("play_on"), .size = {420, 96}, .tone = Tone::Green});
+    playOn.onClick.Connect(master, &MasterController::PressedPlayOn);
+    master.m_saveFailingPlayOn = playOn.Owner();
     return dialog;
 }
 

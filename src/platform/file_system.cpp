@@ -105,6 +105,12 @@ bool FileSystem::FlushFolder(const std::filesystem::path& folder) {
     return flushed;
 }
 
+Entry EntryAt(const std::filesystem::path& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return Entry::None;
+    return S_ISREG(status.st_mode) ? Entry::RegularFile : Entry::Other;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow) {
     struct stat status{};
     if ((follow ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0) return std::nullopt;
@@ -128,6 +134,12 @@ bool FolderLock::Take(const std::filesystem::path& folder) {
     }
     m_descriptor = descriptor;
     return true;
+}
+
+bool FolderLock::Holds(const std::filesystem::path& folder) const {
+    struct stat held{}, there{};
+    return IsHeld() && fstat(m_descriptor, &held) == 0 && stat(folder.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 void FolderLock::Release() {

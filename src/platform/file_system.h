@@ -35,6 +35,11 @@ public:
     virtual bool FlushFolder(const std::filesystem::path& folder);
 };
 
+/// What lies at a path, a link not followed: nothing, a regular file, or anything else (a link, a folder, a pipe, a
+/// device, a socket).
+enum class Entry { None, RegularFile, Other };
+Entry EntryAt(const std::filesystem::path& path);
+
 /// Which file a path stood for, and as it was: its device, its number there, its length and when it last changed. Two
 /// looks at one path that give the same identity saw the same file, unchanged.
 struct FileIdentity {
@@ -61,6 +66,8 @@ public:
     bool Take(const std::filesystem::path& folder);
     void Release();
     bool IsHeld() const { return m_descriptor >= 0; }
+    /// Whether the folder held is the one at that path now, and not one that was renamed or removed since.
+    bool Holds(const std::filesystem::path& folder) const;
 
 private:
     int m_descriptor = -1;

@@ -83,6 +83,29 @@ TEST_F(AvatarLegacyTest, ANewPlayerOpensOnTheFirstMaleFaceAndAnArrowMovesOneItem
               m_editor->categoryItems[ID_MENU_CATEGORY_ACCESSORIES]->WorldPosition().x);
 }
 
+// The highlight under the open category keeps to its bar when the screen changes shape as it slides, and comes to
+// rest under that category, within the bar's ends.
+TEST_F(AvatarLegacyTest, TheCategoryHighlightStaysOnItsBarThroughAChangeOfShape) {
+    Open();
+    const Object& bar = At("Categories");
+    const auto onBar = [&](const char* path) { return bar.ToLocal(At(path).WorldPosition()).x; };
+    const float left = onBar("Categories/LimitLeft"), right = onBar("Categories/LimitRight");
+    const std::pair<int, Vec2> changes[] = {{ID_MENU_CATEGORY_HAIRSTYLE, {1440, 1080}},
+                                            {ID_MENU_CATEGORY_ACCESSORIES, {2520, 1080}},
+                                            {ID_MENU_CATEGORY_FACE, {1920, 1200}},
+                                            {ID_MENU_CATEGORY_CLOTHES, {1920, 1080}}};
+    for (const auto& [category, shape] : changes) {
+        SCOPED_TRACE(category);
+        const std::string name = std::string("Categories/") + std::string(MENU_CATEGORIES_NAME[category]);
+        Tap(At(name));
+        Run(0.1f);
+        m_engine->SetScreenSize(shape);
+        Run(0.6f);
+        ASSERT_EQ(m_editor->menuCategorySelectedId, category);
+        EXPECT_NEAR(onBar("Categories/Highlight"), std::clamp(onBar(name.c_str()), left, right), 0.01f);
+    }
+}
+
 TEST_F(AvatarLegacyTest, AFlingSnapsAnItemToTheCentreAndTheAvatarWearsIt) {
     Open();
     OpenCategory(ID_MENU_CATEGORY_HATS);

@@ -295,10 +295,14 @@ TEST(ChallengeWeeks, ASavedAdvertChallengeGivesWayForFreeInItsSlot) {
 TEST(ChallengeWeeks, ASavedTargetIsOneThatItsChallengeCanDraw) {
     struct Case {
         int difficulty, id;
-        std::int64_t saved, loaded;
+        std::int64_t saved, loaded, highest = 250000;
     };
-    // Ultra easy 14 bets 20K on one spin; ultra easy 26 wins more than 20 % of the highest total, here 250 000.
+    // Ultra easy 14 bets 20K on one spin; ultra easy 26 wins more than 20 % of the highest total, here 250 000. A share
+    // of 0 is what a highest total under 50 draws, and no other.
     for (const Case c : {Case{DIFFICULTY_ULTRA_EASY, 14, 20000, 20000},
+                         {DIFFICULTY_ULTRA_EASY, 26, 0, 50000},
+                         {DIFFICULTY_ULTRA_EASY, 26, 0, 0, 40},
+                         {DIFFICULTY_ULTRA_EASY, 26, 0, 10, 50},
                          {DIFFICULTY_ULTRA_EASY, 14, 0, 20000},
                          {DIFFICULTY_ULTRA_EASY, 14, 19999, 20000},
                          {DIFFICULTY_ULTRA_EASY, 14, -20000, 20000},
@@ -307,7 +311,7 @@ TEST(ChallengeWeeks, ASavedTargetIsOneThatItsChallengeCanDraw) {
                          {DIFFICULTY_ULTRA_EASY, 26, -1, 50000},
                          {-1, -1, 5, 5}}) {
         SCOPED_TRACE(::testing::Message() << c.difficulty << "/" << c.id << " saved " << c.saved);
-        PlayerData saved = WithSlot(c.difficulty, c.id);
+        PlayerData saved = WithSlot(c.difficulty, c.id, c.highest);
         saved.challengeItemDefinedValue[0] = c.saved;
         PlayerData loaded;
         const std::optional<MendedMembers> mended = DeserializeGameData(SerializeGameData(saved), loaded);

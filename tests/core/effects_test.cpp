@@ -2,8 +2,11 @@
 #include "core/effects/effect_manager.h"
 #include "core/effects/flight.h"
 #include "core/util/format.h"
+#include "engine/base/random.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
+
+#include <optional>
 
 namespace Quorvel::Casino {
 namespace {
@@ -91,6 +94,38 @@ TEST_F(FlightTest, AFlightOutlivesItsLabel) {
         Run(delay);
         m_label->Owner().Destroy();
         Land();
+    }
+}
+
+// A flight between two places that move with the screen's shape, one on its left edge and one in its top right
+// corner, takes the shape in mid-flight as a flight started at that shape would be at that moment: in its burst, as
+// its coins wait, and on their way.
+TEST_F(FlightTest, AFlightThatTheScreenReshapesIsWhereAFlightStartedAtThatShapeWouldBe) {
+    Object& canvas = Build();
+    Object& from = canvas.AddChild("Card").Anchor(Edge::LEFT, {180, -60});
+    Object& to = canvas.AddChild("Icon").Anchor(Edge::TOP_RIGHT, {-120, -50});
+    const auto fly = [&](Vec2 screen, float seconds, std::optional<Vec2> reshaped) {
+        m_engine->SetScreenSize(screen);
+        Random::Reseed(11);
+        Flight& flight = Flight::Launch(canvas, {.sprite = "item/coin", .from = from, .to = to});
+        Run(seconds);
+        if (reshaped) m_engine->SetScreenSize(*reshaped);
+        std::vector<Vec2> places;
+        for (int i = 0; i < flight.Owner().ChildCount(); ++i) places.push_back(flight.Owner().Child(i).WorldPosition());
+        flight.Owner().Destroy();
+        Step();
+        return places;
+    };
+    for (const float seconds : {0.15f, 0.5f, 0.9f, 1.3f}) {
+        for (const Vec2 shape : {Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+            SCOPED_TRACE(testing::Message() << seconds << " s, at " << shape.x << "x" << shape.y);
+            const std::vector<Vec2> changed = fly({1920, 1080}, seconds, shape);
+            const std::vector<Vec2> started = fly(shape, seconds, std::nullopt);
+            ASSERT_EQ(changed.size(), 16);
+            ASSERT_EQ(changed.size(), started.size());
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                EXPECT_LT(Distance(changed[i], started[i]), 0.001f) << "sprite " << i;
+        }
     }
 }
 

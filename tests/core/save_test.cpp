@@ -391,6 +391,63 @@ TEST_F(SaveTest, ASavePathThatIsNotARegularFileIsNamedAndNeverOpened) {
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
     EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"].get<float>(), 0.2f);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / PREFERENCES)));
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr(PREFERENCES + ".tmp is no save of the game's")));
+}
+
+// Beside the saves, a stray file by the name of the roulette file's ".tmp", with no ".tmp" of the player file, looks
+// like the half of a save cut short after its first rename. Only a regular file that reads whole as a save may take
+// the roulette file's place; anything else leaves the record as it is, also on a folder that takes no writes.
+TEST_F(SaveTest, AStrayFileInPlaceOfASavesHalfTakesNothingsPlace) {
+    const fs::path stray = m_dataFolder / (ROULETTE + ".tmp"), elsewhere = m_dataFolder.string() + "-elsewhere";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(stray.c_str(), 0644), 0); }, true},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", stray); }, true},
+        {"a link to a save elsewhere",
+         [&] {
+             std::ofstream(elsewhere) << R"({"tutorial":false,"resultSession":9})";
+             fs::create_symlink(elsewhere, stray);
+         },
+         true},
+        {"a folder", [&] { fs::create_directory(stray); }, false},
+        {"an empty file", [&] { WriteFile(ROULETTE + ".tmp", ""); }, false},
+        {"a file cut short", [&] { WriteFile(ROULETTE + ".tmp", R"({"tutorial":false,"resultSess)"); }, false},
+    };
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const bool readOnly : {false, true})
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + (readOnly ? " in a read-only folder" : ""));
+            SaveStamped(4);
+            Kill();
+            test.make();
+            if (readOnly) fs::permissions(m_dataFolder, writable, fs::perm_options::remove);
+            {
+                WithoutOverride asAnyPlayer;
+                StartServices();
+                EXPECT_TRUE(The::PlayerManager().Unreadable().empty());
+                EXPECT_EQ(The::RouletteData().resultSession, 4);
+                The::SaveData();
+                Run(1.5f);
+                EXPECT_EQ(The::Data().total, 4);
+                m_engine->NotifyQuit();
+                Kill();
+            }
+            fs::permissions(m_dataFolder, writable, fs::perm_options::add);
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / ROULETTE)));
+            EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 4);
+            if (!readOnly && test.removed) EXPECT_FALSE(fs::exists(fs::symlink_status(stray)));
+            fs::remove_all(stray);
+            TakeWarnings();
+            StartServices();
+            EXPECT_EQ(The::RouletteData().resultSession, 4);
+        }
+    EXPECT_EQ(ReadFile("../" + elsewhere.filename().string()), R"({"tutorial":false,"resultSession":9})");
+    fs::remove(elsewhere);
 }
 
 // Saves that the run never read are not written over: the disk that holds them may only have come back during play.
@@ -630,20 +687,72 @@ TEST_F(SaveTest, AFailedWriteRemovesItsTmp) {
     }
 }
 
-TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsThePlayer) {
-    for (const auto& [step, total] : {std::pair{0, 4}, {3, 250'000}}) {
+// A first game left in the middle of the tutorial, before or after its one spin, starts over; at its start it stays.
+TEST_F(SaveTest, OnlyAnAbandonedTutorialResetsANewPlayer) {
+    for (const auto& [step, total] : {std::pair{0, 251'000}, {3, 250'000}, {6, 251'000}}) {
+        SCOPED_TRACE(step);
         Stamp(4);
+        SetChips(The::Data(), total);
         The::RouletteData().tutorial = true;
         The::RouletteData().tutorialStep = step;
+        The::RouletteData().statsWinsAllTimeEU = step == 6;
         Restart();
-        EXPECT_EQ(The::Data().total, total);
+        EXPECT_EQ(The::RouletteData().resultSession, step == 0 ? 4 : 0);
+        EXPECT_EQ(The::Data().total, step == 0 ? total : MainDefs::DEFAULT_CHIPS);
         EXPECT_EQ(The::RouletteData().tutorialStep, 0);
         EXPECT_EQ(The::Preferences().musicVolume, 0.25f);
     }
+    EXPECT_TRUE(TakeWarnings().empty());
     SaveStamped(4);
     fs::remove(m_dataFolder / ROULETTE);
     StartWith(PREFERENCES, "{}");
     EXPECT_FALSE(The::RouletteData().tutorial);
+}
+
+// A player whose records show play, in any of their numbers, is not led through the tutorial again by a roulette file
+// that lacks its `tutorial` or holds one that is no bool, and is not made new at the next start either.
+TEST_F(SaveTest, AVeteranIsNeverTakenForANewPlayer) {
+    struct Case {
+        std::string player, numbers, tutorial;
+    };
+    const std::string veteran = R"({"total":1000000})";
+    const std::vector<Case> cases{
+        {veteran, "", R"("tutorial":"yes",)"},
+        {veteran, "", R"("tutorial":1,)"},
+        {veteran, "", R"("tutorial":null,)"},
+        {veteran, "", R"("tutorial":[],)"},
+        {veteran, "", ""},
+        {R"({"total":1000000,"highestTotal":[1000000,0,0,0,0,0,0]})", R"("statisticsLifeTimeHighestTotal":1200000,)",
+         R"("tutorial":"yes",)"},
+        {R"({"total":240000})", "", ""},
+        {R"({"highestTotal":[900000,0,0,0,0,0,0]})", "", R"("tutorial":"yes",)"},
+        {"{}", R"("statsWinsAllTimeEU":300,"statsLossesAllTimeUS":200,)", ""},
+        {"{}", R"("statsLostAllTimeEU":5000,)", R"("tutorial":"yes",)"},
+        {"{}", R"("statsHighestTotalAllTimeUS":3000000,)", ""},
+    };
+    for (const Case& test : cases)
+        for (const int step : {0, 8}) {
+            SCOPED_TRACE(test.player + " " + test.numbers + test.tutorial + std::to_string(step));
+            Kill();
+            WriteFile(PLAYER, test.player);
+            WriteFile(ROULETTE, "{" + test.numbers + test.tutorial + R"("tutorialStep":)" + std::to_string(step) + "}");
+            const std::int64_t total = Json::parse(test.player).value("total", MainDefs::DEFAULT_CHIPS);
+            StartServices();
+            EXPECT_FALSE(The::RouletteData().tutorial);
+            EXPECT_EQ(The::RouletteData().tutorialStep, 0);
+            EXPECT_EQ(The::Data().total, total);
+            EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("the tutorial is taken as done")));
+            Restart();
+            EXPECT_EQ(The::Data().total, total);
+            EXPECT_FALSE(The::RouletteData().tutorial);
+            EXPECT_TRUE(TakeWarnings().empty());
+        }
+
+    // A player with a new player's numbers keeps the tutorial, at its start, that a member that cannot be read gives.
+    StartWith(ROULETTE, R"({"tutorial":"yes","tutorialStep":0})");
+    EXPECT_TRUE(The::RouletteData().tutorial);
+    EXPECT_EQ(The::Data().total, MainDefs::DEFAULT_CHIPS);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("held unusable values in: tutorial")));
 }
 
 // A save that is a link to a disk that is not there yet is named like a file that cannot be read, and left as it is.
@@ -847,6 +956,36 @@ TEST_F(SaveTest, ASecondCopyOnTheFolderTakesNothingAndWritesNothing) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("preferencesKWT.dat is damaged")));
 }
 
+// A data folder renamed or removed in play: the copy that plays keeps the folder at the path, which its next save
+// makes, before it writes there. A copy started then finds the game open, and the first one's saves go on.
+TEST_F(SaveTest, AFolderRenamedOrRemovedInPlayIsKeptBeforeItIsWritten) {
+    const fs::path moved = m_dataFolder.string() + "-moved";
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "renamed");
+        Restart();
+        SaveStamped(4);
+        if (removed)
+            fs::remove_all(m_dataFolder);
+        else
+            fs::rename(m_dataFolder, moved);
+        SaveStamped(5);
+        EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+        Platform::FolderLock second;
+        EXPECT_FALSE(second.Take(m_dataFolder));
+        EXPECT_EQ(errno, EWOULDBLOCK);
+        SaveStamped(6);
+        Run(1.5f);
+        EXPECT_FALSE(The::PlayerManager().WriteFailure());
+        EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 6);
+        EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("is another folder than the one")));
+        if (!removed) {
+            EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 4);
+            fs::remove_all(moved);
+        }
+    }
+}
+
 // The driver plays the real game on a folder, and keeps out of one that a copy of the game plays: it writes no preset
 // there, and its game shows what a second copy shows.
 TEST_F(SaveTest, TheDriverKeepsOutOfAFolderThatTheGamePlays) {
@@ -919,6 +1058,7 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
                 master.m_saveFailingCause->ShownText(),
                 testing::AllOf(testing::HasSubstr(Device::DataFolder().string()), testing::HasSubstr(test.cause)));
             // Playing on puts the notice away while saving still fails.
+            Run(MasterController::NOTICE_CALM_SECONDS);
             Tap(*master.m_saveFailing->Find("Panel/PlayOn"));
             Run(2.5f);
             EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
@@ -933,7 +1073,7 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
             3);
         TakeWarnings();
 
-        // Once it fails again, it is told again, and closing the game is one tap away.
+        // Once it fails again, it is told again, and closing the game is one question away.
         {
             WithoutOverride asAnyPlayer;
             test.fail();
@@ -945,13 +1085,77 @@ TEST_F(SaveTest, AFolderThatTakesNoWritesIsToldOnScreenUntilItDoes) {
             EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
             test.fail();
             SaveStamped(5);
-            Run(0.5f);
+            Run(0.5f + MasterController::NOTICE_CALM_SECONDS);
+            Tap(*master.m_saveFailing->Find("Panel/Close"));
+            EXPECT_FALSE(Application::IsQuitRequested());
+            Run(MasterController::QUESTION_CALM_SECONDS);
             Tap(*master.m_saveFailing->Find("Panel/Close"));
             EXPECT_TRUE(Application::IsQuitRequested());
             test.mend();
         }
         TakeWarnings();
     }
+}
+
+// The notice opens by itself a moment after a save fails, over the table that the player may be tapping: taps meant for
+// the red field, which lies under its Close game button, go neither to the table nor to the notice while it settles,
+// and from then on as many taps in one place never close the game. Closing it takes a second tap where the question
+// puts the button.
+TEST_F(SaveTest, ANoticeThatOpensByItselfTakesNoTapMeantForWhatWasUnderIt) {
+    Stamp(4);
+    SetChips(The::Data(), 1'000'000);
+    The::PlayerManager().Save();
+    Kill();
+    StartServices(true);
+    Run(5);
+    const MasterController& master = *The::GameManager().Master;
+    const Object& red =
+        Scenes::Find("SceneRoulette")->Top().Child("Roulette/CanvasLayout/Cloth/Layout/European/Fields/Red");
+    const Object& close = *master.m_saveFailing->Find("Panel/Close");
+    Tap(red);
+    Run(0.5f);
+    EXPECT_GT(The::RouletteData().bet, 0);
+    const std::int64_t bet = The::RouletteData().bet;
+    FaultyDisk disk;
+    disk.fails = [](const fs::path&) { return true; };
+    The::SaveData();
+    Run(0.1f);
+    ASSERT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+    ASSERT_TRUE(close.WorldRect().Overlaps(red.WorldRect()));
+    // Taps as fast as a finger goes, on the red field's place.
+    for (int tap = 0; tap < 24; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap(red);
+        Run(0.15f);
+        EXPECT_FALSE(Application::IsQuitRequested());
+        if (!master.m_saveFailing->IsActiveInHierarchy()) break;
+        EXPECT_EQ(The::RouletteData().bet, bet);
+    }
+    EXPECT_FALSE(Application::IsQuitRequested());
+    TakeWarnings();
+
+    EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+
+    // Told again, the player closes the game on purpose: the button, then the question's, which lies elsewhere.
+    disk.fails = [](const fs::path&) { return false; };
+    Run(1.5f);
+    disk.fails = [](const fs::path&) { return true; };
+    The::SaveData();
+    Run(0.5f);
+    const Object& playOn = *master.m_saveFailing->Find("Panel/PlayOn");
+    const Vec2 closeAt = close.WorldRect().Center();
+    Tap(close);
+    EXPECT_THAT(master.m_saveFailingNote->ShownText(), testing::Not(testing::StartsWith("Close the game")));
+    Run(MasterController::NOTICE_CALM_SECONDS);
+    Tap(close);
+    EXPECT_THAT(master.m_saveFailingNote->ShownText(), testing::StartsWith("Close the game now?"));
+    EXPECT_EQ(playOn.WorldRect().Center(), closeAt);
+    Tap(close);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Run(MasterController::QUESTION_CALM_SECONDS);
+    Tap(close);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    TakeWarnings();
 }
 
 // Each button of the messages about the saves reads on one line, at the size its button gives its words, in every

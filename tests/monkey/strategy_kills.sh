@@ -37,18 +37,20 @@ fail() {
     exit 1
 }
 
+# The free chips of the roulette table would come every minute and count in no statistics: the driver holds them off.
+drive_options=(--hold-free-chips)
+
 # Runs a life of the game on the data folder to its end; a life that fails is a failure of the loop.
 life() {
     local script="$work/$1.journey" out
-    if ! out="$("$drive" --data "$data" --seed "$RANDOM" "$script" 2>&1)"; then fail "life $1 failed: $out"; fi
+    if ! out="$("$drive" "${drive_options[@]}" --data "$data" --seed "$RANDOM" "$script" 2>&1)"; then fail "life $1 failed: $out"; fi
 }
 
 # A fresh player on the given wheel.
 fresh() {
     rm -rf "$data" && mkdir -p "$data"
     {
-        # The free chips of the roulette table would come every minute: their countdown is put off for good.
-        echo "preset playerKWT.dat {\"total\":$START_TOTAL,\"nextRewardCountdown\":1000000000}"
+        echo "preset playerKWT.dat {\"total\":$START_TOTAL}"
         echo 'preset rouletteKWT.dat {"tutorial":false}'
         echo 'wait 5'
         if [ "$1" = american ]; then
@@ -87,7 +89,7 @@ play_script
 fresh european
 started=$(date +%s%N)
 cp -r "$data" "$work/timing"
-"$drive" --data "$work/timing" --seed 1 "$work/play.journey" >/dev/null || fail "an unkilled life failed"
+"$drive" "${drive_options[@]}" --data "$work/timing" --seed 1 "$work/play.journey" >/dev/null || fail "an unkilled life failed"
 span=$((($(date +%s%N) - started) / 1000000))
 echo "a life of strategy play takes $span ms unkilled"
 
@@ -101,7 +103,7 @@ for wheel in european american; do
         play_script
         # The driver plays each life in a child process: the kill takes the driver's whole process group.
         cp "$work/play.journey" "$work/play.$lives.journey"
-        setsid "$drive" --data "$data" --seed "$RANDOM" "$work/play.journey" >/dev/null 2>&1 &
+        setsid "$drive" "${drive_options[@]}" --data "$data" --seed "$RANDOM" "$work/play.journey" >/dev/null 2>&1 &
         pid=$!
         sleep "$(awk -v r=$RANDOM -v s="$span" 'BEGIN { printf "%.3f", (r / 32768) * s / 1000 }')"
         if kill -9 -- "-$pid" 2>/dev/null; then

@@ -32,6 +32,8 @@
 #include "support/balances.h"
 #include "support/game_fixture.h"
 
+#include <optional>
+
 namespace Quorvel::Casino::RouletteTable {
 namespace {
 
@@ -120,6 +122,58 @@ TEST_F(TableScene, PilesEndUpRightHoweverTheFlightsCross) {
             ASSERT_TRUE(std::ranges::is_permutation(m_table->piles->ShownOn(position),
                                                     m_table->Table().ShownOn(position, Total())));
         ASSERT_EQ(ChipObjects(), m_table->GetCurrentChipsCount());
+    }
+}
+
+// Chips on their way, to the table and from it to the bank, keep to both ends when the screen changes shape, and are
+// where they would be on a table opened at that shape.
+TEST_F(TableScene, ChipsInFlightFollowAChangeOfShape) {
+    const auto flying = [this] {
+        std::vector<Vec2> places;
+        for (const ChipItem* chip : m_scene->Top().FindAllInChildren<ChipItem>())
+            if (chip->Owner().Parent()->Name() == "FlyingChips") places.push_back(chip->Owner().WorldPosition());
+        return places;
+    };
+    const auto play = [&](Vec2 screen, std::optional<Vec2> reshaped) {
+        Kill();
+        StartServices();
+        Record().tutorial = false;
+        SetTotal(250'000);
+        m_engine->SetScreenSize(screen);
+        Random::Reseed(5);
+        Open();
+        std::vector<std::vector<Vec2>> seen;
+        // Dropped on the table, then lost to the bank.
+        Bet(1, 1'000), Bet(1, 5'000), Bet(2, 1'000);
+        Record().selectedChipId = Chip(5'000);
+        m_table->Field(3).PlaceChipOnPosition();
+        Run(0.1f);
+        if (reshaped) m_engine->SetScreenSize(*reshaped);
+        seen.push_back(flying());
+        Run(0.5f);
+        SpinTo(0);
+        EXPECT_TRUE(RunUntil([&] { return !flying().empty(); }, 20));
+        Run(0.15f);
+        if (reshaped) m_engine->SetScreenSize(screen);
+        seen.push_back(flying());
+        Run(0.05f);
+        seen.push_back(flying());
+        return seen;
+    };
+    for (const Vec2 shape : {Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        // Here the screen takes the new shape while chips drop, and its old one back while they leave.
+        const std::vector<std::vector<Vec2>> changed = play({1920, 1080}, shape);
+        const std::vector<std::vector<Vec2>> droppedThere = play(shape, std::nullopt);
+        const std::vector<std::vector<Vec2>> leftHere = play({1920, 1080}, std::nullopt);
+        ASSERT_EQ(changed.size(), 3);
+        for (std::size_t moment = 0; moment < changed.size(); ++moment) {
+            const std::vector<Vec2>& started = moment == 0 ? droppedThere[0] : leftHere[moment];
+            ASSERT_FALSE(changed[moment].empty()) << moment;
+            ASSERT_EQ(changed[moment].size(), started.size()) << moment;
+            for (std::size_t i = 0; i < started.size(); ++i)
+                EXPECT_LT(Distance(changed[moment][i], started[i]), 0.001f) << "moment " << moment << ", chip " << i;
+        }
     }
 }
 

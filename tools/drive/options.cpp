@@ -44,6 +44,8 @@ void Options::Set(const std::string& name, const std::string& value) {
         waits = true;
     else if (name == "timings")
         timings = true;
+    else if (name == "hold-free-chips")
+        holdFreeChips = true;
     else
         throw Failure("there is no option " + name);
 }

@@ -24,6 +24,8 @@ struct Options {
     bool verbose = false;
     bool timings = false; // Prints the time that each scene took to load.
     bool waits = false;   // Prints the game time that each `until` and `until-no` ran, and how far each drag went.
+    bool holdFreeChips =
+        false; // Keeps the roulette table's free chips a minute away, for checks that count every chip.
 
     /// The name is the command line's, without its dashes.
     void Set(const std::string& name, const std::string& value);

@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include "core/facades/my_analytics.h"
+#include "core/services/player_manager.h"
 #include "core/services/settings.h"
 #include "drive/ledger.h"
 #include "drive/script.h"
@@ -110,6 +111,8 @@ void Session::Step() {
     Casino::Game& game = GetGame();
     if (Application::IsQuitRequested()) throw Failure("the game has quit");
     const int rate = m_progress.forcedFrameRate > 0 ? m_progress.forcedFrameRate : Application::TargetFrameRate();
+    if (Casino::PlayerManager* manager = Casino::PlayerManager::Instance(); manager && m_options.holdFreeChips)
+        manager->Data.nextRewardCountdown = Casino::MainDefs::NEXT_REWARD_DELAY_IN_SECONDS;
     game.GetEngine().Step(1.f / float(rate));
     if (m_options.window) {
         game.Draw(GetDisplay());

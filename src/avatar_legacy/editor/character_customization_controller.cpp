@@ -302,18 +302,15 @@ Routine CharacterCustomizationController::InitMenuCategoryCoroutine(bool instant
         TweenLocalMove(object, to, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
     };
 
-    // 1. The highlight slides under the open tab, kept within the bar's ends.
-    float x = categoryItems[open]->WorldPosition().x;
-    if (x < categoryBtnLimits[0]->WorldPosition().x)
-        x = categoryBtnLimits[0]->WorldPosition().x;
-    else if (x > categoryBtnLimits[1]->WorldPosition().x)
-        x = categoryBtnLimits[1]->WorldPosition().x;
+    // 1. The highlight slides under the open tab, kept within the bar's ends. All of them lie on the bar, whose own
+    //    units are the same at every shape of the screen.
+    const float x = std::clamp(categoryItems[open]->LocalPosition().x, categoryBtnLimits[0]->LocalPosition().x,
+                               categoryBtnLimits[1]->LocalPosition().x);
     for (Object* highlight : {&*categoryBtn, &*categoryBtnOverlay}) {
-        const Vec2 at = highlight->WorldPosition();
         if (instant)
-            highlight->SetWorldPosition({x, at.y});
+            highlight->SetLocalX(x);
         else
-            TweenWorldMoveX(*highlight, x, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
+            TweenLocalMoveX(*highlight, x, DURATION_CHANGE_MENU_CATEGORY).SetEase(Ease::OutCubic);
     }
 
     // 2. How far each tab moves aside to make room for the open one's name, and how far its icon and badge draw apart

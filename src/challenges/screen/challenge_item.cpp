@@ -69,10 +69,6 @@ Vec2 ChallengeItem::GetBtnChangePos() const {
     return m_btnChange->Owner().WorldPosition();
 }
 
-Vec2 ChallengeItem::GetIconChipPos() const {
-    return m_iconChip->WorldPosition();
-}
-
 void ChallengeItem::SetRewardAlpha(float alpha) {
     if (m_reward->Alpha() != alpha) TweenAlpha(*m_reward, alpha, 0.25f);
 }

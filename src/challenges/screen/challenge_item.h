@@ -43,7 +43,7 @@ public:
     /// The picture of the place where the challenge is played, or none.
     void SetLocation(int location);
     Vec2 GetBtnChangePos() const;
-    Vec2 GetIconChipPos() const;
+    const Object& GetIconChip() const { return *m_iconChip; }
     void SetRewardAlpha(float alpha);
 
     void OnBtnClaimClick();

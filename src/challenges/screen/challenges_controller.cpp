@@ -202,8 +202,7 @@ void ChallengesController::OnBtnClaimClick(int id) {
     item.Set(true, true);
     Sound::Play(*this, "challenges/claim");
     std::int64_t shown = total;
-    The::EffectManager().PlayChipsAnimation(shown, m_total, m_pendingTotal, item.GetIconChipPos(),
-                                            m_totalIcon->WorldPosition());
+    The::EffectManager().PlayChipsAnimation(shown, m_total, m_pendingTotal, item.GetIconChip(), *m_totalIcon);
     m_changingChallengeId = id;
     m_claimPending = true;
     Invoke(CLAIM_FOLLOW_UP_SECONDS, &ChallengesController::AfterClaim);
@@ -234,13 +233,12 @@ void ChallengesController::CompletedList() {
     const ChallengeWeek::Claim& claim = m_pendingClaim;
     if (claim.listChips > 0) {
         std::int64_t shown = m_pendingTotal;
-        The::EffectManager().PlayChipsAnimation(shown, m_total, Money::Add(m_pendingTotal, claim.listChips),
-                                                m_gift->WorldPosition(), m_totalIcon->WorldPosition());
+        The::EffectManager().PlayChipsAnimation(shown, m_total, Money::Add(m_pendingTotal, claim.listChips), *m_gift,
+                                                *m_totalIcon);
     }
     if (claim.listDiamonds > 0) {
         std::int64_t shown = Money::Subtract(m_pendingDiamonds, claim.listDiamonds);
-        The::EffectManager().PlayDiamondsAnimation(shown, m_diamonds, m_pendingDiamonds, m_gift->WorldPosition(),
-                                                   m_totalDiamondsIcon->WorldPosition());
+        The::EffectManager().PlayDiamondsAnimation(shown, m_diamonds, m_pendingDiamonds, *m_gift, *m_totalDiamondsIcon);
     }
     Sound::Play(*this, "challenges/list");
     TweenPunchScale(*m_gift, {0.3f, 0.3f}, 0.6f);

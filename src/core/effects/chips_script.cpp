@@ -35,7 +35,7 @@ void ChipsScript::Credit(std::int64_t value) {
 Routine ChipsScript::ReceiveChipsAnimation(std::int64_t value) {
     co_await Seconds(0.1f);
     if (textResultValue) StartRoutine(ResultChipsRecounterAnimation(value));
-    if (resultIconChip) scriptCoins->SetStartPos(resultIconChip->WorldPosition());
+    if (resultIconChip) scriptCoins->SetStartPos(*resultIconChip);
     scriptCoins->StartAnimation(bool(resultIconChip));
     co_await Seconds(scriptCoins->GetAnimationDuration());
     RestartRoutine(&ChipsScript::UpdateBalanceAnimation);

@@ -22,8 +22,7 @@ public:
         Receive("ReceiveChips", &ChipsScript::ReceiveChips);
     }
 
-    /// A world point.
-    void SetChipsStartPosition(Vec2 pos) { scriptCoins->SetStartPos(pos); }
+    void SetChipsStartPosition(FlightEnd from) { scriptCoins->SetStartPos(std::move(from)); }
     /// Credits the chips and asks for a save at once; the label follows when the coins arrive.
     void ReceiveChips(std::int64_t value);
     /// The same with no coins: the label counts at once.

@@ -24,15 +24,15 @@ float CoinsAnimationScript::GetAnimationDuration() const {
 }
 
 void CoinsAnimationScript::StartAnimation(bool resultDialog) {
-    StartAnimation(startPos, (endPosCoin ? *endPosCoin : *totalIconCoin).WorldPosition(), resultDialog);
+    StartAnimation(startPos, endPosCoin ? *endPosCoin : *totalIconCoin, resultDialog);
 }
 
-void CoinsAnimationScript::StartAnimation(Vec2 from, Vec2 to, bool resultDialog) {
+void CoinsAnimationScript::StartAnimation(FlightEnd from, FlightEnd to, bool resultDialog) {
     if (m_flight) return;
     FlightPlan plan{.sprite = "item/coin",
                     .count = coinsCount,
-                    .from = from,
-                    .to = to,
+                    .from = std::move(from),
+                    .to = std::move(to),
                     .startScale = resultDialog ? SCALE_START_2 : SCALE_START,
                     .endScale = SCALE_END,
                     .spread = resultDialog ? FlightPlan::SHIFT_BIG : FlightPlan::SHIFT_BASIC};

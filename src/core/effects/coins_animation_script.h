@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "core/effects/flight.h"
 
 namespace Quorvel::Casino {
-
-class Flight;
 
 /// Coins that burst out and stream to a balance, whose icon pulses as they arrive. One flight at a time.
 class CoinsAnimationScript : public Component {
@@ -14,18 +12,17 @@ public:
     Ref<Object> endPosCoin;
     int coinsCount = 16;
 
-    /// A world point.
-    void SetStartPos(Vec2 pos) { startPos = pos; }
+    void SetStartPos(FlightEnd from) { startPos = std::move(from); }
     /// Until about half of the coins have landed.
     float GetAnimationDuration() const;
     void StartAnimation(bool resultDialog);
-    void StartAnimation(Vec2 from, Vec2 to, bool resultDialog);
+    void StartAnimation(FlightEnd from, FlightEnd to, bool resultDialog);
 
 private:
     void OnLand(int id);
     Routine PulseIcon();
 
-    Vec2 startPos{0, 0};
+    FlightEnd startPos{Vec2{0, 0}};
     Ref<Flight> m_flight;
 };
 

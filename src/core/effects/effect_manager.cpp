@@ -22,28 +22,28 @@ float Spread(bool resultDialog) {
 
 } // namespace
 
-void EffectManager::PlayChipsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from, Vec2 to,
-                                       bool resultDialog) {
+void EffectManager::PlayChipsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, FlightEnd from,
+                                       FlightEnd to, bool resultDialog) {
     FlyChips(text, std::exchange(value, newValue), newValue, std::nullopt, from, to, resultDialog);
 }
 
-void EffectManager::PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from,
-                                          Vec2 to, bool resultDialog) {
+void EffectManager::PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, FlightEnd from,
+                                          FlightEnd to, bool resultDialog) {
     FlyDiamonds(text, std::exchange(value, newValue), newValue, std::nullopt, from, to, resultDialog);
 }
 
-void EffectManager::CreditChips(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
-                                bool resultDialog) {
+void EffectManager::CreditChips(std::int64_t gain, std::string_view reason, Ref<Label> text, FlightEnd from,
+                                FlightEnd to, bool resultDialog) {
     Credit(Currency::Chips, gain, reason, text, from, to, resultDialog);
 }
 
-void EffectManager::CreditDiamonds(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
-                                   bool resultDialog) {
+void EffectManager::CreditDiamonds(std::int64_t gain, std::string_view reason, Ref<Label> text, FlightEnd from,
+                                   FlightEnd to, bool resultDialog) {
     Credit(Currency::Diamonds, gain, reason, text, from, to, resultDialog);
 }
 
-void EffectManager::Credit(Currency currency, std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from,
-                           Vec2 to, bool resultDialog) {
+void EffectManager::Credit(Currency currency, std::int64_t gain, std::string_view reason, Ref<Label> text,
+                           FlightEnd from, FlightEnd to, bool resultDialog) {
     Wallet wallet = The::Wallet();
     const std::int64_t before = wallet.Balance(currency);
     wallet.Credit(currency, gain, reason);
@@ -54,7 +54,7 @@ void EffectManager::Credit(Currency currency, std::int64_t gain, std::string_vie
 }
 
 void EffectManager::FlyChips(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance,
-                             Vec2 from, Vec2 to, bool resultDialog) {
+                             FlightEnd from, FlightEnd to, bool resultDialog) {
     if (!Join(m_chips, text, before, after, balance)) return;
     Fly(m_chips,
         {.sprite = "item/coin",
@@ -67,7 +67,7 @@ void EffectManager::FlyChips(Ref<Label> text, std::int64_t before, std::int64_t 
 }
 
 void EffectManager::FlyDiamonds(Ref<Label> text, std::int64_t before, std::int64_t after,
-                                std::optional<Currency> balance, Vec2 from, Vec2 to, bool resultDialog) {
+                                std::optional<Currency> balance, FlightEnd from, FlightEnd to, bool resultDialog) {
     const int count = int(std::clamp<std::int64_t>(Money::Subtract(after, before), 0, MAX_SPRITES));
     if (!Join(m_diamonds, text, before, after, balance)) return;
     Fly(m_diamonds,

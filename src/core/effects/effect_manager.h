@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/flight.h"
 #include "core/records/wallet.h"
 #include "core/services/singleton.h"
 #include "engine/ui/label.h"
@@ -9,29 +10,26 @@
 
 namespace Quorvel::Casino {
 
-class Flight;
-struct FlightPlan;
-
 /// Shows a gain of chips or diamonds, over every screen. It never saves: the caller does.
 ///
 ///     The::EffectManager().CreditChips(reward, "daily reward", label, from, to);
 ///     The::SaveData();
 class EffectManager : public Singleton<EffectManager> {
 public:
-    /// Stores `newValue` in `value` at once. Coins then burst from one world point and fly to the other, and `text`
+    /// Stores `newValue` in `value` at once. Coins then burst from one place and fly to the other, and `text`
     /// counts up as they arrive. A gain during a flight joins it. A result dialog's burst is larger. `value` is a
     /// count of the caller's own: the player's balances take `CreditChips`.
-    void PlayChipsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from, Vec2 to,
+    void PlayChipsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, FlightEnd from, FlightEnd to,
                             bool resultDialog = false);
     /// The same with one diamond for each gained, up to sixteen.
-    void PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, Vec2 from, Vec2 to,
-                               bool resultDialog = false);
+    void PlayDiamondsAnimation(std::int64_t& value, Ref<Label> text, std::int64_t newValue, FlightEnd from,
+                               FlightEnd to, bool resultDialog = false);
     /// Credits `gain` to the player's chips through the wallet, naming `reason`, and flies it as above. The label
     /// counts to the balance, which may also be spent during the flight.
-    void CreditChips(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
+    void CreditChips(std::int64_t gain, std::string_view reason, Ref<Label> text, FlightEnd from, FlightEnd to,
                      bool resultDialog = false);
     /// The same for the player's diamonds.
-    void CreditDiamonds(std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
+    void CreditDiamonds(std::int64_t gain, std::string_view reason, Ref<Label> text, FlightEnd from, FlightEnd to,
                         bool resultDialog = false);
 
     /// Counts a label from one amount to the other in about `duration` squared seconds, in place of any count that
@@ -61,12 +59,12 @@ private:
         RoutineHandle routine;
     };
 
-    void Credit(Currency currency, std::int64_t gain, std::string_view reason, Ref<Label> text, Vec2 from, Vec2 to,
-                bool resultDialog);
-    void FlyChips(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance, Vec2 from,
-                  Vec2 to, bool resultDialog);
+    void Credit(Currency currency, std::int64_t gain, std::string_view reason, Ref<Label> text, FlightEnd from,
+                FlightEnd to, bool resultDialog);
+    void FlyChips(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance,
+                  FlightEnd from, FlightEnd to, bool resultDialog);
     void FlyDiamonds(Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance,
-                     Vec2 from, Vec2 to, bool resultDialog);
+                     FlightEnd from, FlightEnd to, bool resultDialog);
     /// True if the gain needs a flight of its own.
     bool Join(Gain& gain, Ref<Label> text, std::int64_t before, std::int64_t after, std::optional<Currency> balance);
     void Fly(Gain& gain, FlightPlan plan, const char* landingSound);

@@ -3,6 +3,7 @@
 #include "core/effects/effect_manager.h"
 #include "core/services/the.h"
 #include "engine/base/random.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
@@ -41,6 +42,8 @@ const std::array<Spin, 4> SPINS{{{{0, 360}, 0}, {{0, 720}, 40}, {{360, 0}, -25},
 
 } // namespace
 
+FlightEnd::FlightEnd(const Object& object) : m_place(PlaceOf(object)) {}
+
 Flight& Flight::Launch(const Trackable& owner, FlightPlan plan) {
     plan.count = std::clamp(plan.count, 0, FlightPlan::MAX_COUNT);
     const auto build = [&](Object& canvas) -> Object& {
@@ -53,13 +56,11 @@ void Flight::Awake() {
     for (int id = 0; id < m_plan.count; ++id) {
         // Earlier ones are drawn over later ones.
         Object& sprite = Owner().AddChild("Sprite").SetAsFirstSibling();
-        sprite.SetSize({SPRITE_SIDE, SPRITE_SIDE})
-            .SetWorldPosition(m_plan.from)
-            .SetScale(m_plan.startScale)
-            .SetAlpha(0);
+        sprite.SetSize({SPRITE_SIDE, SPRITE_SIDE}).SetScale(m_plan.startScale).SetAlpha(0);
         sprite.Add<Image>(m_plan.sprite).SetFit(Image::Fit::Contain);
-        m_sprites.push_back(sprite);
+        m_legs.push_back({.sprite = sprite});
     }
+    Screen::LayOut(*this, [this] { Place(); });
     StartRoutine(Run());
 }
 
@@ -90,19 +91,23 @@ Routine Flight::Run() {
 }
 
 void Flight::Burst(int id, Vec2 slot) {
-    Object& sprite = *m_sprites[id];
+    Leg& leg = m_legs[id];
     const Vec2 radius{Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS),
                       Random::Stream("core").Range(MIN_RADIUS, MAX_RADIUS)};
-    const Vec2 place = sprite.LocalPosition() + slot * radius * (m_plan.spread * RADIUS_UNIT);
+    leg.burst = slot * radius * (m_plan.spread * RADIUS_UNIT);
     const float scale = std::max(m_plan.startScale, std::min(m_plan.startScale * INTRO_SCALE, m_plan.endScale));
-    TweenLocalMove(sprite, place, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);
-    TweenScale(sprite, scale, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);
-    TweenAlpha(sprite, 1, FlightPlan::DURATION_INTRO).SetEase(Ease::Linear);
+    TweenValue(*leg.sprite, 0, 1, FlightPlan::DURATION_INTRO, [this, &leg](float share) {
+        leg.out = share;
+        Place(leg);
+    }).SetEase(Ease::OutCubic);
+    TweenScale(*leg.sprite, scale, FlightPlan::DURATION_INTRO).SetEase(Ease::OutCubic);
+    TweenAlpha(*leg.sprite, 1, FlightPlan::DURATION_INTRO).SetEase(Ease::Linear);
     Notify(m_plan.onBurst, id);
 }
 
 void Flight::Depart(int id) {
-    Object& sprite = m_sprites[id]->SetAlpha(1);
+    Leg& leg = m_legs[id];
+    Object& sprite = leg.sprite->SetAlpha(1);
     const float duration = m_plan.transportDuration;
     if (m_plan.spins) {
         const Spin& spin = SPINS[id % SPINS.size()];
@@ -111,11 +116,32 @@ void Flight::Depart(int id) {
         }).SetEase(Ease::Linear);
     }
     TweenScale(sprite, m_plan.endScale, duration).SetEase(m_plan.transportEase);
-    TweenWorldMove(sprite, m_plan.to, duration).SetEase(m_plan.transportEase).OnComplete(*this, [this, id] {
-        m_sprites[id]->SetActive(false);
-        Notify(m_plan.onLand, id);
-    });
+    TweenValue(sprite, 0, 1, duration,
+               [this, &leg](float share) {
+                   leg.away = share;
+                   Place(leg);
+               })
+        .SetEase(m_plan.transportEase)
+        .OnComplete(*this, [this, id] {
+            m_legs[id].sprite->SetActive(false);
+            Notify(m_plan.onLand, id);
+        });
     Notify(m_plan.onDepart, id);
+}
+
+void Flight::Place() {
+    for (const Leg& leg : m_legs) Place(leg);
+}
+
+void Flight::Place(const Leg& leg) {
+    // The flight's own object stands on the start, so that a burst is measured in the units of its canvas at every
+    // shape, as the sprites' sizes are.
+    Owner().SetWorldPosition(m_plan.from());
+    const Vec2 burst = leg.burst * leg.out;
+    if (leg.away > 0)
+        leg.sprite->SetWorldPosition(Lerp(Owner().ToWorld(burst), m_plan.to(), leg.away));
+    else
+        leg.sprite->SetLocalPosition(burst);
 }
 
 void Flight::Notify(const std::function<void(int)>& callback, int id) const {

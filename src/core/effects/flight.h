@@ -6,6 +6,22 @@
 
 namespace Quorvel::Casino {
 
+/// One end of a flight: a world point found again whenever the flight moves, so that a flight keeps to the place it
+/// left and the place it aims at when they move, as they do when the screen changes shape. An object's end is where it
+/// stands, or where it last stood once it is gone; a point is the same at every shape.
+class FlightEnd {
+public:
+    FlightEnd(Vec2 point) : m_place([point] { return point; }) {}
+    FlightEnd(float x, float y) : FlightEnd(Vec2{x, y}) {}
+    FlightEnd(const Object& object);
+    FlightEnd(std::function<Vec2()> place) : m_place(std::move(place)) {}
+
+    Vec2 operator()() const { return m_place(); }
+
+private:
+    std::function<Vec2()> m_place;
+};
+
 /// How a swarm of sprites travels: it bursts into a ring around one world point, then streams to another.
 struct FlightPlan {
     static constexpr int MAX_COUNT = 28;
@@ -16,8 +32,8 @@ struct FlightPlan {
 
     Sprite sprite;
     int count = 16;
-    Vec2 from{0, 0};
-    Vec2 to{0, 0};
+    FlightEnd from{Vec2{0, 0}};
+    FlightEnd to{Vec2{0, 0}};
     /// At scale 1 a sprite is about as large as a counter's icon.
     float startScale = 0.5f;
     float endScale = 1;
@@ -46,14 +62,25 @@ private:
     void Awake() override;
     void Update() override;
 
+    /// Where a sprite is on its way, as a share of each leg. Its place follows from that and from both ends.
+    struct Leg {
+        Ref<Object> sprite;
+        Vec2 burst{0, 0};
+        float out = 0;
+        float away = 0;
+    };
+
     Routine Run();
     void Burst(int id, Vec2 slot);
     void Depart(int id);
+    /// Every sprite where its shares put it between the ends as they stand now.
+    void Place();
+    void Place(const Leg& leg);
     void Notify(const std::function<void(int)>& callback, int id) const;
 
     Lifeline m_launcher;
     FlightPlan m_plan;
-    std::vector<Ref<Object>> m_sprites;
+    std::vector<Leg> m_legs;
 };
 
 } // namespace Quorvel::Casino

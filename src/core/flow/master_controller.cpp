@@ -191,19 +191,52 @@ void MasterController::Update() {
 void MasterController::ShowSaveFailing(bool shown) {
     if (std::exchange(m_saveFailingShown, shown) == shown) return;
     Console::Line("MASTER> the notice that saving fails is {}", shown ? "shown" : "put away");
-    if (shown) m_saveFailing->SetAlpha(0).SetActive(true);
+    if (shown) {
+        m_saveFailing->SetAlpha(0).SetActive(true);
+        SetSaveFailingAsking(false);
+    }
     // It takes no press while it goes, so a second tap on a button does nothing.
     m_saveFailing->SetBlocksInput(shown);
+    m_saveFailingClose->SetInteractable(false);
+    m_saveFailingPlayOn->SetInteractable(false);
     RestartRoutine(&MasterController::FadeSaveFailing, shown);
 }
 
 Routine MasterController::FadeSaveFailing(bool shown) {
+    StopRoutine(&MasterController::CalmSaveFailing);
     co_await Fade(m_saveFailing, m_saveFailing->Alpha(), shown ? 1 : 0, MESSAGE_FADE_DURATION);
     if (!shown) m_saveFailing->SetActive(false);
+    // It opened under a finger that may be tapping the table: a tap meant for what was there goes to neither.
+    if (shown) co_await CalmSaveFailing(NOTICE_CALM_SECONDS);
+}
+
+Routine MasterController::CalmSaveFailing(float calm) {
+    m_saveFailingClose->SetInteractable(false);
+    m_saveFailingPlayOn->SetInteractable(false);
+    co_await Seconds(calm);
+    m_saveFailingClose->SetInteractable(true);
+    m_saveFailingPlayOn->SetInteractable(true);
+}
+
+void MasterController::SetSaveFailingAsking(bool asking) {
+    m_saveFailingAsking = asking;
+    m_saveFailingNote->SetKey(asking ? "save_failing_close_question" : "save_failing_text");
+    // The one that closes the game trades places with the one that plays on, so that a second tap where the first
+    // landed never closes it.
+    constexpr Vec2 LEFT{-230, -230}, RIGHT{230, -230};
+    m_saveFailingClose->At(asking ? RIGHT : LEFT);
+    m_saveFailingPlayOn->At(asking ? LEFT : RIGHT);
 }
 
 void MasterController::PressedPlayOn() {
     ShowSaveFailing(false);
+}
+
+void MasterController::PressedCloseFromNotice() {
+    if (m_saveFailingAsking) return PressedClose();
+    Console::Line("MASTER> the notice asks whether to close the game");
+    SetSaveFailingAsking(true);
+    RestartRoutine(&MasterController::CalmSaveFailing, QUESTION_CALM_SECONDS);
 }
 
 void MasterController::PressedClose() {

@@ -24,6 +24,10 @@ public:
     /// folder and why.
     WIRED(Object, m_saveFailing);
     WIRED(Label, m_saveFailingCause);
+    /// What the notice asks of the player, and its two buttons, which trade places once closing the game is asked.
+    WIRED(Label, m_saveFailingNote);
+    WIRED(Object, m_saveFailingClose);
+    WIRED(Object, m_saveFailingPlayOn);
     /// What the player can do about it.
     WIRED(Label, m_unreadableNote);
     float m_fadeDuration = 1;
@@ -37,6 +41,13 @@ public:
     void PressedClose();
     /// Puts the notice of failing saves away until saving has worked again.
     void PressedPlayOn();
+    /// From the notice of failing saves, the game closes only once the player has been asked whether it should.
+    void PressedCloseFromNotice();
+
+    /// How long the notice of failing saves, which opens by itself wherever the player may be tapping, takes no tap
+    /// once it has faded in; and the buttons once they have traded places.
+    static constexpr float NOTICE_CALM_SECONDS = 1;
+    static constexpr float QUESTION_CALM_SECONDS = 0.5f;
 
 private:
     void Awake() override;
@@ -53,10 +64,14 @@ private:
     Routine ShowOpenElsewhere();
     void ShowSaveFailing(bool shown);
     Routine FadeSaveFailing(bool shown);
+    /// The notice as it tells, or as it asks whether to close the game, its buttons resting for `calm` seconds.
+    void SetSaveFailingAsking(bool asking);
+    Routine CalmSaveFailing(float calm);
 
     /// The cause of failing saves that the notice names; none while saving works.
     std::optional<int> m_saveFailure;
     bool m_saveFailingShown = false;
+    bool m_saveFailingAsking = false;
 };
 
 } // namespace Quorvel::Casino

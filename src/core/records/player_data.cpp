@@ -145,7 +145,8 @@ std::vector<SavedField> PlayerData::Fields() {
         SAVED(Clothes).AtLeast(-1),
         SAVED(Hats).AtLeast(-1),
         SAVED(Accessories).AtLeast(-1),
-        SAVED(nextRewardCountdown),
+        // Never more than the period that it counts down.
+        SAVED(nextRewardCountdown).Within(0, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS),
         SAVED(unlockedEmoji),
         SAVED(pokerTutorialDone),
         SAVED(ticketSymbolIndices).IdBelow(RecordSizes::TICKET_SYMBOL_KINDS),
@@ -184,12 +185,15 @@ std::vector<std::string_view> PlayerData::AfterLoad() {
     mend(total < 0, "total", total.m_value, 0);
     mend(diamonds < 0, "diamonds", diamonds.m_value, 0);
     mend(nextRewardCountdown <= 0, "nextRewardCountdown", nextRewardCountdown, MainDefs::NEXT_REWARD_DELAY_IN_SECONDS);
-    // A target that its challenge cannot draw, 0 above all, would complete the slot unplayed: it is drawn again.
+    // A target that its challenge cannot draw, 0 above all, would complete the slot unplayed: it is drawn again. A
+    // share of a highest total is 0 only for a player whose totals are that small, which these are not, if a draw
+    // from them gives more.
     if (const auto [canDraw, draw] = challengeTargets; canDraw && draw)
         for (std::size_t s = 0; s < challengeItemDefinedValue.size(); ++s) {
             const int difficulty = challengeItemDifficulty[s], id = challengeItemId[s];
-            mend(!canDraw(difficulty, id, challengeItemDefinedValue[s]), "challengeItemDefinedValue",
-                 challengeItemDefinedValue[s], draw(*this, difficulty, id));
+            const std::int64_t target = challengeItemDefinedValue[s], drawn = draw(*this, difficulty, id);
+            mend(!canDraw(difficulty, id, target) || (target == 0 && drawn != 0), "challengeItemDefinedValue",
+                 challengeItemDefinedValue[s], drawn);
         }
 
     for (std::size_t i = 0; i + 1 < unlockedEmoji.size(); i += 2) {

@@ -7,13 +7,14 @@ namespace Quorvel::Casino {
 
 std::vector<SavedField> RoulettePlayerData::Fields() {
     return {
-        SAVED(tutorial),
+        SAVED(tutorial).Taken(tutorialTaken),
         SAVED(tutorialStep),
         SAVED(newBalanceDifference).Meaning([this](std::size_t) { return IsPossibleDifference(); }),
         SAVED(newWinningNumber).IdBelow(RecordSizes::AMERICAN_NUMBERS).Meaning([this](std::size_t) {
             return newWinningNumber < NumbersOnWheel();
         }),
-        SAVED(bet).AtLeast(0),
+        // The chips on the table are counted in the total beside them, so they can never be more.
+        SAVED(bet).AtLeast(0).Meaning([this](std::size_t) { return bet <= totalBeside; }),
         SAVED(selectedChipId).Within(0, Chips::TOTAL_CHIPS_VALUES - 1),
         SAVED(savedGame),
         SAVED(emptySpin),

@@ -168,6 +168,8 @@ struct RoulettePlayerData {
     /// yet paid was laid. A load keeps the one of the record that it replaces.
     std::int64_t totalBeside = std::numeric_limits<std::int64_t>::max();
     void KeepContext(const RoulettePlayerData& replaced) { totalBeside = replaced.totalBeside; }
+    /// Not saved: whether the file this record was read from held a usable `tutorial`.
+    bool tutorialTaken = false;
 
     /// `RecordSizes::TOTAL_STRATEGIES`.
     static std::size_t StrategyCount();

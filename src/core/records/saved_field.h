@@ -52,6 +52,9 @@ struct SavedField {
     /// element i of the member itself. It is asked once the whole file is read, and again after any member was put
     /// back to its default, so it may rest on any member; an element that does not fit takes its default.
     SavedField& Meaning(std::function<bool(std::size_t element)> fits) { return this->fits = std::move(fits), *this; }
+    /// Sets `flag` when the file holds a value that the member takes, so that a member that is missing or unusable can
+    /// be told from one stored at its default.
+    SavedField& Taken(bool& flag) { return taken = &flag, *this; }
 
     static constexpr int MAX_COUNT = 1'000'000'000;
 
@@ -61,6 +64,7 @@ struct SavedField {
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();
     std::function<bool(std::size_t element)> fits;
+    bool* taken = nullptr;
 
 private:
     template <class T>

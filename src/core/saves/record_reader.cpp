@@ -107,7 +107,10 @@ private:
         if (!m_field || (m_depth > 1 && !isElement)) return true;
         const std::size_t index = isElement ? (*m_index)++ : 0;
         const auto store = [&](auto values) { return Store(values, index, value, *m_field); };
-        if (isElement != m_field->isArray || !std::visit(store, m_field->values)) Mend();
+        if (isElement != m_field->isArray || !std::visit(store, m_field->values))
+            Mend();
+        else if (m_field->taken && !isElement)
+            *m_field->taken = true;
         return true;
     }
 

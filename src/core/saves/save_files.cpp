@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fmt/format.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
 
@@ -35,7 +36,7 @@ std::optional<Identity> folderAtStart;
 fs::path folderPath;
 /// Whether the folder is another one than the run began with, where names that the run has not met must be missing.
 bool anotherFolder = false;
-/// Names that were refused, each reported once.
+/// Names that were refused, and strays in the place of a save's ".tmp", each reported once.
 std::set<std::string> refused;
 const char* Describe(int error) {
     return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
@@ -57,11 +58,6 @@ Platform::FileSystem& Disk() {
 
 fs::path PathOf(const std::string& name, std::string_view suffix = {}) {
     return (Device::DataFolder() / name).concat(suffix);
-}
-
-bool Exists(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(file, ignored);
 }
 
 bool IsFlushed() {
@@ -121,6 +117,14 @@ bool IsOurs(std::span<const File> group) {
     return false;
 }
 
+/// Whether a ".tmp" may take its file's place: a regular file, not a link, whose contents read whole as one JSON
+/// object, as every save is. A save cut short after its first rename leaves only such files.
+bool IsWholeSave(const fs::path& tmp) {
+    if (Platform::EntryAt(tmp) != Platform::Entry::RegularFile) return false;
+    const std::optional<std::string> text = Disk().Read(tmp, LARGEST_FILE);
+    return text && text->starts_with('{') && nlohmann::json::accept(*text);
+}
+
 /// Removes the group's ".tmp" files, the first one last, which takes back a save that does not count yet.
 bool TakeBack(std::span<const std::string> group) {
     for (auto name = group.rbegin(); name != group.rend(); ++name) {
@@ -134,7 +138,9 @@ bool TakeBack(std::span<const std::string> group) {
 
 Hold HoldFolder() {
     const fs::path folder = Device::DataFolder();
-    if (folderLock.IsHeld() && heldFolder == folder) return Hold::Kept;
+    // A folder renamed or removed in play leaves the hold on itself; the one at the path, which the next write makes
+    // if need be, is kept before anything is written there, so that a copy started then finds it kept.
+    if (folderLock.IsHeld() && heldFolder == folder && folderLock.Holds(folder)) return Hold::Kept;
     heldFolder.clear();
     if (!folderLock.Take(folder)) return errno == EWOULDBLOCK ? Hold::Elsewhere : Hold::Unavailable;
     heldFolder = folder;
@@ -153,14 +159,24 @@ std::optional<int> WriteFailure() {
 
 std::vector<std::string> Unmoved(std::span<const std::string> group) {
     std::vector<std::string> unmoved;
-    if (!Exists(PathOf(group.front(), ".tmp")))
+    if (Platform::EntryAt(PathOf(group.front(), ".tmp")) != Platform::Entry::RegularFile)
         for (const std::string& name : group)
-            if (Exists(PathOf(name, ".tmp"))) unmoved.push_back(name);
+            if (IsWholeSave(PathOf(name, ".tmp"))) unmoved.push_back(name);
     return unmoved;
 }
 
 bool Recover(std::span<const std::string> group) {
-    if (Exists(PathOf(group.front(), ".tmp"))) return TakeBack(group);
+    // Only the game's own files are halves of a save. Anything else by their names, a link or a pipe above all, would
+    // be written through or hold every later save of its file, and goes.
+    for (const std::string& name : group)
+        if (const fs::path stray = PathOf(name, ".tmp"); Platform::EntryAt(stray) == Platform::Entry::Other) {
+            if (refused.insert(stray.filename()).second)
+                Console::Warning("SAVE> {} is no save of the game's, but a link, a folder, a pipe or a device; it "
+                                 "is removed, and {} is kept",
+                                 stray.filename().string(), name);
+            if (!Disk().Remove(stray)) return false;
+        }
+    if (Platform::EntryAt(PathOf(group.front(), ".tmp")) == Platform::Entry::RegularFile) return TakeBack(group);
     return std::ranges::all_of(Unmoved(group), Commit);
 }
 

@@ -28,11 +28,20 @@ int SystemLanguageIndex() {
     return 0;
 }
 
-/// Whether the general record holds what no first game brings before its roulette tutorial is done: diamonds, a
-/// purchase, the poker tutorial, a claimed challenge.
-bool HasPlayed(const PlayerData& data) {
+/// Whether the records hold what no first game brings before its roulette tutorial is done: diamonds, a purchase, the
+/// poker tutorial, a claimed challenge, or numbers beyond the tutorial's one spin of its chip on red, which wins.
+bool HasPlayed(const PlayerData& data, const RoulettePlayerData& roulette) {
+    constexpr std::int64_t chip = Chips::CHIP_VALUE[Chips::CHIP_TUTORIAL_ID];
+    const auto above = [](std::int64_t total) { return total > MainDefs::DEFAULT_CHIPS + chip; };
+    const std::int64_t spins = std::int64_t(roulette.statsWinsAllTimeEU) + roulette.statsWinsAllTimeUS +
+                               roulette.statsLossesAllTimeEU + roulette.statsLossesAllTimeUS;
     return data.diamonds != MainDefs::DEFAULT_DIAMONDS || data.payer || data.amountOfPayments > 0 ||
-           data.pokerTutorialDone || data.challengesClaimedCounter > 0;
+           data.pokerTutorialDone || data.challengesClaimedCounter > 0 || data.total < MainDefs::DEFAULT_CHIPS ||
+           above(data.total) || std::ranges::any_of(data.highestTotal, above) ||
+           above(roulette.statisticsLifeTimeHighestTotal) || above(roulette.statsHighestTotalAllTimeEU) ||
+           above(roulette.statsHighestTotalAllTimeUS) || spins > 1 ||
+           Money::Add(roulette.statsEarnedAllTimeEU, roulette.statsEarnedAllTimeUS) > chip ||
+           roulette.statsLostAllTimeEU != 0 || roulette.statsLostAllTimeUS != 0;
 }
 
 } // namespace
@@ -43,25 +52,13 @@ PlayerManager::~PlayerManager() {
 
 void PlayerManager::Start() {
     // 1. The saves, of one copy of the game at a time: a second one on the folder takes nothing from it and writes
-    // nothing. A first game left in the middle of the roulette tutorial starts over from nothing; a player who has
-    // played beyond it is never taken for new, whatever the roulette file says.
+    // nothing.
     m_started = true;
     m_openElsewhere = SaveFiles::HoldFolder() == SaveFiles::Hold::Elsewhere;
     if (m_openElsewhere)
         Console::Warning("SAVE> another copy of the game is open on {}; this one reads and writes nothing",
                          Device::DataFolder().string());
-    const bool tutorialAbandoned =
-        !m_openElsewhere && Load() && RouletteData.tutorial && RouletteData.tutorialStep != 0;
-    if (tutorialAbandoned && HasPlayed(Data)) {
-        Console::Warning("SAVE> {} is in the middle of the roulette tutorial, but {} holds a player who has played; "
-                         "both are kept, and the tutorial is taken as done",
-                         ROULETTE_FILE, PLAYER_FILE);
-        RouletteData.tutorial = false;
-        RouletteData.tutorialStep = 0;
-    } else if (tutorialAbandoned) {
-        Data.ReplaceWith({});
-        RouletteData = {};
-    }
+    if (!m_openElsewhere && Load()) KeepOrStartOver();
     // 2. What the saves decide for this run, and what the last scene handed over.
     PokerData.tutorial = !Data.pokerTutorialDone;
     Data.SetTimestamp();
@@ -80,6 +77,28 @@ void PlayerManager::Start() {
         RetryWrites();
         Save();
     });
+}
+
+void PlayerManager::KeepOrStartOver() {
+    // A first game left in the middle of the roulette tutorial starts over from nothing. A player whose records show
+    // play is never taken for new, whatever the roulette file says, and is not led through the tutorial again for a
+    // `tutorial` member that the file lacks or that could not be read.
+    if (!RouletteData.tutorial) return;
+    const bool abandoned = RouletteData.tutorialStep != 0;
+    if (!abandoned && RouletteData.tutorialTaken) return;
+    if (HasPlayed(Data, RouletteData)) {
+        Console::Warning("SAVE> {} {}, but the saves hold a player who has played; both records are kept, and the "
+                         "tutorial is taken as done",
+                         ROULETTE_FILE,
+                         abandoned ? "is in the middle of the roulette tutorial"
+                                   : "does not say whether its tutorial "
+                                     "was done");
+        RouletteData.tutorial = false;
+        RouletteData.tutorialStep = 0;
+    } else if (abandoned) {
+        Data.ReplaceWith({});
+        RouletteData = {};
+    }
 }
 
 bool PlayerManager::Load() {
@@ -122,7 +141,7 @@ bool PlayerManager::Load() {
     const Outcome playerOutcome = SaveFiles::Load(playerFile, player, Data);
     SaveFiles::Load(PREFERENCES_FILE, preferences, Preferences);
     // The stake of a spin that is not yet paid was laid from this total; without the player file, from none at hand.
-    RouletteData.totalBeside = playerOutcome == Outcome::Missing ? 0 : Data.total;
+    RouletteData.totalBeside = playerOutcome == Outcome::Missing ? std::int64_t{0} : std::int64_t(Data.total);
     if (playerOutcome == Outcome::Missing)
         Console::Warning("SAVE> {} is missing beside the other saves, which are kept; the general record starts afresh",
                          playerFile);

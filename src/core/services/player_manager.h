@@ -87,6 +87,9 @@ private:
     bool IsWriteRefused() const { return !m_unreadable.empty() || m_openElsewhere; }
     /// Reads the three files; false if none was there, a new game.
     bool Load();
+    /// What the start makes of a roulette tutorial that is not done: a new player's game starts over, anyone else's
+    /// tutorial is taken as done.
+    void KeepOrStartOver();
     void LoadLoadingParameters();
     void InitPlayer();
     static void WriteLocal(SaveFiles::File file);

@@ -169,7 +169,7 @@ void MillionairesFestival::ClaimRewards(int gift) {
     const Vec2 from = m_giftEffects[gift]->WorldPosition();
     if (pack.wheels > 0) m_topBar->AddWheels(pack.wheels, false), ShowWheels(0, pack.wheels, from);
     if (pack.tickets > 0) m_topBar->AddTickets(pack.tickets, false), ShowTickets(0, pack.tickets, from);
-    if (pack.diamonds > 0) m_shopController->AddDiamondsToTotal(pack.diamonds, "festival gift", from);
+    if (pack.diamonds > 0) m_shopController->AddDiamondsToTotal(pack.diamonds, "festival gift", *m_giftEffects[gift]);
     if (pack.royalWheels > 0) m_topBar->AddWheels(pack.royalWheels, true), ShowWheels(1, pack.royalWheels, from);
     if (pack.royalTickets > 0) m_topBar->AddTickets(pack.royalTickets, true), ShowTickets(1, pack.royalTickets, from);
     // Granted with the claim; only the icons take their time.
@@ -225,8 +225,7 @@ Routine MillionairesFestival::SelectedOptionCoroutine(int selectedId, int gift) 
     }
     const FestivalPack& pack = Volume(m_volume).pack[gift];
     if (selectedId == 1) {
-        if (pack.chips > 0)
-            m_shopController->AddChipsToTotal(pack.chips, "festival gift", m_giftEffects[gift]->WorldPosition());
+        if (pack.chips > 0) m_shopController->AddChipsToTotal(pack.chips, "festival gift", *m_giftEffects[gift]);
     } else {
         ClaimRewards(gift);
     }

@@ -131,7 +131,7 @@ void NeverendingFun::Claim() {
     if (!m_active || m_claimed || m_interactionsDisabled) return;
     PlayerData& data = The::Data();
     const std::int64_t reward = ClaimFun(data, NetworkTools::nowTicks);
-    m_shopController->AddChipsToTotal(reward, "neverending fun", m_rewardChipIcon->WorldPosition());
+    m_shopController->AddChipsToTotal(reward, "neverending fun", *m_rewardChipIcon);
     PlaySound("events/claim");
     m_disabledNextClaimCountdown = m_interactionsDisabled = m_claimed = true;
     The::SaveData();

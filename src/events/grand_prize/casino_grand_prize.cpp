@@ -203,8 +203,7 @@ void CasinoGrandPrize::Claim(int id) {
     PlayerData& data = The::Data();
     if (!m_active || m_interactionsDisabled || !IsPrizeClaimable(data, id)) return;
     if (Defs::PRIZE_REWARD[id] > 0)
-        m_shopController->AddChipsToTotal(Defs::PRIZE_REWARD[id], "grand prize",
-                                          m_prizeRewardIcon[id]->WorldPosition());
+        m_shopController->AddChipsToTotal(Defs::PRIZE_REWARD[id], "grand prize", *m_prizeRewardIcon[id]);
     PlaySound("events/prize");
     m_interactionsDisabled = true;
     const bool reset = MarkPrizeClaimed(data, id);

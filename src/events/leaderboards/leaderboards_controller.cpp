@@ -1,6 +1,7 @@
 #include "events/leaderboards/leaderboards_controller.h"
 
 #include "core/audio/sound.h"
+#include "core/effects/flight.h"
 #include "core/services/the.h"
 #include "core/time/network_tools.h"
 #include "core/time/ticks.h"
@@ -119,7 +120,7 @@ void LeaderboardsController::EndSeason(std::int64_t now) {
     Console::Line("LEADERBOARDS> season reward: {}", reward);
     // The reward and the next season's date are saved together.
     The::Data().nextSeasonDate = NextSeasonDate(now);
-    Owner().Send("SetChipsStartPosition", seasonRewardsIconChip[step]->WorldPosition());
+    Owner().Send("SetChipsStartPosition", FlightEnd(*seasonRewardsIconChip[step]));
     Owner().Send("ReceiveChips", reward);
     Sound::Play(*this, "events/season");
     StartRoutine(&LeaderboardsController::SetNextSeason);

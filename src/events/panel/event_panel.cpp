@@ -114,11 +114,15 @@ Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position
         TweenScale(icon, scale, d / 2);
         const Vec2 offset{float(Random::Stream("events").Range(-100, 100)),
                           float(Random::Stream("events").Range(-100, 100))};
-        TweenLocalMove(icon, icon.LocalPosition() + offset, d / 2);
-        if (kind == RewardType::VipCard && m_vipCardIcon)
-            TweenWorldMove(icon, m_vipCardIcon->WorldPosition(), d / 2).SetDelay(2 * d);
+        const Vec2 scattered = icon.LocalPosition() + offset;
+        TweenLocalMove(icon, scattered, d / 2);
+        // From where it scattered to, on the panel, to the icon where that stands as it goes.
+        const auto flyTo = [&](const Object& target) {
+            TweenWorldMoveBetween(icon, PointOf(*m_content, scattered), PlaceOf(target), d / 2).SetDelay(2 * d);
+        };
+        if (kind == RewardType::VipCard && m_vipCardIcon) flyTo(*m_vipCardIcon);
         if (kind == RewardType::PiggyBank && m_piggyBankIcon) {
-            TweenWorldMove(icon, m_piggyBankIcon->WorldPosition(), d / 2).SetDelay(2 * d);
+            flyTo(*m_piggyBankIcon);
             TweenScale(icon, 0.395f, d / 2).SetDelay(2 * d);
         }
         TweenAlpha(icon, 0, 2 * d).SetDelay(2 * d);

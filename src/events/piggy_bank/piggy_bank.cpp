@@ -52,7 +52,7 @@ void PiggyBank::Break() {
     PlayerData& data = The::Data();
     if (!m_active || m_claimed || data.piggyBankBalance <= 0) return;
     m_interactionsDisabled = true;
-    m_shopController->AddChipsToTotal(data.piggyBankBalance, "piggy bank", m_rewardChipIcon->WorldPosition());
+    m_shopController->AddChipsToTotal(data.piggyBankBalance, "piggy bank", *m_rewardChipIcon);
     PlaySound("shop/piggy_break");
     m_claimed = true;
     data.piggyBankBalance = 0;

@@ -205,13 +205,13 @@ Sprite SecretDeals::GetEmojiSprite() const {
     return m_emojiSprite;
 }
 
-void SecretDeals::ClaimReward(int id, Vec2 posIconChip, Vec2 posIconDiamond, Vec2 posContent) {
+void SecretDeals::ClaimReward(int id, const Object& iconChip, const Object& iconDiamond, Vec2 posContent) {
     const Defs::Item* found = Defs::GetItem(The::Data().secretDealsType, id);
     if (!found) return;
     const Defs::Item& item = *found;
     PlaySound("events/claim");
-    if (item.chips > 0) m_shopController->AddChipsToTotal(item.chips, "secret deal", posIconChip);
-    if (item.diamonds > 0) m_shopController->AddDiamondsToTotal(item.diamonds, "secret deal", posIconDiamond);
+    if (item.chips > 0) m_shopController->AddChipsToTotal(item.chips, "secret deal", iconChip);
+    if (item.diamonds > 0) m_shopController->AddDiamondsToTotal(item.diamonds, "secret deal", iconDiamond);
     if (item.emoji > 0) {
         const int emoji = The::Data().secretDealsEmojiId;
         if (emoji >= 0) m_topBar->AddEmoji(EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji]);

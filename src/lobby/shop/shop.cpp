@@ -116,14 +116,14 @@ void Shop::AfterBuyDiamondsCard(int id) {
     m_diamondsCards[id]->AfterBuyComplete();
 }
 
-void Shop::AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
+void Shop::AddChipsToTotal(std::int64_t value, std::string_view reason, FlightEnd from) {
     DisableBtns(false);
-    m_shopController->AddChipsToTotal(value, reason, pos);
+    m_shopController->AddChipsToTotal(value, reason, std::move(from));
 }
 
-void Shop::AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
+void Shop::AddDiamondsToTotal(std::int64_t value, std::string_view reason, FlightEnd from) {
     DisableBtns(false);
-    m_shopController->AddDiamondsToTotal(value, reason, pos);
+    m_shopController->AddDiamondsToTotal(value, reason, std::move(from));
 }
 
 DailyDealCard& Shop::DealCard(DailyDealCard::Type type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/flight.h"
 #include "lobby/shop/cards/daily_deal_card.h"
 #include "lobby/shop/rules/countdown.h"
 #include "lobby/shop/rules/shop_offers.h"
@@ -64,8 +65,8 @@ public:
     void AfterBuyChipsCard(int id);
     void AfterBuyDiamondsCard(int id);
     /// As the controller's, with the controls off meanwhile.
-    void AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
-    void AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
+    void AddChipsToTotal(std::int64_t value, std::string_view reason, FlightEnd from);
+    void AddDiamondsToTotal(std::int64_t value, std::string_view reason, FlightEnd from);
 
     DailyDealCard& DealCard(DailyDealCard::Type type) const;
     void OpenDialogTicketsWheels(DailyDealCard::Type type);

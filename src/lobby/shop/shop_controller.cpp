@@ -22,16 +22,16 @@ void ShopController::Start() {
     shopItemDailyRewardActive = shopItemPiggyBankActive = true;
 }
 
-void ShopController::AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
-    The::EffectManager().CreditChips(value, reason, m_lobbyController->TotalBarText, pos,
-                                     m_lobbyController->totalIcon->WorldPosition());
+void ShopController::AddChipsToTotal(std::int64_t value, std::string_view reason, FlightEnd from) {
+    The::EffectManager().CreditChips(value, reason, m_lobbyController->TotalBarText, std::move(from),
+                                     *m_lobbyController->totalIcon);
     The::SaveData();
     m_lobbyController->SetCasinoSettings();
 }
 
-void ShopController::AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos) {
-    The::EffectManager().CreditDiamonds(value, reason, m_lobbyController->DiamondsBarText, pos,
-                                        m_lobbyController->diamondIcon->WorldPosition());
+void ShopController::AddDiamondsToTotal(std::int64_t value, std::string_view reason, FlightEnd from) {
+    The::EffectManager().CreditDiamonds(value, reason, m_lobbyController->DiamondsBarText, std::move(from),
+                                        *m_lobbyController->diamondIcon);
     The::SaveData();
 }
 
@@ -113,7 +113,7 @@ Routine ShopController::BreakPiggyBankCoroutine() {
     const std::int64_t balance = std::max<std::int64_t>(0, std::exchange(data.piggyBankBalance, 0));
     data.piggyBankFull = false;
     PlaySoundBreakPiggyBank();
-    AddChipsToTotal(balance, "piggy bank", m_piggyBank->picture->Owner().WorldPosition());
+    AddChipsToTotal(balance, "piggy bank", m_piggyBank->picture->Owner());
     ChallengeHooks::BreakPiggyBank();
     co_await m_piggyBank->DrainCoroutine(balance);
     EnableScrollAndPressInstant();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/flight.h"
 #include "engine/base/math.h"
 #include "engine/base/signal.h"
 #include "lobby/shop_tab.h"
@@ -41,8 +42,8 @@ public:
     Signal<int> onSecretDealPurchased, onSecretDealFailed;
 
     /// Raises the record at once, asks for a save and starts a flight from that world point to the top bar.
-    void AddChipsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
-    void AddDiamondsToTotal(std::int64_t value, std::string_view reason, Vec2 pos);
+    void AddChipsToTotal(std::int64_t value, std::string_view reason, FlightEnd from);
+    void AddDiamondsToTotal(std::int64_t value, std::string_view reason, FlightEnd from);
     /// The strip's items pay nothing.
     void MoveChipsToTotal(int /*id*/, std::int64_t /*value*/) {}
 

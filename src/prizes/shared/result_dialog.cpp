@@ -155,7 +155,7 @@ void ResultDialog::Credit() {
     m_receivedWin = true;
     The::EffectManager().CreditChips(
         m_winValue, m_screen->GetFeature() == FreeTurns::Feature::Wheels ? "wheel prize" : "ticket prize",
-        m_screen->m_total, dialogWinLabelIconChip->WorldPosition(), m_screen->m_totalIcon->WorldPosition(), true);
+        m_screen->m_total, *dialogWinLabelIconChip, *m_screen->m_totalIcon, true);
     // The screen marks what the prize settles in the same save.
     m_screen->OnPrizeSettled();
     Invoke(1, [this] { m_screen->SetTopBarOnTop(5); });

@@ -122,7 +122,7 @@ void BtnRewardedVideoScript::FlyChip(std::size_t index) {
     chip.SetWorldPosition(btnRewardedVideo->WorldPosition()).SetScale(0.3f).SetAlpha(1).SetActive(true);
     TweenScale(chip, 0.5f, DURATION_FLIGHT);
     TweenAlpha(chip, 0.5f, DURATION_FLIGHT);
-    TweenWorldMove(chip, game->balance->iconChipTotal->WorldPosition(), DURATION_FLIGHT)
+    TweenWorldMoveBetween(chip, PlaceOf(*btnRewardedVideo), PlaceOf(*game->balance->iconChipTotal), DURATION_FLIGHT)
         .SetEase(Ease::Flash)
         .OnComplete(*this, [this, index] {
             chipFromPurchase[index]->SetActive(false);

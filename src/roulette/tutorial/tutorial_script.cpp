@@ -1,5 +1,6 @@
 #include "roulette/tutorial/tutorial_script.h"
 
+#include "engine/scene/screen.h"
 #include "roulette/fades.h"
 #include "roulette/records.h"
 #include "roulette/rules/tutorial_step.h"
@@ -14,6 +15,9 @@ constexpr float DURATION_SHADOW_FADE = 0.1f;
 } // namespace
 
 void TutorialScript::Start() {
+    // A change of the screen's shape moves the real controls at once, and their copies with them: a tap may come
+    // before the next frame.
+    Screen::LayOut(*this, &TutorialScript::Follow);
     shadow->SetActive(false);
     ShowStep(Record().tutorialStep);
     StartRoutine(BeginCoroutine());
@@ -28,6 +32,10 @@ Routine TutorialScript::BeginCoroutine() {
 
 void TutorialScript::LateUpdate() {
     if (Record().tutorialStep != m_shownStep) ShowStep(Record().tutorialStep);
+    Follow();
+}
+
+void TutorialScript::Follow() {
     btnChipNew->SetWorldPosition(btnChip->WorldPosition());
     chipPicture->SetScale(btnChip->Scale());
     btnSpinNew->SetWorldPosition(btnSpin->WorldPosition());

@@ -27,6 +27,8 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    /// The copies over the real controls.
+    void Follow();
     void ShowStep(int step);
     Routine BeginCoroutine();
 

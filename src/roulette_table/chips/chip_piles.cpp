@@ -43,7 +43,7 @@ void ChipPiles::Lift(int positionId, std::span<const int> valueIds) {
         // A chip that was changed into a larger one reappears on top of it.
         if (pile.chips.empty() || pile.chips.back()->GetChipValueId() != *id)
             PutOnTop(pile, ChipItem::Spawn(*pile.holder, *id));
-        TakeTop(pile).FlyBack(chipsSpawnPosition->WorldPosition());
+        TakeTop(pile).FlyBack(*chipsSpawnPosition);
     }
     Restack(positionId);
     ShowTag(positionId);
@@ -51,8 +51,8 @@ void ChipPiles::Lift(int positionId, std::span<const int> valueIds) {
 
 void ChipPiles::LiftAll() {
     for (auto& [positionId, pile] : m_piles)
-        while (!pile.chips.empty()) TakeTop(pile).FlyBack(chipsSpawnPosition->WorldPosition());
-    for (const auto& chip : std::exchange(m_landing, {})) chip->FlyBack(chipsSpawnPosition->WorldPosition());
+        while (!pile.chips.empty()) TakeTop(pile).FlyBack(*chipsSpawnPosition);
+    for (const auto& chip : std::exchange(m_landing, {})) chip->FlyBack(*chipsSpawnPosition);
     RemoveAll();
 }
 
@@ -71,10 +71,10 @@ void ChipPiles::Grow(std::span<const int> positions, float amount, float duratio
             TweenScale(chip->Owner(), chip->Owner().Scale() + amount, duration);
 }
 
-Routine ChipPiles::SendAway(std::vector<int> positions, Vec2 toWorld, float duration, bool toTotal) {
+Routine ChipPiles::SendAway(std::vector<int> positions, FlightEnd to, float duration, bool toTotal) {
     for (int positionId : positions) {
         while (!PileOn(positionId).chips.empty()) {
-            TakeTop(PileOn(positionId)).FlyAway(toWorld, duration);
+            TakeTop(PileOn(positionId)).FlyAway(to, duration);
             Invoke(duration,
                    [this, toTotal] { toTotal ? sounds->PlaySoundChipOnChip() : sounds->PlaySoundChipToPiggyBank(); });
             co_await NextFrame();
@@ -101,7 +101,7 @@ ChipPiles::Pile& ChipPiles::PileOn(int positionId) {
 ChipItem& ChipPiles::TakeTop(Pile& pile) {
     ChipItem& chip = *pile.chips.back();
     pile.chips.pop_back();
-    chip.Owner().SetParent(*overlay);
+    chip.Leave(*overlay);
     return chip;
 }
 
@@ -139,8 +139,11 @@ Routine ChipPiles::DropCoroutine(int positionId, std::vector<int> valueIds, floa
     if (delay > 0) co_await Seconds(delay);
 
     const bool byStrategy = The::RouletteData().strategyActive;
-    Vec2 from = chipsSpawnPosition->WorldPosition();
-    if (byStrategy && strategyTable) from.x = strategyTable->WorldPosition().x;
+    FlightEnd from = *chipsSpawnPosition;
+    if (byStrategy && strategyTable)
+        from = std::function<Vec2()>([spawn = PlaceOf(*chipsSpawnPosition), strategy = PlaceOf(*strategyTable)] {
+            return Vec2{strategy().x, spawn().y};
+        });
 
     // 2. Each flies to the next free place on the pile, which counts it as incoming until it lands. `RemoveAll` stops
     // this routine, so the pile outlives it.
@@ -148,7 +151,7 @@ Routine ChipPiles::DropCoroutine(int positionId, std::vector<int> valueIds, floa
     std::vector<Ref<ChipItem>> chips;
     for (int valueId : valueIds) {
         ChipItem& chip = ChipItem::Spawn(*overlay, valueId);
-        const Vec2 to = pile.holder->ToWorld(PileOffset(pile.chips.size() + std::size_t(pile.incoming++)));
+        const FlightEnd to = PointOf(*pile.holder, PileOffset(pile.chips.size() + std::size_t(pile.incoming++)));
         chip.FlyIn(from, to, ChipItem::SCALE_CHIP_MAX / (byStrategy ? 2 : 1), DURATION_SPAWN_CHIP);
         chips.push_back(chip);
         m_landing.push_back(chip);

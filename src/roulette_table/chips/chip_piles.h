@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "core/effects/flight.h"
 #include "engine/scene/component.h"
 
 #include <map>
@@ -49,7 +49,7 @@ public:
     /// Changes the scale of every chip on those positions by `amount`, from wherever it stands.
     void Grow(std::span<const int> positions, float amount, float duration);
     /// Sends the chips of those positions to a point, one each frame, and ends when the last has set off.
-    Routine SendAway(std::vector<int> positions, Vec2 toWorld, float duration, bool toTotal);
+    Routine SendAway(std::vector<int> positions, FlightEnd to, float duration, bool toTotal);
 
 private:
     struct Pile {

@@ -205,7 +205,7 @@ Routine Settlement::AfterResolveCoroutine() {
 Routine Settlement::MoveChipsAnimation(bool won) {
     co_await NextFrame();
     const float duration = GetEvaluationDuration(DURATION_SHIFT_CHIPS);
-    const Vec2 target = (won ? objWonChips : objLostChips)->WorldPosition();
+    const Object& target = *(won ? objWonChips : objLostChips);
     co_await piles->SendAway(won ? m_result.wonPositions : m_result.lostPositions, target, duration, won);
     co_await Seconds(duration * 2 / 3);
     controller->SetBetAndBalanceAfterResolve(won ? m_result.winValue : 0);

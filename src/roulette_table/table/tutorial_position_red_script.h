@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/screen.h"
 #include "roulette/rules/bets.h"
 #include "roulette_table/table/layout_position_script.h"
 #include "roulette_table/table/layout_script.h"
@@ -17,7 +18,10 @@ public:
     void PlaceChipOnPosition() { RedField().PlaceChipOnPosition(); }
 
 private:
-    void OnEnable() override { Owner().SetWorldPosition(RedField().Owner().WorldPosition()); }
+    void Awake() override { Screen::LayOut(*this, &TutorialPositionRedScript::Follow); }
+    void OnEnable() override { Follow(); }
+    /// The field moves with the table when the screen changes shape.
+    void Follow() { Owner().SetWorldPosition(RedField().Owner().WorldPosition()); }
 
     LayoutPositionScript& RedField() const { return table->Field(Bets::ID_DOWN_BET_RED); }
 };

@@ -93,6 +93,34 @@ TEST_F(ShopTest, APackIsSavedAtOnceAndBoughtOnlyOnceWhileItPlays) {
     EXPECT_EQ(The::Data().diamonds, 10);
 }
 
+// The cards' pictures bob on one wave along the row, each at a phase that its card's place gives: after a change of
+// the screen's shape each rests where a start at that shape has it.
+TEST_F(ShopTest, TheCardsPicturesBobAfterAChangeOfShapeAsAfterAStartAtIt) {
+    const auto heights = [this] {
+        const Object* top = &shop->m_chipsCards[0]->Owner();
+        while (top->Parent()) top = top->Parent();
+        std::vector<float> found;
+        const std::function<void(const Object&)> walk = [&](const Object& object) {
+            if (object.Name() == "Picture" && object.Parent()->Name() == "Goods")
+                found.push_back(object.AnchoredPosition().y);
+            for (const Object* child : object.Children()) walk(*child);
+        };
+        walk(*top);
+        return found;
+    };
+    Open();
+    Run(0.7f);
+    m_engine->SetScreenSize({1440, 1080});
+    Run(0.5f);
+    const std::vector<float> changed = heights();
+    Open();
+    Run(1.2f);
+    const std::vector<float> started = heights();
+    ASSERT_GT(changed.size(), 10);
+    ASSERT_EQ(changed.size(), started.size());
+    for (std::size_t i = 0; i < changed.size(); ++i) EXPECT_NEAR(changed[i], started[i], 0.05f) << "picture " << i;
+}
+
 TEST_F(ShopTest, ARefusedBuyGrantsNothingAndCanBeTriedAgain) {
     Open();
     const auto buyOfEachRow = [this](float pause) {

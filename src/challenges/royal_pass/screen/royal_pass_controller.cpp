@@ -280,7 +280,7 @@ void RoyalPassController::PlaySoundClaim() {
 void RoyalPassController::ReceiveChips(std::int64_t value) {
     const std::int64_t total = The::Data().total;
     std::int64_t shown = total - value;
-    The::EffectManager().PlayChipsAnimation(shown, m_total, total, chipsStartPos, m_totalIcon->WorldPosition());
+    The::EffectManager().PlayChipsAnimation(shown, m_total, total, chipsStartPos, *m_totalIcon);
 }
 
 void RoyalPassController::PressdBtnRoyalPassInfo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/flight.h"
 #include "core/flow/run_state.h"
 #include "engine/base/math.h"
 #include "engine/render/sprite.h"
@@ -70,7 +71,7 @@ public:
     void EnableScrollAndPress();
     void PlaySoundClick();
     void PlaySoundClaim();
-    void SetChipsStartPosition(Vec2 pos) { chipsStartPos = pos; }
+    void SetChipsStartPosition(FlightEnd from) { chipsStartPos = std::move(from); }
     /// The record holds the chips already; the flight shows them arriving.
     void ReceiveChips(std::int64_t value);
 
@@ -107,7 +108,7 @@ private:
     Vec2 progressSize{0, 0};
     bool disabledRoyalPassInfoBubbleHide = false;
     bool centerOnTrophyFlag = false;
-    Vec2 chipsStartPos{0, 0};
+    FlightEnd chipsStartPos{Vec2{0, 0}};
     bool m_built = false;
 };
 

@@ -148,7 +148,7 @@ void RoyalPassItem::Claim(bool isPremium) {
     The::SaveData();
     Track& track = Of(isPremium);
     if (reward->family == Reward::Family::Chips) {
-        m_royalPass->SetChipsStartPosition(track.iconChip->WorldPosition());
+        m_royalPass->SetChipsStartPosition(*track.iconChip);
         m_royalPass->ReceiveChips(reward->amount);
         m_royalPass->DisableScrollAndPress(true);
     }

@@ -27,7 +27,7 @@ bool ChipsCard::Buy() {
 }
 
 void ChipsCard::Pay() {
-    m_shop->AddChipsToTotal(Shop::CHIPS_REWARD[m_id], "chips pack", m_iconChip->WorldPosition());
+    m_shop->AddChipsToTotal(Shop::CHIPS_REWARD[m_id], "chips pack", *m_iconChip);
 }
 
 void ChipsCard::SetNextClaimCountdown(int days, int hours, int minutes, int seconds) {

@@ -43,7 +43,7 @@ bool DiamondsCard::Buy() {
 void DiamondsCard::Pay() {
     // The first card's diamond is the free one that comes back every few hours; the others are bought.
     m_shop->AddDiamondsToTotal(Shop::DIAMONDS_REWARD[m_id], m_id == 0 ? "free diamond" : "diamonds pack",
-                               m_iconDiamond->WorldPosition());
+                               *m_iconDiamond);
 }
 
 void DiamondsCard::OnClickClaim() {

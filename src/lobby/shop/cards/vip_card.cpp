@@ -79,7 +79,7 @@ void VipCard::OnClickClaim() {
 
     m_active = false;
     ShopRules::MarkVipClaimed(data, m_id, NetworkTools::nowTicks);
-    m_shop->AddChipsToTotal(Shop::VIP_CARD_REWARD[m_id], "VIP card", m_iconChip->WorldPosition());
+    m_shop->AddChipsToTotal(Shop::VIP_CARD_REWARD[m_id], "VIP card", *m_iconChip);
     Sound::Play(*this, "ui/reward");
     SetNotification();
     SetFreeClaim();

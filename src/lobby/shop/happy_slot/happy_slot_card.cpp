@@ -119,10 +119,8 @@ Routine HappySlotCard::PayCoroutine(int rewardId) {
 void HappySlotCard::Pay(int type, int value, bool royal) {
     FreeTurnKeeper* keeper = m_shopController->WheelsAndTickets();
     switch (type) {
-    case Shop::HAPPY_SLOT_TYPE_CHIPS:
-        return m_shopController->AddChipsToTotal(value, "happy slot", Owner().WorldPosition());
-    case Shop::HAPPY_SLOT_TYPE_DIAMOND:
-        return m_shopController->AddDiamondsToTotal(value, "happy slot", Owner().WorldPosition());
+    case Shop::HAPPY_SLOT_TYPE_CHIPS: return m_shopController->AddChipsToTotal(value, "happy slot", Owner());
+    case Shop::HAPPY_SLOT_TYPE_DIAMOND: return m_shopController->AddDiamondsToTotal(value, "happy slot", Owner());
     case Shop::HAPPY_SLOT_TYPE_WHEEL:
         The::Data().wheelCount[royal] += value;
         if (keeper) keeper->SetWheelsNotificationIcon();

@@ -11,6 +11,10 @@
 namespace Quorvel::Casino::ShopUi {
 namespace {
 
+/// The wave falls behind by 20 degrees for each 108 units along the row, a tenth of the canvas's height at 16:9. Units
+/// of the canvas, unlike the world's, are the same at every shape of the screen.
+constexpr float WAVE_DEGREES_PER_UNIT = -20.f / 108;
+
 /// Bobs on a wave that runs along the row.
 class Floating : public Component {
 public:
@@ -62,7 +66,9 @@ Object& AddHighlight(Object& card, float raysY) {
 Image& AddGoods(Object& card, Sprite sprite, float y, float side) {
     Object& goods = AddGroup(card, "Goods", {0, y});
     Image& picture = AddIcon(goods, "Picture", std::move(sprite), {0, 0}, side);
-    picture.Owner().Add<Floating>(card.WorldPosition().x * -20);
+    const Object* canvas = &card;
+    while (canvas->Parent()) canvas = canvas->Parent();
+    picture.Owner().Add<Floating>(canvas->ToLocal(card.WorldPosition()).x * WAVE_DEGREES_PER_UNIT);
     AddGroup(goods, "Sparks", {0, 0}, Vec2(side * 0.8f))
         .Add<Particles>(ParticleSettings{.sprites = {"kit/spark"},
                                          .colors = {WHITE, Palette::GOLD_LIGHT},
