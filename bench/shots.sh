@@ -2,7 +2,8 @@
 # Pictures every screen at 16:9, 4:3 and 21:9 in English, German and Russian: the dialogs and panels of
 # bench/shots/*.journey, and each screen that bench/screens/*.journey measures, taken where its measuring begins. It
 # puts each picture's nine versions side by side on a contact sheet: a row for each language, a column for each size.
-# It also lists the texts and buttons that the driver finds too small.
+# It also lists the texts and buttons that the driver finds too small. SHOT_SIZES names other sizes, such as the
+# widest that are laid out whole: SHOT_SIZES="2560x1080 3440x1440".
 #   bench/shots.sh OUTPUT_FOLDER [BUILD_FOLDER] [JOURNEY...]
 set -euo pipefail
 [ $# -ge 1 ] || { sed -n 's/^#   //p' "$0"; exit 2; }
@@ -12,7 +13,7 @@ build="$(readlink -f "${2:-$here/../build}")"
 shift $(($# < 2 ? $# : 2))
 journeys=("$@")
 [ ${#journeys[@]} -gt 0 ] || journeys=("$here"/shots/*.journey "$here"/screens/*.journey)
-sizes=(1920x1080 1440x1080 2520x1080)
+read -ra sizes <<<"${SHOT_SIZES:-1920x1080 1440x1080 2520x1080}"
 languages=(en de ru)
 
 for journey in "${journeys[@]}"; do
@@ -48,7 +49,7 @@ for journey in "${journeys[@]}"; do
                 tiles+=("$tile")
             done
         done
-        montage "${tiles[@]}" -tile 3x -geometry 840x360+4+4 -background '#222' "$out/${name}_$shot.jpg"
+        montage "${tiles[@]}" -tile "${#sizes[@]}x" -geometry 840x360+4+4 -background '#222' "$out/${name}_$shot.jpg"
     done
 done
 echo "Contact sheets in $out"

@@ -1,4 +1,5 @@
-# cmake -DSOURCE=<repo> [-DFOLDERS="a;b;c"] [-DPLATFORM=<folder>] [-DSTAMP=<file>] -P cmake/LayerOrder.cmake
+# cmake -DSOURCE=<repo> [-DFOLDERS="a;b;c"] [-DPLATFORM=<folder>] [-DTESTS_DOOR=<name>] [-DSTAMP=<file>]
+#       -P cmake/LayerOrder.cmake
 #
 # With FOLDERS, fails if a file under src/<folder> includes one of the folders listed after it: the parts of an
 # ordered layer are listed from the bottom up. The build already refuses such an include in a source; this also finds
@@ -7,8 +8,12 @@
 # With PLATFORM, fails if a file under src/ outside src/<PLATFORM>/ includes a header of the system or of the
 # libraries that only the platform wraps: POSIX (sys/..., unistd.h, fcntl.h, dirent.h, pwd.h, dlfcn.h, signal.h and
 # the like), SDL, GL, EGL, OpenAL and curl. The include path of the layers above still reaches them, so only this
-# check keeps them out. The C++ library's own headers, <csignal> among them, are everyone's. It prints how many it
-# refused, which the test of the check itself reads.
+# check keeps them out. The C++ library's own headers, <csignal> among them, are everyone's.
+#
+# With TESTS_DOOR, fails if a file under src/ defines the class of that name: the tests' own door to what only the
+# save files write, befriended by name and defined in a header under tests/support/ that src/ cannot include.
+#
+# Both print how many they refused, which the test of the check itself reads.
 #
 # STAMP is written when every check passes, so that the build runs them again only after a source changes.
 cmake_policy(VERSION 3.25)
@@ -38,27 +43,42 @@ if(found_wrong)
     message(FATAL_ERROR "A lower folder includes a higher one.")
 endif()
 
+# Names each line that matches `pattern` in a file under src/, but under src/<except>/, and gives their count.
+function(refuse_lines pattern what except out_count)
+    file(GLOB_RECURSE files ${SOURCE}/src/*.h ${SOURCE}/src/*.cpp)
+    if(except)
+        list(FILTER files EXCLUDE REGEX "^${SOURCE}/src/${except}/")
+    endif()
+    set(count 0)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "${pattern}")
+        foreach(line IN LISTS lines)
+            file(RELATIVE_PATH shown ${SOURCE} ${file})
+            message(SEND_ERROR "${shown} ${what}: ${line}")
+            math(EXPR count "${count} + 1")
+        endforeach()
+    endforeach()
+    set(${out_count} ${count} PARENT_SCOPE)
+endfunction()
+
+set(refused 0)
 if(PLATFORM)
     # Headers by the path they are included with, in <> or "" (SDL's own folder is on the include path, so "SDL.h"
     # reaches it too).
     set(posix "sys/|unistd\\.h|fcntl\\.h|dirent\\.h|pwd\\.h|grp\\.h|dlfcn\\.h|signal\\.h|poll\\.h|pthread\\.h")
     string(APPEND posix "|termios\\.h|spawn\\.h|semaphore\\.h|syslog\\.h|netdb\\.h|netinet/|arpa/|glob\\.h|libgen\\.h")
     set(libraries "SDL|GL/|GLES|EGL/|KHR/|AL/|al\\.h|alc\\.h|curl/")
-    set(system_include "^[ \t]*#[ \t]*include[ \t]*[<\"](${posix}|${libraries})")
-    set(refused 0)
-    file(GLOB_RECURSE files ${SOURCE}/src/*.h ${SOURCE}/src/*.cpp)
-    list(FILTER files EXCLUDE REGEX "^${SOURCE}/src/${PLATFORM}/")
-    foreach(file IN LISTS files)
-        file(STRINGS ${file} includes REGEX "${system_include}")
-        foreach(line IN LISTS includes)
-            file(RELATIVE_PATH shown ${SOURCE} ${file})
-            message(SEND_ERROR "${shown} includes a system header, which only src/${PLATFORM}/ may: ${line}")
-            math(EXPR refused "${refused} + 1")
-        endforeach()
-    endforeach()
-    if(refused GREATER 0)
-        message(FATAL_ERROR "Refused ${refused} includes of system headers outside src/${PLATFORM}/.")
-    endif()
+    refuse_lines("^[ \t]*#[ \t]*include[ \t]*[<\"](${posix}|${libraries})"
+                 "includes a system header, which only src/${PLATFORM}/ may" ${PLATFORM} refused)
+endif()
+set(doors 0)
+if(TESTS_DOOR)
+    # A declaration, "struct TestRecords;", opens nothing; a definition would.
+    refuse_lines("(struct|class)[ \t]+([A-Za-z_:]*::)?${TESTS_DOOR}[ \t]*([^; \t]|$)"
+                 "defines ${TESTS_DOOR}, the tests' own door" "" doors)
+endif()
+if(refused GREATER 0 OR doors GREATER 0)
+    message(FATAL_ERROR "Refused ${refused} system headers and ${doors} tests' doors.")
 endif()
 
 if(STAMP)

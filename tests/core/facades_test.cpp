@@ -32,7 +32,7 @@ TEST_F(FacadeTest, TheAdvertsOnlyRememberWhatTheyAreTold) {
 
     // Nothing answers the rewarded video's message, so a press leaves the total and the records alone.
     RewardedVideoIconScript& icon = canvas.Child(1).Get<RewardedVideoIconScript>();
-    const auto total = The::Data().total;
+    const std::int64_t total = The::Data().total;
     icon.PressedRewardedVideoIcon();
     Step();
     EXPECT_EQ(The::Data().total, total);

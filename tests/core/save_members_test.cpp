@@ -8,6 +8,7 @@
 #include "drive/commands.h"
 #include "drive/session.h"
 #include "slots/rules/slot_save_data.h"
+#include "support/balances.h"
 
 #include <chrono>
 #include <csignal>
@@ -257,7 +258,7 @@ void AddMembers(std::vector<Member>& members, const std::string& file, const Jso
     T record;
     EXPECT_TRUE(DeserializeGameData(json.dump(), record));
     const Json whole = Json::parse(SerializeGameData(record));
-    for (const SavedField& field : record.Fields()) {
+    for (const SavedField& field : TestRecords::Fields(record)) {
         const auto holds = [&field]<class V>(V*) { return std::holds_alternative<V>(field.values); };
         members.push_back({file, std::string(field.name), field.min, field.max, field.isArray,
                            holds((std::span<bool>*)nullptr),

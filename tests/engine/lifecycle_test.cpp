@@ -31,6 +31,19 @@ struct Lifecycle : EngineTest {
     std::string log;
 };
 
+// The screens are laid out from 4:3 to 12:5, so the common ultrawide monitors show no band; a room beyond shows the
+// nearest of those, whole pixels each way, in its middle.
+TEST(ScreenFit, UltrawideMonitorsAreLaidOutWholeAndOnlyWiderRoomsAreLetterboxed) {
+    const struct {
+        Vec2 room, fitted;
+    } cases[] = {
+        {{1920, 1080}, {1920, 1080}}, {{1024, 768}, {1024, 768}},   {{2560, 1080}, {2560, 1080}},
+        {{3440, 1440}, {3440, 1440}}, {{2592, 1080}, {2592, 1080}}, {{3840, 1080}, {2592, 1080}},
+        {{5120, 1440}, {3456, 1440}}, {{1280, 1024}, {1280, 960}},  {{1850, 740}, {1776, 740}},
+    };
+    for (const auto& [room, fitted] : cases) EXPECT_EQ(Screen::Fit(room), fitted) << room.x << "x" << room.y;
+}
+
 TEST_F(Lifecycle, AllWakeBeforeAnyStartsAndInactiveObjectsWait) {
     Object& canvas = Build([&](Object& root) {
         Object& first = root.AddChild("First");

@@ -10,13 +10,13 @@ namespace Quorvel::Casino {
 // Set by the challenges while the program is built up; nothing that runs before that reads it.
 constinit PlayerData::ChallengeTargets PlayerData::challengeTargets{};
 
-void PlayerData::ReplaceWith(PlayerData&& other) {
+void PlayerData::ReplaceWith(PlayerData&& other, SaveKey) {
     if (&other == this) return;
     std::destroy_at(this);
     std::construct_at(this, std::move(other));
 }
 
-std::vector<SavedField> PlayerData::Fields() {
+std::vector<SavedField> PlayerData::Fields(SaveKey) {
     return {
         // The save files' door to the balances, which nothing but the wallet changes otherwise.
         SavedField("total", total.m_value),

@@ -179,15 +179,16 @@ struct PlayerData {
     bool IsUpToDate(std::int64_t otherStamp) const { return timestamp > otherStamp; }
     bool IsOutdated(std::int64_t otherStamp) const { return timestamp < otherStamp; }
 
-    std::vector<SavedField> Fields();
+    /// The members in file order, balances included: only the save files, which read and write them, hold the key.
+    std::vector<SavedField> Fields(SaveKey);
     void BeforeSave();
     /// Returns the names of the members that it had to mend.
     std::vector<std::string_view> AfterLoad();
 
     /// Puts a record read from a save file, or a new player's, in place of this one, balances included. With the
     /// field list, the save files' door to the balances, which nothing but the wallet changes otherwise; a record
-    /// cannot be assigned.
-    void ReplaceWith(PlayerData&& other);
+    /// cannot be assigned. The saves give it as `StartAfresh`.
+    void ReplaceWith(PlayerData&& other, SaveKey);
 
     /// What the weekly challenges, which lie above this record, say of a slot's saved target: whether the definition
     /// of its challenge can draw it, and the one that it draws now. They set it; until then every target is taken.

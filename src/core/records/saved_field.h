@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -12,8 +14,45 @@
 
 namespace Quorvel::Casino {
 
+class SaveKey;
+struct TestRecords;
+
+/// The names of the members that could not be taken as they were stored.
+using MendedMembers = std::vector<std::string_view>;
+
+/// A record with a field list: `std::vector<SavedField> Fields()`, or `Fields(SaveKey)` where the list reaches what
+/// only the save files may write. It may also have `BeforeSave()` and `AfterLoad()`; see `PlayerData`.
+template <class T>
+concept SavedRecord = requires { &T::Fields; };
+
+// The save files' own functions (core/saves/record_json.h), the only ones beside the tests' door that make a key.
+template <SavedRecord T>
+std::string SerializeGameData(T& record);
+template <SavedRecord T>
+std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record);
+template <SavedRecord T>
+void StartAfresh(T& record);
+
+/// What opens the members that only the save files write: the general record's field list, through which they read
+/// and write its balances, and `PlayerData::ReplaceWith` take one. Only the functions above make one, and the tests'
+/// own door (`TestRecords`, in tests/support/balances.h, a header that no code of the game can include). It cannot be
+/// made from braces, copied, derived from or cast from bytes, so code that tries does not compile.
+class SaveKey final {
+private:
+    SaveKey() = default;
+    SaveKey(const SaveKey&) {}
+
+    template <SavedRecord T>
+    friend std::string SerializeGameData(T& record);
+    template <SavedRecord T>
+    friend std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record);
+    template <SavedRecord T>
+    friend void StartAfresh(T& record);
+    friend struct TestRecords;
+};
+
 /// One member of a record in its save file. A record that is saved has `std::vector<SavedField> Fields()`, which
-/// lists them in file order and serves both reading and writing:
+/// lists them in file order and serves both reading and writing (or `Fields(SaveKey)`, see `SaveKey`):
 ///
 ///     return {SAVED(tutorial), SAVED(reelPositions).Within(0, 63)};
 struct SavedField {

@@ -14,12 +14,11 @@ enum class Currency { Chips, Diamonds };
 
 /// One of the two balances of the general record, `PlayerData::total` and `PlayerData::diamonds`. It reads as a
 /// number anywhere, but nothing outside `Wallet` and the record's own field list, which the save files read and
-/// write, can change it: it cannot be assigned, stepped or bound to a number that is not const, and its address is
-/// const, so such code does not compile (`core.balance_writes` tries each way). A copy of a record copies it.
+/// write, can change it: it cannot be assigned, stepped or bound to a number that is not const, its address is
+/// const, and only the record makes or copies one, so that none is built in its place; such code does not compile
+/// (`core.balance_writes` tries each way). A copy of a record copies it.
 class WalletBalance {
 public:
-    constexpr explicit WalletBalance(std::int64_t value) : m_value(value) {}
-    constexpr WalletBalance(const WalletBalance&) = default;
     WalletBalance& operator=(const WalletBalance&) = delete;
     /// Its address reads it only.
     constexpr const WalletBalance* operator&() const { return this; }
@@ -29,6 +28,9 @@ public:
 private:
     friend class Wallet;
     friend struct PlayerData;
+
+    constexpr explicit WalletBalance(std::int64_t value) : m_value(value) {}
+    constexpr WalletBalance(const WalletBalance&) = default;
 
     std::int64_t m_value;
 };

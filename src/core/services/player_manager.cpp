@@ -96,7 +96,7 @@ void PlayerManager::KeepOrStartOver() {
         RouletteData.tutorial = false;
         RouletteData.tutorialStep = 0;
     } else if (abandoned) {
-        Data.ReplaceWith({});
+        StartAfresh(Data);
         RouletteData = {};
     }
 }
@@ -222,7 +222,7 @@ void PlayerManager::RetryWrites() {
 
 void PlayerManager::RemoveSavedData() {
     Preferences = {};
-    Data.ReplaceWith({});
+    StartAfresh(Data);
     DataAvatar = {};
     RouletteData = {};
 }

@@ -11,8 +11,9 @@ namespace Quorvel::Screen {
 inline constexpr float WORLD_HEIGHT = 10;
 
 /// The narrowest and the widest shapes that the screens lay out. A room beyond them shows the nearest, letterboxed.
+/// 12:5 takes the common ultrawide monitors, 2560x1080 and 3440x1440, whole.
 inline constexpr float NARROWEST = 4.f / 3;
-inline constexpr float WIDEST = 7.f / 3;
+inline constexpr float WIDEST = 12.f / 5;
 
 /// In pixels. It changes only when the engine is given a new shape, once a change of the window's has settled.
 Vec2 Size();

@@ -1,18 +1,31 @@
-// The ways to write the player's chips or diamonds other than through `Wallet`, each of which the build must refuse;
-// see the test `core.balance_writes`. Case 0 reads and changes them as the game does.
+// The ways to write the player's chips or diamonds other than through `Wallet` and the save files, each of which the
+// build must refuse; see the test `core.balance_writes`. Case 0 reads and changes them as the game does. What no type
+// can refuse is not here: writes through raw memory, and the whole record rebuilt over itself (see "Money" in
+// docs/architecture.md).
 #include "core/records/player_data.h"
 #include "core/records/wallet.h"
+#include "core/saves/record_json.h"
 #include "core/services/player_manager.h"
 #include "core/services/the.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <span>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 using namespace Quorvel::Casino;
 
 #define WRITE_CHIPS(record, value) (record).total = (value)
+#define PUT_IN_PLACE(record, other) (record).ReplaceWith(std::move(other))
+
+/// The chips as the field list holds them.
+std::int64_t& ChipsIn(std::vector<SavedField>&& fields) {
+    return std::get<std::span<std::int64_t>>(fields.front().values)[0];
+}
 
 void Try(PlayerData& data) {
     const std::int64_t before = The::PlayerManager().Data.total + data.diamonds;
@@ -22,6 +35,9 @@ void Try(PlayerData& data) {
     [[maybe_unused]] PlayerData copy = data;
     std::int64_t seven = 7;
     (void)seven;
+    // The save files read and write the record whole, and a new player's record takes its place.
+    if (std::optional<MendedMembers> mended = DeserializeGameData(SerializeGameData(data), data); !mended)
+        StartAfresh(data);
 
 #if CASE == 1 // the player manager's record, assigned
     The::PlayerManager().Data.total = 7;
@@ -65,5 +81,41 @@ void Try(PlayerData& data) {
     Wallet(data).Set(Currency::Chips, 7, "table hand-over");
 #elif CASE == 18 // moved into from a new record
     data = std::move(copy);
+#elif CASE == 19 // through the field list, without the save files' key
+    ChipsIn(data.Fields()) = 7;
+#elif CASE == 20 // through the field list, with a key made of braces
+    ChipsIn(data.Fields({})) = 7;
+#elif CASE == 21 // a record with other chips put in its place
+    data.ReplaceWith(std::move(copy));
+#elif CASE == 22 // a new record put in its place with a key made of braces
+    data.ReplaceWith(PlayerData{}, {});
+#elif CASE == 23 // a key cast from a byte
+    ChipsIn(data.Fields(std::bit_cast<SaveKey>('k'))) = 7;
+#elif CASE == 24 // a key of a class derived from it
+    struct Forged : SaveKey {};
+    ChipsIn(data.Fields(Forged{})) = 7;
+#elif CASE == 25 // a key copied from where a pointer points
+    const SaveKey* nowhere = nullptr;
+    ChipsIn(data.Fields(*nowhere)) = 7;
+#elif CASE == 26 // a balance built over it, at std::addressof
+    std::construct_at(std::addressof(data.total), WalletBalance(7));
+#elif CASE == 27 // destroyed and built again as a copy of another record's
+    std::destroy_at(std::addressof(data.diamonds));
+    std::construct_at(std::addressof(data.diamonds), copy.diamonds);
+#elif CASE == 28 // placement new
+    new (std::addressof(data.total)) WalletBalance(7);
+#elif CASE == 29 // through a reference to the record
+    PlayerData& record = The::Data();
+    ChipsIn(record.Fields()) = 7;
+#elif CASE == 30 // in a lambda that puts a new record in place
+    [](PlayerData& record) { record.ReplaceWith(PlayerData{}); }(data);
+#elif CASE == 31 // in a macro
+    PUT_IN_PLACE(data, copy);
+#elif CASE == 32 // a copy's balance rebuilt in place, and the copy put in place of the record
+    std::construct_at(std::addressof(copy.total), WalletBalance(7));
+    data.ReplaceWith(std::move(copy));
+#elif CASE == 33 // the tests' own door, from the game's code
+#include "support/balances.h"
+    SetChips(data, 7);
 #endif
 }
