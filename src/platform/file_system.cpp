@@ -63,8 +63,13 @@ const char* FileSystem::Describe(int error) {
 }
 
 bool FileSystem::Write(const std::filesystem::path& file, std::string_view bytes, bool flush) {
-    // Not truncated before it is known to be a regular file.
-    const int descriptor = OpenRegular(file, O_WRONLY | O_CREAT);
+    // Not truncated before it is known to be a regular file, nor when that would change the file of another name.
+    int descriptor = OpenRegular(file, O_WRONLY | O_CREAT);
+    struct stat status{};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_nlink > 1) {
+        close(descriptor);
+        descriptor = unlink(file.c_str()) == 0 ? OpenRegular(file, O_WRONLY | O_CREAT | O_EXCL) : -1;
+    }
     if (descriptor < 0 || ftruncate(descriptor, 0) != 0) {
         if (descriptor >= 0) close(descriptor);
         return false;
@@ -95,6 +100,10 @@ bool FileSystem::RenameAside(const std::filesystem::path& from, const std::files
 
 bool FileSystem::Remove(const std::filesystem::path& file) {
     return unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+
+bool FileSystem::Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return link(from.c_str(), to.c_str()) == 0;
 }
 
 bool FileSystem::FlushFolder(const std::filesystem::path& folder) {

@@ -23,7 +23,8 @@ public:
     /// The whole file. A missing one gives `ENOENT`, one longer than `limit` `EFBIG`, a folder `EISDIR` and any other
     /// path that is not a regular file `NOT_A_FILE`, without waiting for it.
     virtual std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit);
-    /// Creates or replaces the file. With `flush`, the bytes are on the disk when it returns.
+    /// Creates or replaces the file. With `flush`, the bytes are on the disk when it returns. A file that has another
+    /// name too is given up by this one, never written through.
     virtual bool Write(const std::filesystem::path& file, std::string_view bytes, bool flush);
     /// Replaces `to` in one step.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -31,6 +32,9 @@ public:
     virtual bool RenameAside(const std::filesystem::path& from, const std::filesystem::path& to);
     /// Also true if there was no such file.
     virtual bool Remove(const std::filesystem::path& file);
+    /// Gives the file `from` a second name, `to`, which must not exist yet: one file with two names, until either name
+    /// is replaced.
+    virtual bool Link(const std::filesystem::path& from, const std::filesystem::path& to);
     /// Puts the folder's new names on the disk.
     virtual bool FlushFolder(const std::filesystem::path& folder);
 };

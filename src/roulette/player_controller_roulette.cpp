@@ -47,11 +47,13 @@ void PlayerControllerRoulette::Update() {
             ReportResultToChallenges(*net);
             SaveData();
         }
-    if (saveFlag) Save();
+    // The copy follows the player's files, which wait for the end of a moment of play, so that it too is written once
+    // for the moment.
+    if (saveFlag && The::PlayerManager().Saves() != savesBefore) Save();
 }
 
 void PlayerControllerRoulette::SaveData() {
-    saveFlag = true;
+    if (!std::exchange(saveFlag, true)) savesBefore = The::PlayerManager().Saves();
     The::SaveData();
 }
 

@@ -13,7 +13,7 @@ public:
     /// `endsRun` judges the round of a running strategy that play cut off, as the record is prepared.
     explicit PlayerControllerRoulette(Roulette::RunRoundJudge endsRun) : m_endsRun(endsRun) {}
 
-    /// Asks for the player's files and "roulette.dat" to be written, once, in the next frame.
+    /// Asks for the player's files to be written, and "roulette.dat" right after them, once.
     static void SaveData();
 
     /// Takes the kind of table, and any chip total, that the lobby has handed over.
@@ -43,7 +43,9 @@ private:
     Roulette::RunRoundJudge m_endsRun;
 
     static inline bool saveFlag = false;
-    static inline const bool runStateKept = RunState::Keep(saveFlag);
+    /// The player manager's count of saves when the request was made.
+    static inline int savesBefore = 0;
+    static inline const bool runStateKept = RunState::Keep(saveFlag, savesBefore);
 };
 
 } // namespace Quorvel::Casino::Roulette

@@ -27,6 +27,9 @@ namespace {
 constexpr float IDLE_LOCK_SECONDS = 0.15f;
 /// Only a spin that drags on can be hurried by a tap.
 constexpr float SPIN_LOCK_SECONDS = 10;
+/// How long a save may wait for the rest of its moment: chips laid for the spin, and a spin for its number or its end.
+constexpr double CHIPS_MOMENT_SECONDS = 2;
+constexpr double SPIN_MOMENT_SECONDS = 10;
 
 } // namespace
 
@@ -61,6 +64,21 @@ void RouletteController::Update() {
     if (Input::IsTouching() && !Owner().GetScene().IsHidden()) HandleTap();
     if (KeyPressed(Key::Back)) HandleBackKey();
     if (Record().quickSpin) FollowQuickSpin();
+
+    // A round reaches the disk in two saves rather than one for every step: the chips laid and a spin that follows
+    // them at once until its number is known, and the way from the number back to idle.
+    const Moment moment = currentGameState != GameState::Idle ? Moment::Spin
+                          : Record().betsInLayout             ? Moment::ChipsLaid
+                                                              : Moment::None;
+    if (std::exchange(m_moment, moment) == moment) return;
+    if (moment == Moment::None)
+        The::PlayerManager().EndMoment();
+    else
+        The::PlayerManager().BeginMoment(moment == Moment::Spin ? SPIN_MOMENT_SECONDS : CHIPS_MOMENT_SECONDS);
+}
+
+void RouletteController::OnDestroy() {
+    if (m_moment != Moment::None) The::PlayerManager().EndMoment();
 }
 
 void RouletteController::OnApplicationPause(bool paused) {
@@ -131,6 +149,9 @@ void RouletteController::GameSetWinningNumber(int number) {
     // From here on a save holds the round's result in place of its chips.
     DropSavedTable(Record());
     PlayerControllerRoulette::SaveData();
+    // The number is kept at once; what the way back to idle changes waits for its end.
+    The::PlayerManager().EndMoment();
+    The::PlayerManager().BeginMoment(SPIN_MOMENT_SECONDS);
 }
 
 void RouletteController::SetGameStateEvaluation() {

@@ -107,6 +107,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -126,6 +127,9 @@ private:
     /// From the winning number until idle.
     bool m_numberKnown = false;
     bool m_roundPaid = false;
+    /// The moment of play whose saves wait for its end (see `PlayerManager::BeginMoment`).
+    enum class Moment { None, ChipsLaid, Spin };
+    Moment m_moment = Moment::None;
 };
 
 } // namespace Quorvel::Casino::Roulette

@@ -6,7 +6,7 @@
 /// player's chips and the save. The round's components that they call have headers of their own.
 namespace Quorvel::Casino::Roulette {
 
-/// Asks for the player's files and "roulette.dat" to be written, once, in the next frame.
+/// Asks for the player's files to be written, and "roulette.dat" right after them, once.
 void Save();
 
 } // namespace Quorvel::Casino::Roulette

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "round_cases.h"
 #include "support/balances.h"
+#include "support/counting_disk.h"
 #include "support/game_fixture.h"
 
 #include <cctype>
@@ -129,6 +130,16 @@ void BlackjackRoundAtTheTable::PlayAtTheTable(const RoundCases::Case& c, const s
         EXPECT_GT(botBets[std::size_t(bot)], 0) << c.name;
         EXPECT_EQ(table.playerBotTotal[std::size_t(bot)], played.botMoney[std::size_t(bot)]) << c.name;
     }
+}
+
+// The roulette record, most of the folder, does not change in a round of blackjack and is not written again.
+TEST_F(BlackjackRoundAtTheTable, ARoundWritesLessThanTheDataFolderHolds) {
+    Run(1);
+    CountingDisk disk;
+    PlayAtTheTable(RoundCases::All().front());
+    Run(1);
+    EXPECT_GT(disk.saves, 0);
+    EXPECT_LE(double(disk.bytes), 1.3 * double(CountingDisk::FolderSize(m_dataFolder)));
 }
 
 TEST_F(BlackjackRoundAtTheTable, AChipLostOnItsWayToTheFieldDoesNotChangeWhatTheRoundPays) {

@@ -68,6 +68,13 @@ public:
         return !Fails(to) && FileSystem::Rename(from, to);
     }
     bool Remove(const fs::path& file) override { return !Fails(file) && FileSystem::Remove(file); }
+    /// False for a file system that has no second names.
+    bool links = true;
+    bool Link(const fs::path& from, const fs::path& to) override {
+        if (links) return FileSystem::Link(from, to);
+        errno = EPERM;
+        return false;
+    }
 
 private:
     bool Fails(const fs::path& file) {
@@ -198,6 +205,76 @@ TEST_F(SaveTest, RequestsOfOneFrameWriteEachFileOnceInItsOrder) {
     EXPECT_EQ(player.at(121), "unlockedEmoji");
     EXPECT_EQ(roulette.at(41), "lastNumbersCount");
     EXPECT_EQ(roulette.at(117), "quickSpin");
+}
+
+TEST_F(SaveTest, OnlyTheFilesThatChangedAreWrittenWithTheFirstOfTheirGroup) {
+    The::PlayerManager().Save();
+    FaultyDisk disk;
+    const auto writesOf = [&disk](const std::function<void()>& change) {
+        const int before = disk.writes;
+        change();
+        The::PlayerManager().Save();
+        return disk.writes - before;
+    };
+    EXPECT_EQ(writesOf([] {}), 0);
+    // The player file marks the moment at which the pair counts, so it goes with the roulette file.
+    EXPECT_EQ(writesOf([] { The::RouletteData().resultSession = 5; }), 2);
+    EXPECT_EQ(writesOf([] { SetChips(The::Data(), 7); }), 1);
+    EXPECT_EQ(writesOf([] { The::Preferences().musicVolume = 0.5f; }), 1);
+    EXPECT_EQ(Json::parse(ReadFile(PREFERENCES))["musicVolume"], 0.5);
+
+    // The table's copy of its record is the roulette file under a second name, until either is replaced.
+    const std::string first = SerializeGameData(The::RouletteData());
+    PlayerManager::SaveGameDataLocal(The::RouletteData(), "roulette.dat");
+    EXPECT_EQ(disk.writes, 4);
+    EXPECT_EQ(fs::hard_link_count(m_dataFolder / "roulette.dat"), 2u);
+    EXPECT_EQ(writesOf([] { The::RouletteData().resultSession = 6; }), 2);
+    EXPECT_EQ(ReadFile("roulette.dat"), first);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+    // Where there are none, it gets the bytes.
+    disk.links = false;
+    PlayerManager::SaveGameDataLocal(The::RouletteData(), "roulette.dat");
+    EXPECT_EQ(disk.writes, 7);
+    EXPECT_EQ(fs::hard_link_count(m_dataFolder / "roulette.dat"), 1u);
+    EXPECT_EQ(ReadFile("roulette.dat"), ReadFile(ROULETTE));
+
+    // A save is never written through a name that another file shares.
+    Platform::FileSystem files;
+    ASSERT_TRUE(files.Link(m_dataFolder / ROULETTE, m_dataFolder / "shared"));
+    ASSERT_TRUE(files.Write(m_dataFolder / "shared", "{}", false));
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+    EXPECT_EQ(ReadFile("shared"), "{}");
+}
+
+// A save asked for in a moment of play waits for its end, at most as long as the moment allows, and a pause or a close
+// writes it at once. A kill meanwhile finds the records as the last save left them, with a save waiting.
+TEST_F(SaveTest, RequestsOfAMomentWaitForItsEndAndNoLongerThanItAllows) {
+    Run(1);
+    FaultyDisk disk;
+    PlayerManager& manager = The::PlayerManager();
+    manager.BeginMoment(2);
+    manager.SaveData();
+    Run(1.5f);
+    EXPECT_EQ(disk.writes, 0);
+    EXPECT_TRUE(manager.SavePending());
+    Run(0.6f);
+    EXPECT_GT(disk.writes, 0);
+    EXPECT_FALSE(manager.SavePending());
+
+    int writes = disk.writes;
+    manager.SaveData();
+    Run(1);
+    EXPECT_EQ(disk.writes, writes);
+    manager.EndMoment();
+    Run(0.05f);
+    EXPECT_GT(disk.writes, writes);
+
+    manager.BeginMoment(10);
+    SetChips(The::Data(), 33);
+    manager.SaveData();
+    Run(1);
+    m_engine->SetPaused(true);
+    EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 33);
 }
 
 TEST_F(SaveTest, ValuesComeBackExactly) {
@@ -1119,8 +1196,8 @@ TEST_F(SaveTest, ANoticeThatOpensByItselfTakesNoTapMeantForWhatWasUnderIt) {
     FaultyDisk disk;
     disk.fails = [](const fs::path&) { return true; };
     The::SaveData();
-    Run(0.1f);
-    ASSERT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+    // Chips laid without a spin are saved once the player has stopped laying them.
+    ASSERT_TRUE(RunUntil([&] { return master.m_saveFailing->IsActiveInHierarchy(); }, 5));
     ASSERT_TRUE(close.WorldRect().Overlaps(red.WorldRect()));
     // Taps as fast as a finger goes, on the red field's place.
     for (int tap = 0; tap < 24; ++tap) {
@@ -1141,6 +1218,7 @@ TEST_F(SaveTest, ANoticeThatOpensByItselfTakesNoTapMeantForWhatWasUnderIt) {
     Run(1.5f);
     disk.fails = [](const fs::path&) { return true; };
     The::SaveData();
+    ASSERT_TRUE(RunUntil([&] { return master.m_saveFailing->IsActiveInHierarchy(); }, 5));
     Run(0.5f);
     const Object& playOn = *master.m_saveFailing->Find("Panel/PlayOn");
     const Vec2 closeAt = close.WorldRect().Center();

@@ -48,6 +48,28 @@ TEST_F(Tweening, ShapedTweensComeToRestWhereTheyShould) {
     EXPECT_EQ(object.LocalPosition(), Vec2(200, 0));
 }
 
+// A move between two places that the screen's shape moves is on its way between them as they stand as soon as the
+// shape changes, before the next step; once over, it leaves the object to whoever places it.
+TEST_F(Tweening, AMoveBetweenPlacesKeepsToThemThroughAChangeOfShape) {
+    const Object& left = canvas.AddChild("Left").Anchor(Edge::LEFT, {100, 0});
+    const Object& corner = canvas.AddChild("Corner").Anchor(Edge::TOP_RIGHT, {-100, -100});
+    const Tween tween = TweenWorldMoveBetween(object, PlaceOf(left), PlaceOf(corner), 1).SetEase(Ease::Linear);
+    Run(0.5f);
+    const float share =
+        (object.WorldPosition().x - left.WorldPosition().x) / (corner.WorldPosition().x - left.WorldPosition().x);
+    ASSERT_GT(share, 0.4f);
+    for (const Vec2 shape : {Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        m_engine->SetScreenSize(shape);
+        EXPECT_LT(Distance(object.WorldPosition(), Lerp(left.WorldPosition(), corner.WorldPosition(), share)), 0.001f);
+    }
+    Run(0.6f);
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_LT(Distance(object.WorldPosition(), corner.WorldPosition()), 0.001f);
+    object.SetWorldPosition({0, 0});
+    m_engine->SetScreenSize({1920, 1080});
+    EXPECT_EQ(object.WorldPosition(), Vec2(0, 0));
+}
+
 TEST_F(Tweening, ASequenceKeepsItsOrderThroughLoopsAndCompletion) {
     std::vector<float> seen;
     const Tween sequence = Sequence(canvas)

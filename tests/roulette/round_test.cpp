@@ -9,6 +9,7 @@
 #include "roulette/rules/pockets.h"
 #include "roulette/wheel/roulette_animation_script.h"
 #include "support/balances.h"
+#include "support/counting_disk.h"
 
 namespace Quorvel::Casino {
 namespace {
@@ -40,6 +41,24 @@ TEST_F(RouletteTest, ASpinWhoseNumberIsKnownIsSettledOnceHoweverTheGameEnds) {
                 ASSERT_EQ(The::RouletteData().bet, 0) << seconds << " s, killed " << killed;
             }
         }
+    }
+}
+
+// The chips laid and the spin until its number, then the way back to idle: two saves, of about the folder's size, as
+// the files that did not change are not written again, and the table's copy of its record is a second name.
+TEST_F(RouletteTest, ARoundWritesLittleMoreThanTheDataFolderHolds) {
+    Open();
+    Run(3);
+    for (int round = 0; round < 3; ++round) {
+        CountingDisk disk;
+        Bet(CHIP_1000, Bets::ID_DOWN_BET_RED);
+        SpinUntilNumber();
+        FinishRound();
+        Run(3);
+        const std::size_t folder = CountingDisk::FolderSize(m_dataFolder);
+        EXPECT_EQ(disk.saves, 2) << "round " << round;
+        EXPECT_LE(double(disk.bytes), 1.3 * double(folder)) << "round " << round << ", folder " << folder;
+        EXPECT_FALSE(The::PlayerManager().SavePending());
     }
 }
 

@@ -38,6 +38,9 @@ fs::path folderPath;
 bool anotherFolder = false;
 /// Names that were refused, and strays in the place of a save's ".tmp", each reported once.
 std::set<std::string> refused;
+/// The text of each file as this run last read or wrote it, which a write need not repeat.
+std::map<std::string, std::string, std::less<>> onDisk;
+Tally tally;
 const char* Describe(int error) {
     return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
 }
@@ -67,12 +70,19 @@ bool IsFlushed() {
 /// Keeps the steps before and after it in order across a power cut. Not every file system can, which is no reason
 /// to give up the save.
 void FlushNames() {
-    if (IsFlushed()) Disk().FlushFolder(Device::DataFolder());
+    if (!IsFlushed()) return;
+    Disk().FlushFolder(Device::DataFolder());
+    ++tally.flushes;
 }
 
-bool Commit(const std::string& name) {
+/// Renames "<name>.tmp" over the file, whose text is then `text`, or unknown without one.
+bool Commit(const std::string& name, const std::string* text = nullptr) {
     if (!Disk().Rename(PathOf(name, ".tmp"), PathOf(name))) return false;
     seen[name] = IdentityOf(PathOf(name), false);
+    if (text)
+        onDisk[name] = *text;
+    else
+        onDisk.erase(name);
     return true;
 }
 
@@ -99,6 +109,7 @@ bool IsOurs(std::span<const File> group) {
                              folder.string());
         folderAtStart = now;
         seen.clear();
+        onDisk.clear();
         anotherFolder = true;
     }
     std::vector<std::string> strangers;
@@ -177,16 +188,39 @@ bool Recover(std::span<const std::string> group) {
             if (!Disk().Remove(stray)) return false;
         }
     if (Platform::EntryAt(PathOf(group.front(), ".tmp")) == Platform::Entry::RegularFile) return TakeBack(group);
-    return std::ranges::all_of(Unmoved(group), Commit);
+    return std::ranges::all_of(Unmoved(group), [](const std::string& name) { return Commit(name); });
 }
 
 namespace {
+
+/// Gives "<name>.tmp" the text of another file of the folder that already holds it, as this run wrote or read it, as
+/// a second name of that file rather than the same bytes written again: the roulette table keeps a copy of its record
+/// beside the one that the player's files hold. Either name is later replaced by a file of its own.
+bool Share(const File& file) {
+    for (const auto& [name, text] : onDisk)
+        if (name != file.name && text.size() == file.text.size() && text == file.text) {
+            const auto known = seen.find(name);
+            return known != seen.end() && known->second && IdentityOf(PathOf(name), false) == known->second &&
+                   Disk().Link(PathOf(name), PathOf(file.name, ".tmp"));
+        }
+    return false;
+}
 
 bool WriteGroup(std::span<const File> group) {
     if (!IsOurs(group)) return false;
     std::vector<std::string> names;
     for (const File& file : group) names.push_back(file.name);
     if (!Recover(names)) return false;
+
+    // Only the files whose text changed, and the first one with them, which is the moment at which they count.
+    std::vector<const File*> changed;
+    for (const File& file : group)
+        if (const auto known = onDisk.find(file.name); known == onDisk.end() || known->second != file.text)
+            changed.push_back(&file);
+    if (changed.empty()) return true;
+    if (changed.front() != &group.front()) changed.insert(changed.begin(), &group.front());
+    names.clear();
+    for (const File* file : changed) names.push_back(file->name);
 
     // Until the first rename nothing counts, so a failure takes every ".tmp" back, not to fill a full disk further.
     const auto fail = [&names] {
@@ -195,17 +229,26 @@ bool WriteGroup(std::span<const File> group) {
         errno = cause;
         return false;
     };
-    const bool several = group.size() > 1;
-    for (const File& file : group) {
-        if (!Disk().Write(PathOf(file.name, ".tmp"), file.text, IsFlushed())) return fail();
-        if (several) FlushNames();
+    // The disk is waited for only where the order of the steps needs it across a power cut: every ".tmp" whole and
+    // named before the first rename, which must come before the others. A last rename that a power cut takes back
+    // leaves the files of an earlier save, or a ".tmp" that the next start completes.
+    const bool several = changed.size() > 1;
+    std::size_t bytes = 0;
+    for (const File* file : changed)
+        if (!Share(*file)) {
+            if (!Disk().Write(PathOf(file->name, ".tmp"), file->text, IsFlushed())) return fail();
+            bytes += file->text.size();
+            if (IsFlushed()) ++tally.flushes;
+        }
+    if (several) FlushNames();
+    if (!Commit(names.front(), &changed.front()->text)) return fail();
+    for (const File* file : changed | std::views::drop(1)) {
+        if (file == changed[1]) FlushNames();
+        if (!Commit(file->name, &file->text)) return false;
     }
-    if (!Commit(names.front())) return fail();
-    FlushNames();
-    for (const std::string& name : names | std::views::drop(1)) {
-        if (!Commit(name)) return false;
-        FlushNames();
-    }
+    ++tally.saves;
+    tally.files += int(changed.size());
+    tally.bytes += bytes;
     return true;
 }
 
@@ -241,7 +284,11 @@ Contents Fetch(const std::string& name) {
     std::optional<std::string> text = Disk().Read(PathOf(name), LARGEST_FILE);
     const int error = errno;
     seen[name] = IdentityOf(PathOf(name), false);
-    if (text) return {Outcome::Loaded, std::move(*text)};
+    onDisk.erase(name);
+    if (text) {
+        onDisk[name] = *text;
+        return {Outcome::Loaded, std::move(*text)};
+    }
     // A link that leads nowhere, as to a disk that is not there yet, is a save that cannot be read, not a new game.
     if (error == ENOENT && !seen[name]) return {};
     errno = error;
@@ -268,6 +315,7 @@ Outcome Parse(const std::string& name, const Contents& contents,
         const std::string aside = copy == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy);
         if (Disk().RenameAside(PathOf(name), PathOf(aside))) {
             seen[name].reset();
+            onDisk.erase(name);
             Console::Warning("SAVE> {} is damaged and is kept as {}; using defaults", name, aside);
             return Outcome::Damaged;
         }
@@ -279,10 +327,19 @@ Outcome Parse(const std::string& name, const Contents& contents,
 
 void BeginRun() {
     seen.clear();
+    onDisk.clear();
     refused.clear();
     anotherFolder = false;
     folderPath = Device::DataFolder();
     folderAtStart = IdentityOf(folderPath, true);
+}
+
+Tally Tally::operator-(const Tally& earlier) const {
+    return {saves - earlier.saves, files - earlier.files, bytes - earlier.bytes, flushes - earlier.flushes};
+}
+
+const Tally& Written() {
+    return tally;
 }
 
 void UseFileSystem(Platform::FileSystem* fileSystem) {

@@ -32,7 +32,21 @@ std::optional<int> WriteFailure();
 
 /// Replaces all of the files or none. A group must always be given in the same order. A write that fails leaves no
 /// "<name>.tmp" behind, except those of a group that already counts and whose renames the next write completes.
+/// A file that already holds its text, as this run last read or wrote it, is left as it is; the group's first file is
+/// written whenever another one is, as it marks the moment at which the save counts.
 bool Write(std::span<const File> group);
+
+/// What the writes of this process have put on the disk, for the tests and the measurements.
+struct Tally {
+    /// Groups that changed at least one file.
+    int saves = 0;
+    int files = 0;
+    std::size_t bytes = 0;
+    /// The waits for the disk: a file's bytes or the folder's names.
+    int flushes = 0;
+    Tally operator-(const Tally&) const;
+};
+const Tally& Written();
 /// Completes or takes back a `Write` of that group that was cut short.
 bool Recover(std::span<const std::string> group);
 /// The files of the group whose newest text still lies in "<name>.tmp": what `Recover` would rename.

@@ -178,13 +178,14 @@ void PlayerManager::Update() {
         highest = std::max<std::int64_t>(highest, Data.total);
     }
 
-    if (saveFlag) Save();
+    if (saveFlag && (!m_inMoment || m_momentOver || Time::SinceStart() - m_waitingSince >= m_longestMoment)) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();
 }
 
 void PlayerManager::Save() {
-    saveFlag = false;
+    saveFlag = m_momentOver = false;
     if (IsWriteRefused()) return;
+    ++m_saves;
     Data.SetTimestamp();
     // `total` and the result of a spin that is not yet paid into it must never be of different saves.
     Write({{PLAYER_FILE, SerializeGameData(Data)}, {ROULETTE_FILE, SerializeGameData(RouletteData)}});

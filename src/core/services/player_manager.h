@@ -8,6 +8,7 @@
 #include "core/records/roulette_player_data.h"
 #include "core/saves/save_files.h"
 #include "core/services/singleton.h"
+#include "engine/scene/time.h"
 
 #include <set>
 
@@ -31,12 +32,31 @@ public:
     PokerPlayerData PokerData;
     BlackjackPlayerData BlackjackData;
 
-    /// Asks for the files to be written in the next frame. `Data` and `RouletteData` reach the disk together.
-    void SaveData() { saveFlag = true; }
+    /// Asks for the files to be written in the next frame, or at the end of the moment of play under way. `Data` and
+    /// `RouletteData` reach the disk together, and only the files that changed are written.
+    void SaveData() {
+        if (!saveFlag) m_waitingSince = Time::SinceStart();
+        saveFlag = true;
+    }
     /// Writes them now. What fails is tried again once a second.
     void Save();
-    /// True while a change waits for the next frame's save, or a failed write for its retry.
+    /// How many saves this run made, refused ones apart.
+    int Saves() const { return m_saves; }
+    /// True while a change waits for a save, or a failed write for its retry.
     bool SavePending() const { return saveFlag || !m_unwritten.empty(); }
+
+    /// From now on the requests wait for the end of the moment of play that they belong to, such as the chips laid
+    /// and the spin until its number is known, so that its steps reach the disk in one save. None waits longer than
+    /// `longest` seconds, and a pause or a close writes them at once.
+    void BeginMoment(double longest) {
+        m_inMoment = true;
+        m_longestMoment = longest;
+    }
+    /// What waited is written in the next frame, as one save, and requests are written in their next frame again.
+    void EndMoment() {
+        m_inMoment = false;
+        m_momentOver = saveFlag;
+    }
     /// Makes the saved records and the avatar record fresh; the files follow with the next save.
     void RemoveSavedData();
 
@@ -98,6 +118,11 @@ private:
     void RetryWrites();
 
     bool saveFlag = false;
+    int m_saves = 0;
+    bool m_inMoment = false;
+    bool m_momentOver = false;
+    double m_longestMoment = 0;
+    double m_waitingSince = 0;
     std::vector<std::vector<SaveFiles::File>> m_unwritten;
     std::vector<UnreadableFile> m_unreadable;
     std::set<std::string> m_heldBack;

@@ -1,6 +1,9 @@
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
+
+#include <optional>
 
 namespace Quorvel {
 namespace {
@@ -271,8 +274,24 @@ Tween TweenValue(const Trackable& owner, float from, float to, float seconds, st
 }
 
 Tween TweenWorldMoveBetween(Object& o, std::function<Vec2()> from, std::function<Vec2()> to, float seconds) {
-    return TweenValue(o, 0, 1, seconds, [&o, from = std::move(from), to = std::move(to)](float share) {
-        o.SetWorldPosition(Lerp(from(), to(), share));
+    // The way lives as long as the tween. A change of the screen's shape places the object on it again at once, as a
+    // picture may be taken before the next step.
+    struct Way : Trackable {
+        Ref<Object> target;
+        std::function<Vec2()> from, to;
+        std::optional<float> share;
+        void Place() const {
+            if (target && share) target->SetWorldPosition(Lerp(from(), to(), *share));
+        }
+    };
+    auto way = std::make_shared<Way>();
+    way->target = o;
+    way->from = std::move(from);
+    way->to = std::move(to);
+    Screen::Reshaped().Connect(*way, [&way = *way] { way.Place(); });
+    return TweenValue(o, 0, 1, seconds, [way](float share) {
+        way->share = share;
+        way->Place();
     });
 }
 
