@@ -18,6 +18,7 @@
 #include "support/game_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <string>
@@ -25,10 +26,10 @@
 namespace Quorvel::Casino::Prizes {
 namespace {
 
-/// A prize screen opened from the lobby at one shape of screen.
-class PrizePages : public GameTest, public testing::WithParamInterface<Vec2> {
+/// A prize screen opened from the lobby.
+class PrizePageTest : public GameTest {
 protected:
-    PrizePages() : GameTest(GetParam()) {}
+    explicit PrizePageTest(Vec2 shape = {1920, 1080}) : GameTest(shape) {}
 
     Object& Open(const char* name) {
         if (!lobby) {
@@ -42,6 +43,14 @@ protected:
         return lobby->CurrentLobbyScreen->m_content->Child("Page/Items");
     }
 
+    Ref<LobbyController> lobby;
+};
+
+/// The same at one shape of screen.
+class PrizePages : public PrizePageTest, public testing::WithParamInterface<Vec2> {
+protected:
+    PrizePages() : PrizePageTest(GetParam()) {}
+
     /// Every shown picture and text under `root`.
     static std::vector<const Object*> Shown(const Object& root) {
         std::vector<const Object*> parts;
@@ -54,9 +63,47 @@ protected:
         gather(root, gather);
         return parts;
     }
-
-    Ref<LobbyController> lobby;
 };
+
+// A change of shape lays the page out at once, before the next frame: the items and the result dialog that stands
+// over the one in play are where a screen opened at that shape puts them, so that a flight of coins that leaves the
+// dialog at the change leaves from its new place.
+TEST_F(PrizePageTest, TheItemsAndTheResultDialogFollowAChangeOfShapeAtOnce) {
+    const std::vector<Vec2> shapes{{1620, 1080}, {2520, 1080}, {1024, 768}, {2160, 1080}, {1920, 1200}};
+    // The chip beside the amount is where the coins of a win leave from.
+    const std::array<const char*, 3> parts{"Screen/Content/Page/Items/Lucky", "Screen/Content/Page/Items/Royal",
+                                           "Screen/Dialogs/Result/Win/Label/Content/Chip"};
+    const auto places = [this, &parts] {
+        const Object& canvas = lobby->CurrentLobbyScreen->Owner();
+        std::vector<Rect> rects;
+        for (const char* path : parts) rects.push_back(canvas.Child(path).WorldRect());
+        return rects;
+    };
+    for (const char* name : {"Tickets", "Wheels"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::vector<Rect>> started;
+        for (const Vec2 shape : shapes) {
+            m_engine->SetScreenSize(shape);
+            Open(name);
+            started.push_back(places());
+            lobby->CurrentLobbyScreen->Close(true);
+            Run(1.5f);
+        }
+        m_engine->SetScreenSize({1920, 1080});
+        Open(name);
+        for (std::size_t at = 0; at < shapes.size(); ++at) {
+            m_engine->SetScreenSize(shapes[at]);
+            const std::vector<Rect> changed = places();
+            for (std::size_t part = 0; part < changed.size(); ++part)
+                EXPECT_LT(Distance(changed[part].min, started[at][part].min) +
+                              Distance(changed[part].max, started[at][part].max),
+                          1e-3f)
+                    << parts[part] << " at " << shapes[at].x << "x" << shapes[at].y;
+        }
+        lobby->CurrentLobbyScreen->Close(true);
+        Run(1.5f);
+    }
+}
 
 TEST_P(PrizePages, TheItemInPlayStandsInItsFrameAndTheOtherWholeOnTheScreen) {
     for (const char* screen : {"Tickets", "Wheels"}) {

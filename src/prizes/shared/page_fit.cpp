@@ -1,8 +1,14 @@
 #include "prizes/shared/page_fit.h"
 
+#include "engine/scene/screen.h"
+
 #include <algorithm>
 
 namespace Quorvel::Casino::Prizes {
+
+void PageFit::Awake() {
+    Screen::LayOut(*this, &PageFit::Fit);
+}
 
 void PageFit::Fit() {
     const Object* page = Owner().Parent();

@@ -9,7 +9,8 @@
 namespace Quorvel::Casino::Prizes {
 
 /// Scales and places the object so that `bounds`, in its own units, stand whole and centred in its parent at every
-/// shape of the screen, never larger than `maxScale`.
+/// shape of the screen, never larger than `maxScale`. It lays them out with the screen's shape, so that what is placed
+/// after it at a change (a flight from the dialog over the item in play) finds them already in their new places.
 class PageFit : public Component {
 public:
     Rect bounds{{-1, -1}, {1, 1}};
@@ -28,8 +29,7 @@ public:
     float FittedScale() const { return m_scale; }
 
 private:
-    void Start() override { Fit(); }
-    void LateUpdate() override { Fit(); }
+    void Awake() override;
     void Fit();
 
     float m_scale = 1;
