@@ -2,6 +2,7 @@
 #include "core/services/challenge_hooks.h"
 #include "core/time/network_tools.h"
 #include "core/time/ticks.h"
+#include "engine/base/random.h"
 #include "engine/device/device.h"
 #include "engine/scene/screen.h"
 #include "engine/text/texts.h"
@@ -171,6 +172,51 @@ TEST_F(EventsTest, AChoiceOfVolumeFourPaysItsPackOnceAndGrantsAtOnce) {
     EXPECT_EQ(The::Data().piggyBankCount, piggies + 1);
     EXPECT_EQ(The::Data().wheelCount[1], 5);
     EXPECT_EQ(The::Data().total, total + 25'000'000);
+}
+
+// A gift's icons, from the claim on, are where a claim at the screen's new shape puts them at that moment, whenever
+// the shape changes: as they come out of the gift one after another, on the piggy bank's way to the top bar, and
+// resting on its button there while they fade.
+TEST_F(EventsTest, AGiftsIconsFollowAChangeOfShapeAsAClaimAtThatShapeLaysThemOut) {
+    const auto icons = [this](Vec2 screen, float changeAt, std::optional<Vec2> reshaped, float seenAt) {
+        Kill();
+        m_engine->SetScreenSize(screen);
+        StartServices();
+        PlayerData& data = The::Data();
+        data.highestTotal.fill(900'000'000);
+        // Vol. IV's first pack alone: three royal wheels and a piggy bank, among its diamonds.
+        data.millionairesFestivalCollectedPoints = 600'000'000;
+        data.millionairesFestivalClaimed.fill(false);
+        Open();
+        auto& festival = Get<MillionairesFestival>();
+        festival.Show();
+        Run(0.6f);
+        Random::Reseed(5);
+        festival.Claim();
+        Run(changeAt);
+        if (reshaped) m_engine->SetScreenSize(*reshaped);
+        Run(seenAt - changeAt);
+        std::vector<Vec2> places;
+        for (int i = 0; i < festival.m_content->ChildCount(); ++i)
+            if (const Object& icon = festival.m_content->Child(i); icon.Name() == "Reward")
+                places.push_back(icon.WorldPosition());
+        return places;
+    };
+    const struct {
+        float changeAt, seenAt;
+    } moments[] = {{0.02f, 0.2f}, {1.1f, 1.1f}, {1.1f, 1.6f}, {1.6f, 1.6f}};
+    for (const auto [changeAt, seenAt] : moments) {
+        for (const Vec2 shape : {Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+            SCOPED_TRACE(testing::Message() << "changed at " << changeAt << " s to " << shape.x << "x" << shape.y
+                                            << ", seen at " << seenAt << " s");
+            const std::vector<Vec2> changed = icons({1920, 1080}, changeAt, shape, seenAt);
+            const std::vector<Vec2> started = icons(shape, changeAt, std::nullopt, seenAt);
+            ASSERT_EQ(changed.size(), 4);
+            ASSERT_EQ(changed.size(), started.size());
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                EXPECT_LT(Distance(changed[i], started[i]), 0.001f) << "icon " << i;
+        }
+    }
 }
 
 /// The festival at one shape of screen.

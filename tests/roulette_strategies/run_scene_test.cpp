@@ -331,12 +331,16 @@ TEST_F(StrategyRunTest, TheRunsQuickSpinButtonsStandOnTheTablesWhileItsSpinLasts
     m_game->PressedSpinStrategy();
     ASSERT_TRUE(RunUntil([&] { return strategies.controls->strategyQuickSpin->IsActiveSelf(); }, 5));
     Run(0.3f);
-    for (const auto& [own, table] : {std::pair{strategies.controls->strategyQuickSpinBtnNormal.Get(),
-                                               strategies.controls->mainQuickSpin->btnNormal.Get()},
-                                     std::pair{strategies.controls->strategyQuickSpinBtnFast.Get(),
-                                               strategies.controls->mainQuickSpin->btnFast.Get()}}) {
-        EXPECT_NEAR(own->Owner().WorldPosition().x, table->Owner().WorldPosition().x, 1e-4f);
-        EXPECT_NEAR(own->Owner().WorldPosition().y, table->Owner().WorldPosition().y, 1e-4f);
+    // Also the moment the screen changes shape, before a frame moves them, as a tap may come then.
+    for (const Vec2 shape : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}, Vec2{1920, 1080}}) {
+        m_engine->SetScreenSize(shape);
+        for (const auto& [own, table] : {std::pair{strategies.controls->strategyQuickSpinBtnNormal.Get(),
+                                                   strategies.controls->mainQuickSpin->btnNormal.Get()},
+                                         std::pair{strategies.controls->strategyQuickSpinBtnFast.Get(),
+                                                   strategies.controls->mainQuickSpin->btnFast.Get()}}) {
+            EXPECT_NEAR(own->Owner().WorldPosition().x, table->Owner().WorldPosition().x, 1e-4f) << shape.x;
+            EXPECT_NEAR(own->Owner().WorldPosition().y, table->Owner().WorldPosition().y, 1e-4f) << shape.x;
+        }
     }
     Tap(strategies.controls->strategyQuickSpinBtnFast->Owner());
     EXPECT_TRUE(The::RouletteData().quickSpin);

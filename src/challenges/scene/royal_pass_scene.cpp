@@ -11,6 +11,7 @@
 #include "core/avatar/avatar_view.h"
 #include "core/defs/sorting_order.h"
 #include "engine/animation/particles.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/badge.h"
@@ -67,7 +68,9 @@ public:
     Ref<Object> items;
 
 private:
-    void LateUpdate() override {
+    void Awake() override { Screen::LayOut(*this, &StepsEdgeFade::Fade); }
+    void LateUpdate() override { Fade(); }
+    void Fade() {
         const float edge = Owner().WorldRect().min.x;
         for (int i = 0; i < items->ChildCount(); ++i) {
             Object& step = items->Child(i);

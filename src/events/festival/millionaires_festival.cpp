@@ -166,7 +166,8 @@ bool MillionairesFestival::TryClaim() {
 
 void MillionairesFestival::ClaimRewards(int gift) {
     const FestivalPack& pack = Volume(m_volume).pack[gift];
-    const Vec2 from = m_giftEffects[gift]->WorldPosition();
+    // The icons come out of the gift where it stands as each appears.
+    const FlightEnd from{*m_giftEffects[gift]};
     if (pack.wheels > 0) m_topBar->AddWheels(pack.wheels, false), ShowWheels(0, pack.wheels, from);
     if (pack.tickets > 0) m_topBar->AddTickets(pack.tickets, false), ShowTickets(0, pack.tickets, from);
     if (pack.diamonds > 0) m_shopController->AddDiamondsToTotal(pack.diamonds, "festival gift", *m_giftEffects[gift]);

@@ -4,6 +4,7 @@
 #include "core/time/network_tools.h"
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -91,13 +92,15 @@ void EventPanel::PlaySound(std::string_view clip) {
     Sound::Play(*this, clip);
 }
 
-void EventPanel::ShowRewards(Sprite sprite, int value, Vec2 position, RewardType kind) {
-    if (value > 0 && m_prefabReward) StartRoutine(ShowRewardsCoroutine(std::move(sprite), value, position, kind));
+void EventPanel::ShowRewards(Sprite sprite, int value, FlightEnd from, RewardType kind) {
+    if (value > 0 && m_prefabReward)
+        StartRoutine(ShowRewardsCoroutine(std::move(sprite), value, std::move(from), kind));
 }
 
-Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position, RewardType kind) {
-    // A burst of the reward's pictures, one for each unit won: each pops out and scatters a little; a VIP card or a
-    // piggy bank then flies to its own icon on the panel, and all fade.
+Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, FlightEnd from, RewardType kind) {
+    // A burst of the reward's pictures, one for each unit won: each pops out where the reward stands as it appears
+    // and scatters a little; a VIP card or a piggy bank then flies to its own icon on the top bar and rests there,
+    // and all fade.
     constexpr float d = 0.5f;
     const float scale = kind == RewardType::Ticket ? 0.8375f : kind == RewardType::Emoji ? 0.325f : 0.65f;
     std::vector<Ref<Object>> icons;
@@ -108,7 +111,7 @@ Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position
             copy.Add<Image>().SetSprite(sprite);
             return copy;
         });
-        icon.SetWorldPosition(position);
+        icon.SetWorldPosition(from());
         icon.SetScale(0).SetAlpha(1).SetActive(true);
         icons.emplace_back(icon);
         TweenScale(icon, scale, d / 2);
@@ -116,9 +119,14 @@ Routine EventPanel::ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position
                           float(Random::Stream("events").Range(-100, 100))};
         const Vec2 scattered = icon.LocalPosition() + offset;
         TweenLocalMove(icon, scattered, d / 2);
-        // From where it scattered to, on the panel, to the icon where that stands as it goes.
+        // From where it scattered to, on the panel, to the icon where that stands as it goes; once there, it stays
+        // on the icon while it fades, whatever shape the screen takes.
         const auto flyTo = [&](const Object& target) {
-            TweenWorldMoveBetween(icon, PointOf(*m_content, scattered), PlaceOf(target), d / 2).SetDelay(2 * d);
+            TweenWorldMoveBetween(icon, PointOf(*m_content, scattered), PlaceOf(target), d / 2)
+                .SetDelay(2 * d)
+                .OnComplete(icon, [&icon, on = PlaceOf(target)] {
+                    Screen::LayOut(icon, [&icon, on] { icon.SetWorldPosition(on()); });
+                });
         };
         if (kind == RewardType::VipCard && m_vipCardIcon) flyTo(*m_vipCardIcon);
         if (kind == RewardType::PiggyBank && m_piggyBankIcon) {

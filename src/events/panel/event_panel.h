@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/flight.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "lobby/top_bar/top_bar.h"
@@ -51,20 +52,21 @@ public:
     /// Interactable, with its words and icon at full strength, or not and at half.
     static void SetClaimable(Button& button, bool claimable);
 
-    void ShowWheels(int id, int value, Vec2 position) {
-        ShowRewards(m_imageWheel[id], value, position, RewardType::General);
+    void ShowWheels(int id, int value, FlightEnd from) {
+        ShowRewards(m_imageWheel[id], value, std::move(from), RewardType::General);
     }
-    void ShowTickets(int id, int value, Vec2 position) {
-        ShowRewards(m_imageTicket[id], value, position, RewardType::Ticket);
+    void ShowTickets(int id, int value, FlightEnd from) {
+        ShowRewards(m_imageTicket[id], value, std::move(from), RewardType::Ticket);
     }
-    void ShowPiggyBank(int value, Vec2 position) {
-        ShowRewards(m_imagePiggyBank, value, position, RewardType::PiggyBank);
+    void ShowPiggyBank(int value, FlightEnd from) {
+        ShowRewards(m_imagePiggyBank, value, std::move(from), RewardType::PiggyBank);
     }
-    void ShowVIPcard(int value, Vec2 position) {
-        ShowRewards(m_imageDiamondVIPcard, value, position, RewardType::VipCard);
+    void ShowVIPcard(int value, FlightEnd from) {
+        ShowRewards(m_imageDiamondVIPcard, value, std::move(from), RewardType::VipCard);
     }
-    /// Icons that burst from a world point and fade, or fly to their counter. Rewards are granted by the caller.
-    void ShowRewards(Sprite sprite, int value, Vec2 position, RewardType kind);
+    /// Icons that burst from where the reward is seen to come from and fade, or fly to their counter. Rewards are
+    /// granted by the caller.
+    void ShowRewards(Sprite sprite, int value, FlightEnd from, RewardType kind);
 
 protected:
     void Start() override;
@@ -91,7 +93,7 @@ protected:
 private:
     /// The back key closes an open panel, as it would a dialog.
     void LateUpdate() override;
-    Routine ShowRewardsCoroutine(Sprite sprite, int value, Vec2 position, RewardType kind);
+    Routine ShowRewardsCoroutine(Sprite sprite, int value, FlightEnd from, RewardType kind);
 };
 
 } // namespace Quorvel::Casino

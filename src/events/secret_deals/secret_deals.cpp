@@ -205,29 +205,30 @@ Sprite SecretDeals::GetEmojiSprite() const {
     return m_emojiSprite;
 }
 
-void SecretDeals::ClaimReward(int id, const Object& iconChip, const Object& iconDiamond, Vec2 posContent) {
+void SecretDeals::ClaimReward(int id, const Object& iconChip, const Object& iconDiamond, const Object& content) {
     const Defs::Item* found = Defs::GetItem(The::Data().secretDealsType, id);
     if (!found) return;
     const Defs::Item& item = *found;
     PlaySound("events/claim");
+    // The icons come out of the deal's reward where it stands as each appears.
+    const FlightEnd from{content};
     if (item.chips > 0) m_shopController->AddChipsToTotal(item.chips, "secret deal", iconChip);
     if (item.diamonds > 0) m_shopController->AddDiamondsToTotal(item.diamonds, "secret deal", iconDiamond);
     if (item.emoji > 0) {
         const int emoji = The::Data().secretDealsEmojiId;
         if (emoji >= 0) m_topBar->AddEmoji(EmojiDefs::SECRET_DEALS_EMOJI_ID[emoji]);
-        ShowRewards(GetEmojiSprite(), 1, posContent, RewardType::Emoji);
+        ShowRewards(GetEmojiSprite(), 1, from, RewardType::Emoji);
     }
-    if (item.wheels > 0) m_topBar->AddWheels(item.wheels, false), ShowWheels(0, item.wheels, posContent);
-    if (item.tickets > 0) m_topBar->AddTickets(item.tickets, false), ShowTickets(0, item.tickets, posContent);
-    if (item.royalWheels > 0) m_topBar->AddWheels(item.royalWheels, true), ShowWheels(1, item.royalWheels, posContent);
-    if (item.royalTickets > 0)
-        m_topBar->AddTickets(item.royalTickets, true), ShowTickets(1, item.royalTickets, posContent);
+    if (item.wheels > 0) m_topBar->AddWheels(item.wheels, false), ShowWheels(0, item.wheels, from);
+    if (item.tickets > 0) m_topBar->AddTickets(item.tickets, false), ShowTickets(0, item.tickets, from);
+    if (item.royalWheels > 0) m_topBar->AddWheels(item.royalWheels, true), ShowWheels(1, item.royalWheels, from);
+    if (item.royalTickets > 0) m_topBar->AddTickets(item.royalTickets, true), ShowTickets(1, item.royalTickets, from);
     // Granted with the take; the icons alone take their time.
-    if (item.piggyBanks > 0) m_topBar->AddPiggyBank(item.piggyBanks), ShowPiggyBank(item.piggyBanks, posContent);
-    if (item.vipCards > 0) m_topBar->AddVipCard(item.vipCards, 5), ShowVIPcard(item.vipCards, posContent);
+    if (item.piggyBanks > 0) m_topBar->AddPiggyBank(item.piggyBanks), ShowPiggyBank(item.piggyBanks, from);
+    if (item.vipCards > 0) m_topBar->AddVipCard(item.vipCards, 5), ShowVIPcard(item.vipCards, from);
     if (item.tokens > 0) {
         m_topBar->AddTokens(item.tokens);
-        ShowRewards(m_imageToken, std::min(item.tokens, 10), posContent, RewardType::General);
+        ShowRewards(m_imageToken, std::min(item.tokens, 10), from, RewardType::General);
     }
     SetNotification();
     Invoke(AFTER_CLAIM, &SecretDeals::AfterClaim);

@@ -42,7 +42,7 @@ public:
     void PurchaseCompleted(int productId);
     void PurchasedFailed(int productId);
     int GetItemId(int productId) const;
-    void ClaimReward(int id, const Object& iconChip, const Object& iconDiamond, Vec2 posContent);
+    void ClaimReward(int id, const Object& iconChip, const Object& iconDiamond, const Object& content);
     Sprite GetEmojiSprite() const;
     bool IsItemInteractable(int id) const;
     const std::vector<Ref<SecretDealsItem>>& Items() const { return m_itemsScript; }

@@ -133,7 +133,7 @@ void SecretDealsItem::ClaimReady() {
         The::SaveData();
         SetAvailableText();
     }
-    m_secretDeals->ClaimReward(m_id, *m_rewardChipIcon, *m_rewardDiamondIcon, m_rewardContent->Owner().WorldPosition());
+    m_secretDeals->ClaimReward(m_id, *m_rewardChipIcon, *m_rewardDiamondIcon, m_rewardContent->Owner());
     Invoke(2, &SecretDealsItem::AfterClaim);
 }
 

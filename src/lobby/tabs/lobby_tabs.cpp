@@ -1,5 +1,6 @@
 #include "lobby/tabs/lobby_tabs.h"
 
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -17,6 +18,12 @@ void ColourLabel(Label& label, bool selected) {
 }
 
 } // namespace
+
+void LobbyTabs::Awake() {
+    Screen::LayOut(*this, [this] {
+        if (pomCoroutine.IsRunning()) PlaceSlide(m_slid);
+    });
+}
 
 void LobbyTabs::Reset() {
     pomCoroutine.Stop();
@@ -55,6 +62,7 @@ Routine LobbyTabs::ScreenSwipeCoroutine() {
 }
 
 void LobbyTabs::PlaceSlide(float share) {
+    m_slid = share;
     Object& from = *content[selectedScreen];
     Object& to = *content[targetScreen];
     const int steps = targetScreen - selectedScreen;

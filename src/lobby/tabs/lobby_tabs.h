@@ -48,6 +48,8 @@ public:
     int NotificationCount(int id) const { return m_counts.notificationsCount[id]; }
 
 private:
+    /// A slide under way keeps to the screens' widths as they stand, also the moment the screen changes shape.
+    void Awake() override;
     void SetNotificationIcons();
     Routine ScreenSwipeCoroutine();
     void PlaceSlide(float share);
@@ -57,6 +59,8 @@ private:
     TabCounts m_counts;
     /// The running slide.
     RoutineHandle pomCoroutine;
+    /// How far it has come.
+    float m_slid = 0;
     int selectedScreen = LobbyTabsDefs::ID_SHOP;
     int targetScreen = LobbyTabsDefs::ID_SHOP;
 };

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.h"
 #include "core/records/roulette_player_data.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
@@ -48,6 +49,11 @@ std::array<int, 4> AutospinCounts(int rounds) {
 void RunControls::Awake() {
     strategyOverlay->SetActive(false);
     autospinMenu->SetActive(false);
+    // The run's quick-spin buttons stand on the table's as they move each frame, and the moment the screen changes
+    // shape.
+    Screen::LayOut(*this, [this] {
+        if (IsEnabled() && Owner().IsActiveInHierarchy()) UpdateQuickSpinBtns();
+    });
 }
 
 void RunControls::PressedBtnSpin() {

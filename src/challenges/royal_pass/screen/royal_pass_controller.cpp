@@ -12,6 +12,7 @@
 #include "core/util/format.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -65,6 +66,12 @@ void RoyalPassController::OnDisable() {
 
 void RoyalPassController::Start() {
     Init();
+    // The track keeps within its view, and shows the steps in it, as the scroll moves it and the moment the screen
+    // changes shape.
+    Screen::LayOut(*this, [this] {
+        ClampContent();
+        Cull();
+    });
 }
 
 void RoyalPassController::Init() {
