@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "core/facades/my_analytics.h"
+#include "core/services/player_manager.h"
 #include "engine/base/console.h"
 #include "engine/device/device.h"
 #include "engine/render/frame_pacer.h"
@@ -49,6 +50,10 @@ int main() try {
     // 2. The window opens in the desktop's shape and the screens are laid out for the shape it opened at. One frame a
     //    turn, paced to the target rate; a minimised window only waits for events.
     Display display({}, Display::Mode::Window);
+    //    The saves are put on the disk by a writer beside the frames, so that no wait for the disk holds one; every
+    //    save that the game asks for is on the disk before it ends.
+    Casino::SaveWriterThread saveWriter;
+    Casino::PlayerManager::WriteThrough(&saveWriter);
     Casino::Game game(display.Pixels(), timings);
     FramePacer pacer;
     bool presented = false;

@@ -26,8 +26,10 @@ trap '[ "$failed" = 1 ] && echo "kept in $work" || rm -rf "$work"' EXIT
 # The cards of every strategy; the round-counted ones are drawn twice as often as the sequence ones (3, 5 and 6).
 CARDS=(0 1 2 4 7 8 9 10 11 12 0 1 2 4 7 8 9 10 11 12 3 5 6)
 START_TOTAL=2000000
-# Bookkeeping that each start or each second sets afresh.
-RUNNING='del(.backToTableFlag, .sessionTimeActual, .highestTotal, .timestamp, .nextRewardCountdown)'
+# Bookkeeping that each start or each second sets afresh: the game's time goes on from where the last start left it
+# (the clock's own state), and each start is a login of the grand prize.
+RUNNING='del(.backToTableFlag, .sessionTimeActual, .highestTotal, .timestamp, .nextRewardCountdown, .clockReached,
+    .clockBehind, .clockBoot, .clockBootTicks, .casinoGrandPrizeLastLoginDate)'
 
 decimal() { printf '%d.%02d' $((RANDOM % ($2 - $1) + $1)) $((RANDOM % 100)); }
 

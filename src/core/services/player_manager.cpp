@@ -45,9 +45,18 @@ bool HasPlayed(const PlayerData& data, const RoulettePlayerData& roulette) {
            roulette.statsLostAllTimeEU != 0 || roulette.statsLostAllTimeUS != 0;
 }
 
+SaveWriter* chosenWriter = nullptr;
+
 } // namespace
 
+void PlayerManager::WriteThrough(SaveWriter* writer) {
+    chosenWriter = writer;
+}
+
+PlayerManager::PlayerManager() : m_writer(chosenWriter ? chosenWriter : &m_onCaller) {}
+
 PlayerManager::~PlayerManager() {
+    FinishWrites();
     if (m_started) SaveFiles::LetGoOfFolder();
 }
 
@@ -74,9 +83,11 @@ void PlayerManager::Start() {
     Application::SetTargetFrameRate(60);
 
     // 4. Whatever waits to be written reaches the disk when the game is paused or closed.
+    //    A process that ends after it loses nothing that waited for the writer.
     Application::AfterPauseOrQuit().Connect(*this, [this] {
         RetryWrites();
         Save();
+        FinishWrites();
     });
 }
 
@@ -186,6 +197,7 @@ void PlayerManager::Update() {
         Data.clockBootTicks = Device::SinceBootMilliseconds() * Ticks::PER_MILLISECOND;
     }
 
+    TakeResults();
     if (saveFlag && (!m_inMoment || m_momentOver || Time::SinceStart() - m_waitingSince >= m_longestMoment)) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();
 }
@@ -211,21 +223,41 @@ void PlayerManager::HoldBack(const std::string& filename) {
 }
 
 void PlayerManager::Write(std::vector<SaveFiles::File> group) {
-    // The save layer reports a failure; a newer text of a group that failed replaces the one waiting for a retry.
-    const bool failedBefore =
-        std::erase_if(m_unwritten, [&group](const auto& older) { return older.front().name == group.front().name; });
-    if (SaveFiles::Write(group)) return;
-    if (!failedBefore) m_retryCountdown = RETRY_DELAY;
-    m_unwritten.push_back(std::move(group));
+    m_writing[group.front().name] = ++m_tickets;
+    m_writer->Submit(std::move(group), m_tickets);
+    TakeResults();
+}
+
+void PlayerManager::TakeResults() {
+    for (SaveWriter::Result& result : m_writer->TakeResults()) {
+        m_failure = result.failure;
+        // A newer text of the group is on its way, and only its result counts.
+        const auto writing = m_writing.find(result.group.front().name);
+        if (writing == m_writing.end() || writing->second != result.ticket) continue;
+        m_writing.erase(writing);
+        // The save layer reports a failure; a newer text of a group that failed replaces the one waiting for a retry.
+        const bool failedBefore = std::erase_if(
+            m_unwritten, [&result](const auto& older) { return older.front().name == result.group.front().name; });
+        if (result.written) continue;
+        if (!failedBefore) m_retryCountdown = RETRY_DELAY;
+        m_unwritten.push_back(std::move(result.group));
+    }
+}
+
+void PlayerManager::FinishWrites() {
+    m_writer->Finish();
+    TakeResults();
 }
 
 std::optional<int> PlayerManager::WriteFailure() const {
     if (m_unwritten.empty()) return {};
-    return SaveFiles::WriteFailure().value_or(EIO);
+    return m_failure.value_or(EIO);
 }
 
 void PlayerManager::RetryWrites() {
-    std::erase_if(m_unwritten, [](const auto& group) { return SaveFiles::Write(group); });
+    // A group that the writer has a newer text of waits for that one's result.
+    for (std::vector<SaveFiles::File>& group : std::vector(m_unwritten))
+        if (!m_writing.contains(group.front().name)) Write(std::move(group));
     m_retryCountdown = RETRY_DELAY;
 }
 

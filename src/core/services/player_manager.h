@@ -7,9 +7,11 @@
 #include "core/records/poker_player_data.h"
 #include "core/records/roulette_player_data.h"
 #include "core/saves/save_files.h"
+#include "core/saves/save_writer.h"
 #include "core/services/singleton.h"
 #include "engine/scene/time.h"
 
+#include <map>
 #include <set>
 
 namespace Quorvel::Casino {
@@ -42,8 +44,16 @@ public:
     void Save();
     /// How many saves this run made, refused ones apart.
     int Saves() const { return m_saves; }
-    /// True while a change waits for a save, or a failed write for its retry.
-    bool SavePending() const { return saveFlag || !m_unwritten.empty(); }
+    /// True while a change waits for a save, a save for the writer to put it on the disk, or a failed write for its
+    /// retry.
+    bool SavePending() const { return saveFlag || !m_writing.empty() || !m_unwritten.empty(); }
+    /// Waits for the writer to put on the disk every save handed to it so far.
+    void FinishWrites();
+
+    /// The writer that puts the saves of the player managers made from now on on the disk, which must outlast them;
+    /// none for the thread that asks for the save, before the frame goes on. The game's own window writes on a thread
+    /// of its own; the driver and the tests write on theirs, so that a kill finds each frame's saves done.
+    static void WriteThrough(SaveWriter* writer);
 
     /// From now on the requests wait for the end of the moment of play that they belong to, such as the chips laid
     /// and the spin until its number is known, so that its steps reach the disk in one save. None waits longer than
@@ -76,6 +86,8 @@ public:
     /// not written for the rest of the run, as it may hold more than `data` does.
     template <SavedRecord T>
     static bool LoadGameDataLocal(T& data, const std::string& filename) {
+        // What the writer holds may be this file's newest text.
+        if (PlayerManager* manager = Instance()) manager->FinishWrites();
         const SaveFiles::Outcome outcome = SaveFiles::Load(filename, data);
         if (outcome == SaveFiles::Outcome::Unreadable) HoldBack(filename);
         return outcome == SaveFiles::Outcome::Loaded;
@@ -97,6 +109,7 @@ public:
     /// first failed write until everything that waits has been written.
     std::optional<int> WriteFailure() const;
 
+    PlayerManager();
     ~PlayerManager() override;
 
 private:
@@ -115,6 +128,8 @@ private:
     static void WriteLocal(SaveFiles::File file);
     static void HoldBack(const std::string& filename);
     void Write(std::vector<SaveFiles::File> group);
+    /// Takes in how the writer's writes went.
+    void TakeResults();
     void RetryWrites();
 
     bool saveFlag = false;
@@ -123,7 +138,15 @@ private:
     bool m_momentOver = false;
     double m_longestMoment = 0;
     double m_waitingSince = 0;
+    SaveWriterOnCaller m_onCaller;
+    SaveWriter* m_writer;
+    /// The last ticket of each group handed to the writer, by its first file, until the writer is done with it.
+    std::map<std::string, std::uint64_t> m_writing;
+    std::uint64_t m_tickets = 0;
+    /// The groups whose last write failed, by age, which are tried again.
     std::vector<std::vector<SaveFiles::File>> m_unwritten;
+    /// Why the last write failed, as the writer saw it.
+    std::optional<int> m_failure;
     std::vector<UnreadableFile> m_unreadable;
     std::set<std::string> m_heldBack;
     bool m_openElsewhere = false;
