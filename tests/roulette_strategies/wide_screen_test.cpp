@@ -148,12 +148,15 @@ protected:
     SequenceStripShapes() : RouletteTest(GetParam()) {}
 
     /// The strip of a Labouchère run opened whole, in its widest layout: the dots between two values at either end.
+    /// The run starts from the menu, as a player starts it, so the table is covered as in play.
     RouletteStrategies::StrategiesController& OpenStrip() {
         SetChips(The::Data(), 100'000'000);
         Open();
         RouletteStrategies::StrategiesController& strategies =
             *m_scene->Top().FindInChildren<RouletteStrategies::StrategiesController>();
         strategies.Owner().SetActive(true);
+        strategies.OpenStrategiesMenu();
+        Run(1.5f);
         strategies.PlayStrategy(StrategiesDefs::STRATEGY_LABOUCHERE);
         EXPECT_TRUE(RunUntil([] { return The::RouletteData().strategyActive; }, 3));
         Run(0.6f);

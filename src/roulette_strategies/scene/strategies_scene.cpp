@@ -289,6 +289,9 @@ void BuildSequenceStrip(StrategiesController& strategies, Object& root) {
     constexpr float HEIGHT = 64;
     constexpr float RISE = BOTTOM_BAR_HEIGHT / 2 + PLATE.y / 2 - 22;
     Object& holder = AddGroup(*strategies.panel->contentStrategy, "SequencePreview", {-14, RISE}, PLATE);
+    // Over the cover that keeps taps off the table during a run, whose area it stands in, and under the run's
+    // overlays and bubbles.
+    holder.Add<Canvas>(SortingOrder::ROULETTE + 19, true);
     strategies.panel->sequencePreview = holder;
     // It lies on the felt, so it takes the rimmed night plate of the bars rather than a dialog's inner one.
     Object& plate = AddPanel(holder, "Plate", {0, 0}, PLATE, "kit/panel").Owner();
@@ -374,7 +377,11 @@ void BuildStrategies(Object& canvas, Roulette::RouletteController& game, Roulett
     strategies.bubbles = bubbles;
     bubbles.roulette = roulette;
 
+    // The cover keeps the table's fields from taps while a run plays. It draws nothing, so it lies in a layer of its
+    // own under the run's others, and the run's strip, which stands on the band of the table above the bar, lies
+    // over it (see BuildSequenceStrip): its info button is hit over its whole height.
     Image& tableCover = AddBlocker(root, "TableOverlay", CLEAR);
+    tableCover.Owner().Add<Canvas>(SortingOrder::ROULETTE + 18, true);
     tableCover.Owner()
         .Stretch({0, 0})
         .SetSizeDelta({0, -(TOP_BAR_HEIGHT + BOTTOM_BAR_HEIGHT)})
