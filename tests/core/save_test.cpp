@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
+#include "support/save_disk.h"
 #include "support/time_zone.h"
 
 #include <cerrno>
@@ -40,14 +41,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const std::string PLAYER = "playerKWT.dat", PREFERENCES = "preferencesKWT.dat", ROULETTE = "rouletteKWT.dat";
+using namespace SaveNames;
 
 /// Counts the steps of a save and fails those that `fails` picks, leaving half a file behind as a full disk would.
-class FaultyDisk : public Platform::FileSystem {
+class FaultyDisk : public SaveDisk {
 public:
-    FaultyDisk() { SaveFiles::UseFileSystem(this); }
-    ~FaultyDisk() override { SaveFiles::UseFileSystem(nullptr); }
-
     std::function<bool(const fs::path&)> fails = [](const fs::path&) { return false; };
     /// Files whose reading fails as a bad disk's would.
     std::function<bool(const fs::path&)> unreadable = [](const fs::path&) { return false; };

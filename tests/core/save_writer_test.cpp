@@ -2,9 +2,9 @@
 #include "core/flow/master_controller.h"
 #include "core/saves/save_writer.h"
 #include "engine/scene/application.h"
-#include "platform/file_system.h"
 #include "support/balances.h"
 #include "support/game_fixture.h"
+#include "support/save_disk.h"
 
 #include <cerrno>
 #include <chrono>
@@ -21,15 +21,12 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-const std::string PLAYER = "playerKWT.dat", PREFERENCES = "preferencesKWT.dat", ROULETTE = "rouletteKWT.dat";
+using namespace SaveNames;
 
 /// A disk whose writes wait for the test to let them through (or for a while, so that a writer that waits for it on
 /// the frame's thread fails the test rather than hang it), and that notes every file that lands, with its text.
-class HeldDisk : public Platform::FileSystem {
+class HeldDisk : public SaveDisk {
 public:
-    HeldDisk() { SaveFiles::UseFileSystem(this); }
-    ~HeldDisk() override { SaveFiles::UseFileSystem(nullptr); }
-
     void Hold() {
         const std::lock_guard lock(m_mutex);
         m_held = true;

@@ -1,24 +1,20 @@
 #pragma once
 
-#include "core/saves/save_files.h"
-#include "platform/file_system.h"
+#include "support/save_disk.h"
 
 #include <filesystem>
 
 namespace Quorvel::Casino {
 
 /// Counts what the saves put on the disk while it lives: the bytes written, and the saves of the player's files.
-class CountingDisk : public Platform::FileSystem {
+class CountingDisk : public SaveDisk {
 public:
-    CountingDisk() { SaveFiles::UseFileSystem(this); }
-    ~CountingDisk() override { SaveFiles::UseFileSystem(nullptr); }
-
     bool Write(const std::filesystem::path& file, std::string_view text, bool flush) override {
         bytes += text.size();
         return FileSystem::Write(file, text, flush);
     }
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        if (to.filename() == "playerKWT.dat") ++saves;
+        if (to.filename() == SaveNames::PLAYER) ++saves;
         return FileSystem::Rename(from, to);
     }
 
