@@ -81,5 +81,15 @@ play XDG_DATA_HOME="${shipped%/*}" && fail "the game started with its saves amon
 grep -q 'cannot run: the folder for its saves, .* lies among its own files' "$work/game.log" ||
     fail "the game did not say why it did not start: $(tail -1 "$work/game.log")"
 [[ $(files_in "$prefix") == "$before" ]] || fail "the game wrote among its files"
-rm "$work/game.log"
-echo "An install into the saves' folder, and a start with the saves among the game's files, were refused, and said why."
+# The game staged for a package in what is then taken for the saves' folder: the install, which cannot know where it
+# will be played, goes ahead, and the start is refused.
+staged="$work/staged/quorvel-casino"
+DESTDIR="$staged" cmake --install "$build" --prefix /opt/casino >"$work/staged.log" 2>&1 || fail "a staged install failed"
+before=$(files_in "$staged")
+prefix="$staged/opt/casino" play XDG_DATA_HOME="$work/staged" && fail "the game started in the folder of its saves"
+grep -q 'cannot run: its own files lie in the folder for its saves' "$work/game.log" ||
+    fail "the game in its saves' folder did not say why it did not start: $(tail -1 "$work/game.log")"
+[[ $(files_in "$staged") == "$before" ]] || fail "the game wrote in its saves' folder, among its files"
+rm "$work"/*.log
+echo "An install into the saves' folder, and a start with the saves among the game's files or the game in the saves'" \
+    "folder, were refused, and said why."
