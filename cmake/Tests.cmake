@@ -114,7 +114,8 @@ endforeach()
 
 # The set-up's words on a first run, and the installed game, whose files and saves are never removed together.
 add_test(NAME install.packages_quiet COMMAND ${CMAKE_SOURCE_DIR}/tests/install/packages_quiet.sh)
-add_test(NAME install.apart_from_saves COMMAND ${CMAKE_SOURCE_DIR}/tests/install/apart_from_saves.sh ${CMAKE_BINARY_DIR})
+add_test(NAME install.apart_from_saves
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/apart_from_saves.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install.packages_quiet install.apart_from_saves PROPERTIES LABELS install TIMEOUT 600)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)

@@ -68,10 +68,12 @@ echo 'expect-save playerKWT.dat /total 250000' | drive "$saves" ||
     fail "the game did not start afresh: $(tail -1 "$work/drive.log")"
 held=$(comm -12 <(files_in "$shipped" | grep -v '^\.$') <(files_in "$saves"))
 [[ -z $held ]] || fail "the saves' folder holds the game's files: $(head -3 <<<"$held")"
-echo "With its saves removed, the installed game started afresh at 250 000, and the saves' folder holds none of its files."
+echo "With its saves removed, the installed game started afresh at 250 000, and the saves' folder holds none of its" \
+    "files."
 
 # A prefix in the saves' folder, as a player who takes the game's folder for it would give.
-cmake --install "$build" --prefix "$saves/opt" >"$work/refused.log" 2>&1 && fail "an install into the saves' folder went ahead"
+cmake --install "$build" --prefix "$saves/opt" >"$work/refused.log" 2>&1 &&
+    fail "an install into the saves' folder went ahead"
 tr -s ' \n' ' ' <"$work/refused.log" | grep -q 'removing the saves to start afresh would remove the game' ||
     fail "the refused install did not say why: $(tail -3 "$work/refused.log")"
 [[ ! -e $saves/opt/bin ]] || fail "the refused install copied the game"
@@ -84,7 +86,8 @@ grep -q 'cannot run: the folder for its saves, .* lies among its own files' "$wo
 # The game staged for a package in what is then taken for the saves' folder: the install, which cannot know where it
 # will be played, goes ahead, and the start is refused.
 staged="$work/staged/quorvel-casino"
-DESTDIR="$staged" cmake --install "$build" --prefix /opt/casino >"$work/staged.log" 2>&1 || fail "a staged install failed"
+DESTDIR="$staged" cmake --install "$build" --prefix /opt/casino >"$work/staged.log" 2>&1 ||
+    fail "a staged install failed"
 before=$(files_in "$staged")
 prefix="$staged/opt/casino" play XDG_DATA_HOME="$work/staged" && fail "the game started in the folder of its saves"
 grep -q 'cannot run: its own files lie in the folder for its saves' "$work/game.log" ||

@@ -50,7 +50,8 @@ set_up installed
 grep -q '^Installing libsdl2-dev' <<<"$output" || fail "it does not say what it installs"
 [[ $output == *"$log"* ]] || fail "it does not name its log"
 [[ $output != *debconf* && $output != *Get:* ]] || fail "apt's words reached the terminal"
-grep -q 'Setting up libsdl2-dev' "$log" 2>/dev/null && grep -q debconf "$log" || fail "the log does not hold apt's words"
+grep -q 'Setting up libsdl2-dev' "$log" 2>/dev/null && grep -q debconf "$log" ||
+    fail "the log does not hold apt's words"
 
 set_up failing APT_FAILS=1
 [ "$status" != 0 ] || fail "exit status 0 where the installation failed"
