@@ -80,7 +80,7 @@ tr -s ' \n' ' ' <"$work/refused.log" | grep -q 'removing the saves to start afre
 # The saves' folder among the game's files, from an XDG_DATA_HOME that names the folder they are installed in.
 before=$(files_in "$prefix")
 play XDG_DATA_HOME="${shipped%/*}" && fail "the game started with its saves among its files"
-grep -q 'cannot run: the folder for its saves, .* lies among its own files' "$work/game.log" ||
+grep -q 'cannot run: the folder for its saves, .* lies in the folder of its own files' "$work/game.log" ||
     fail "the game did not say why it did not start: $(tail -1 "$work/game.log")"
 [[ $(files_in "$prefix") == "$before" ]] || fail "the game wrote among its files"
 # The game staged for a package in what is then taken for the saves' folder: the install, which cannot know where it

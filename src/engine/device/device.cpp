@@ -59,10 +59,10 @@ std::optional<std::string> SavesAmongGameFiles() {
     const std::filesystem::path& files = Platform::ShippedFolder();
     const std::filesystem::path& program = Platform::ProgramFolder();
     if (LiesIn(saves, files))
-        return "the folder for its saves, " + saves.string() + ", lies among its own files in " + files.string() +
-               ", and would go with them";
+        return "the folder for its saves, " + saves.string() + ", lies in the folder of its own files, " +
+               files.string() + ", and would be removed with the game";
     if (LiesIn(files, saves) || LiesIn(program, saves))
-        return "its own files lie in the folder for its saves, " + saves.string() + ", and would go with them";
+        return "its own files lie in the folder for its saves, " + saves.string() + ", and would be removed with them";
     return std::nullopt;
 }
 
