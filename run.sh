@@ -1,6 +1,6 @@
 #!/bin/bash
-# Installs what is missing, builds the game and opens it. The set-up says nothing unless it fails, and the build only
-# what it builds.
+# Installs what is missing, builds the game and opens it. The set-up says only what it installs, in a line, unless it
+# fails, and the build only what it builds.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 

@@ -4,7 +4,7 @@
 #   bench/sound_levels.sh [BUILD_FOLDER]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
-sounds="$(readlink -f "${1:-$here/../build}")/share/quorvel-casino/sounds"
+sounds="$(readlink -f "${1:-$here/../build}")/share/games/quorvel-casino/sounds"
 cd "$sounds"
 for clip in */*.wav; do
     sox "$clip" -n stats 2>&1 | awk -v name="${clip%.wav}" \

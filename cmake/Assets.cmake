@@ -1,5 +1,7 @@
-# The target `assets` fills build/share/quorvel-casino, where the programs in build/bin look for their files.
-set(SHIPPED_DIR ${CMAKE_BINARY_DIR}/share/quorvel-casino)
+# The target `assets` fills build/share/games/quorvel-casino, where the programs in build/bin look for their files, as
+# the installed game does in <prefix>/share/games/quorvel-casino: a folder of its own, apart from the saves in
+# $XDG_DATA_HOME/quorvel-casino.
+set(SHIPPED_DIR ${CMAKE_BINARY_DIR}/share/games/quorvel-casino)
 set(LEDGER_DIR ${CMAKE_BINARY_DIR}/baked)
 
 find_package(Threads REQUIRED)
@@ -68,7 +70,29 @@ add_custom_target(sounds COMMAND bake-sounds ${CMAKE_SOURCE_DIR} ${SHIPPED_DIR}/
 add_custom_target(assets ALL DEPENDS ${LEDGER_DIR}/data.copied ${LEDGER_DIR}/skeletons.copied)
 add_dependencies(assets art sounds)
 
-install(DIRECTORY ${SHIPPED_DIR} DESTINATION share)
+# The saves and the game's files are never to be removed together. An install whose prefix would put the game in the
+# installing player's folder for the saves, or the saves among the game's files, is refused before it copies a thing;
+# the game itself refuses to start on such a pair of folders, whatever its XDG_DATA_HOME at the time.
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "")
+        set(saves "$ENV{XDG_DATA_HOME}")
+        if(NOT IS_ABSOLUTE "${saves}")
+            set(saves "$ENV{HOME}/.local/share")
+        endif()
+        file(REAL_PATH "${saves}/quorvel-casino" saves)
+        file(REAL_PATH "${CMAKE_INSTALL_PREFIX}" prefix)
+        foreach(installed "${prefix}/bin" "${prefix}/share/games/quorvel-casino")
+            cmake_path(IS_PREFIX saves "${installed}" NORMALIZE game_in_saves)
+            cmake_path(IS_PREFIX installed "${saves}" NORMALIZE saves_in_game)
+            if(game_in_saves OR saves_in_game)
+                message(FATAL_ERROR "Quorvel Casino is not installed with the prefix ${CMAKE_INSTALL_PREFIX}: "
+                        "${installed} and the folder of the saves, ${saves}, would lie one in the other, and removing "
+                        "the saves to start afresh would remove the game. Choose another prefix, such as ~/.local.")
+            endif()
+        endforeach()
+    endif()
+]])
+install(DIRECTORY ${SHIPPED_DIR} DESTINATION share/games)
 if(TARGET quorvel-casino)
     add_dependencies(quorvel-casino assets)
     install(TARGETS quorvel-casino DESTINATION bin)

@@ -112,6 +112,12 @@ foreach(name packages_without_sudo packages_sudo_refused)
     set_tests_properties(core.${name} PROPERTIES LABELS core SKIP_RETURN_CODE 77)
 endforeach()
 
+# The set-up's words on a first run, and the installed game, whose files and saves are never removed together.
+add_test(NAME install.packages_quiet COMMAND ${CMAKE_SOURCE_DIR}/tests/install/packages_quiet.sh)
+add_test(NAME install.apart_from_saves
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/apart_from_saves.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install.packages_quiet install.apart_from_saves PROPERTIES LABELS install TIMEOUT 600)
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
     add_executable(casino-bench ${bench_sources})

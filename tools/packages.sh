@@ -14,8 +14,8 @@ packages=(
     libdecor-0-0 libdecor-0-plugin-1-cairo
     # Pictures and fonts
     fontconfig fonts-droid-fallback fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
-    # Tests and benchmarks, and the contact sheets of the screenshots
-    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev procps
+    # Tests and benchmarks, the contact sheets of the screenshots, the sounds' levels and the driver's timings
+    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev procps sox time
     "$@"
 )
 
@@ -50,9 +50,19 @@ if ((EUID != 0)); then
     fi
 fi
 
-echo "Installing ${missing[*]}"
+# Apt's words are kept in a log, and shown only when the installation fails. The log lies in the game's cache folder,
+# or in a temporary file where that cannot be written.
+cache="${XDG_CACHE_HOME:-}"
+[[ $cache == /* ]] || cache="${HOME:-/tmp}/.cache"
+log="$cache/quorvel-casino/packages.log"
+{ mkdir -p "${log%/*}" && : >"$log"; } 2>/dev/null || log="$(mktemp -t quorvel-casino-packages-XXXXXX.log)"
+echo "Installing ${missing[*]} (apt's words go to $log)"
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 --quiet)
 ((EUID == 0)) || apt=(sudo "${apt[@]}")
 # One unreachable source need not stop us; if it matters, the installation says so.
-"${apt[@]}" update || true
-"${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
+if ! { "${apt[@]}" update || true; "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"; } >"$log" 2>&1
+then
+    cat "$log" >&2
+    echo "Installing ${missing[*]} failed: apt's words are above, and kept in $log" >&2
+    exit 1
+fi

@@ -43,9 +43,13 @@ int main() try {
     Casino::Log::LOG_ENABLED = AsksForLog();
     const bool timings = AsksForTimings();
     if (timings) std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // 1. Without its shipped files the game cannot draw a thing, so it says where it looked and stops.
+    // 1. Without its shipped files the game cannot draw a thing, so it says where it looked and stops. It stops too
+    //    where its saves and its files would be removed together, before it writes a thing: installed elsewhere, or
+    //    with XDG_DATA_HOME set elsewhere, it plays.
     if (!Device::ReadShipped("art/index.txt"))
         throw std::runtime_error("the game's files are missing from " + Device::ShippedPath("").string());
+    if (const auto clash = Device::SavesAmongGameFiles())
+        throw std::runtime_error(*clash + ". Install it with another prefix, or set XDG_DATA_HOME to another folder.");
 
     // 2. The window opens in the desktop's shape and the screens are laid out for the shape it opened at. One frame a
     //    turn, paced to the target rate; a minimised window only waits for events.

@@ -32,11 +32,16 @@ std::filesystem::path UserDataFolder() {
     return (base && *base == '/' ? std::filesystem::path(base) : HomeFolder() / ".local/share") / FOLDER_NAME;
 }
 
-const std::filesystem::path& ShippedFolder() {
+const std::filesystem::path& ProgramFolder() {
     static const std::filesystem::path folder = [] {
         const SdlMemory<char> base(SDL_GetBasePath(), SDL_free);
-        return (std::filesystem::path(base ? base.get() : ".") / "../share" / FOLDER_NAME).lexically_normal();
+        return std::filesystem::path(base ? base.get() : ".").lexically_normal();
     }();
+    return folder;
+}
+
+const std::filesystem::path& ShippedFolder() {
+    static const std::filesystem::path folder = (ProgramFolder() / "../share/games" / FOLDER_NAME).lexically_normal();
     return folder;
 }
 

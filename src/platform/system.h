@@ -11,7 +11,9 @@ namespace Quorvel::Platform {
 std::filesystem::path HomeFolder();
 /// The game's folder under `XDG_DATA_HOME`, which may not exist yet.
 std::filesystem::path UserDataFolder();
-/// "../share/quorvel-casino", seen from the running program.
+/// The folder of the running program.
+const std::filesystem::path& ProgramFolder();
+/// "../share/games/quorvel-casino", seen from the running program: a folder of the game's own, apart from the saves.
 const std::filesystem::path& ShippedFolder();
 
 int UtcOffsetSeconds(std::int64_t utcSeconds);

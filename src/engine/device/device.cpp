@@ -37,6 +37,35 @@ std::optional<std::string> ReadShipped(std::string_view relative) {
     return std::move(bytes).str();
 }
 
+namespace {
+
+/// Whether the one folder is the other or lies in it, their links followed as far as they exist.
+bool LiesIn(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    const auto tidy = [](const std::filesystem::path& path) {
+        std::error_code error;
+        std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+        real = (error ? path : real).lexically_normal();
+        return real.has_filename() ? real : real.parent_path();
+    };
+    const std::filesystem::path rest = tidy(inner).lexically_relative(tidy(outer));
+    return !rest.empty() && *rest.begin() != "..";
+}
+
+} // namespace
+
+std::optional<std::string> SavesAmongGameFiles() {
+    if (Simulated()) return std::nullopt;
+    const std::filesystem::path saves = Platform::UserDataFolder();
+    const std::filesystem::path& files = Platform::ShippedFolder();
+    const std::filesystem::path& program = Platform::ProgramFolder();
+    if (LiesIn(saves, files))
+        return "the folder for its saves, " + saves.string() + ", lies in the folder of its own files, " +
+               files.string() + ", and would be removed with the game";
+    if (LiesIn(files, saves) || LiesIn(program, saves))
+        return "its own files lie in the folder for its saves, " + saves.string() + ", and would be removed with them";
+    return std::nullopt;
+}
+
 std::int64_t UtcMilliseconds() {
     using namespace std::chrono;
     if (Simulated()) return Simulated()->utcMillisecondsAtStart + std::llround(Time::SinceStart() * 1000);

@@ -14,6 +14,9 @@ std::filesystem::path DataFolder();
 /// A shipped file, such as "data/settings.json".
 std::filesystem::path ShippedPath(std::string_view relative);
 std::optional<std::string> ReadShipped(std::string_view relative);
+/// Where the saves' folder and the game's own files lie one in the other, so that removing the saves to start afresh
+/// would remove the game, or removing the game the saves: what it is, in words. Nothing when they lie apart.
+std::optional<std::string> SavesAmongGameFiles();
 
 std::int64_t UtcMilliseconds();
 /// Local time less UTC at that instant, in seconds.
