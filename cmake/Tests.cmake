@@ -112,6 +112,16 @@ foreach(name packages_without_sudo packages_sudo_refused)
     set_tests_properties(core.${name} PROPERTIES LABELS core SKIP_RETURN_CODE 77)
 endforeach()
 
+# The save bench's reader of strace, on a trace whose calls the threads split in two; skipped where there is no
+# python3, which the bench itself installs.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    add_test(NAME bench.spin_saves COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/bench/spin_saves_test.py)
+else()
+    add_test(NAME bench.spin_saves COMMAND sh -c "echo 'python3 is not installed'; exit 77")
+endif()
+set_tests_properties(bench.spin_saves PROPERTIES LABELS bench SKIP_RETURN_CODE 77)
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
     add_executable(casino-bench ${bench_sources})
