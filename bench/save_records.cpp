@@ -4,13 +4,22 @@
 #include "engine/scene/engine.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace Quorvel::Casino {
 namespace {
 
 /// All three files, with that many chips on the table and in the last bet. A simulated device does not flush.
 void SaveAllRecords(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "casino-bench-save";
+    // A folder of this run's own, so that two runs side by side never save over each other.
+    std::string made = (std::filesystem::temp_directory_path() / "casino-bench-save-XXXXXX").string();
+    if (!mkdtemp(made.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path folder = made;
     Device::Simulated() = Device::Simulation{.dataFolder = folder};
     const Engine engine;
     const auto manager = std::make_unique<PlayerManager>();

@@ -11,9 +11,11 @@
 # check keeps them out. The C++ library's own headers, <csignal> among them, are everyone's.
 #
 # With TESTS_DOOR, fails if a file under src/ defines the class of that name: the tests' own door to what only the
-# save files write, befriended by name and defined in a header under tests/support/ that src/ cannot include.
+# save files write, befriended by name and defined in a header under tests/support/. The tests' folder is not on the
+# game's include path, but a path that climbs there reaches it, so this also fails on an include (or a macro that an
+# include may take) whose path leads out of src/ with "..", or names a tests/ folder.
 #
-# Both print how many they refused, which the test of the check itself reads.
+# Each prints how many it refused, which the test of the check itself reads.
 #
 # STAMP is written when every check passes, so that the build runs them again only after a source changes.
 cmake_policy(VERSION 3.25)
@@ -72,13 +74,18 @@ if(PLATFORM)
                  "includes a system header, which only src/${PLATFORM}/ may" ${PLATFORM} refused)
 endif()
 set(doors 0)
+set(climbs 0)
 if(TESTS_DOOR)
     # A declaration, "struct TestRecords;", opens nothing; a definition would.
     refuse_lines("(struct|class)[ \t]+([A-Za-z_:]*::)?${TESTS_DOOR}[ \t]*([^; \t]|$)"
                  "defines ${TESTS_DOOR}, the tests' own door" "" doors)
+    # The path in <> or "", of an include or of a macro's value: one that climbs, or names tests/ as a folder.
+    refuse_lines("^[ \t]*#[ \t]*(include|define[ \t]+[A-Za-z_0-9]+)[ \t]*[<\"]([^>\"]*/)?(\\.\\.|tests)/"
+                 "includes by a path that climbs or leads into tests/" "" climbs)
 endif()
-if(refused GREATER 0 OR doors GREATER 0)
-    message(FATAL_ERROR "Refused ${refused} system headers and ${doors} tests' doors.")
+if(refused GREATER 0 OR doors GREATER 0 OR climbs GREATER 0)
+    message(FATAL_ERROR
+            "Refused ${refused} system headers, ${doors} tests' doors and ${climbs} climbing includes.")
 endif()
 
 if(STAMP)

@@ -47,13 +47,13 @@ add_test(NAME roulette.layers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_D
                                       ${CMAKE_SOURCE_DIR}/cmake/LayerOrder.cmake)
 set_tests_properties(roulette.layers PROPERTIES LABELS roulette)
 # The check of system headers and of the tests' door, on a tree of its own that plants one system header of each kind
-# outside src/platform/ and a definition of the door, beside what any layer may include: it must refuse the planted
-# ones, all of them and nothing else.
+# outside src/platform/, a definition of the door and includes that climb to it, beside what any layer may include: it
+# must refuse the planted ones, all of them and nothing else.
 add_test(NAME core.system_headers COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/tests/core/refused/system_headers
                                           -DPLATFORM=platform -DTESTS_DOOR=TestRecords -P
                                           ${CMAKE_SOURCE_DIR}/cmake/LayerOrder.cmake)
 set_tests_properties(core.system_headers PROPERTIES LABELS core PASS_REGULAR_EXPRESSION
-                                                    "Refused 14 system headers and 1 tests' doors\\.")
+                                                    "Refused 14 system headers, 1 tests' doors and 3 climbing includes\\.")
 
 # What the build must refuse, tried with the flags that the game is built with (cmake/RefusedBuilds.cmake).
 set(refused_flags "-I$<JOIN:$<TARGET_PROPERTY:app,INCLUDE_DIRECTORIES>,|-I>|-D$<JOIN:$<TARGET_PROPERTY:app,COMPILE_DEFINITIONS>,|-D>|$<JOIN:$<TARGET_PROPERTY:app,COMPILE_OPTIONS>,|>|-std=c++20")
@@ -117,6 +117,16 @@ add_test(NAME install.packages_quiet COMMAND ${CMAKE_SOURCE_DIR}/tests/install/p
 add_test(NAME install.apart_from_saves
          COMMAND ${CMAKE_SOURCE_DIR}/tests/install/apart_from_saves.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install.packages_quiet install.apart_from_saves PROPERTIES LABELS install TIMEOUT 600)
+
+# The save bench's reader of strace, on a trace whose calls the threads split in two; skipped where there is no
+# python3, which the set-up installs on Debian.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    add_test(NAME bench.spin_saves COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/bench/spin_saves_test.py)
+else()
+    add_test(NAME bench.spin_saves COMMAND sh -c "echo 'python3 is not installed'; exit 77")
+endif()
+set_tests_properties(bench.spin_saves PROPERTIES LABELS bench SKIP_RETURN_CODE 77)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)

@@ -14,8 +14,9 @@ packages=(
     libdecor-0-0 libdecor-0-plugin-1-cairo
     # Pictures and fonts
     fontconfig fonts-droid-fallback fonts-roboto-slab fonts-roboto-unhinted librsvg2-bin
-    # Tests and benchmarks, the contact sheets of the screenshots, the sounds' levels and the driver's timings
-    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev procps sox time
+    # Tests and benchmarks (the clock monkey and the save bench are Python), the contact sheets of the screenshots,
+    # the sounds' levels and the driver's timings
+    imagemagick libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev procps python3 sox time
     "$@"
 )
 

@@ -9,6 +9,7 @@
 #include "drive/session.h"
 #include "slots/rules/slot_save_data.h"
 #include "support/balances.h"
+#include "support/scratch_folder.h"
 
 #include <chrono>
 #include <csignal>
@@ -362,12 +363,21 @@ Worker StartWorker(const Member& member, const Outcome& unchanged, const fs::pat
     std::fflush(nullptr);
     Worker worker{.pid = fork()};
     if (worker.pid == 0) {
+        // The worker is a copy of the whole test program: whatever it meets, it ends here and never returns into the
+        // runner, which would go on with the rest of the suite in it.
         close(ends[0]);
         FILE* out = fdopen(ends[1], "w");
-        for (const std::string& fault : Sweep(member, unchanged, folder, out)) fmt::print(out, "fault {}\n", fault);
-        fmt::print(out, "done\n");
+        try {
+            for (const std::string& fault : Sweep(member, unchanged, folder, out)) fmt::print(out, "fault {}\n", fault);
+            fmt::print(out, "done\n");
+        } catch (const std::exception& error) {
+            fmt::print(out, "fault {}: {}\n", member.name, error.what());
+        } catch (...) {
+            fmt::print(out, "fault {}: an exception of no known type\n", member.name);
+        }
         std::fclose(out);
-        fs::remove_all(folder);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
         _exit(0);
     }
     close(ends[1]);
@@ -379,7 +389,7 @@ Worker StartWorker(const Member& member, const Outcome& unchanged, const fs::pat
 // abort or a hang costs only the rest of that member's values, and names the one that it was trying.
 TEST(SaveMembers, NoValueStopsTheGameOrChangesTheChipsBeyondItsMeaning) {
     const std::vector<Member> members = AllMembers();
-    const fs::path root = fs::current_path() / "save_members";
+    const ScratchFolder root("save-members");
     const Outcome unchanged = Play({}, root / "unchanged", true);
     ASSERT_EQ(unchanged.stopped, "");
     ASSERT_EQ(unchanged.total, START_TOTAL - STAKE);
@@ -421,7 +431,6 @@ TEST(SaveMembers, NoValueStopsTheGameOrChangesTheChipsBeyondItsMeaning) {
         }
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
-    fs::remove_all(root);
 }
 
 } // namespace

@@ -119,10 +119,15 @@ public:
         EXPECT_EQ(pipe(ready), 0);
         m_process = fork();
         if (m_process == 0) {
-            Platform::FolderLock lock;
-            const char kept = lock.Take(folder) ? 'y' : 'n';
-            if (write(ready[1], &kept, 1) != 1) _exit(1);
-            for (;;) pause();
+            // A copy of the test program, which ends here whatever it meets and never goes on in the runner.
+            try {
+                Platform::FolderLock lock;
+                const char kept = lock.Take(folder) ? 'y' : 'n';
+                if (write(ready[1], &kept, 1) != 1) _exit(1);
+                for (;;) pause();
+            } catch (...) {
+                _exit(1);
+            }
         }
         close(ready[1]);
         char kept = 'n';

@@ -4,11 +4,11 @@
 #include "kit/badge.h"
 #include "kit/dialog.h"
 #include "kit/gauges.h"
+#include "support/scratch_folder.h"
 
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace Quorvel::Casino {
 namespace {
@@ -47,12 +47,8 @@ void BuildGallery(Scene& scene) {
 
 TEST(Gallery, TheKitIsTappedDraggedAndPicturedThroughTheDriver) {
     // The pictures and the save files go into a folder of the test's own, gone when it ends.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("casino-gallery-{:x}", std::random_device()());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> removed(
-        &folder, [](const std::filesystem::path* gone) { std::filesystem::remove_all(*gone); });
+    const ScratchFolder scratch("casino-gallery");
+    const std::filesystem::path& folder = scratch.Path();
     Drive::Progress progress;
     Drive::Session session({.data = folder}, progress);
     const auto play = [&](const std::string& script) {

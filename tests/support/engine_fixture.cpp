@@ -5,14 +5,9 @@
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 
-#include <random>
-
 namespace Quorvel {
 
 EngineTest::EngineTest(Vec2 screenPixels) {
-    std::random_device entropy;
-    m_dataFolder = std::filesystem::temp_directory_path() / fmt::format("casino-test-{:x}{:x}", entropy(), entropy());
-    std::filesystem::create_directories(m_dataFolder);
     Device::Simulated() = Device::Simulation{.dataFolder = m_dataFolder};
     Random::Reseed(1);
     Console::SetSink([this](Console::Level level, const std::string& text) {
@@ -28,7 +23,6 @@ EngineTest::~EngineTest() {
     m_engine.reset();
     Console::SetSink({});
     Device::Simulated().reset();
-    std::filesystem::remove_all(m_dataFolder);
     for (const std::string& text : m_warnings) ADD_FAILURE() << "warning: " << text;
     for (const std::string& text : m_errors) ADD_FAILURE() << "error: " << text;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/console.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "support/scratch_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -30,7 +31,8 @@ protected:
     std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
 
-    std::filesystem::path m_dataFolder;
+    ScratchFolder m_scratch{"casino-test"};
+    std::filesystem::path m_dataFolder = m_scratch.Path();
     std::vector<std::string> m_lines;
     std::optional<Engine> m_engine;
 

@@ -15,6 +15,7 @@
 namespace Quorvel::Casino {
 
 class SaveKey;
+struct PlayerData;
 struct TestRecords;
 
 /// The names of the members that could not be taken as they were stored.
@@ -25,30 +26,36 @@ using MendedMembers = std::vector<std::string_view>;
 /// read; see `PlayerData`.
 template <class T>
 concept SavedRecord = requires { &T::Fields; };
+/// A record whose field list opens nothing that only the save files write.
+template <class T>
+concept OpenRecord = SavedRecord<T> && requires(T& record) { record.Fields(); };
 
-// The save files' own functions (core/saves/record_json.h), the only ones beside the tests' door that make a key.
-template <SavedRecord T>
+// The save files' own functions (core/saves/record_json.h). The templates serve the records whose list takes no key;
+// the general record's, in core/saves/player_record.cpp, are plain functions, the only ones beside the tests' door that
+// make a key.
+template <OpenRecord T>
 std::string SerializeGameData(T& record);
-template <SavedRecord T>
+template <OpenRecord T>
 std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record);
-template <SavedRecord T>
+template <OpenRecord T>
 void StartAfresh(T& record);
+std::string SerializeGameData(PlayerData& record);
+std::optional<MendedMembers> DeserializeGameData(std::string_view json, PlayerData& record);
+void StartAfresh(PlayerData& record);
 
 /// What opens the members that only the save files write: the general record's field list, through which they read
-/// and write its balances, and `PlayerData::ReplaceWith` take one. Only the functions above make one, and the tests'
-/// own door (`TestRecords`, in tests/support/balances.h, a header that no code of the game can include). It cannot be
-/// made from braces, copied, derived from or cast from bytes, so code that tries does not compile.
+/// and write its balances, and `PlayerData::ReplaceWith` take one. Only the general record's three functions above make
+/// one, and the tests' own door (`TestRecords`, in tests/support/balances.h, a header that no code of the game can
+/// include). No template is befriended, so a specialisation of one for a record of one's own opens nothing. A key
+/// cannot be made from braces, copied, derived from or cast from bytes, so code that tries does not compile.
 class SaveKey final {
 private:
     SaveKey() = default;
     SaveKey(const SaveKey&) {}
 
-    template <SavedRecord T>
-    friend std::string SerializeGameData(T& record);
-    template <SavedRecord T>
-    friend std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record);
-    template <SavedRecord T>
-    friend void StartAfresh(T& record);
+    friend std::string SerializeGameData(PlayerData& record);
+    friend std::optional<MendedMembers> DeserializeGameData(std::string_view json, PlayerData& record);
+    friend void StartAfresh(PlayerData& record);
     friend struct TestRecords;
 };
 

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace Quorvel::Casino {
 
@@ -17,25 +19,19 @@ std::optional<MendedMembers> ReadFields(std::string_view json, std::span<const S
 /// record, holds, and adds the names to `mended`, which it leaves in the order of the fields.
 void KeepMeaning(std::span<const SavedField> fields, std::span<const SavedField> defaults, MendedMembers& mended);
 
-template <SavedRecord T>
-std::string SerializeGameData(T& record) {
+/// What the save files' functions do with a record, whose field list `fieldsOf(record)` gives and which
+/// `putInPlace(record, other)` replaces; the templates below for the records whose list is open, and the general
+/// record's own functions with its key.
+namespace RecordText {
+
+template <class T, class FieldsOf>
+std::string Write(T& record, FieldsOf fieldsOf) {
     if constexpr (requires { record.BeforeSave(); }) record.BeforeSave();
-    if constexpr (requires { record.Fields(); })
-        return WriteFields(record.Fields());
-    else
-        return WriteFields(record.Fields(SaveKey()));
+    return WriteFields(fieldsOf(record));
 }
 
-/// Replaces the record by the one in the text, with defaults for all that it lacks. If the text is not a JSON
-/// object, gives none and leaves the record alone.
-template <SavedRecord T>
-std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record) {
-    const auto fieldsOf = [](T& of) {
-        if constexpr (requires { of.Fields(); })
-            return of.Fields();
-        else
-            return of.Fields(SaveKey());
-    };
+template <class T, class FieldsOf, class PutInPlace>
+std::optional<MendedMembers> Read(std::string_view json, T& record, FieldsOf fieldsOf, PutInPlace putInPlace) {
     T fresh;
     // What the record's meaning rests on beyond its own file, such as the total beside a pending spin.
     if constexpr (requires { fresh.KeepContext(record); }) fresh.KeepContext(record);
@@ -46,21 +42,29 @@ std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& recor
     else if constexpr (requires(std::span<const SavedField> fields) { fresh.AfterLoad(fields); })
         for (std::string_view name : fresh.AfterLoad(fieldsOf(fresh))) mended->push_back(name);
     KeepMeaning(fieldsOf(fresh), fieldsOf(*std::make_unique<T>()), *mended);
-    // The general record cannot be assigned, as its balances change only through the wallet and this door.
-    if constexpr (std::is_move_assignable_v<T>)
-        record = std::move(fresh);
-    else
-        record.ReplaceWith(std::move(fresh), SaveKey());
+    putInPlace(record, std::move(fresh));
     return mended;
 }
 
-/// Puts a new player's record in place of this one, balances included, as a start that finds no save file does.
-template <SavedRecord T>
+} // namespace RecordText
+
+template <OpenRecord T>
+std::string SerializeGameData(T& record) {
+    return RecordText::Write(record, [](T& of) { return of.Fields(); });
+}
+
+/// Replaces the record by the one in the text, with defaults for all that it lacks. If the text is not a JSON
+/// object, gives none and leaves the record alone.
+template <OpenRecord T>
+std::optional<MendedMembers> DeserializeGameData(std::string_view json, T& record) {
+    return RecordText::Read(
+        json, record, [](T& of) { return of.Fields(); }, [](T& into, T&& read) { into = std::move(read); });
+}
+
+/// Puts a new player's record in place of this one, as a start that finds no save file does.
+template <OpenRecord T>
 void StartAfresh(T& record) {
-    if constexpr (std::is_move_assignable_v<T>)
-        record = T{};
-    else
-        record.ReplaceWith(T{}, SaveKey());
+    record = T{};
 }
 
 } // namespace Quorvel::Casino

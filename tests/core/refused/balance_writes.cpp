@@ -119,3 +119,28 @@ void Try(PlayerData& data) {
     SetChips(data, 7);
 #endif
 }
+
+// The save files' functions specialised for a record of one's own, to make a key in them.
+struct OwnRecord {
+    std::vector<SavedField> Fields() { return {}; }
+};
+namespace Quorvel::Casino {
+#if CASE == 34 // the writer of a save file, specialised
+template <>
+std::string SerializeGameData<OwnRecord>(OwnRecord&) {
+    ChipsIn(The::Data().Fields(SaveKey())) = 7;
+    return {};
+}
+#elif CASE == 35 // the reader of a save file, specialised
+template <>
+std::optional<MendedMembers> DeserializeGameData<OwnRecord>(std::string_view, OwnRecord&) {
+    ChipsIn(The::Data().Fields(SaveKey())) = 7;
+    return {};
+}
+#elif CASE == 36 // a new player's record, specialised
+template <>
+void StartAfresh<OwnRecord>(OwnRecord&) {
+    The::Data().ReplaceWith(PlayerData{}, SaveKey());
+}
+#endif
+} // namespace Quorvel::Casino
