@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -61,7 +63,21 @@ public:
         return m_landed;
     }
 
+    /// Runs on the writer's thread before each write that the disk lets through, with how many began before it.
+    void BeforeWrite(std::function<void(int, const fs::path&)> step) {
+        const std::lock_guard lock(m_mutex);
+        m_beforeWrite = std::move(step);
+    }
+
     bool Write(const fs::path& file, std::string_view bytes, bool flush) override {
+        std::function<void(int, const fs::path&)> before;
+        int begun = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            before = m_beforeWrite;
+            begun = m_writes;
+        }
+        if (before) before(begun, file);
         {
             std::unique_lock lock(m_mutex);
             ++m_writes;
@@ -87,6 +103,7 @@ private:
     bool m_held = false;
     bool m_full = false;
     int m_writes = 0;
+    std::function<void(int, const fs::path&)> m_beforeWrite;
     std::vector<std::pair<std::string, std::string>> m_landed;
 };
 
@@ -214,6 +231,50 @@ TEST_F(ThreadedSaveTest, AFailedWriteComesBackAsTheNoticeAndIsRetried) {
     EXPECT_EQ(SavedTotal(), 5);
     Run(2.5f);
     EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+}
+
+// The data folder renamed between two files of a group that the writer holds, as a player may rename it while a slow
+// disk takes its time: the group is written whole where the folder went, which the game keeps, and no file lands in a
+// folder that it does not keep. The folder at the path is made and kept at once, so that a copy of the game started
+// there meanwhile is told that the game is open, and the next saves go there.
+TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameDoesNotKeep) {
+    const fs::path moved = m_dataFolder.string() + "-moved";
+    Stamp(4);
+    The::PlayerManager().Save();
+    The::PlayerManager().FinishWrites();
+    m_disk.Forget();
+
+    // Each file that the writer writes after the move, and whether another copy could have kept its folder then.
+    std::vector<std::pair<std::string, bool>> unkept;
+    m_disk.BeforeWrite([&](int begun, const fs::path& file) {
+        if (begun == 1) fs::rename(m_dataFolder, moved);
+        if (begun < 1) return;
+        Platform::FolderLock another;
+        if (another.Take(file.parent_path()) || errno != EWOULDBLOCK) unkept.emplace_back(file.filename(), true);
+    });
+    Stamp(5);
+    The::PlayerManager().Save();
+    The::PlayerManager().FinishWrites();
+    m_disk.BeforeWrite({});
+    EXPECT_THAT(unkept, testing::IsEmpty());
+    EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
+    EXPECT_EQ(Json::parse(std::ifstream(moved / ROULETTE))["resultSession"], 5);
+    Platform::FolderLock secondCopy;
+    EXPECT_FALSE(secondCopy.Take(m_dataFolder));
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("was moved away while a save was written")));
+
+    Stamp(6);
+    The::PlayerManager().Save();
+    The::PlayerManager().FinishWrites();
+    Run(1.5f);
+    The::PlayerManager().FinishWrites();
+    EXPECT_FALSE(The::PlayerManager().WriteFailure());
+    EXPECT_EQ(SavedTotal(), 6);
+    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+    EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
+    TakeWarnings();
+    fs::remove_all(moved);
 }
 
 // A quit loses nothing that waits for the writer: the files are on the disk before the game has ended.

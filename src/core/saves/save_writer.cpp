@@ -12,7 +12,7 @@ namespace {
 
 SaveWriter::Result WriteNow(std::vector<SaveFiles::File>& group, std::uint64_t ticket) {
     const bool written = SaveFiles::Write(group);
-    return {std::move(group), ticket, written, SaveFiles::WriteFailure()};
+    return {std::move(group), ticket, written, SaveFiles::WriteFailure(), SaveFiles::InTheWay()};
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void SaveWriterThread::Run() {
         } catch (const std::exception& error) {
             // Nothing may end the thread that every later save needs; the group waits for its retry.
             Console::Warning("SAVE> a write failed: {}", error.what());
-            result = {std::move(job.group), job.ticket, false, EIO};
+            result = {std::move(job.group), job.ticket, false, EIO, {}};
         }
         lock.lock();
         m_writing = false;

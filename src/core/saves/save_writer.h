@@ -24,6 +24,8 @@ public:
         bool written = false;
         /// `SaveFiles::WriteFailure()` right after it.
         std::optional<int> failure;
+        /// `SaveFiles::InTheWay()` right after it.
+        std::string inTheWay;
     };
 
     virtual ~SaveWriter() = default;

@@ -231,6 +231,7 @@ void PlayerManager::Write(std::vector<SaveFiles::File> group) {
 void PlayerManager::TakeResults() {
     for (SaveWriter::Result& result : m_writer->TakeResults()) {
         m_failure = result.failure;
+        m_inTheWay = std::move(result.inTheWay);
         // A newer text of the group is on its way, and only its result counts.
         const auto writing = m_writing.find(result.group.front().name);
         if (writing == m_writing.end() || writing->second != result.ticket) continue;
