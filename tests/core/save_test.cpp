@@ -801,6 +801,7 @@ TEST_F(SaveTest, WhatCannotMakeWayIsNamedInTheNotice) {
             EXPECT_THAT(warnings, testing::Contains(
                                       testing::AllOf(testing::HasSubstr(ROULETTE + ".tmp is "),
                                                      testing::HasSubstr("could be neither removed nor set aside"))));
+            EXPECT_THAT(warnings, testing::Each(testing::Not(testing::HasSubstr("Unknown error"))));
 
             fs::remove(stray);
             Run(1.5f);

@@ -41,8 +41,14 @@ std::set<std::string> refused;
 /// The text of each file as this run last read or wrote it, which a write need not repeat.
 std::map<std::string, std::string, std::less<>> onDisk;
 Tally tally;
-const char* Describe(int error) {
-    return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
+/// The last name that something not of the game's stood in the way of.
+std::string inTheWay;
+std::string Describe(int error) {
+    if (error == NOT_SEEN) return "its saves are not the ones that this run read";
+    if (error == FOLDER_IN_THE_WAY || error == THING_IN_THE_WAY)
+        return fmt::format("{} is {} that cannot be moved away", inTheWay,
+                           error == FOLDER_IN_THE_WAY ? "a folder" : "a link, a pipe, a device or a socket");
+    return Platform::FileSystem::Describe(error);
 }
 
 Platform::FileSystem* substitute = nullptr;
@@ -55,9 +61,8 @@ Platform::FolderLock folderLock;
 fs::path heldFolder;
 /// The folder at the path, kept while a group is completed in the one held before, which was renamed away.
 Platform::FolderLock nextLock;
-/// Names that something not of the game's stood in the way of, each reported once, and the last of them.
+/// Names that something not of the game's stood in the way of, each reported once.
 std::set<std::string> blocked;
-std::string inTheWay;
 
 Platform::FileSystem& Disk() {
     static Platform::FileSystem real;

@@ -120,7 +120,8 @@ bool PlayerManager::Load() {
     // it would leave them, never the old roulette file beside the new player file, and written as soon as they can be.
     const std::array<std::string, 2> pair{PLAYER_FILE, ROULETTE_FILE};
     std::vector<std::string> unmoved;
-    if (!SaveFiles::Recover(pair)) {
+    if (!SaveFiles::Recover(pair) && errno != SaveFiles::FOLDER_IN_THE_WAY && errno != SaveFiles::THING_IN_THE_WAY) {
+        // What stands in the way of a save's half has said so itself; the saves beside it are read as they are.
         unmoved = SaveFiles::Unmoved(pair);
         Console::Warning("SAVE> the last save was cut short and could not be completed{}",
                          unmoved.empty() ? "" : "; it is played on as completed and saved as soon as it can be");
