@@ -233,48 +233,63 @@ TEST_F(ThreadedSaveTest, AFailedWriteComesBackAsTheNoticeAndIsRetried) {
     EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
 }
 
-// The data folder renamed between two files of a group that the writer holds, as a player may rename it while a slow
-// disk takes its time: the group is written whole where the folder went, which the game keeps, and no file lands in a
-// folder that it does not keep. The folder at the path is made and kept at once, so that a copy of the game started
-// there meanwhile is told that the game is open, and the next saves go there.
+// The data folder renamed or removed between two files of a group that the writer holds, as a player may do while a
+// slow disk takes its time: the group is written whole where a renamed folder went, which the game keeps, or not at
+// all, and no file lands in a folder that the game does not keep. The folder at the path is made and kept at once,
+// so that a copy of the game started there meanwhile is told that the game is open, and the next saves go there.
 TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameDoesNotKeep) {
     const fs::path moved = m_dataFolder.string() + "-moved";
-    Stamp(4);
-    The::PlayerManager().Save();
-    The::PlayerManager().FinishWrites();
-    m_disk.Forget();
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "renamed");
+        Restart();
+        Stamp(4);
+        The::PlayerManager().Save();
+        The::PlayerManager().FinishWrites();
+        TakeWarnings();
 
-    // Each file that the writer writes after the move, and whether another copy could have kept its folder then.
-    std::vector<std::pair<std::string, bool>> unkept;
-    m_disk.BeforeWrite([&](int begun, const fs::path& file) {
-        if (begun == 1) fs::rename(m_dataFolder, moved);
-        if (begun < 1) return;
-        Platform::FolderLock another;
-        if (another.Take(file.parent_path()) || errno != EWOULDBLOCK) unkept.emplace_back(file.filename(), true);
-    });
-    Stamp(5);
-    The::PlayerManager().Save();
-    The::PlayerManager().FinishWrites();
-    m_disk.BeforeWrite({});
-    EXPECT_THAT(unkept, testing::IsEmpty());
-    EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
-    EXPECT_EQ(Json::parse(std::ifstream(moved / ROULETTE))["resultSession"], 5);
-    Platform::FolderLock secondCopy;
-    EXPECT_FALSE(secondCopy.Take(m_dataFolder));
-    EXPECT_EQ(errno, EWOULDBLOCK);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("was moved away while a save was written")));
+        // Each file that the writer writes after the move whose folder another copy could have kept then.
+        std::vector<std::string> unkept;
+        int begun = 0;
+        m_disk.BeforeWrite([&](int, const fs::path& file) {
+            if (++begun == 2) {
+                fs::rename(m_dataFolder, moved);
+                if (removed) fs::remove_all(moved);
+            }
+            Platform::FolderLock another;
+            if (begun >= 2 && (another.Take(file.parent_path()) || errno != EWOULDBLOCK))
+                unkept.push_back(file.filename());
+        });
+        Stamp(5);
+        The::PlayerManager().Save();
+        The::PlayerManager().FinishWrites();
+        m_disk.BeforeWrite({});
+        EXPECT_THAT(unkept, testing::IsEmpty());
+        Platform::FolderLock secondCopy;
+        EXPECT_FALSE(secondCopy.Take(m_dataFolder));
+        EXPECT_EQ(errno, EWOULDBLOCK);
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("was moved away while a save was written")));
+        if (removed) {
+            EXPECT_TRUE(The::PlayerManager().WriteFailure());
+            Run(1.5f);
+            The::PlayerManager().FinishWrites();
+            EXPECT_EQ(SavedTotal(), 5);
+        } else {
+            EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
+            EXPECT_EQ(Json::parse(std::ifstream(moved / ROULETTE))["resultSession"], 5);
+        }
 
-    Stamp(6);
-    The::PlayerManager().Save();
-    The::PlayerManager().FinishWrites();
-    Run(1.5f);
-    The::PlayerManager().FinishWrites();
-    EXPECT_FALSE(The::PlayerManager().WriteFailure());
-    EXPECT_EQ(SavedTotal(), 6);
-    EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
-    EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
-    TakeWarnings();
-    fs::remove_all(moved);
+        Stamp(6);
+        The::PlayerManager().Save();
+        The::PlayerManager().FinishWrites();
+        Run(1.5f);
+        The::PlayerManager().FinishWrites();
+        EXPECT_FALSE(The::PlayerManager().WriteFailure());
+        EXPECT_EQ(SavedTotal(), 6);
+        EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+        if (!removed) EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
+        TakeWarnings();
+        fs::remove_all(moved);
+    }
 }
 
 // A quit loses nothing that waits for the writer: the files are on the disk before the game has ended.

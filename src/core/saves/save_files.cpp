@@ -90,8 +90,8 @@ void KeepThePath() {
     std::error_code ignored; // If it cannot be made, the next write says why.
     fs::create_directories(folderPath, ignored);
     const bool kept = nextLock.Take(folderPath);
-    Console::Warning("SAVE> {} was moved away while a save was written in it; that save is written whole where the "
-                     "folder went, and {}",
+    Console::Warning("SAVE> {} was moved away while a save was written in it; that save is completed where the "
+                     "folder went, if it is still there, and {}",
                      folderPath.string(),
                      kept ? "the folder at the path is kept for the next ones" : "the next one is written at the path");
 }
@@ -364,6 +364,8 @@ bool Write(std::span<const File> group) {
     errno = ours ? 0 : EWOULDBLOCK;
     const bool written = ours && WriteGroup(group);
     const int error = errno;
+    // A group that failed because its folder went may not have come to the step that notices it.
+    KeepThePath();
     MoveToThePath();
     const bool wasFailing = !failing.empty();
     if (written) {
