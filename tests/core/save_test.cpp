@@ -516,7 +516,7 @@ TEST_F(SaveTest, AStrayFileInPlaceOfASavesHalfTakesNothingsPlace) {
              fs::create_symlink(elsewhere, stray);
          },
          true},
-        {"a folder", [&] { fs::create_directory(stray); }, false},
+        {"a folder", [&] { fs::create_directory(stray); }, true},
         {"an empty file", [&] { WriteFile(ROULETTE + ".tmp", ""); }, false},
         {"a file cut short", [&] { WriteFile(ROULETTE + ".tmp", R"({"tutorial":false,"resultSess)"); }, false},
     };

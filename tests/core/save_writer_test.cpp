@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
@@ -234,13 +235,19 @@ TEST_F(ThreadedSaveTest, AFailedWriteComesBackAsTheNoticeAndIsRetried) {
 }
 
 // The data folder renamed or removed between two files of a group that the writer holds, as a player may do while a
-// slow disk takes its time: the group is written whole where a renamed folder went, which the game keeps, or not at
-// all, and no file lands in a folder that the game does not keep. The folder at the path is made and kept at once,
-// so that a copy of the game started there meanwhile is told that the game is open, and the next saves go there.
-TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameDoesNotKeep) {
+// slow disk takes its time, or renamed between two saves: a group is written whole where a renamed folder went, which
+// the game keeps, or not at all, and no file lands in a folder that the game does not keep. The folder at the path
+// is made and kept at once, or within a second between saves, so that a copy of the game started there is told that
+// the game is open, and the next saves go there.
+TEST_F(ThreadedSaveTest, AFolderMovedInPlayTakesNoFileThatTheGameDoesNotKeep) {
     const fs::path moved = m_dataFolder.string() + "-moved";
-    for (const bool removed : {false, true}) {
-        SCOPED_TRACE(removed ? "removed" : "renamed");
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "casino-drive";
+    const fs::path script = m_dataFolder.string() + ".journey";
+    std::ofstream(script) << "until SaveOpenElsewhere/Panel/Close 10\ntap SaveOpenElsewhere/Panel/Close\n";
+    enum class Move { RenamedInAGroup, RemovedInAGroup, RenamedBetweenSaves };
+    for (const Move move : {Move::RenamedInAGroup, Move::RemovedInAGroup, Move::RenamedBetweenSaves}) {
+        SCOPED_TRACE(int(move));
+        const bool removed = move == Move::RemovedInAGroup;
         Restart();
         Stamp(4);
         The::PlayerManager().Save();
@@ -251,7 +258,7 @@ TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameD
         std::vector<std::string> unkept;
         int begun = 0;
         m_disk.BeforeWrite([&](int, const fs::path& file) {
-            if (++begun == 2) {
+            if (++begun == 2 && move != Move::RenamedBetweenSaves) {
                 fs::rename(m_dataFolder, moved);
                 if (removed) fs::remove_all(moved);
             }
@@ -262,12 +269,21 @@ TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameD
         Stamp(5);
         The::PlayerManager().Save();
         The::PlayerManager().FinishWrites();
-        m_disk.BeforeWrite({});
+        if (move == Move::RenamedBetweenSaves) {
+            fs::rename(m_dataFolder, moved);
+            Run(1.5f);
+            The::PlayerManager().FinishWrites();
+        }
         EXPECT_THAT(unkept, testing::IsEmpty());
-        Platform::FolderLock secondCopy;
-        EXPECT_FALSE(secondCopy.Take(m_dataFolder));
-        EXPECT_EQ(errno, EWOULDBLOCK);
-        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("was moved away while a save was written")));
+        {
+            Platform::FolderLock secondCopy;
+            EXPECT_FALSE(secondCopy.Take(m_dataFolder));
+            EXPECT_EQ(errno, EWOULDBLOCK);
+        }
+        const std::string command = fmt::format("'{}' --data '{}' '{}' >/dev/null 2>&1", driver.string(),
+                                                m_dataFolder.string(), script.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << "a copy started at the path played";
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("was moved away")));
         if (removed) {
             EXPECT_TRUE(The::PlayerManager().WriteFailure());
             Run(1.5f);
@@ -277,6 +293,7 @@ TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameD
             EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
             EXPECT_EQ(Json::parse(std::ifstream(moved / ROULETTE))["resultSession"], 5);
         }
+        m_disk.BeforeWrite({});
 
         Stamp(6);
         The::PlayerManager().Save();
@@ -290,6 +307,7 @@ TEST_F(ThreadedSaveTest, AFolderMovedWhileAGroupIsWrittenTakesNoFileThatTheGameD
         TakeWarnings();
         fs::remove_all(moved);
     }
+    fs::remove(script);
 }
 
 // A quit loses nothing that waits for the writer: the files are on the disk before the game has ended.

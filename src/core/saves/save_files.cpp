@@ -85,11 +85,18 @@ fs::path PathOf(const std::string& name, std::string_view suffix = {}) {
 /// A folder renamed or removed while a group is written in it: the group goes on in the folder held, wherever it
 /// went, and the folder at the path is made and kept at once, before anything is written there, so that a copy of
 /// the game started meanwhile finds the game open. The next group is written there.
-void KeepThePath() {
+void KeepThePath(bool midSave = true) {
     if (!folderLock.IsHeld() || nextLock.IsHeld() || heldFolder != folderPath || folderLock.Holds(folderPath)) return;
     std::error_code ignored; // If it cannot be made, the next write says why.
     fs::create_directories(folderPath, ignored);
     const bool kept = nextLock.Take(folderPath);
+    if (!midSave) {
+        if (kept)
+            Console::Warning("SAVE> {} was moved away in play; the folder at the path is kept, and the next save goes "
+                             "there",
+                             folderPath.string());
+        return;
+    }
     Console::Warning("SAVE> {} was moved away while a save was written in it; that save is completed where the "
                      "folder went, if it is still there, and {}",
                      folderPath.string(),
@@ -257,6 +264,11 @@ Hold HoldFolder() {
     if (!folderLock.Take(folder)) return errno == EWOULDBLOCK ? Hold::Elsewhere : Hold::Unavailable;
     heldFolder = folder;
     return Hold::Kept;
+}
+
+void KeepFolderAtPath() {
+    KeepThePath(false);
+    MoveToThePath();
 }
 
 void LetGoOfFolder() {

@@ -24,6 +24,10 @@ enum class Hold { Kept, Elsewhere, Unavailable };
 /// lets go. `Elsewhere` while another copy keeps it; `Unavailable` when it cannot be kept, as a folder that cannot be
 /// made; every write tries again first, and writes nothing while another copy keeps it.
 Hold HoldFolder();
+/// Where the data folder that this copy keeps was renamed or removed in play, makes the folder at the path if need be
+/// and keeps that one, so that a copy of the game started there is told that the game is open; the next write goes
+/// there. Between writes, as a write itself does.
+void KeepFolderAtPath();
 /// Lets another copy of the game have the data folder, as the end of the process would.
 void LetGoOfFolder();
 /// The cause of the last failed write as an `errno` value, `EWOULDBLOCK` if another copy keeps the folder; none once

@@ -21,6 +21,7 @@ const std::string PLAYER_FILE = "playerKWT.dat";
 const std::string PREFERENCES_FILE = "preferencesKWT.dat";
 const std::string ROULETTE_FILE = "rouletteKWT.dat";
 constexpr float RETRY_DELAY = 1;
+constexpr float KEEP_DELAY = 1;
 
 int SystemLanguageIndex() {
     const std::string system = Device::SystemLanguage();
@@ -201,6 +202,12 @@ void PlayerManager::Update() {
     TakeResults();
     if (saveFlag && (!m_inMoment || m_momentOver || Time::SinceStart() - m_waitingSince >= m_longestMoment)) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();
+    // A data folder renamed or removed in play is made again at its path and kept within a second, so that a copy of
+    // the game started there is told that this one is open.
+    if (!IsWriteRefused() && (m_keepCountdown -= Time::Delta()) <= 0) {
+        m_keepCountdown = KEEP_DELAY;
+        m_writer->KeepFolder();
+    }
 }
 
 void PlayerManager::Save() {

@@ -155,6 +155,7 @@ private:
     bool m_openElsewhere = false;
     bool m_started = false;
     float m_retryCountdown = 0;
+    float m_keepCountdown = 0;
 };
 
 } // namespace Quorvel::Casino
