@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Quorvel::Platform {
 
@@ -102,6 +103,10 @@ bool FileSystem::Remove(const std::filesystem::path& file) {
     return unlink(file.c_str()) == 0 || errno == ENOENT;
 }
 
+bool FileSystem::RemoveEmptyFolder(const std::filesystem::path& folder) {
+    return rmdir(folder.c_str()) == 0;
+}
+
 bool FileSystem::Link(const std::filesystem::path& from, const std::filesystem::path& to) {
     return link(from.c_str(), to.c_str()) == 0;
 }
@@ -117,7 +122,7 @@ bool FileSystem::FlushFolder(const std::filesystem::path& folder) {
 Entry EntryAt(const std::filesystem::path& path) {
     struct stat status{};
     if (lstat(path.c_str(), &status) != 0) return Entry::None;
-    return S_ISREG(status.st_mode) ? Entry::RegularFile : Entry::Other;
+    return S_ISREG(status.st_mode) ? Entry::RegularFile : S_ISDIR(status.st_mode) ? Entry::Folder : Entry::Other;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow) {
@@ -149,6 +154,19 @@ bool FolderLock::Holds(const std::filesystem::path& folder) const {
     struct stat held{}, there{};
     return IsHeld() && fstat(m_descriptor, &held) == 0 && stat(folder.c_str(), &there) == 0 &&
            held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+std::filesystem::path FolderLock::Within() const {
+    // The system's own name of the open folder, which follows it wherever it is renamed.
+    static const bool named = std::filesystem::is_directory("/proc/self/fd");
+    if (!IsHeld() || !named) return {};
+    return "/proc/self/fd/" + std::to_string(m_descriptor);
+}
+
+void FolderLock::TakeOver(FolderLock& other) {
+    if (&other == this) return;
+    Release();
+    m_descriptor = std::exchange(other.m_descriptor, -1);
 }
 
 void FolderLock::Release() {

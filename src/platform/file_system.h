@@ -32,6 +32,8 @@ public:
     virtual bool RenameAside(const std::filesystem::path& from, const std::filesystem::path& to);
     /// Also true if there was no such file.
     virtual bool Remove(const std::filesystem::path& file);
+    /// Removes a folder, which must be empty: `ENOTEMPTY` (or `EEXIST`) if it holds anything.
+    virtual bool RemoveEmptyFolder(const std::filesystem::path& folder);
     /// Gives the file `from` a second name, `to`, which must not exist yet: one file with two names, until either name
     /// is replaced.
     virtual bool Link(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -39,9 +41,9 @@ public:
     virtual bool FlushFolder(const std::filesystem::path& folder);
 };
 
-/// What lies at a path, a link not followed: nothing, a regular file, or anything else (a link, a folder, a pipe, a
+/// What lies at a path, a link not followed: nothing, a regular file, a folder, or anything else (a link, a pipe, a
 /// device, a socket).
-enum class Entry { None, RegularFile, Other };
+enum class Entry { None, RegularFile, Folder, Other };
 Entry EntryAt(const std::filesystem::path& path);
 
 /// Which file a path stood for, and as it was: its device, its number there, its length and when it last changed. Two
@@ -64,6 +66,8 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
+    /// Hands the folder held, if any, over to this lock, and lets go of the one held before.
+    void TakeOver(FolderLock& other);
 
     /// Lets go of any folder held before. Fails with `EWOULDBLOCK` in `errno` while another holds the folder, or with
     /// the cause when it cannot be opened.
@@ -72,6 +76,9 @@ public:
     bool IsHeld() const { return m_descriptor >= 0; }
     /// Whether the folder held is the one at that path now, and not one that was renamed or removed since.
     bool Holds(const std::filesystem::path& folder) const;
+    /// A path that leads into the folder held, wherever it lies now, even once it was renamed; empty if none is held,
+    /// or if the system gives open folders no names.
+    std::filesystem::path Within() const;
 
 private:
     int m_descriptor = -1;

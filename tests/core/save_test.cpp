@@ -521,7 +521,7 @@ TEST_F(SaveTest, AStrayFileInPlaceOfASavesHalfTakesNothingsPlace) {
              fs::create_symlink(elsewhere, stray);
          },
          true},
-        {"a folder", [&] { fs::create_directory(stray); }, false},
+        {"a folder", [&] { fs::create_directory(stray); }, true},
         {"an empty file", [&] { WriteFile(ROULETTE + ".tmp", ""); }, false},
         {"a file cut short", [&] { WriteFile(ROULETTE + ".tmp", R"({"tutorial":false,"resultSess)"); }, false},
     };
@@ -604,6 +604,223 @@ TEST_F(SaveTest, OnlyTheFilesThatThisRunReadAreWrittenOver) {
     SaveStamped(7);
     EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 7);
     EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// A backup or a sync that touches a save moves its time alone: the file is still the one that the run wrote, and the
+// next save goes on. Another writer is told from the bytes or the file changed, never from a time alone.
+TEST_F(SaveTest, ATouchedSaveIsStillThisRunsAndAnotherWritersIsNot) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+        bool saved;
+    };
+    const auto later = [](const fs::path& file) {
+        fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1));
+    };
+    const std::vector<Case> cases{
+        {"touched", later, true},
+        {"touched twice", [&](const fs::path& file) { later(file), later(file); }, true},
+        {"written over in place with other bytes",
+         [&](const fs::path& file) {
+             std::string text = ReadFile(file.filename());
+             text.back() = ' ';
+             std::ofstream(file, std::ios::in | std::ios::out) << text;
+         },
+         false},
+        {"replaced by a file of the same bytes",
+         [&](const fs::path& file) {
+             std::ofstream(file.string() + ".new") << ReadFile(file.filename());
+             fs::rename(file.string() + ".new", file);
+         },
+         false},
+    };
+    for (const std::string& name : {PLAYER, ROULETTE})
+        for (const Case& test : cases) {
+            SCOPED_TRACE(name + " " + test.name);
+            Restart();
+            SaveStamped(4);
+            const std::string other = name == PLAYER ? ROULETTE : PLAYER;
+            test.change(m_dataFolder / name);
+            const std::string before = ReadFile(name), otherBefore = ReadFile(other);
+            SaveStamped(5);
+            Run(1.5f);
+            const auto warnings = TakeWarnings();
+            if (test.saved) {
+                EXPECT_FALSE(The::PlayerManager().WriteFailure());
+                EXPECT_THAT(warnings, testing::IsEmpty());
+                EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+                EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 5);
+                SaveStamped(6);
+                EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 6);
+            } else {
+                EXPECT_EQ(The::PlayerManager().WriteFailure(), SaveFiles::NOT_SEEN);
+                EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(name + " of ")));
+                EXPECT_EQ(ReadFile(name), before);
+                EXPECT_EQ(ReadFile(other), otherBefore);
+            }
+            Kill();
+            StartServices();
+        }
+}
+
+// The names of the game's files and of their ".tmp" are the game's own. A folder by one of them, as a tool or a
+// player may leave, makes way, and the game plays, saves and loads as ever: an empty one is removed, and one with
+// anything in it is kept as "<name>.bad", as a damaged file is.
+TEST_F(SaveTest, AFolderByOneOfTheGamesNamesMakesWayAndTheGamePlaysOn) {
+    const std::vector<std::string> names{PLAYER + ".tmp", ROULETTE + ".tmp", PREFERENCES + ".tmp", "roulette.dat.tmp",
+                                         "roulette.dat"};
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "casino-drive";
+    const fs::path script = m_dataFolder.parent_path() / (m_dataFolder.filename().string() + ".journey"),
+                   output = m_dataFolder.parent_path() / (m_dataFolder.filename().string() + ".out");
+    // A player who has played the tutorial claims a VIP card's first day in the lobby, and finds it claimed after a
+    // restart.
+    std::ofstream(script) << R"(preset playerKWT.dat {"total":250000}
+preset rouletteKWT.dat {"tutorial":false}
+until TopBar/Left/MainControls/Menu
+wait 1
+tap MainControls/Menu
+wait 0.4
+tap Main/Lobby
+until Tabs/Shop
+wait 0.1
+tap Tabs/Poker
+wait 0.3
+tap Events/VipCard
+wait 1
+tap Vip3/Buy
+until Events/VipCard "1" 1
+wait 0.3
+tap Vip3/Claim
+until Vip3/Countdown/Time "23:59:5*" 4
+expect-no SaveFailing/Panel/PlayOn
+expect-save playerKWT.dat /vipCardSelected 3
+expect-save playerKWT.dat /total 1250000
+restart
+until TopBar/Left/MainControls/Menu
+wait 2
+expect-no SaveFailing/Panel/PlayOn
+expect-save playerKWT.dat /total 1250000
+expect-save roulette.dat /tutorial false
+tap MainControls/Menu
+wait 0.4
+tap Main/Lobby
+until Tabs/Shop
+wait 0.1
+tap Navigation/Vip
+wait 0.6
+expect-no Events/VipCard "1"
+expect Vip3/Period/Days "59"
+)";
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty folders" : "folders with a file in each");
+        Kill();
+        fs::remove_all(m_dataFolder);
+        for (const std::string& name : names) {
+            fs::create_directories(m_dataFolder / name);
+            if (!empty) std::ofstream(m_dataFolder / name / "notes.txt") << name;
+        }
+        const std::string command = fmt::format("'{}' --data '{}' '{}' >'{}' 2>&1", driver.string(),
+                                                m_dataFolder.string(), script.string(), output.string());
+        const int status = std::system(command.c_str());
+        std::ifstream read(output);
+        const std::string said{std::istreambuf_iterator<char>(read), {}};
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("cannot write")));
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const fs::path path = m_dataFolder / name;
+            if (name.ends_with(".tmp"))
+                EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+            else
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            if (empty) {
+                EXPECT_THAT(said, testing::HasSubstr(name + " is no save of the game's, but an empty folder; it is "
+                                                            "removed"));
+            } else {
+                EXPECT_EQ(ReadFile(name + ".bad/notes.txt"), name);
+                EXPECT_THAT(said, testing::HasSubstr(name +
+                                                     " is no save of the game's, but a folder with something "
+                                                     "in it; it is kept as " +
+                                                     name + ".bad"));
+            }
+        }
+    }
+    fs::remove(script);
+    fs::remove(output);
+    fs::create_directories(m_dataFolder);
+}
+
+// Where what stands by a save's name can be neither removed nor set aside, the notice names it and says what it is,
+// in the player's language, and goes once it has been moved away.
+TEST_F(SaveTest, WhatCannotMakeWayIsNamedInTheNotice) {
+    class StuckDisk : public SaveDisk {
+    public:
+        bool stuck = true;
+        bool RemoveEmptyFolder(const fs::path& folder) override {
+            return !Stuck() && FileSystem::RemoveEmptyFolder(folder);
+        }
+        bool RenameAside(const fs::path& from, const fs::path& to) override {
+            return !Stuck() && FileSystem::RenameAside(from, to);
+        }
+        bool Remove(const fs::path& file) override {
+            return !(stuck && file.filename().string().ends_with(".tmp") && fs::exists(fs::symlink_status(file)) &&
+                     Stuck()) &&
+                   FileSystem::Remove(file);
+        }
+
+    private:
+        bool Stuck() {
+            if (stuck) errno = EBUSY;
+            return stuck;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* words;
+    };
+    const std::vector<Case> cases{
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "save_failing_folder_in_the_way"},
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+         "save_failing_thing_in_the_way"},
+    };
+    for (const std::string_view language : {"en", "de", "ru"}) {
+        Device::Simulated()->language = std::string(language);
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{} in {}", test.name, language));
+            const fs::path stray = m_dataFolder / (ROULETTE + ".tmp");
+            Kill();
+            StartServices(true);
+            Run(3);
+            StuckDisk disk;
+            test.make(stray);
+            SaveStamped(5);
+            Run(0.5f);
+            const MasterController& master = *The::GameManager().Master;
+            ASSERT_TRUE(master.m_saveFailing->IsActiveInHierarchy());
+            const std::string shown = master.m_saveFailingCause->ShownText();
+            EXPECT_THAT(shown, testing::HasSubstr(stray.string()));
+            EXPECT_THAT(shown, testing::HasSubstr(Texts::Get(test.words)));
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("(")));
+            const auto warnings = TakeWarnings();
+            EXPECT_THAT(warnings, testing::Contains(
+                                      testing::AllOf(testing::HasSubstr(ROULETTE + ".tmp is "),
+                                                     testing::HasSubstr("could be neither removed nor set aside"))));
+            EXPECT_THAT(warnings, testing::Each(testing::Not(testing::HasSubstr("Unknown error"))));
+
+            fs::remove(stray);
+            Run(1.5f);
+            EXPECT_FALSE(The::PlayerManager().WriteFailure());
+            EXPECT_EQ(Json::parse(ReadFile(PLAYER))["total"], 5);
+            Run(1);
+            EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+            m_engine->NotifyQuit();
+            Kill();
+            TakeWarnings();
+            StartServices();
+        }
+    }
+    Device::Simulated()->language = "en";
 }
 
 // A data folder that the game may not look into hides the files, which does not make the player new.

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -61,7 +64,21 @@ public:
         return m_landed;
     }
 
+    /// Runs on the writer's thread before each write that the disk lets through, with how many began before it.
+    void BeforeWrite(std::function<void(int, const fs::path&)> step) {
+        const std::lock_guard lock(m_mutex);
+        m_beforeWrite = std::move(step);
+    }
+
     bool Write(const fs::path& file, std::string_view bytes, bool flush) override {
+        std::function<void(int, const fs::path&)> before;
+        int begun = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            before = m_beforeWrite;
+            begun = m_writes;
+        }
+        if (before) before(begun, file);
         {
             std::unique_lock lock(m_mutex);
             ++m_writes;
@@ -87,6 +104,7 @@ private:
     bool m_held = false;
     bool m_full = false;
     int m_writes = 0;
+    std::function<void(int, const fs::path&)> m_beforeWrite;
     std::vector<std::pair<std::string, std::string>> m_landed;
 };
 
@@ -214,6 +232,82 @@ TEST_F(ThreadedSaveTest, AFailedWriteComesBackAsTheNoticeAndIsRetried) {
     EXPECT_EQ(SavedTotal(), 5);
     Run(2.5f);
     EXPECT_FALSE(master.m_saveFailing->IsActiveInHierarchy());
+}
+
+// The data folder renamed or removed between two files of a group that the writer holds, as a player may do while a
+// slow disk takes its time, or renamed between two saves: a group is written whole where a renamed folder went, which
+// the game keeps, or not at all, and no file lands in a folder that the game does not keep. The folder at the path
+// is made and kept at once, or within a second between saves, so that a copy of the game started there is told that
+// the game is open, and the next saves go there.
+TEST_F(ThreadedSaveTest, AFolderMovedInPlayTakesNoFileThatTheGameDoesNotKeep) {
+    const fs::path moved = m_dataFolder.string() + "-moved";
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "casino-drive";
+    const fs::path script = m_dataFolder.string() + ".journey";
+    std::ofstream(script) << "until SaveOpenElsewhere/Panel/Close 10\ntap SaveOpenElsewhere/Panel/Close\n";
+    enum class Move { RenamedInAGroup, RemovedInAGroup, RenamedBetweenSaves };
+    for (const Move move : {Move::RenamedInAGroup, Move::RemovedInAGroup, Move::RenamedBetweenSaves}) {
+        SCOPED_TRACE(int(move));
+        const bool removed = move == Move::RemovedInAGroup;
+        Restart();
+        Stamp(4);
+        The::PlayerManager().Save();
+        The::PlayerManager().FinishWrites();
+        TakeWarnings();
+
+        // Each file that the writer writes after the move whose folder another copy could have kept then.
+        std::vector<std::string> unkept;
+        int begun = 0;
+        m_disk.BeforeWrite([&](int, const fs::path& file) {
+            if (++begun == 2 && move != Move::RenamedBetweenSaves) {
+                fs::rename(m_dataFolder, moved);
+                if (removed) fs::remove_all(moved);
+            }
+            Platform::FolderLock another;
+            if (begun >= 2 && (another.Take(file.parent_path()) || errno != EWOULDBLOCK))
+                unkept.push_back(file.filename());
+        });
+        Stamp(5);
+        The::PlayerManager().Save();
+        The::PlayerManager().FinishWrites();
+        if (move == Move::RenamedBetweenSaves) {
+            fs::rename(m_dataFolder, moved);
+            Run(1.5f);
+            The::PlayerManager().FinishWrites();
+        }
+        EXPECT_THAT(unkept, testing::IsEmpty());
+        {
+            Platform::FolderLock secondCopy;
+            EXPECT_FALSE(secondCopy.Take(m_dataFolder));
+            EXPECT_EQ(errno, EWOULDBLOCK);
+        }
+        const std::string command = fmt::format("'{}' --data '{}' '{}' >/dev/null 2>&1", driver.string(),
+                                                m_dataFolder.string(), script.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << "a copy started at the path played";
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("was moved away")));
+        if (removed) {
+            EXPECT_TRUE(The::PlayerManager().WriteFailure());
+            Run(1.5f);
+            The::PlayerManager().FinishWrites();
+            EXPECT_EQ(SavedTotal(), 5);
+        } else {
+            EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
+            EXPECT_EQ(Json::parse(std::ifstream(moved / ROULETTE))["resultSession"], 5);
+        }
+        m_disk.BeforeWrite({});
+
+        Stamp(6);
+        The::PlayerManager().Save();
+        The::PlayerManager().FinishWrites();
+        Run(1.5f);
+        The::PlayerManager().FinishWrites();
+        EXPECT_FALSE(The::PlayerManager().WriteFailure());
+        EXPECT_EQ(SavedTotal(), 6);
+        EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 6);
+        if (!removed) EXPECT_EQ(Json::parse(std::ifstream(moved / PLAYER))["total"], 5);
+        TakeWarnings();
+        fs::remove_all(moved);
+    }
+    fs::remove(script);
 }
 
 // A quit loses nothing that waits for the writer: the files are on the disk before the game has ended.

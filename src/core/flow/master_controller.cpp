@@ -167,6 +167,8 @@ std::string SaveFailureCause(int error) {
     case ENOTDIR: return Texts::Get("save_failing_missing");
     case EIO: return Texts::Get("save_failing_disk");
     case SaveFiles::NOT_SEEN: return Texts::Get("save_failing_not_seen");
+    case SaveFiles::FOLDER_IN_THE_WAY: return Texts::Get("save_failing_folder_in_the_way");
+    case SaveFiles::THING_IN_THE_WAY: return Texts::Get("save_failing_thing_in_the_way");
     default: return Texts::Get("save_failing_error", std::to_string(error));
     }
 }
@@ -183,8 +185,11 @@ void MasterController::Update() {
         ShowSaveFailing(false);
         return;
     }
-    m_saveFailingCause->SetText(
-        fmt::format("<b>{}</b>\n{}", Verbatim(Device::DataFolder().string()), SaveFailureCause(*failure)));
+    // Where something stands in a save's way, it is named, so that the player knows what to move.
+    const bool inTheWay = *failure == SaveFiles::FOLDER_IN_THE_WAY || *failure == SaveFiles::THING_IN_THE_WAY;
+    const std::filesystem::path shown =
+        inTheWay ? Device::DataFolder() / The::PlayerManager().InTheWay() : Device::DataFolder();
+    m_saveFailingCause->SetText(fmt::format("<b>{}</b>\n{}", Verbatim(shown.string()), SaveFailureCause(*failure)));
     if (!told) ShowSaveFailing(true);
 }
 

@@ -41,8 +41,14 @@ std::set<std::string> refused;
 /// The text of each file as this run last read or wrote it, which a write need not repeat.
 std::map<std::string, std::string, std::less<>> onDisk;
 Tally tally;
-const char* Describe(int error) {
-    return error == NOT_SEEN ? "its saves are not the ones that this run read" : Platform::FileSystem::Describe(error);
+/// The last name that something not of the game's stood in the way of.
+std::string inTheWay;
+std::string Describe(int error) {
+    if (error == NOT_SEEN) return "its saves are not the ones that this run read";
+    if (error == FOLDER_IN_THE_WAY || error == THING_IN_THE_WAY)
+        return fmt::format("{} is {} that cannot be moved away", inTheWay,
+                           error == FOLDER_IN_THE_WAY ? "a folder" : "a link, a pipe, a device or a socket");
+    return Platform::FileSystem::Describe(error);
 }
 
 Platform::FileSystem* substitute = nullptr;
@@ -53,14 +59,55 @@ int lastFailure = 0;
 
 Platform::FolderLock folderLock;
 fs::path heldFolder;
+/// The folder at the path, kept while a group is completed in the one held before, which was renamed away.
+Platform::FolderLock nextLock;
+/// Names that something not of the game's stood in the way of, each reported once.
+std::set<std::string> blocked;
 
 Platform::FileSystem& Disk() {
     static Platform::FileSystem real;
     return substitute ? *substitute : real;
 }
 
+/// The folder held, wherever it lies now, for as long as it is the one that the run plays; only where none can be
+/// held, the one at the path, made if need be. So no file is ever written into a folder that this copy does not
+/// keep, nor into one made in the middle of a save.
+fs::path Folder() {
+    if (folderLock.IsHeld() && heldFolder == folderPath)
+        if (fs::path within = folderLock.Within(); !within.empty()) return within;
+    return Device::DataFolder();
+}
+
 fs::path PathOf(const std::string& name, std::string_view suffix = {}) {
-    return (Device::DataFolder() / name).concat(suffix);
+    return (Folder() / name).concat(suffix);
+}
+
+/// A folder renamed or removed while a group is written in it: the group goes on in the folder held, wherever it
+/// went, and the folder at the path is made and kept at once, before anything is written there, so that a copy of
+/// the game started meanwhile finds the game open. The next group is written there.
+void KeepThePath(bool midSave = true) {
+    if (!folderLock.IsHeld() || nextLock.IsHeld() || heldFolder != folderPath || folderLock.Holds(folderPath)) return;
+    std::error_code ignored; // If it cannot be made, the next write says why.
+    fs::create_directories(folderPath, ignored);
+    const bool kept = nextLock.Take(folderPath);
+    if (!midSave) {
+        if (kept)
+            Console::Warning("SAVE> {} was moved away in play; the folder at the path is kept, and the next save goes "
+                             "there",
+                             folderPath.string());
+        return;
+    }
+    Console::Warning("SAVE> {} was moved away while a save was written in it; that save is completed where the "
+                     "folder went, if it is still there, and {}",
+                     folderPath.string(),
+                     kept ? "the folder at the path is kept for the next ones" : "the next one is written at the path");
+}
+
+/// Lets go of a folder that was renamed away once its group is written, for the one at the path.
+void MoveToThePath() {
+    if (!nextLock.IsHeld()) return;
+    folderLock.TakeOver(nextLock);
+    heldFolder = folderPath;
 }
 
 bool IsFlushed() {
@@ -71,14 +118,16 @@ bool IsFlushed() {
 /// to give up the save.
 void FlushNames() {
     if (!IsFlushed()) return;
-    Disk().FlushFolder(Device::DataFolder());
+    Disk().FlushFolder(Folder());
     ++tally.flushes;
+    KeepThePath();
 }
 
 /// Renames "<name>.tmp" over the file, whose text is then `text`, or unknown without one.
 bool Commit(const std::string& name, const std::string* text = nullptr) {
     if (!Disk().Rename(PathOf(name, ".tmp"), PathOf(name))) return false;
     seen[name] = IdentityOf(PathOf(name), false);
+    KeepThePath();
     if (text)
         onDisk[name] = *text;
     else
@@ -90,6 +139,19 @@ bool Commit(const std::string& name, const std::string* text = nullptr) {
 /// for as long as it runs; a test that gives each of its games a folder of its own changes it between them.
 void BeginRunIfFolderPathChanged() {
     if (Device::DataFolder() != folderPath) BeginRun();
+}
+
+/// Whether the file found by that name is the one that this run last read or wrote. Only its device and number say
+/// which file it is: a backup or a sync that touches it moves its time alone, so a file whose time or length changed
+/// is still this run's if it holds the bytes that the run last gave it.
+bool IsSameFile(const std::string& name, const std::optional<Identity>& found, std::optional<Identity>& known) {
+    if (found == known) return true;
+    if (!found || !known || found->device != known->device || found->number != known->number) return false;
+    const auto text = onDisk.find(name);
+    if (text == onDisk.end() || std::size_t(found->size) != text->second.size()) return false;
+    if (Disk().Read(PathOf(name), LARGEST_FILE) != text->second) return false;
+    known = found;
+    return true;
 }
 
 /// Whether every file of the group is still the one this run read or wrote, or is still missing, in the folder that
@@ -114,9 +176,10 @@ bool IsOurs(std::span<const File> group) {
     }
     std::vector<std::string> strangers;
     for (const File& file : group) {
-        const auto known = seen.find(file.name);
+        auto known = seen.find(file.name);
         const std::optional<Identity> found = IdentityOf(PathOf(file.name), false);
-        if (known != seen.end() ? found != known->second : anotherFolder && found) strangers.push_back(file.name);
+        if (known != seen.end() ? !IsSameFile(file.name, found, known->second) : anotherFolder && found)
+            strangers.push_back(file.name);
     }
     for (const std::string& name : strangers)
         if (refused.insert(name).second)
@@ -134,6 +197,51 @@ bool IsWholeSave(const fs::path& tmp) {
     if (Platform::EntryAt(tmp) != Platform::Entry::RegularFile) return false;
     const std::optional<std::string> text = Disk().Read(tmp, LARGEST_FILE);
     return text && text->starts_with('{') && nlohmann::json::accept(*text);
+}
+
+/// Sets the file aside as "<name>.bad", or as the first of "<name>.bad.2", "<name>.bad.3", ... that is free, so that
+/// no copy replaces another. The name it is kept by, or none with the cause in `errno`.
+std::optional<std::string> SetAside(const std::string& name) {
+    for (int copy = 1; copy <= MOST_COPIES; ++copy) {
+        std::string aside = copy == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy);
+        if (Disk().RenameAside(PathOf(name), PathOf(aside))) return aside;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+/// The names of the game's files and of their ".tmp" are the game's own. What else stands there makes way: an empty
+/// folder, a link, a pipe, a device or a socket, which hold nothing, are removed, and a folder with anything in it is
+/// set aside as a damaged file is. Where neither can be done, the cause is left in `errno`: the folder's own, as when
+/// it is read-only, or else what is in the way.
+bool MakeWay(const std::string& name) {
+    const fs::path path = PathOf(name);
+    const Platform::Entry entry = Platform::EntryAt(path);
+    if (entry == Platform::Entry::None || entry == Platform::Entry::RegularFile) return true;
+    const bool folder = entry == Platform::Entry::Folder;
+    const char* what = folder ? "a folder" : "a link, a pipe, a device or a socket";
+    if (folder ? Disk().RemoveEmptyFolder(path) : Disk().Remove(path)) {
+        Console::Warning("SAVE> {} is no save of the game's, but {}{}; it is removed", name, folder ? "an empty " : "",
+                         folder ? "folder" : what);
+        return true;
+    }
+    int cause = errno;
+    if (folder && (cause == ENOTEMPTY || cause == EEXIST)) {
+        if (const std::optional<std::string> aside = SetAside(name)) {
+            Console::Warning("SAVE> {} is no save of the game's, but a folder with something in it; it is kept as {}",
+                             name, *aside);
+            return true;
+        }
+        cause = errno;
+    }
+    if (blocked.insert(name).second)
+        Console::Warning("SAVE> {} is {} in the place of a file of the game's, and could be neither removed nor set "
+                         "aside ({}); nothing is saved by that name until it is moved away",
+                         name, what, Platform::FileSystem::Describe(cause));
+    const bool folderCause = cause == EACCES || cause == EPERM || cause == EROFS;
+    errno = folderCause ? cause : folder ? FOLDER_IN_THE_WAY : THING_IN_THE_WAY;
+    inTheWay = name;
+    return false;
 }
 
 /// Removes the group's ".tmp" files, the first one last, which takes back a save that does not count yet.
@@ -158,6 +266,11 @@ Hold HoldFolder() {
     return Hold::Kept;
 }
 
+void KeepFolderAtPath() {
+    KeepThePath(false);
+    MoveToThePath();
+}
+
 void LetGoOfFolder() {
     folderLock.Release();
     heldFolder.clear();
@@ -166,6 +279,10 @@ void LetGoOfFolder() {
 std::optional<int> WriteFailure() {
     if (failing.empty()) return {};
     return lastFailure;
+}
+
+std::string InTheWay() {
+    return inTheWay;
 }
 
 std::vector<std::string> Unmoved(std::span<const std::string> group) {
@@ -178,15 +295,9 @@ std::vector<std::string> Unmoved(std::span<const std::string> group) {
 
 bool Recover(std::span<const std::string> group) {
     // Only the game's own files are halves of a save. Anything else by their names, a link or a pipe above all, would
-    // be written through or hold every later save of its file, and goes.
+    // be written through or hold every later save of its file, and makes way.
     for (const std::string& name : group)
-        if (const fs::path stray = PathOf(name, ".tmp"); Platform::EntryAt(stray) == Platform::Entry::Other) {
-            if (refused.insert(stray.filename()).second)
-                Console::Warning("SAVE> {} is no save of the game's, but a link, a folder, a pipe or a device; it "
-                                 "is removed, and {} is kept",
-                                 stray.filename().string(), name);
-            if (!Disk().Remove(stray)) return false;
-        }
+        if (!MakeWay(name + ".tmp")) return false;
     if (Platform::EntryAt(PathOf(group.front(), ".tmp")) == Platform::Entry::RegularFile) return TakeBack(group);
     return std::ranges::all_of(Unmoved(group), [](const std::string& name) { return Commit(name); });
 }
@@ -221,6 +332,9 @@ bool WriteGroup(std::span<const File> group) {
     if (changed.front() != &group.front()) changed.insert(changed.begin(), &group.front());
     names.clear();
     for (const File* file : changed) names.push_back(file->name);
+    // A folder in a file's own place would refuse its rename, when the save already counts.
+    for (const File* file : changed)
+        if (Platform::EntryAt(PathOf(file->name)) == Platform::Entry::Folder && !MakeWay(file->name)) return false;
 
     // Until the first rename nothing counts, so a failure takes every ".tmp" back, not to fill a full disk further.
     const auto fail = [&names] {
@@ -239,6 +353,7 @@ bool WriteGroup(std::span<const File> group) {
             if (!Disk().Write(PathOf(file->name, ".tmp"), file->text, IsFlushed())) return fail();
             bytes += file->text.size();
             if (IsFlushed()) ++tally.flushes;
+            KeepThePath();
         }
     if (several) FlushNames();
     if (!Commit(names.front(), &changed.front()->text)) return fail();
@@ -261,6 +376,9 @@ bool Write(std::span<const File> group) {
     errno = ours ? 0 : EWOULDBLOCK;
     const bool written = ours && WriteGroup(group);
     const int error = errno;
+    // A group that failed because its folder went may not have come to the step that notices it.
+    KeepThePath();
+    MoveToThePath();
     const bool wasFailing = !failing.empty();
     if (written) {
         failing.erase(group.front().name);
@@ -274,7 +392,10 @@ bool Write(std::span<const File> group) {
                          !ours   ? "another copy of the game is open on it"
                          : error ? Describe(error)
                                  : "the file system refused");
-    if (wasFailing && failing.empty()) Console::Line("SAVE> saving works again");
+    if (wasFailing && failing.empty()) {
+        Console::Line("SAVE> saving works again");
+        blocked.clear();
+    }
     return written;
 }
 
@@ -311,15 +432,11 @@ Outcome Parse(const std::string& name, const Contents& contents,
         return Outcome::Loaded;
     }
 
-    for (int copy = 1; copy <= MOST_COPIES; ++copy) {
-        const std::string aside = copy == 1 ? name + ".bad" : fmt::format("{}.bad.{}", name, copy);
-        if (Disk().RenameAside(PathOf(name), PathOf(aside))) {
-            seen[name].reset();
-            onDisk.erase(name);
-            Console::Warning("SAVE> {} is damaged and is kept as {}; using defaults", name, aside);
-            return Outcome::Damaged;
-        }
-        if (errno != EEXIST) break;
+    if (const std::optional<std::string> aside = SetAside(name)) {
+        seen[name].reset();
+        onDisk.erase(name);
+        Console::Warning("SAVE> {} is damaged and is kept as {}; using defaults", name, *aside);
+        return Outcome::Damaged;
     }
     Console::Warning("SAVE> {} is damaged and could not be set aside; using defaults", name);
     return Outcome::Damaged;

@@ -24,13 +24,26 @@ enum class Hold { Kept, Elsewhere, Unavailable };
 /// lets go. `Elsewhere` while another copy keeps it; `Unavailable` when it cannot be kept, as a folder that cannot be
 /// made; every write tries again first, and writes nothing while another copy keeps it.
 Hold HoldFolder();
+/// Where the data folder that this copy keeps was renamed or removed in play, makes the folder at the path if need be
+/// and keeps that one, so that a copy of the game started there is told that the game is open; the next write goes
+/// there. Between writes, as a write itself does.
+void KeepFolderAtPath();
 /// Lets another copy of the game have the data folder, as the end of the process would.
 void LetGoOfFolder();
 /// The cause of the last failed write as an `errno` value, `EWOULDBLOCK` if another copy keeps the folder; none once
 /// every group that failed has been written.
 std::optional<int> WriteFailure();
+/// The causes, beyond every `errno` value, of a write that something by one of the save's names keeps from its place:
+/// a folder, or a link, a pipe, a device or a socket, that could be neither removed nor set aside.
+inline constexpr int FOLDER_IN_THE_WAY = (1 << 16) + 2;
+inline constexpr int THING_IN_THE_WAY = (1 << 16) + 3;
+/// The name in the data folder of what is in the way, after a write that failed for one of those causes.
+std::string InTheWay();
 
-/// Replaces all of the files or none. A group must always be given in the same order. A write that fails leaves no
+/// Replaces all of the files or none, in the data folder that this copy keeps: a folder renamed while a group is
+/// written keeps it, wherever it went, and the folder at the path is made and kept at once for the next group.
+/// What stands by one of the group's names and is no file of the game's, such as a folder, makes way for it
+/// first (see `FOLDER_IN_THE_WAY`). A group must always be given in the same order. A write that fails leaves no
 /// "<name>.tmp" behind, except those of a group that already counts and whose renames the next write completes.
 /// A file that already holds its text, as this run last read or wrote it, is left as it is; the group's first file is
 /// written whenever another one is, as it marks the moment at which the save counts.

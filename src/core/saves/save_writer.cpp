@@ -12,7 +12,7 @@ namespace {
 
 SaveWriter::Result WriteNow(std::vector<SaveFiles::File>& group, std::uint64_t ticket) {
     const bool written = SaveFiles::Write(group);
-    return {std::move(group), ticket, written, SaveFiles::WriteFailure()};
+    return {std::move(group), ticket, written, SaveFiles::WriteFailure(), SaveFiles::InTheWay()};
 }
 
 } // namespace
@@ -36,12 +36,22 @@ SaveWriterThread::~SaveWriterThread() {
     m_thread.join();
 }
 
+void SaveWriterThread::KeepFolder() {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (std::ranges::any_of(m_waiting, [](const Job& job) { return job.group.empty(); })) return;
+        m_waiting.push_back({});
+    }
+    m_woken.notify_one();
+}
+
 void SaveWriterThread::Submit(std::vector<SaveFiles::File> group, std::uint64_t ticket) {
     {
         const std::lock_guard lock(m_mutex);
         // Never older bytes of a file after newer ones: the newer text takes the older one's place in the line.
-        const auto older = std::ranges::find_if(
-            m_waiting, [&group](const Job& job) { return job.group.front().name == group.front().name; });
+        const auto older = std::ranges::find_if(m_waiting, [&group](const Job& job) {
+            return !job.group.empty() && job.group.front().name == group.front().name;
+        });
         if (older != m_waiting.end())
             *older = {std::move(group), ticket};
         else
@@ -70,13 +80,20 @@ void SaveWriterThread::Run() {
         m_waiting.pop_front();
         m_writing = true;
         lock.unlock();
+        if (job.group.empty()) {
+            SaveFiles::KeepFolderAtPath();
+            lock.lock();
+            m_writing = false;
+            m_done.notify_all();
+            continue;
+        }
         Result result;
         try {
             result = WriteNow(job.group, job.ticket);
         } catch (const std::exception& error) {
             // Nothing may end the thread that every later save needs; the group waits for its retry.
             Console::Warning("SAVE> a write failed: {}", error.what());
-            result = {std::move(job.group), job.ticket, false, EIO};
+            result = {std::move(job.group), job.ticket, false, EIO, {}};
         }
         lock.lock();
         m_writing = false;

@@ -24,6 +24,8 @@ public:
         bool written = false;
         /// `SaveFiles::WriteFailure()` right after it.
         std::optional<int> failure;
+        /// `SaveFiles::InTheWay()` right after it.
+        std::string inTheWay;
     };
 
     virtual ~SaveWriter() = default;
@@ -34,6 +36,8 @@ public:
     virtual std::vector<Result> TakeResults() = 0;
     /// Returns once every group handed over has been written.
     virtual void Finish() = 0;
+    /// Has `SaveFiles::KeepFolderAtPath` done after the groups handed over before it.
+    virtual void KeepFolder() = 0;
 };
 
 /// Writes each group on the calling thread, before `Submit` returns: the driver's and the tests' saves, which must
@@ -43,6 +47,7 @@ public:
     void Submit(std::vector<SaveFiles::File> group, std::uint64_t ticket) override;
     std::vector<Result> TakeResults() override;
     void Finish() override {}
+    void KeepFolder() override { SaveFiles::KeepFolderAtPath(); }
 
 private:
     std::vector<Result> m_results;
@@ -61,8 +66,10 @@ public:
     void Submit(std::vector<SaveFiles::File> group, std::uint64_t ticket) override;
     std::vector<Result> TakeResults() override;
     void Finish() override;
+    void KeepFolder() override;
 
 private:
+    /// A job without a group keeps the folder.
     struct Job {
         std::vector<SaveFiles::File> group;
         std::uint64_t ticket = 0;

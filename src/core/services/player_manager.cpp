@@ -21,6 +21,7 @@ const std::string PLAYER_FILE = "playerKWT.dat";
 const std::string PREFERENCES_FILE = "preferencesKWT.dat";
 const std::string ROULETTE_FILE = "rouletteKWT.dat";
 constexpr float RETRY_DELAY = 1;
+constexpr float KEEP_DELAY = 1;
 
 int SystemLanguageIndex() {
     const std::string system = Device::SystemLanguage();
@@ -120,7 +121,8 @@ bool PlayerManager::Load() {
     // it would leave them, never the old roulette file beside the new player file, and written as soon as they can be.
     const std::array<std::string, 2> pair{PLAYER_FILE, ROULETTE_FILE};
     std::vector<std::string> unmoved;
-    if (!SaveFiles::Recover(pair)) {
+    if (!SaveFiles::Recover(pair) && errno != SaveFiles::FOLDER_IN_THE_WAY && errno != SaveFiles::THING_IN_THE_WAY) {
+        // What stands in the way of a save's half has said so itself; the saves beside it are read as they are.
         unmoved = SaveFiles::Unmoved(pair);
         Console::Warning("SAVE> the last save was cut short and could not be completed{}",
                          unmoved.empty() ? "" : "; it is played on as completed and saved as soon as it can be");
@@ -200,6 +202,12 @@ void PlayerManager::Update() {
     TakeResults();
     if (saveFlag && (!m_inMoment || m_momentOver || Time::SinceStart() - m_waitingSince >= m_longestMoment)) Save();
     if (!m_unwritten.empty() && (m_retryCountdown -= Time::Delta()) <= 0) RetryWrites();
+    // A data folder renamed or removed in play is made again at its path and kept within a second, so that a copy of
+    // the game started there is told that this one is open.
+    if (!IsWriteRefused() && (m_keepCountdown -= Time::Delta()) <= 0) {
+        m_keepCountdown = KEEP_DELAY;
+        m_writer->KeepFolder();
+    }
 }
 
 void PlayerManager::Save() {
@@ -231,6 +239,7 @@ void PlayerManager::Write(std::vector<SaveFiles::File> group) {
 void PlayerManager::TakeResults() {
     for (SaveWriter::Result& result : m_writer->TakeResults()) {
         m_failure = result.failure;
+        m_inTheWay = std::move(result.inTheWay);
         // A newer text of the group is on its way, and only its result counts.
         const auto writing = m_writing.find(result.group.front().name);
         if (writing == m_writing.end() || writing->second != result.ticket) continue;

@@ -108,6 +108,8 @@ public:
     /// Why the data folder takes no writes (an `errno` value, `EWOULDBLOCK` while another copy keeps it), from the
     /// first failed write until everything that waits has been written.
     std::optional<int> WriteFailure() const;
+    /// The name in the data folder of what stands in a save's way, when that is the failure.
+    const std::string& InTheWay() const { return m_inTheWay; }
 
     PlayerManager();
     ~PlayerManager() override;
@@ -147,11 +149,13 @@ private:
     std::vector<std::vector<SaveFiles::File>> m_unwritten;
     /// Why the last write failed, as the writer saw it.
     std::optional<int> m_failure;
+    std::string m_inTheWay;
     std::vector<UnreadableFile> m_unreadable;
     std::set<std::string> m_heldBack;
     bool m_openElsewhere = false;
     bool m_started = false;
     float m_retryCountdown = 0;
+    float m_keepCountdown = 0;
 };
 
 } // namespace Quorvel::Casino
