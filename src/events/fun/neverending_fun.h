@@ -43,7 +43,7 @@ private:
     /// The console has been told that the player's group gets no cycle.
     bool m_toldHidden = false;
     bool m_claimed = true;
-    double m_nextClaimCountdown = 0;
+    GameCountdown m_nextClaimCountdown;
     bool m_disabledNextClaimCountdown = false;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/time/network_tools.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace Quorvel::Casino {
+
+/// A countdown on the screen: the time left until an instant of the game's time (`NetworkTools::nowTicks`), read
+/// afresh at each look. So a sleep, a correction of the clock or an answer of the time service moves it at once, and a
+/// reward that it waits for is due as soon as the game's time reaches it. Frame time never moves it; a countdown that
+/// did would stand still through a sleep, as the frames do.
+class GameCountdown {
+public:
+    enum class Tick { Nothing, NewSecond, Ended };
+
+    /// Runs until `seconds` from the game's time now; 0 or less stops it.
+    void Set(double seconds) { SetEnd(seconds > 0 ? Now() + std::llround(seconds * PER_SECOND) : 0); }
+    /// Runs until that instant of the game's time; 0 stops it.
+    void SetEnd(std::int64_t end) {
+        m_end = end;
+        m_shown = WholeSecondsLeft();
+    }
+    void Stop() { SetEnd(0); }
+
+    bool IsRunning() const { return m_end != 0; }
+    /// Seconds left, 0 once it has run out or when it is stopped.
+    double Left() const { return m_end > Now() ? double(m_end - Now()) / PER_SECOND : 0; }
+
+    /// Call it every frame: `NewSecond` when the whole seconds left have changed since the last look, `Ended` once,
+    /// in the first look after the game's time has reached its end, which also stops it.
+    Tick Advance() {
+        if (!IsRunning()) return Tick::Nothing;
+        if (Left() <= 0) {
+            Stop();
+            return Tick::Ended;
+        }
+        const std::int64_t shown = WholeSecondsLeft();
+        if (shown == m_shown) return Tick::Nothing;
+        m_shown = shown;
+        return Tick::NewSecond;
+    }
+
+private:
+    static constexpr double PER_SECOND = double(Ticks::PER_SECOND);
+
+    static std::int64_t Now() { return NetworkTools::nowTicks; }
+    std::int64_t WholeSecondsLeft() const { return std::int64_t(Left()); }
+
+    std::int64_t m_end = 0;
+    std::int64_t m_shown = 0;
+};
+
+} // namespace Quorvel::Casino
