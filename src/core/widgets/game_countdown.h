@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Quorvel::Casino {
 
@@ -50,6 +51,27 @@ private:
 
     std::int64_t m_end = 0;
     std::int64_t m_shown = 0;
+};
+
+/// The game's time that has passed between two looks, for a countdown that is kept as the seconds it has left (and
+/// saved so, to go on after a restart) rather than as an instant. A sleep or a correction of the clock reaches it with
+/// the game's time. Until the clock can be used, the frame time stands in for it.
+class GameTimeStep {
+public:
+    /// The seconds since the last call, or `frameSeconds` in the first call and while the clock cannot be used.
+    double Take(float frameSeconds) {
+        if (!NetworkTools::IsClockValid()) {
+            m_last = 0;
+            return frameSeconds;
+        }
+        const std::int64_t last = std::exchange(m_last, NetworkTools::nowTicks);
+        return last != 0 ? double(m_last - last) / double(Ticks::PER_SECOND) : frameSeconds;
+    }
+    /// The next call starts afresh, as after a pause.
+    void Reset() { m_last = 0; }
+
+private:
+    std::int64_t m_last = 0;
 };
 
 } // namespace Quorvel::Casino
