@@ -57,7 +57,7 @@ void NeverendingFun::CheckNeverendingFun() {
     // 2. The rules move the cycle on; the record is saved only if they changed it.
     const auto before = saved();
     const FunState state = CheckFun(data, now, m_topBar->IsMillionairesFestivalActive());
-    m_recheckCounter = 60;
+    m_recheck.Set(60);
     m_group = state.group;
     // The group is told once as it is set up, and once when it has no cycle at all.
     const bool hidden = state.button == FunState::Button::Hide;
@@ -84,7 +84,7 @@ void NeverendingFun::CheckNeverendingFun() {
 void NeverendingFun::Update() {
     // The check shows the button, so the poll goes on while it is hidden.
     RunClockPoll();
-    if (!m_active && !m_waitingForInternetConnection && (m_recheckCounter -= Time::Delta()) <= 0) CheckNeverendingFun();
+    if (!m_active && !m_waitingForInternetConnection && m_recheck.Left() <= 0) CheckNeverendingFun();
     if (!m_topBar->IsNeverendingFunActive()) return;
     RunCountdown(false);
     if (m_active && !m_disabledNextClaimCountdown && m_claimed) {

@@ -37,8 +37,9 @@ private:
     void SetNextClaimCountdownValues(double seconds);
     void AfterClaim();
 
-    /// Between cycles the check runs again now and then, so that the next one starts on time.
-    float m_recheckCounter = 0;
+    /// Between cycles the check runs again each minute of the game's time, so that the next one starts on time, also
+    /// right after a sleep.
+    GameCountdown m_recheck;
     int m_group = 6;
     /// The console has been told that the player's group gets no cycle.
     bool m_toldHidden = false;
