@@ -16,22 +16,33 @@ class GameCountdown {
 public:
     enum class Tick { Nothing, NewSecond, Ended };
 
-    /// Runs until `seconds` from the game's time now; 0 or less stops it.
-    void Set(double seconds) { SetEnd(seconds > 0 ? Now() + std::llround(seconds * PER_SECOND) : 0); }
+    /// Runs until `seconds` from the game's time now; 0 or less stops it. Set before the game's time is known, it
+    /// waits at `seconds` and runs from the first look at which the time is known.
+    void Set(double seconds) {
+        m_end = 0;
+        m_pending = seconds > 0 ? seconds : 0;
+        Anchor();
+        m_shown = WholeSecondsLeft();
+    }
     /// Runs until that instant of the game's time; 0 stops it.
     void SetEnd(std::int64_t end) {
         m_end = end;
+        m_pending = 0;
         m_shown = WholeSecondsLeft();
     }
     void Stop() { SetEnd(0); }
 
-    bool IsRunning() const { return m_end != 0; }
+    bool IsRunning() const { return m_end != 0 || m_pending > 0; }
     /// Seconds left, 0 once it has run out or when it is stopped.
-    double Left() const { return m_end > Now() ? double(m_end - Now()) / PER_SECOND : 0; }
+    double Left() const {
+        if (m_end == 0) return m_pending;
+        return m_end > Now() ? double(m_end - Now()) / PER_SECOND : 0;
+    }
 
     /// Call it every frame: `NewSecond` when the whole seconds left have changed since the last look, `Ended` once,
     /// in the first look after the game's time has reached its end, which also stops it.
     Tick Advance() {
+        Anchor();
         if (!IsRunning()) return Tick::Nothing;
         if (Left() <= 0) {
             Stop();
@@ -48,8 +59,15 @@ private:
 
     static std::int64_t Now() { return NetworkTools::nowTicks; }
     std::int64_t WholeSecondsLeft() const { return std::int64_t(Left()); }
+    void Anchor() {
+        if (m_pending <= 0 || !NetworkTools::IsClockValid()) return;
+        m_end = Now() + std::llround(m_pending * PER_SECOND);
+        m_pending = 0;
+    }
 
     std::int64_t m_end = 0;
+    /// The seconds of a countdown set before the game's time was known.
+    double m_pending = 0;
     std::int64_t m_shown = 0;
 };
 
