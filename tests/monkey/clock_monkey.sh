@@ -177,8 +177,8 @@ if failures:
 print(f"{len(plan)} starts over a week: every pay within the rule")
 PY
 
-# A sleep with the game open: the game stays on the shop while the computer's clock steps forward at random, a few
-# minutes to a day and more at a time, as a sleep is seen by the game, and never restarts. After each sleep the free
+# A sleep with the game open: the game stays on the shop while the computer sleeps at random, a few minutes to a day
+# and more at a time (its clock and its time since it started run on, and no frame runs), and never restarts. After each sleep the free
 # VIP card and the free diamond are pressed: each pays as soon as its period of honest time since its last pay has run,
 # and not before, and a countdown shows what is left of its period.
 sleeps=12
@@ -192,7 +192,7 @@ plan = []
 for sleep in range(sleeps + 1):
     seconds = 0 if sleep == 0 else round(rng.uniform(60, 3 * 3600) if rng.random() < 0.6 else rng.uniform(3 * 3600, 30 * 3600))
     plan.append(seconds)
-    if seconds: lines += [f"clock +{seconds}", "wait 6"]
+    if seconds: lines += [f"sleep {seconds}", "wait 6"]
     lines += ["tap Navigation/Vip", "wait 0.6", f"list vip-{sleep}", "tap-if Vip0/FreeClaim", "wait 3",
               "tap Navigation/Diamonds", "wait 0.6", f"list diamond-{sleep}", "tap-if Diamonds0/FreeClaim", "wait 3",
               f"list end-{sleep}"]
