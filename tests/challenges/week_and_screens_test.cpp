@@ -37,7 +37,7 @@ TEST_F(ChallengeWeekTest, DrawsAWeekOnceTheClockCanBeUsed) {
     Run(1.1f);
     ASSERT_TRUE(The::Data().challengeActive);
     EXPECT_NEAR(double(The::Data().challengeStartDate), double(NetworkTools::nowTicks), double(Ticks::PER_SECOND));
-    EXPECT_NEAR(m_helper->m_countdown, 7 * 86400, 2);
+    EXPECT_NEAR(m_helper->m_countdown.Left(), 7 * 86400, 2);
     EXPECT_EQ(The::Data().challengeItemDifficulty, (std::array{0, 1, 2}));
 }
 
@@ -48,7 +48,7 @@ TEST_F(ChallengeWeekTest, AWeekFoundOverGivesWayAtOnce) {
         OpenLobbyWithWeek();
         EXPECT_TRUE(The::Data().challengeActive);
         EXPECT_GT(The::Data().challengeStartDate, oldStart);
-        EXPECT_GT(m_helper->m_countdown, 6 * 86400);
+        EXPECT_GT(m_helper->m_countdown.Left(), 6 * 86400);
         Scenes::Unload(m_lobby->Owner().GetScene());
         Step();
     }
@@ -58,7 +58,7 @@ TEST_F(ChallengeWeekTest, AWeekThatRunsOutIsFollowedByTheNext) {
     PresetWeek(7 * Ticks::PER_DAY - 10 * Ticks::PER_SECOND);
     The::Data().challengeItemActive[0] = true;
     OpenLobbyWithWeek();
-    EXPECT_NEAR(m_helper->m_countdown, 9.4, 0.1); // The lobby has run for 0.6 s.
+    EXPECT_NEAR(m_helper->m_countdown.Left(), 9.4, 0.1); // The lobby has run for 0.6 s.
     Run(9.2f);
     EXPECT_TRUE(The::Data().challengeActive);
     Run(0.3f);

@@ -176,3 +176,87 @@ if failures:
     sys.exit(1)
 print(f"{len(plan)} starts over a week: every pay within the rule")
 PY
+
+# A sleep with the game open: the game stays on the shop while the computer sleeps at random, a few minutes to a day
+# and more at a time (its clock and its time since it started run on, and no frame runs), and never restarts. After each sleep the free
+# VIP card and the free diamond are pressed: each pays as soon as its period of honest time since its last pay has run,
+# and not before, and a countdown shows what is left of its period.
+sleeps=12
+python3 - "$seed" "$sleeps" "$here/../journeys/steps" "$work" <<'PY'
+import json, random, sys
+seed, sleeps, steps, work = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+rng = random.Random(seed * 7919 + 1)
+lines = ['option clock 2026-12-28T12:00:00Z', 'preset playerKWT.dat {"total":250000}',
+         'preset rouletteKWT.dat {"tutorial":false}', f"include {steps}/at_lobby.steps", "wait 6"]
+plan = []
+for sleep in range(sleeps + 1):
+    seconds = 0 if sleep == 0 else round(rng.uniform(60, 3 * 3600) if rng.random() < 0.6 else rng.uniform(3 * 3600, 30 * 3600))
+    plan.append(seconds)
+    if seconds: lines += [f"sleep {seconds}", "wait 6"]
+    lines += ["tap Navigation/Vip", "wait 0.6", f"list vip-{sleep}", "tap-if Vip0/FreeClaim", "wait 3",
+              "tap Navigation/Diamonds", "wait 0.6", f"list diamond-{sleep}", "tap-if Diamonds0/FreeClaim", "wait 3",
+              f"list end-{sleep}"]
+open(f"{work}/sleep.journey", "w").write("\n".join(lines) + "\n")
+json.dump(plan, open(f"{work}/sleeps.json", "w"))
+PY
+
+if ! "$drive" --verbose --seed "$seed" "$work/sleep.journey" >"$work/sleep.log" 2>&1; then
+    tail -3 "$work/sleep.log" >&2
+    echo "the clock monkey's sleeps failed with seed $seed" >&2
+    exit 1
+fi
+
+python3 - "$work/sleeps.json" "$work/sleep.log" "$seed" <<'PY'
+import json, re, sys
+plan, log, seed = json.load(open(sys.argv[1])), open(sys.argv[2]).read().splitlines(), sys.argv[3]
+PERIOD = {"vip": 2 * 3600, "diamond": 48 * 3600}
+REASON = {"vip": "WALLET> VIP card> chips", "diamond": "WALLET> free diamond> diamonds"}
+CARD = {"vip": "Vip0", "diamond": "Diamonds0"}
+# Each round plays about 14 s besides its sleep.
+ROUND, SLACK = 14, 60
+pays = {name: set() for name in REASON}
+shown = {}
+section = None
+for line in log:
+    if m := re.match(r"list (vip|diamond|end)-(\d+)$", line):
+        section = (m[1], int(m[2]))
+        continue
+    if not section:
+        continue
+    for name, reason in REASON.items():
+        if line.startswith(reason):
+            pays[name].add(section[1])
+    if section[0] != "end" and (m := re.search(rf'/{CARD[section[0]]}/Countdown/Time [^"]*"([\d:]+)"', line)):
+        parts = [int(p) for p in m[1].split(":")]
+        shown[section] = sum(p * f for p, f in zip(reversed(parts), (1, 60, 3600, 86400)))
+
+failures = []
+for name in REASON:
+    last, paid, waited, checked = None, 0, 0, 0
+    for sleep, seconds in enumerate(plan):
+        since = None if last is None else sum(plan[last + 1:sleep + 1]) + ROUND * (sleep - last)
+        due = since is None or since >= PERIOD[name] + SLACK
+        early = since is not None and since < PERIOD[name] - SLACK
+        if sleep in pays[name]:
+            if early:
+                failures.append(f"{name} paid after sleep {sleep}, {since} s after its last pay, within its period")
+            last, paid = sleep, paid + 1
+            continue
+        if due:
+            failures.append(f"{name} was due after sleep {sleep}, {since} s after its last pay, and did not pay")
+        elif early and (name, sleep) in shown:
+            checked += 1
+            if abs(shown[(name, sleep)] - (PERIOD[name] - since)) > SLACK:
+                failures.append(f"{name} showed {shown[(name, sleep)]} s left after sleep {sleep}, where "
+                                f"{PERIOD[name] - since} s are left")
+        waited += 1
+    print(f"{name}: {paid} pays after {len(plan) - 1} sleeps with the game open, {waited} waits, "
+          f"{checked} countdowns against what is left")
+print(f"{len(plan) - 1} sleeps of {sum(plan)} s in all, seed {seed}")
+for failure in failures:
+    print("FAILED:", failure)
+if failures:
+    print(f"repeat with: tests/monkey/clock_monkey.sh {seed}")
+    sys.exit(1)
+print("every reward paid as its period ran out in each sleep, with the game open")
+PY

@@ -241,6 +241,7 @@ const std::map<std::string, Command> SET_UP_COMMANDS{
     {"fps", [](Session& s, const Step& step) { s.GetProgress().forcedFrameRate = int(step.Number(1)); }},
     {"clock", [](Session& s, const Step& step) { s.AdvanceClock(step.Number(1)); }},
     {"away", [](Session& s, const Step& step) { s.Away(step.Number(1), step.Has(2) && step.At(2).text == "reboot"); }},
+    {"sleep", [](Session& s, const Step& step) { s.Sleep(step.Number(1)); }},
     {"offline", [](Session& s, const Step&) { s.SetOnline(false); }},
     {"online", [](Session& s, const Step&) { s.SetOnline(true); }},
     {"time-service", [](Session& s, const Step& step) { s.SetTimeService(step.At(1).text); }},

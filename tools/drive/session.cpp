@@ -80,6 +80,17 @@ void Session::Away(double seconds, bool reboot) {
     m_progress.bootId = ++device.bootId;
 }
 
+void Session::Sleep(double seconds) {
+    if (!HasStarted()) throw Failure("the game is not open to sleep with: a time with it closed is `away`");
+    if (seconds < 0) throw Failure("a sleep runs the clocks on, never back");
+    Device::Simulation& device = *Device::Simulated();
+    const std::int64_t milliseconds = std::llround(seconds * 1000);
+    device.utcMillisecondsAtStart += milliseconds;
+    device.sinceBootMillisecondsAtStart += milliseconds;
+    if (m_timeService) m_timeService->Answer(Device::UtcMilliseconds() + m_progress.timeServiceAheadMilliseconds);
+    m_waking = true;
+}
+
 void Session::SetTimeService(const std::string& answer) {
     m_progress.timeService = answer != "off";
     if (answer == "honest" || answer == "off")
@@ -134,7 +145,9 @@ void Session::Step() {
     const int rate = m_progress.forcedFrameRate > 0 ? m_progress.forcedFrameRate : Application::TargetFrameRate();
     if (Casino::PlayerManager* manager = Casino::PlayerManager::Instance(); manager && m_options.holdFreeChips)
         manager->Data.nextRewardCountdown = Casino::MainDefs::NEXT_REWARD_DELAY_IN_SECONDS;
-    game.GetEngine().Step(1.f / float(rate));
+    // The game's frame pacer measures a frame by a clock that a sleep stops, or cuts it to its longest: at most that
+    // much of a sleep reaches the frame time.
+    game.GetEngine().Step(std::exchange(m_waking, false) ? FramePacer::LONGEST_FRAME : 1.f / float(rate));
     if (m_options.window) {
         game.Draw(GetDisplay());
         m_display->Present();

@@ -55,6 +55,9 @@ public:
     /// The game lies closed that long while the computer runs on, or restarts: its clock and its time since it
     /// started move on together, or the latter begins again.
     void Away(double seconds, bool reboot);
+    /// The computer sleeps that long with the game open: its clock and its time since it started move on together,
+    /// and no frame runs. The frame after it is the longest that the game's frame pacer gives, as after a real wake.
+    void Sleep(double seconds);
     void SetOnline(bool online);
     /// "off", "honest", "+SECONDS", "-SECONDS" or an instant such as 3000-01-01T00:00:00Z, from which it runs on.
     void SetTimeService(const std::string& answer);
@@ -96,6 +99,8 @@ private:
     std::vector<std::string> m_lines;
     std::string m_firstError;
     std::unique_ptr<TimeService> m_timeService;
+    /// The next frame is the first after a sleep.
+    bool m_waking = false;
 
     void StartTimeService();
 };

@@ -58,7 +58,7 @@ void ChallengesController::Start() {
 }
 
 void ChallengesController::Init() {
-    m_countdown = 0;
+    m_countdown.Stop();
     m_countdownValue->SetText(GetTime(0));
     for (const Ref<ChallengeItem>& item : m_challengeItems) {
         item->Owner().SetAlpha(0.5f);
@@ -74,17 +74,16 @@ void ChallengesController::Init() {
 }
 
 void ChallengesController::Update() {
-    if (m_countdown > 0) {
-        m_countdown -= Time::Delta();
-        m_countdownValue->SetText(GetTime(std::max(0.0, m_countdown)));
-        if (m_countdown <= 0) EndOfWeek();
+    if (const auto tick = m_countdown.Advance(); tick != GameCountdown::Tick::Nothing) {
+        m_countdownValue->SetText(GetTime(m_countdown.Left()));
+        if (tick == GameCountdown::Tick::Ended) EndOfWeek();
     }
     UpdateInternetConnection();
 }
 
 /// The week is ended by the lobby's keeper of the week alone; the screen waits until the next one runs.
 void ChallengesController::EndOfWeek() {
-    m_countdown = 0;
+    m_countdown.Stop();
     m_countdownValue->SetText(GetTime(0));
     SetItemsAlpha(0.5f);
     HideDialogChange();
@@ -110,10 +109,13 @@ void ChallengesController::CheckChallenges() {
         return;
     }
     const std::int64_t left = ChallengeWeek::WeekEnd(data) - NetworkTools::nowTicks;
-    m_countdown = data.challengeActive ? std::max(0.0, double(left) / double(Ticks::PER_SECOND)) : 0;
-    m_countdownValue->SetText(GetTime(m_countdown));
+    if (data.challengeActive && left > 0)
+        m_countdown.SetEnd(ChallengeWeek::WeekEnd(data));
+    else
+        m_countdown.Stop();
+    m_countdownValue->SetText(GetTime(m_countdown.Left()));
     // Until a week runs, look again.
-    m_waitingForInternetConnection = m_countdown <= 0;
+    m_waitingForInternetConnection = !m_countdown.IsRunning();
     SetItemsAlpha(data.challengeActive ? 1 : 0.5f);
     Set();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/rules/challenge_week.h"
+#include "core/widgets/game_countdown.h"
 #include "lobby/lobby_screen_controller.h"
 
 #include <array>
@@ -36,7 +37,8 @@ public:
     WIRED(Image, m_giftIcon);
     WIRED(Label, m_claimedValue);
 
-    double m_countdown = 0;
+    /// Until the week's end, in the game's time.
+    GameCountdown m_countdown;
     int m_changingChallengeId = 0;
     bool m_claimDisabled = false;
     bool m_waitingForInternetConnection = false;

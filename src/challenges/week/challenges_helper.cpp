@@ -34,10 +34,8 @@ void ChallengesHelper::Start() {
 }
 
 void ChallengesHelper::Update() {
-    if (m_countdown > 0) {
-        m_countdown -= Time::Delta();
-        if (m_countdown <= 0) {
-            m_countdown = 0;
+    if (m_countdown.IsRunning()) {
+        if (m_countdown.Advance() == GameCountdown::Tick::Ended) {
             ChallengeWeek::ClearWeek(The::Data());
             The::SaveData();
             onChanged.Raise();
@@ -71,7 +69,7 @@ void ChallengesHelper::CheckChallenges() {
     }
     // A week saved with a challenge that nothing can advance gets another in its place.
     for (const int slot : ChallengeWeek::ReplaceUndrawn(data, now, Random::Stream("challenges"))) LogDrawn(data, slot);
-    m_countdown = double(ChallengeWeek::WeekEnd(data) - now) / double(Ticks::PER_SECOND);
+    m_countdown.SetEnd(ChallengeWeek::WeekEnd(data));
     The::SaveData();
     SetChallengesNotifications();
     onChanged.Raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/challenge_hooks.h"
+#include "core/widgets/game_countdown.h"
 #include "engine/scene/component.h"
 
 namespace Quorvel::Casino {
@@ -10,7 +11,8 @@ namespace Quorvel::Casino {
 class ChallengesHelper : public Component {
 public:
     /// Seconds left in the running week; 0 while none runs.
-    double m_countdown = 0;
+    /// Until the week's end, in the game's time.
+    GameCountdown m_countdown;
     bool m_waitingForInternetConnection = false;
     float m_internetConnectionDelayCounter = 0;
 

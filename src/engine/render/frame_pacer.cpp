@@ -6,7 +6,6 @@
 namespace Quorvel {
 
 float FramePacer::Wait(int framesPerSecond) {
-    constexpr float LONGEST_FRAME = 0.1f;
     const auto due = m_frameStart + Clock::duration(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
     // Counting from when the frame was due, not from waking, keeps oversleeping from adding up.
     const auto end = std::max(due, Clock::now());

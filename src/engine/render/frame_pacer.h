@@ -7,7 +7,10 @@ namespace Quorvel {
 /// Holds a loop at a frame rate, whatever the display's.
 class FramePacer {
 public:
-    /// Sleeps out the rest of the frame and returns its length in seconds, at most 0.1.
+    /// The longest frame: a frame that the computer slept through, or that waited on the system, is cut to it.
+    static constexpr float LONGEST_FRAME = 0.1f;
+
+    /// Sleeps out the rest of the frame and returns its length in seconds, at most `LONGEST_FRAME`.
     float Wait(int framesPerSecond);
 
 private:

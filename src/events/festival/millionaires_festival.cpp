@@ -39,7 +39,7 @@ void MillionairesFestival::Init() {
     SetVolume();
     m_time->SetText("0:00:00");
     m_active = false;
-    m_countdown = 0;
+    m_countdown.Stop();
     m_progress->SetWidth(0);
     SetGifts();
     SetClaimable(*m_btnClaim, false);
@@ -78,8 +78,8 @@ void MillionairesFestival::CheckMillionairesFestival() {
     const FestivalState state = CheckFestival(data, NetworkTools::nowTicks);
     SetVolume();
     m_active = state.active;
-    m_countdown = state.countdown;
-    m_time->SetText(CountdownTexts::GetTimeString(m_countdown));
+    m_countdown.Set(state.countdown);
+    m_time->SetText(CountdownTexts::GetTimeString(m_countdown.Left()));
     // The check may have moved the player to another volume: that is saved with the rest.
     if (wasActive != data.millionairesFestivalActive || start != data.millionairesFestivalStartDate ||
         volume != data.millionairesFestivalVol)

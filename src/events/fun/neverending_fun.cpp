@@ -30,7 +30,8 @@ void NeverendingFun::Init() {
     m_time->SetText("0:00:00");
     m_active = false;
     m_claimed = true;
-    m_countdown = m_nextClaimCountdown = 0;
+    m_countdown.Stop();
+    m_nextClaimCountdown.Stop();
     SetNextClaimCountdownValues(0);
     m_group = ClampGroup(The::Data().neverendingFunPlayerGroup);
     m_reward->SetText(Format::GetMoney(FunReward(m_group)));
@@ -56,7 +57,7 @@ void NeverendingFun::CheckNeverendingFun() {
     // 2. The rules move the cycle on; the record is saved only if they changed it.
     const auto before = saved();
     const FunState state = CheckFun(data, now, m_topBar->IsMillionairesFestivalActive());
-    m_recheckCounter = 60;
+    m_recheck.Set(60);
     m_group = state.group;
     // The group is told once as it is set up, and once when it has no cycle at all.
     const bool hidden = state.button == FunState::Button::Hide;
@@ -71,10 +72,10 @@ void NeverendingFun::CheckNeverendingFun() {
     // 3. The panel and the top bar's button show the state.
     m_active = state.active;
     m_claimed = state.claimed;
-    m_countdown = state.countdown;
-    m_nextClaimCountdown = state.nextClaim;
+    m_countdown.Set(state.countdown);
+    m_nextClaimCountdown.Set(state.nextClaim);
     m_reward->SetText(Format::GetMoney(FunReward(m_group)));
-    m_time->SetText(CountdownTexts::GetTimeString(m_countdown));
+    m_time->SetText(CountdownTexts::GetTimeString(m_countdown.Left()));
     if (state.button == FunState::Button::Show) m_topBar->InitNeverendingFun(true, state.withFestival);
     if (state.button == FunState::Button::Hide) m_topBar->InitNeverendingFun(false, false);
     Set();
@@ -83,13 +84,13 @@ void NeverendingFun::CheckNeverendingFun() {
 void NeverendingFun::Update() {
     // The check shows the button, so the poll goes on while it is hidden.
     RunClockPoll();
-    if (!m_active && !m_waitingForInternetConnection && (m_recheckCounter -= Time::Delta()) <= 0) CheckNeverendingFun();
+    if (!m_active && !m_waitingForInternetConnection && m_recheck.Left() <= 0) CheckNeverendingFun();
     if (!m_topBar->IsNeverendingFunActive()) return;
     RunCountdown(false);
-    if (m_active && !m_disabledNextClaimCountdown && m_claimed && m_nextClaimCountdown > 0) {
-        m_nextClaimCountdown -= double(Time::Delta());
-        SetNextClaimCountdownValues(m_nextClaimCountdown);
-        if (m_nextClaimCountdown <= 0) {
+    if (m_active && !m_disabledNextClaimCountdown && m_claimed) {
+        const auto tick = m_nextClaimCountdown.Advance();
+        if (tick != GameCountdown::Tick::Nothing) SetNextClaimCountdownValues(m_nextClaimCountdown.Left());
+        if (tick == GameCountdown::Tick::Ended) {
             m_claimed = false;
             if (std::exchange(The::Data().neverendingFunClaimed, false)) The::SaveData();
             Set();
@@ -108,7 +109,7 @@ void NeverendingFun::OnCountdownEnded() {
 
 void NeverendingFun::Set() {
     if (!m_active) m_time->SetText("0:00:00");
-    SetNextClaimCountdownValues(m_nextClaimCountdown);
+    SetNextClaimCountdownValues(m_nextClaimCountdown.Left());
     SetBtnClaim();
     SetNotification();
 }
@@ -142,7 +143,7 @@ void NeverendingFun::Claim() {
 
 void NeverendingFun::AfterClaim() {
     // The wait starts now; the record holds its end for a restart.
-    m_nextClaimCountdown = FunDefs::GROUP_NEXT_REWARD_DELAY_IN_MINUTES[m_group] * 60.0;
+    m_nextClaimCountdown.Set(FunDefs::GROUP_NEXT_REWARD_DELAY_IN_MINUTES[m_group] * 60.0);
     m_disabledNextClaimCountdown = m_interactionsDisabled = false;
     Set();
 }

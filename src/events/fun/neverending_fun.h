@@ -37,13 +37,14 @@ private:
     void SetNextClaimCountdownValues(double seconds);
     void AfterClaim();
 
-    /// Between cycles the check runs again now and then, so that the next one starts on time.
-    float m_recheckCounter = 0;
+    /// Between cycles the check runs again each minute of the game's time, so that the next one starts on time, also
+    /// right after a sleep.
+    GameCountdown m_recheck;
     int m_group = 6;
     /// The console has been told that the player's group gets no cycle.
     bool m_toldHidden = false;
     bool m_claimed = true;
-    double m_nextClaimCountdown = 0;
+    GameCountdown m_nextClaimCountdown;
     bool m_disabledNextClaimCountdown = false;
 };
 

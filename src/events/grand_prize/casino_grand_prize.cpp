@@ -44,7 +44,7 @@ void CasinoGrandPrize::Init() {
     m_claimedLoyaltyPoints = The::Data().casinoGrandPrizeClaimedLoyaltyPoints;
     ActivateBtnClaimLoyaltyPoints(false);
     m_active = false;
-    m_countdown = 0;
+    m_countdown.Stop();
     m_collectedLoyaltyPoints = m_oldCollectedLoyaltyPoints = 0;
     m_progress->SetHeight(0);
     m_loyaltyPointsValue->SetText(Format::GetMoney(0));
@@ -56,7 +56,7 @@ void CasinoGrandPrize::CheckCasinoGrandPrize() {
     PlayerData& data = The::Data();
     const GrandPrizeState state = CheckGrandPrize(data, NetworkTools::nowTicks);
     m_active = state.active;
-    m_countdown = state.countdown;
+    m_countdown.Set(state.countdown);
     m_loyaltyPointsToClaim = state.pointsToClaim;
     for (const Ref<Label>& label : m_btnClaimLoyaltyPointsValue)
         label->SetText(std::to_string(state.pointsToClaim) + "X");

@@ -45,12 +45,12 @@ void EventPanel::RunClockPoll() {
 }
 
 void EventPanel::RunCountdown(bool daysFlag) {
-    if (!m_active || m_countdown <= 0) return;
-    const auto before = std::int64_t(m_countdown);
-    m_countdown -= double(Time::Delta());
-    if (m_time) m_time->SetText(CountdownTexts::GetTimeString(std::max(m_countdown, 0.0), false, daysFlag));
-    if (m_clock && std::int64_t(m_countdown) != before) m_clock->Rotate(-90);
-    if (m_countdown > 0) return;
+    if (!m_active) return;
+    const auto tick = m_countdown.Advance();
+    if (tick == GameCountdown::Tick::Nothing) return;
+    if (m_time) m_time->SetText(CountdownTexts::GetTimeString(m_countdown.Left(), false, daysFlag));
+    if (m_clock) m_clock->Rotate(-90);
+    if (tick != GameCountdown::Tick::Ended) return;
     m_active = false;
     OnCountdownEnded();
 }

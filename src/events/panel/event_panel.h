@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/effects/flight.h"
+#include "core/widgets/game_countdown.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "lobby/top_bar/top_bar.h"
@@ -85,7 +86,7 @@ protected:
 
     TopBar::TopBarItem m_item;
     bool m_active = false;
-    double m_countdown = 0;
+    GameCountdown m_countdown;
     bool m_interactionsDisabled = false;
     bool m_waitingForInternetConnection = false;
     float m_internetConnectionDelayCounter = 0;

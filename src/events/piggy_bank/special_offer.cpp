@@ -14,7 +14,7 @@ namespace Quorvel::Casino {
 
 void SpecialOffer::Init() {
     m_active = false;
-    m_countdown = 0;
+    m_countdown.Stop();
     Check();
 }
 

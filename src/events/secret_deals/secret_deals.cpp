@@ -51,7 +51,7 @@ void SecretDeals::Start() {
 void SecretDeals::Init() {
     m_time->SetText("0:00:00");
     m_active = false;
-    m_countdown = 0;
+    m_countdown.Stop();
     InitItems();
     CheckSecretDeals();
 }
@@ -70,8 +70,8 @@ void SecretDeals::CheckSecretDeals() {
     const SecretDealsState state =
         EventRules::CheckSecretDeals(data, now, Ticks::DeviceNow(), Random::Stream("events"));
     m_active = state.active;
-    m_countdown = state.countdown;
-    m_time->SetText(CountdownTexts::GetTimeString(m_countdown, false, true));
+    m_countdown.Set(state.countdown);
+    m_time->SetText(CountdownTexts::GetTimeString(m_countdown.Left(), false, true));
     if (state.started || state.deleted) The::SaveData();
     if (!state.active) {
         Console::Line("delete active secret deal");

@@ -40,8 +40,8 @@ void NextReward::ShowForBalance() {
 }
 
 void NextReward::Update() {
-    if (!m_running) return;
-    const float before = std::exchange(Countdown(), Countdown() - Time::Delta());
+    if (!m_running) return m_step.Reset();
+    const float before = std::exchange(Countdown(), float(Countdown() - m_step.Take(Time::Delta())));
     if (Countdown() <= 0)
         Pay();
     else if (std::floor(before) != std::floor(Countdown()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/game_countdown.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
@@ -29,19 +30,24 @@ public:
     Display small, large;
     Signal<> onPaid;
 
-    /// Shows the countdown, which starts a second later and then runs for as long as this is enabled.
+    /// Shows the countdown, which starts a second later and then runs in the game's time for as long as this is
+    /// enabled.
     void EnableNextRewardCountdown();
     void ShowForBalance();
 
 private:
     void Start() override;
     void Update() override;
+    /// While the table is put away for the lobby the countdown waits, so that time does not count.
+    void OnDisable() override { m_step.Reset(); }
 
     void SetNextReward();
     void Pay();
 
     bool m_shown = false;
     bool m_running = false;
+    /// The countdown runs in the game's time while the table is open, so a sleep at the table counts.
+    GameTimeStep m_step;
 };
 
 } // namespace Quorvel::Casino::Roulette

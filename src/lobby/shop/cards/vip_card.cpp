@@ -22,8 +22,8 @@ void VipCard::Init() {
 }
 
 void VipCard::Update() {
-    using enum ShopRules::Countdown::Tick;
-    const auto tick = m_activeCardCountdown.Advance(Time::Delta());
+    using enum GameCountdown::Tick;
+    const auto tick = m_activeCardCountdown.Advance();
     if (tick == NewSecond) SetCountdownValues();
     if (tick == Ended) {
         EndPeriod();
@@ -37,7 +37,7 @@ void VipCard::CheckVipCards() {
     const auto status = ShopRules::ReadVipCard(The::Data(), m_id, NetworkTools::nowTicks);
     m_bought = status.bought;
     m_active = status.claimable;
-    m_activeCardCountdown.seconds = status.periodSeconds;
+    m_activeCardCountdown.Set(status.periodSeconds);
     m_nextClaimInfo->SetSeconds(status.nextClaimSeconds);
     Set();
     // A bought card whose claim is ready, found at start or once the clock is back, shows on the top bar too.
@@ -107,11 +107,11 @@ void VipCard::SetTopBarBadge(bool shown) {
 
 void VipCard::SetCountdownValues() {
     for (int part = 0; part < std::ssize(m_countdownValues); ++part)
-        m_countdownValues[part]->SetText(Shop::GetPartFromTimeString(m_activeCardCountdown.seconds, part, part > 0));
+        m_countdownValues[part]->SetText(Shop::GetPartFromTimeString(m_activeCardCountdown.Left(), part, part > 0));
 }
 
 void VipCard::Set(float seconds) {
-    const bool running = m_activeCardCountdown.seconds > 0;
+    const bool running = m_activeCardCountdown.IsRunning();
     SetCountdownValues();
     ShopUi::Fade(*m_countdown, running, seconds);
     ShopUi::Fade(*m_infoDaysActivated, running, seconds);

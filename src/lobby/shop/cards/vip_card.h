@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/game_countdown.h"
 #include "engine/ui/button.h"
 #include "lobby/shop/rules/countdown.h"
 #include "lobby/shop/widgets/clock_wait.h"
@@ -70,7 +71,7 @@ private:
     bool m_bought = false;
     /// A claim is ready.
     bool m_active = false;
-    ShopRules::Countdown m_activeCardCountdown;
+    GameCountdown m_activeCardCountdown;
     ShopUi::ClockWait m_clockWait;
 };
 

@@ -30,18 +30,5 @@ constexpr std::int64_t TicksOf(int days, int hours, int minutes, int seconds) {
 /// lies further from `now` than its own period. True if one moved.
 bool BoundDates(PlayerData& data, std::int64_t now);
 
-/// Seconds that run out in frame time.
-struct Countdown {
-    enum class Tick { Nothing, NewSecond, Ended };
-    double seconds = 0;
-
-    constexpr Tick Advance(float delta) {
-        if (seconds <= 0) return Tick::Nothing;
-        const auto before = std::int64_t(seconds);
-        seconds -= delta;
-        return seconds <= 0 ? Tick::Ended : std::int64_t(seconds) != before ? Tick::NewSecond : Tick::Nothing;
-    }
-};
-
 } // namespace ShopRules
 } // namespace Quorvel::Casino

@@ -1,20 +1,23 @@
 #include "lobby/shop/widgets/countdown_view.h"
 
 #include "core/widgets/pulses.h"
-#include "engine/scene/time.h"
 
 namespace Quorvel::Casino {
 
 void CountdownView::SetSeconds(double seconds) {
-    m_countdown.seconds = seconds;
-    value->SetText(CountdownTexts::GetTimeString(seconds));
+    m_countdown.Set(seconds);
+    Show();
+}
+
+void CountdownView::Show() {
+    value->SetText(CountdownTexts::GetTimeString(m_countdown.Left()));
 }
 
 void CountdownView::Update() {
-    using enum ShopRules::Countdown::Tick;
-    const auto tick = m_countdown.Advance(Time::Delta());
+    using enum GameCountdown::Tick;
+    const auto tick = m_countdown.Advance();
     if (tick == Nothing) return;
-    SetSeconds(m_countdown.seconds);
+    Show();
     clock->NextStep();
     if (tick == Ended) onEnded.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/game_countdown.h"
 #include "engine/base/signal.h"
 #include "engine/ui/label.h"
 #include "lobby/shop/rules/countdown.h"
@@ -8,7 +9,7 @@ namespace Quorvel::Casino {
 
 class ClockAnimation;
 
-/// The time until a card's next gift, beside a ticking clock. It runs in frame time while its object is active.
+/// The time until a card's next gift, beside a ticking clock. It follows the game's time while its object is active.
 class CountdownView : public Component {
 public:
     WIRED(Label, value);
@@ -20,7 +21,9 @@ public:
 private:
     void Update() override;
 
-    ShopRules::Countdown m_countdown;
+    GameCountdown m_countdown;
+
+    void Show();
 };
 
 } // namespace Quorvel::Casino
