@@ -7,6 +7,7 @@
 #include "events/rules/leaderboards_defs.h"
 #include "events/rules/neverending_fun.h"
 #include "events/rules/secret_deals_defs.h"
+#include "support/time_zone.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -325,6 +326,44 @@ TEST(EventDates, AfterAClockAYearAheadEachEventCountsItsOwnPeriodFromTheHonestTi
 
     // Bound once, the dates stay.
     EXPECT_FALSE(BoundDates(data, now));
+}
+
+// A season whose end was dated in one zone, paid in another where the month still runs: every bound of the dates in
+// either zone, at any hour until the next month's end, keeps the next season's end ahead, and that end comes.
+TEST(EventDates, ASeasonPaidAfterAChangeOfZoneEndsOnceAMonthInEitherZone) {
+    struct Route {
+        const char* from;
+        const char* to;
+        Ticks::Date opened; // UTC
+        Ticks::Date started;
+    };
+    for (const Route& route : {Route{"Europe/Berlin", "America/Los_Angeles", {2026, 12, 31, 12}, {2027, 1, 1, 0, 30}},
+                               {"Europe/Berlin", "America/New_York", {2027, 1, 31, 12}, {2027, 2, 1, 0, 30}},
+                               {"Asia/Tokyo", "Europe/Berlin", {2027, 1, 31, 12}, {2027, 1, 31, 16}},
+                               {"America/Los_Angeles", "Asia/Tokyo", {2027, 4, 30, 12}, {2027, 5, 1, 8}},
+                               {"Pacific/Kiritimati", "Pacific/Pago_Pago", {2027, 2, 27, 12}, {2027, 2, 28, 10}}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", route.from, route.to));
+        TimeZoneForTest zone("UTC");
+        const std::int64_t opened = Ticks::FromDate(route.opened), started = Ticks::FromDate(route.started);
+        zone.Set(route.from);
+        PlayerData data = Fresh();
+        data.nextSeasonDate = NextSeasonDate(opened);
+        ASSERT_LE(data.nextSeasonDate, started);
+        zone.Set(route.to);
+        data.nextSeasonDate = SeasonAfter(data.nextSeasonDate, started);
+        const std::int64_t paid = data.nextSeasonDate;
+        for (std::int64_t now = started; now < started + 25 * DAY; now += HOUR) {
+            for (const char* where : {route.to, route.from}) {
+                zone.Set(where);
+                EXPECT_FALSE(BoundDates(data, now)) << where << " " << (now - started) / HOUR << " h on";
+                ASSERT_GT(data.nextSeasonDate, now);
+            }
+        }
+        // The month's end in the new zone, no later.
+        zone.Set(route.to);
+        EXPECT_EQ(paid, NextSeasonDate(started + Ticks::ZONES_APART));
+        EXPECT_LE(paid - started, 31 * DAY + Ticks::ZONES_APART);
+    }
 }
 
 TEST(SecretDealsRules, TheEmojiDrawEndsWhenOnlyTheLastPickIsLeft) {

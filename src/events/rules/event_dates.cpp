@@ -23,8 +23,10 @@ bool BoundDates(PlayerData& data, std::int64_t now) {
     moved |= Bound(data.neverendingFunNextCycleStartDate, now,
                    std::ranges::max(FunDefs::GROUP_NEXT_CYCLE_START_IN_DAYS) * Ticks::PER_DAY);
 
-    // Within the month's end in whichever zone reaches it last, so that a zone further east brings none nearer.
-    moved |= Bound(data.nextSeasonDate, NextSeasonDate(now), Ticks::ZONES_APART);
+    // Within the end of the season that one ending now gives way to, in whichever zone reaches it last. A season
+    // that ended with the month in a zone further east already ends a month on, while here the month still runs:
+    // bounded to this month's end, it would end again a day later.
+    moved |= Bound(data.nextSeasonDate, SeasonAfter(now, now), Ticks::ZONES_APART);
 
     if (data.secretDealsStartDate > now) {
         data.secretDealsStartDate = data.secretDealsEndDate = 0;
