@@ -92,6 +92,42 @@ TEST(FestivalRules, AFestivalRunsItsDaysAndComesBackInALaterMonth) {
     EXPECT_EQ(data.millionairesFestivalStartDate, At(2026, 4, 1));
 }
 
+// A festival begun and taken whole in one zone, then checked hour by hour in another: a second begins only once the
+// next month has come in the zone of the check, after a flight either way; a record of an earlier build, which knows
+// only the start, and a festival begun on a month's last day still give the next month's.
+TEST(FestivalRules, AMonthGivesOneFestivalWhateverTheZones) {
+    struct Route {
+        const char* from;
+        const char* to;
+        Ticks::Date begun; // UTC
+        Ticks::Date next;  // The next festival's first hour, UTC.
+        bool knowsMonth = true;
+    };
+    for (const Route& route :
+         {Route{"Europe/Berlin", "America/Los_Angeles", {2026, 12, 31, 23, 30}, {2027, 2, 1, 8, 30}},
+          {"Asia/Tokyo", "Europe/Berlin", {2027, 1, 31, 16}, {2027, 2, 28, 23}},
+          {"America/Los_Angeles", "Asia/Tokyo", {2026, 12, 31, 12}, {2026, 12, 31, 15}},
+          {"Europe/Berlin", "Europe/Berlin", {2027, 1, 31, 12}, {2027, 1, 31, 23}},
+          {"Europe/Berlin", "Europe/Berlin", {2027, 1, 31, 12}, {2027, 1, 31, 23}, false}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", route.from, route.to));
+        TimeZoneForTest zone("UTC");
+        const std::int64_t begun = Ticks::FromDate(route.begun), next = Ticks::FromDate(route.next);
+        zone.Set(route.from);
+        PlayerData data = Fresh();
+        ASSERT_TRUE(CheckFestival(data, begun).active);
+        if (!route.knowsMonth) data.millionairesFestivalMonth = 0;
+        for (int pack = 0; pack < 3; ++pack) MarkPackClaimed(data, pack);
+        zone.Set(route.to);
+        std::int64_t now = begun + HOUR;
+        for (; now < next + 40 * DAY && data.millionairesFestivalStartDate == begun; now += HOUR) {
+            EXPECT_FALSE(BoundDates(data, now));
+            CheckFestival(data, now);
+        }
+        EXPECT_EQ(now - HOUR, next);
+        EXPECT_TRUE(data.millionairesFestivalActive);
+    }
+}
+
 TEST(FestivalRules, TheFifthPackEndsAFestivalOfFive) {
     PlayerData data = Fresh();
     data.highestTotal.fill(900'000'000);

@@ -157,6 +157,7 @@ std::vector<SavedField> PlayerData::Fields(SaveKey) {
         SAVED(clockBoot),
         SAVED(clockBootTicks).AtLeast(0),
         SAVED(datesAreInstants),
+        SAVED(millionairesFestivalMonth).AtLeast(0),
     };
 }
 

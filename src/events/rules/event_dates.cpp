@@ -2,6 +2,7 @@
 
 #include "core/time/date_bounds.h"
 #include "core/time/ticks.h"
+#include "events/rules/festival.h"
 #include "events/rules/leaderboards_defs.h"
 #include "events/rules/neverending_fun.h"
 
@@ -12,6 +13,7 @@ namespace Quorvel::Casino::EventRules {
 bool BoundDates(PlayerData& data, std::int64_t now) {
     using DateBounds::Bound;
     bool moved = Bound(data.millionairesFestivalStartDate, now, 0);
+    moved |= BoundFestivalMonth(data, now);
     moved |= Bound(data.casinoGrandPrizeStartDate, now, 0);
     moved |= Bound(data.casinoGrandPrizeLastLoginDate, now, 0);
 
