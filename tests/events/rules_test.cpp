@@ -355,6 +355,8 @@ TEST(EventDates, AfterAClockAYearAheadEachEventCountsItsOwnPeriodFromTheHonestTi
     EXPECT_LE(data.neverendingFunNextCycleStartDate, now + 7 * DAY);
     EXPECT_LE(CheckGrandPrize(data, now).countdown, GrandPrizeDefs::DURATION_IN_DAYS * 86400.0);
     EXPECT_EQ(data.nextSeasonDate, At(2027, 1, 1, 0) + Ticks::ZONES_APART);
+    // The festival begun a year ahead is this month's, so January gives the next.
+    EXPECT_EQ(data.millionairesFestivalMonth, 2026 * 12 + 12);
     // The deal of next Christmas is forgotten, and this Christmas's begins whole.
     const SecretDealsState deals = CheckSecretDeals(data, now, now, random);
     EXPECT_TRUE(deals.started);
