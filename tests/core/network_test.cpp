@@ -37,6 +37,28 @@ TEST_F(DeviceClockTest, WithNoServiceTheDeviceAnswersUnlessItIsOffline) {
     EXPECT_TRUE(NetworkTools::IsReady());
 }
 
+TEST_F(DeviceClockTest, TheGamesTimeFollowsASleepAtOnceAndNoStepOfTheClock) {
+    Run(6);
+    ASSERT_TRUE(NetworkTools::IsReady());
+    Device::Simulation& device = *Device::Simulated();
+    // Ten hours asleep with the game open: the computer's clock and its time since it started run on, the frames
+    // do not.
+    const std::int64_t before = NetworkTools::nowTicks;
+    device.utcMillisecondsAtStart += 36'000'000;
+    device.sinceBootMillisecondsAtStart += 36'000'000;
+    Run(0.1f);
+    EXPECT_NEAR(SecondsSince(before), 36'000.1, 0.05);
+    // The clock put a day forward, and a day back: the game's time runs on by the time played alone.
+    for (const std::int64_t step : {86'400'000, -2 * 86'400'000}) {
+        SCOPED_TRACE(step);
+        const std::int64_t was = NetworkTools::nowTicks;
+        device.utcMillisecondsAtStart += step;
+        Run(12);
+        EXPECT_NEAR(SecondsSince(was), 12, 0.05);
+    }
+    EXPECT_EQ(The::Data().clockBehind, Ticks::PER_DAY);
+}
+
 TEST_F(DeviceClockTest, ANetworkLostForAMomentIsReportedGoneAndBackOnceAndTheClockRunsOn) {
     Run(1);
     NetworkTools& tools = *Scenes::FindComponent<NetworkTools>();
@@ -96,8 +118,10 @@ protected:
         const std::lock_guard lock(m_mutex);
         return std::ranges::find(m_targets, target) != m_targets.end();
     }
+    /// On a computer started again, so that the service's first answer is the clock's word.
     void UseTimeService() {
         Settings::Set(Settings::TIME_SERVICE, m_address);
+        ++Device::Simulated()->bootId;
         Restart();
         ASSERT_TRUE(RunUntil(NetworkTools::IsClockValid));
     }
@@ -148,10 +172,13 @@ TEST_F(NetworkTest, TheClockTakesGoodAnswersAndRunsOnThroughBadOnes) {
     }
     EXPECT_TRUE(The::Preferences().timeServerAvailableFlag);
 
+    // Two days on within this start of the computer: the clock is noted that far ahead, and the game runs on.
     Scenes::FindComponent<NetworkTools>()->daysShift = 2;
     Answer(200, "1784200000000");
+    const std::int64_t before = NetworkTools::nowTicks;
     AwaitNextRequest();
-    EXPECT_NEAR(SecondsSince(ANSWERED + 2 * Ticks::PER_DAY), 0, 0.1);
+    EXPECT_LT(SecondsSince(before), 36);
+    EXPECT_NEAR(double(The::Data().clockAhead - 2 * Ticks::PER_DAY) / Ticks::PER_SECOND, -SecondsSince(ANSWERED), 0.1);
 }
 
 TEST(TimeAnswerTest, AnAnswerIsBelievedFromTheGamesYearForFiftyYearsWhateverTheComputersClock) {
@@ -194,22 +221,64 @@ std::vector<std::int64_t> BelievedKnowingTheTime(std::initializer_list<std::pair
     return reached;
 }
 
-TEST(BelievedClockTest, WhereTheHonestTimeBetweenReadingsIsKnownTheGameRunsOnByItAndTheRestIsTheClocks) {
-    constexpr std::int64_t M = Ticks::PER_MINUTE, D = Ticks::PER_DAY, T = Ticks::UNIX_EPOCH + 20'000 * D;
+TEST(BelievedClockTest, WithinOneStartOfTheComputerTheGameRunsOnByItsTimeSinceThenWhateverTheClockSteps) {
+    constexpr std::int64_t M = Ticks::PER_MINUTE, H = Ticks::PER_HOUR, D = Ticks::PER_DAY;
+    constexpr std::int64_t T = Ticks::UNIX_EPOCH + 20'000 * D;
     using Steps = std::vector<std::int64_t>;
     for (const auto& [what, taken, reached] : {
              // Ahead three days, put right, then a day away: the day counts.
              std::tuple{"ahead, right, a day away", BelievedKnowingTheTime({{T, 0}, {3 * D, 0}, {-3 * D, 0}, {D, D}}),
-                        Steps{T, T + 3 * D, T + 3 * D, T + 4 * D}},
+                        Steps{T, T, T, T + D}},
              // Behind three days, then a day less behind twenty minutes on: only the twenty minutes count.
              {"behind, by less", BelievedKnowingTheTime({{T, 0}, {-3 * D, 0}, {D, 20 * M}}), Steps{T, T, T + 20 * M}},
              {"behind, right", BelievedKnowingTheTime({{T, 0}, {-3 * D, 0}, {3 * D + 20 * M, 20 * M}}),
               Steps{T, T, T + 20 * M}},
-             // Put a day forward in an hour away: the clock's word.
-             {"forward", BelievedKnowingTheTime({{T, 0}, {D, 60 * M}}), Steps{T, T + D}},
+             // Put a day forward in an hour, or eight hours behind at the start and put right a minute later: only
+             // the hour and the minute count.
+             {"forward", BelievedKnowingTheTime({{T, 0}, {D, 60 * M}}), Steps{T, T + H}},
+             {"put right", BelievedKnowingTheTime({{T, 0}, {8 * H + M, M}, {10 * M, 10 * M}}),
+              Steps{T, T + M, T + 11 * M}},
          }) {
         SCOPED_TRACE(what);
         EXPECT_EQ(taken, reached);
+    }
+}
+
+TEST(BelievedClockTest, AStepForwardWithinOneStartOfTheComputerIsFollowedOnlyAcrossItsNextStart) {
+    constexpr std::int64_t M = Ticks::PER_MINUTE, H = Ticks::PER_HOUR, T = Ticks::UNIX_EPOCH + 20'000 * Ticks::PER_DAY;
+    // Eight hours behind at the computer's start, put right a minute later, the game's time a minute on.
+    BelievedClock clock{.reached = T};
+    clock.Take(T + 8 * H + M, M);
+    EXPECT_EQ(clock.reached, T + M);
+    EXPECT_EQ(clock.ahead, 8 * H);
+    // Started again two hours on, and eight hours behind once more: the game goes on from the clock's last word,
+    // which the two hours' reading lies behind.
+    clock.Take(T + 2 * H + 2 * M);
+    EXPECT_EQ(clock.reached, T + 8 * H + M);
+    EXPECT_EQ(clock.behind, 6 * H - M);
+    EXPECT_EQ(clock.ahead, 0);
+    // Put right, within that start: nothing moves but the minute.
+    clock.Take(T + 10 * H + 3 * M, M);
+    EXPECT_EQ(clock.reached, T + 8 * H + 2 * M);
+    EXPECT_EQ(clock.behind, 0);
+    EXPECT_EQ(clock.ahead, 2 * H + M);
+}
+
+TEST(BelievedClockTest, TheClocksJitterNeverRunsTheGamesTimeBack) {
+    constexpr std::int64_t T = Ticks::UNIX_EPOCH + 20'000 * Ticks::PER_DAY, LESS = BelievedClock::JITTER * 9 / 10;
+    for (const bool knowing : {false, true}) {
+        SCOPED_TRACE(knowing ? "knowing the time between" : "across a start of the computer");
+        BelievedClock clock;
+        clock.Take(T);
+        // Ten readings, each 0.9 s earlier than the last, then back to where they began.
+        for (int i = 1; i <= 10; ++i) {
+            knowing ? clock.Take(T - i * LESS, 0) : clock.Take(T - i * LESS);
+            EXPECT_EQ(clock.reached, T);
+        }
+        EXPECT_EQ(clock.behind, 10 * LESS);
+        knowing ? clock.Take(T, 0) : clock.Take(T);
+        EXPECT_EQ(clock.reached, T);
+        EXPECT_EQ(clock.behind, 0);
     }
 }
 
@@ -235,10 +304,10 @@ TEST(BelievedClockTest, AStepBackAndPuttingTheClockRightMoveNothingAndOnlyAStepB
              Case{"flipping",
                   Believed({T, 20 * D, -30 * D, 30 * D, -30 * D, 30 * D}),
                   {T, T + 20 * D, T + 20 * D, T + 20 * D, T + 20 * D, T + 20 * D}},
-             // The clock's jitter is followed either way.
+             // A step back within the clock's jitter is a step back as any other.
              Case{"jitter",
                   Believed({T, -BelievedClock::JITTER, 2 * BelievedClock::JITTER}),
-                  {T, T - BelievedClock::JITTER, T + BelievedClock::JITTER}},
+                  {T, T, T + BelievedClock::JITTER}},
          }) {
         SCOPED_TRACE(test.what);
         EXPECT_EQ(test.taken, test.reached);
@@ -286,7 +355,7 @@ TEST_F(NetworkTest, AHungRequestTripsTheWatchdogAndIsGivenUp) {
     EXPECT_NE(ReadFile("preferencesKWT.dat").find(R"("timeServerAvailableFlag":false)"), std::string::npos);
 
     Answer(200, "1785728000000"); // 20 days on
-    EXPECT_TRUE(RunUntil([] { return SecondsSince(ANSWERED) > 1e6; }, 20));
+    EXPECT_TRUE(RunUntil([] { return The::Data().clockAhead > std::int64_t(1e6) * Ticks::PER_SECOND; }, 20));
     EXPECT_FALSE(The::Preferences().timeServerAvailableFlag);
 }
 

@@ -1,10 +1,13 @@
 #!/bin/bash
 # Starts the game STARTS times (40 by default) over a week of honest time, each start with the computer's clock and
 # the time service stepped at random (the service off, honest, ahead up to 30 days or behind up to a year; the
-# computer's clock the same), in a random time zone, the computer restarted between one start in five, and presses the free VIP card, the free diamond and the
-# leaderboards at each. It counts each reward's pays against the rule: at most once a period of honest time from
-# its last pay (the season once for each month's end, in whatever zones), plus once for each step of the clock
-# forward beyond the time that the honest time and every earlier reading had reached; and the longest countdown shown against its period. Prints the counts and the seed.
+# computer's clock the same), in a random time zone, the computer restarted between one start in five (and at half of
+# those with no service, its clock up to ten hours behind, put right after the presses, which it tries again), and
+# presses the free VIP card, the free diamond and the leaderboards at each. It counts each reward's pays against the
+# rule: at most once a period of honest time from its last pay (the season once for each month's end, in whatever
+# zones), plus once for each step of the clock forward beyond the time that the honest time and every earlier reading
+# had reached, and once at a start of the computer for each clock put right within the start before; and the longest
+# countdown shown against its period. Prints the counts and the seed.
 #   tests/monkey/clock_monkey.sh [--drive build/bin/casino-drive] SEED [STARTS]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
@@ -48,15 +51,28 @@ for start in range(starts):
     zone = "UTC" if start == 0 else rng.choice(ZONES)
     plan.append({"honest": honest.timestamp(), "reading": honest.timestamp() + (device if service is None else service),
                  "zone": zone})
+    reboot = start > 0 and rng.random() < 0.2
+    # A clock behind at the computer's start, by two to ten hours (a flat battery, or one kept in local time by
+    # another system), put right by the system within that start of the computer, after the presses.
+    fixed = reboot and service is None and rng.random() < 0.5
+    if fixed:
+        # Mostly by less than the computer lay shut down, so that the start's reading moves the game on.
+        device = -rng.uniform(2 * 3600, min(10 * 3600, max(2 * 3600, gaps[start - 1] - 600)))
+        plan[-1]["reading"] = honest.timestamp() + device
+    plan[-1]["reboot"], plan[-1]["fixed"] = reboot, fixed
     if start:
         # Mostly the computer runs on, or sleeps, while the game lies closed; now and then it restarts in between.
-        lines += ["restart", f"away {gaps[start - 1]:.0f}" + (" reboot" if rng.random() < 0.2 else "")]
+        lines += ["restart", f"away {gaps[start - 1]:.0f}" + (" reboot" if reboot else "")]
     lines += ["option zone " + zone, "option clock " + instant(honest + timedelta(seconds=device)),
               "time-service " + ("off" if service is None else instant(honest + timedelta(seconds=service))),
               f"include {steps}/at_lobby.steps", "wait 6",
               f"list vip-{start}", "tap Navigation/Vip", "wait 0.6", "tap-if Vip0/FreeClaim", "wait 3",
               f"list diamond-{start}", "tap Navigation/Diamonds", "wait 0.6", "tap-if Diamonds0/FreeClaim", "wait 3",
               f"list season-{start}", f"include {steps}/leaderboards_open.steps", f"list end-{start}"]
+    if fixed:
+        lines += [f"clock +{-device:.0f}", "wait 6", f"list fix-{start}", "tap Navigation/Vip", "wait 0.6",
+                  "tap-if Vip0/FreeClaim", "wait 3", "tap Navigation/Diamonds", "wait 0.6", "tap-if Diamonds0/FreeClaim",
+                  "wait 3", f"list end-{start}"]
 open(f"{work}/clock.journey", "w").write("\n".join(lines) + "\n")
 json.dump(plan, open(f"{work}/plan.json", "w"))
 PY
@@ -85,7 +101,7 @@ pays = {name: [] for name in REASON}
 longest = {name: 0 for name in PERIOD}
 section = None
 for line in log:
-    if m := re.match(r"list (vip|diamond|season|end)-(\d+)$", line):
+    if m := re.match(r"list (vip|diamond|season|fix|end)-(\d+)$", line):
         section = (m[1], int(m[2]))
         continue
     for name, reason in REASON.items():
@@ -108,6 +124,18 @@ def month(i):
     local = datetime.fromtimestamp(plan[i]["honest"], ZoneInfo("Etc/GMT-14"))
     return local.year * 12 + local.month
 
+# A step forward within a start of the computer (a clock put right there) is followed at its next start, where the
+# clock is the only measure, and may pay there once.
+deferred = []
+pending = 0
+for start in plan:
+    if start.get("reboot"):
+        deferred.append(pending)
+        pending = 0
+    else:
+        deferred.append(0)
+    pending += start.get("fixed", False)
+
 failures = []
 # The first start is honest and claims both: a count of none is a log that no longer names them so.
 for name in PERIOD:
@@ -117,7 +145,7 @@ for name, starts in pays.items():
     credit, last, used, seasons = 0, None, 0, 0
     paid = set(starts)
     for i in range(len(plan)):
-        credit += beyond[i]
+        credit += beyond[i] + deferred[i]
         if i not in paid:
             continue
         if starts.count(i) > 1:
@@ -142,7 +170,8 @@ for name, seconds in longest.items():
     print(f"{name}: longest countdown {seconds} s of its {PERIOD[name]} s")
     if seconds > PERIOD[name]:
         failures.append(f"{name} counted down {seconds} s, longer than its period")
-print(f"{sum(beyond)} steps ahead of the time reached, seed {seed}")
+print(f"{sum(beyond)} steps ahead of the time reached, {sum(p.get('fixed', False) for p in plan)} clocks behind at "
+      f"a start of the computer put right within it, {sum(p.get('reboot', False) for p in plan)} starts of the computer, seed {seed}")
 for failure in failures:
     print("FAILED:", failure)
 if failures:

@@ -29,7 +29,7 @@ START_TOTAL=2000000
 # Bookkeeping that each start or each second sets afresh: the game's time goes on from where the last start left it
 # (the clock's own state), and each start is a login of the grand prize.
 RUNNING='del(.backToTableFlag, .sessionTimeActual, .highestTotal, .timestamp, .nextRewardCountdown, .clockReached,
-    .clockBehind, .clockBoot, .clockBootTicks, .casinoGrandPrizeLastLoginDate)'
+    .clockBehind, .clockAhead, .clockBoot, .clockBootTicks, .casinoGrandPrizeLastLoginDate)'
 
 decimal() { printf '%d.%02d' $((RANDOM % ($2 - $1) + $1)) $((RANDOM % 100)); }
 

@@ -2,11 +2,25 @@
 
 #include "core/defs/slot_machines.h"
 #include "core/time/ticks.h"
+#include "core/time/time_request.h"
 
 #include <memory>
 #include <utility>
 
 namespace Quorvel::Casino {
+
+namespace {
+
+// The times that the clock believes, 1 January 2026 to 1 January 2076 (see `TimeRequest`).
+constexpr double EARLIEST_BELIEVED = 639'028'224'000'000'000, LATEST_BELIEVED = 654'806'592'000'000'000;
+static_assert(EARLIEST_BELIEVED == double(Ticks::FromUnixMilliseconds(TimeRequest::EARLIEST_MILLISECONDS)));
+static_assert(LATEST_BELIEVED == double(Ticks::FromUnixMilliseconds(TimeRequest::LATEST_MILLISECONDS)));
+static_assert(SavedField::LATEST_DATE == LATEST_BELIEVED + double(366 * Ticks::PER_DAY));
+// A free turn taken before the clock has answered is dated a second after this at most, until the first answer
+// dates it (`FreeTurns::UNDATED`).
+constexpr double UNDATED_TURN = 3'000'000'000'000'000'000 + double(Ticks::PER_SECOND);
+
+} // namespace
 
 // Set by the challenges while the program is built up; nothing that runs before that reads it.
 constinit PlayerData::ChallengeTargets PlayerData::challengeTargets{};
@@ -69,7 +83,7 @@ std::vector<SavedField> PlayerData::Fields(SaveKey) {
         SAVED(wheelReady),
         SAVED(wheelCount).Count(),
         SAVED(wheelState).Count(),
-        SAVED(wheelLastDate).Date(),
+        SAVED(wheelLastDate).Date().Within(0, UNDATED_TURN),
         SAVED(wheelNotificationId),
         SAVED(wheelPending),
         SAVED(wheelTotalWin).Within(0, RecordSizes::LARGEST_WHEELS_WIN),
@@ -77,7 +91,7 @@ std::vector<SavedField> PlayerData::Fields(SaveKey) {
         SAVED(ticketReady),
         SAVED(ticketCount).Count(),
         SAVED(ticketState).Count(),
-        SAVED(ticketLastDate).Date(),
+        SAVED(ticketLastDate).Date().Within(0, UNDATED_TURN),
         SAVED(ticketNotificationId),
         SAVED(ticketTotalWin),
         SAVED(ticketWinningSymbol),
@@ -152,11 +166,13 @@ std::vector<SavedField> PlayerData::Fields(SaveKey) {
         SAVED(pokerTutorialDone),
         SAVED(ticketSymbolIndices).IdBelow(RecordSizes::TICKET_SYMBOL_KINDS),
         SAVED(ticketSymbolValues).AtLeast(-1),
-        SAVED(clockReached).Date(),
-        SAVED(clockBehind).Within(0, 3.15e18),
+        // The game's time is a time that the clock believed, run on.
+        SAVED(clockReached).Date().Within(0, LATEST_BELIEVED),
+        SAVED(clockBehind).Within(0, LATEST_BELIEVED - EARLIEST_BELIEVED),
         SAVED(clockBoot),
         SAVED(clockBootTicks).AtLeast(0),
         SAVED(datesAreInstants),
+        SAVED(clockAhead).Within(0, LATEST_BELIEVED - EARLIEST_BELIEVED),
         SAVED(millionairesFestivalMonth).AtLeast(0),
     };
 }

@@ -176,9 +176,11 @@ struct PlayerData {
     bool pokerTutorialDone = false;
 
     // What the game believes of the time (see `BelievedClock`): the time it has reached, which runs on with the
-    // game's clock and is written with the next save, and how far the clock's last reading lay behind it.
+    // game's clock and is written with the next save, and how far the clock's last reading lay behind it, or ahead
+    // of it within one start of the computer.
     std::int64_t clockReached = 0;
     std::int64_t clockBehind = 0;
+    std::int64_t clockAhead = 0;
     /// The computer's start that `clockBootTicks` counts from (see `Device::BootId`), and its time since then, both
     /// written with the next save: the honest time between two starts on one start of the computer.
     std::int64_t clockBoot = 0;

@@ -85,8 +85,9 @@ struct SavedField {
     SavedField& Count() { return Within(0, MAX_COUNT); }
     /// An index into a table of that size, or −1 for none.
     SavedField& IdBelow(int count) { return Within(-1, count - 1); }
-    /// An instant in ticks, up to the year 9999.
-    SavedField& Date() { return isDate = true, Within(0, 3.15e18); }
+    /// An instant in ticks, 0 for none. The clock believes no time from 2076 on (see `TimeRequest`), so no date that
+    /// the game set lies beyond a year after that; a later one is damaged.
+    SavedField& Date() { return isDate = true, Within(0, LATEST_DATE); }
     /// What the stored value must be for the feature that uses it, where that hangs on other members: a number on the
     /// wheel of the table's kind, a level within its table, an amount within what its bet can bring. `fits(i)` reads
     /// element i of the member itself. It is asked once the whole file is read, and again after any member was put
@@ -97,6 +98,8 @@ struct SavedField {
     SavedField& Taken(bool& flag) { return taken = &flag, *this; }
 
     static constexpr int MAX_COUNT = 1'000'000'000;
+    /// 1 January 2077 in ticks.
+    static constexpr double LATEST_DATE = 655'122'816'000'000'000;
 
     std::string_view name;
     Values values;

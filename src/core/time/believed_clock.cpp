@@ -8,13 +8,13 @@ namespace Quorvel::Casino {
 void BelievedClock::Take(std::int64_t reading) {
     if (reached <= 0) {
         reached = reading;
-        behind = 0;
+        behind = ahead = 0;
         return;
     }
+    // The steps forward of the last start of the computer, which the game did not follow there.
+    reached += std::exchange(ahead, 0);
     const std::int64_t step = reading - (reached - behind);
-    if (step >= -JITTER && step <= JITTER) {
-        reached += step;
-    } else if (step < 0) {
+    if (step < 0) {
         behind -= step;
     } else {
         const std::int64_t owed = std::min(step, behind);
@@ -25,11 +25,11 @@ void BelievedClock::Take(std::int64_t reading) {
 
 void BelievedClock::Take(std::int64_t reading, std::int64_t honestSince) {
     if (reached <= 0) return Take(reading);
-    const std::int64_t step = reading - (reached - behind);
-    reached += honestSince;
-    behind += honestSince - step;
-    // Beyond the time reached: the clock's word.
-    if (behind < 0) reached -= std::exchange(behind, 0);
+    reached += std::max<std::int64_t>(honestSince, 0);
+    const std::int64_t offset = reading - reached;
+    const bool jitter = offset >= -JITTER && offset <= JITTER;
+    behind = jitter ? 0 : std::max<std::int64_t>(-offset, 0);
+    ahead = jitter ? 0 : std::max<std::int64_t>(offset, 0);
 }
 
 } // namespace Quorvel::Casino

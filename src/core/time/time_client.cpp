@@ -27,7 +27,11 @@ void TimeClient::StartNetworkAndTimeCheck() {
 }
 
 void TimeClient::Update() {
-    if (m_nowTicks > MIN_TIME_TICKS) m_nowTicks += std::int64_t(Time::Delta() * float(Ticks::PER_SECOND));
+    if (m_nowTicks > MIN_TIME_TICKS) m_nowTicks = RunOn(m_nowTicks);
+}
+
+std::int64_t TimeClient::RunOn(std::int64_t ticks) const {
+    return ticks + std::int64_t(Time::Delta() * float(Ticks::PER_SECOND));
 }
 
 void TimeClient::RestartNetworkTimeCheck() {

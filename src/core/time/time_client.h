@@ -51,6 +51,8 @@ protected:
     virtual std::int64_t Believe(std::int64_t answer) { return answer; }
     /// The clock has just been set from an answer.
     virtual void OnAnswerTaken() {}
+    /// The clock a frame on from `ticks`: by the frame's time, unless the client measures it better.
+    virtual std::int64_t RunOn(std::int64_t ticks) const;
 
 private:
     void Start() override;
