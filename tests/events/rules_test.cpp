@@ -7,6 +7,7 @@
 #include "events/rules/leaderboards_defs.h"
 #include "events/rules/neverending_fun.h"
 #include "events/rules/secret_deals_defs.h"
+#include "support/time_zone.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -89,6 +90,42 @@ TEST(FestivalRules, AFestivalRunsItsDaysAndComesBackInALaterMonth) {
     EXPECT_EQ(data.millionairesFestivalCollectedPoints, 0);
     EXPECT_FALSE(data.millionairesFestivalClaimed[0]);
     EXPECT_EQ(data.millionairesFestivalStartDate, At(2026, 4, 1));
+}
+
+// A festival begun and taken whole in one zone, then checked hour by hour in another: a second begins only once the
+// next month has come in the zone of the check, after a flight either way; a record of an earlier build, which knows
+// only the start, and a festival begun on a month's last day still give the next month's.
+TEST(FestivalRules, AMonthGivesOneFestivalWhateverTheZones) {
+    struct Route {
+        const char* from;
+        const char* to;
+        Ticks::Date begun; // UTC
+        Ticks::Date next;  // The next festival's first hour, UTC.
+        bool knowsMonth = true;
+    };
+    for (const Route& route :
+         {Route{"Europe/Berlin", "America/Los_Angeles", {2026, 12, 31, 23, 30}, {2027, 2, 1, 8, 30}},
+          {"Asia/Tokyo", "Europe/Berlin", {2027, 1, 31, 16}, {2027, 2, 28, 23}},
+          {"America/Los_Angeles", "Asia/Tokyo", {2026, 12, 31, 12}, {2026, 12, 31, 15}},
+          {"Europe/Berlin", "Europe/Berlin", {2027, 1, 31, 12}, {2027, 1, 31, 23}},
+          {"Europe/Berlin", "Europe/Berlin", {2027, 1, 31, 12}, {2027, 1, 31, 23}, false}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", route.from, route.to));
+        TimeZoneForTest zone("UTC");
+        const std::int64_t begun = Ticks::FromDate(route.begun), next = Ticks::FromDate(route.next);
+        zone.Set(route.from);
+        PlayerData data = Fresh();
+        ASSERT_TRUE(CheckFestival(data, begun).active);
+        if (!route.knowsMonth) data.millionairesFestivalMonth = 0;
+        for (int pack = 0; pack < 3; ++pack) MarkPackClaimed(data, pack);
+        zone.Set(route.to);
+        std::int64_t now = begun + HOUR;
+        for (; now < next + 40 * DAY && data.millionairesFestivalStartDate == begun; now += HOUR) {
+            EXPECT_FALSE(BoundDates(data, now));
+            CheckFestival(data, now);
+        }
+        EXPECT_EQ(now - HOUR, next);
+        EXPECT_TRUE(data.millionairesFestivalActive);
+    }
 }
 
 TEST(FestivalRules, TheFifthPackEndsAFestivalOfFive) {
@@ -318,6 +355,8 @@ TEST(EventDates, AfterAClockAYearAheadEachEventCountsItsOwnPeriodFromTheHonestTi
     EXPECT_LE(data.neverendingFunNextCycleStartDate, now + 7 * DAY);
     EXPECT_LE(CheckGrandPrize(data, now).countdown, GrandPrizeDefs::DURATION_IN_DAYS * 86400.0);
     EXPECT_EQ(data.nextSeasonDate, At(2027, 1, 1, 0) + Ticks::ZONES_APART);
+    // The festival begun a year ahead is this month's, so January gives the next.
+    EXPECT_EQ(data.millionairesFestivalMonth, 2026 * 12 + 12);
     // The deal of next Christmas is forgotten, and this Christmas's begins whole.
     const SecretDealsState deals = CheckSecretDeals(data, now, now, random);
     EXPECT_TRUE(deals.started);
@@ -325,6 +364,44 @@ TEST(EventDates, AfterAClockAYearAheadEachEventCountsItsOwnPeriodFromTheHonestTi
 
     // Bound once, the dates stay.
     EXPECT_FALSE(BoundDates(data, now));
+}
+
+// A season whose end was dated in one zone, paid in another where the month still runs: every bound of the dates in
+// either zone, at any hour until the next month's end, keeps the next season's end ahead, and that end comes.
+TEST(EventDates, ASeasonPaidAfterAChangeOfZoneEndsOnceAMonthInEitherZone) {
+    struct Route {
+        const char* from;
+        const char* to;
+        Ticks::Date opened; // UTC
+        Ticks::Date started;
+    };
+    for (const Route& route : {Route{"Europe/Berlin", "America/Los_Angeles", {2026, 12, 31, 12}, {2027, 1, 1, 0, 30}},
+                               {"Europe/Berlin", "America/New_York", {2027, 1, 31, 12}, {2027, 2, 1, 0, 30}},
+                               {"Asia/Tokyo", "Europe/Berlin", {2027, 1, 31, 12}, {2027, 1, 31, 16}},
+                               {"America/Los_Angeles", "Asia/Tokyo", {2027, 4, 30, 12}, {2027, 5, 1, 8}},
+                               {"Pacific/Kiritimati", "Pacific/Pago_Pago", {2027, 2, 27, 12}, {2027, 2, 28, 10}}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", route.from, route.to));
+        TimeZoneForTest zone("UTC");
+        const std::int64_t opened = Ticks::FromDate(route.opened), started = Ticks::FromDate(route.started);
+        zone.Set(route.from);
+        PlayerData data = Fresh();
+        data.nextSeasonDate = NextSeasonDate(opened);
+        ASSERT_LE(data.nextSeasonDate, started);
+        zone.Set(route.to);
+        data.nextSeasonDate = SeasonAfter(data.nextSeasonDate, started);
+        const std::int64_t paid = data.nextSeasonDate;
+        for (std::int64_t now = started; now < started + 25 * DAY; now += HOUR) {
+            for (const char* where : {route.to, route.from}) {
+                zone.Set(where);
+                EXPECT_FALSE(BoundDates(data, now)) << where << " " << (now - started) / HOUR << " h on";
+                ASSERT_GT(data.nextSeasonDate, now);
+            }
+        }
+        // The month's end in the new zone, no later.
+        zone.Set(route.to);
+        EXPECT_EQ(paid, NextSeasonDate(started + Ticks::ZONES_APART));
+        EXPECT_LE(paid - started, 31 * DAY + Ticks::ZONES_APART);
+    }
 }
 
 TEST(SecretDealsRules, TheEmojiDrawEndsWhenOnlyTheLastPickIsLeft) {

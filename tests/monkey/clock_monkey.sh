@@ -4,10 +4,10 @@
 # computer's clock the same), in a random time zone, the computer restarted between one start in five (and at half of
 # those with no service, its clock up to ten hours behind, put right after the presses, which it tries again), and
 # presses the free VIP card, the free diamond and the leaderboards at each. It counts each reward's pays against the
-# rule: at most once a period of honest time from its last pay, plus once for each step of the clock forward beyond
-# the time that the honest time and every earlier reading had reached, and once at a start of the computer for each
-# clock put right within the start before; and the longest countdown shown against its period. Prints the counts and
-# the seed.
+# rule: at most once a period of honest time from its last pay (the season once for each month's end, in whatever
+# zones), plus once for each step of the clock forward beyond the time that the honest time and every earlier reading
+# had reached, and once at a start of the computer for each clock put right within the start before; and the longest
+# countdown shown against its period. Prints the counts and the seed.
 #   tests/monkey/clock_monkey.sh [--drive build/bin/casino-drive] SEED [STARTS]
 set -euo pipefail
 here="$(dirname "$(readlink -f "$0")")"
@@ -120,8 +120,8 @@ for i, start in enumerate(plan):
     beyond.append(start["reading"] > reached + SLACK)
 
 def month(i):
-    start = plan[i]
-    local = datetime.fromtimestamp(start["honest"], ZoneInfo(start["zone"]))
+    """The month of start i in the zone furthest east, UTC+14, which reaches each month's end first."""
+    local = datetime.fromtimestamp(plan[i]["honest"], ZoneInfo("Etc/GMT-14"))
     return local.year * 12 + local.month
 
 # A step forward within a start of the computer (a clock put right there) is followed at its next start, where the
@@ -142,7 +142,7 @@ for name in PERIOD:
     if 0 not in pays[name]:
         failures.append(f"{name} did not pay at the first, honest start: is the wallet's reason still {REASON[name]!r}?")
 for name, starts in pays.items():
-    credit, last, used = 0, None, 0
+    credit, last, used, seasons = 0, None, 0, 0
     paid = set(starts)
     for i in range(len(plan)):
         credit += beyond[i] + deferred[i]
@@ -150,11 +150,14 @@ for name, starts in pays.items():
             continue
         if starts.count(i) > 1:
             failures.append(f"{name} paid {starts.count(i)} times at start {i}")
-        honestly = (last is None and name != "season") or (last is not None and (
-            month(i) != month(last) if name == "season" else
-            plan[i]["honest"] - plan[last]["honest"] + PLAY * (i - last) >= PERIOD[name] - SLACK))
-        if name == "season" and last is None:
-            honestly = month(i) != month(0)
+        if name == "season":
+            # Each month's end pays once, whatever the zones: counted from when the first zone reaches it, as no
+            # zone's season ends sooner.
+            honestly = seasons < month(i) - month(0)
+            seasons += honestly
+        else:
+            honestly = last is None or (
+                plan[i]["honest"] - plan[last]["honest"] + PLAY * (i - last) >= PERIOD[name] - SLACK)
         if not honestly:
             if credit > 0:
                 credit -= 1

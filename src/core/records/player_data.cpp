@@ -173,6 +173,7 @@ std::vector<SavedField> PlayerData::Fields(SaveKey) {
         SAVED(clockBootTicks).AtLeast(0),
         SAVED(datesAreInstants),
         SAVED(clockAhead).Within(0, LATEST_BELIEVED - EARLIEST_BELIEVED),
+        SAVED(millionairesFestivalMonth).AtLeast(0),
     };
 }
 

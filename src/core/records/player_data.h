@@ -188,6 +188,9 @@ struct PlayerData {
     /// Written true by every save. A file without it is from a build that kept its dates in local time: they are
     /// read once as the instants they were.
     bool datesAreInstants = false;
+    /// The running festival's month, year * 12 + month, as the calendar read it where the festival began; 0 in a file
+    /// of an earlier build, where the month of `millionairesFestivalStartDate` in today's zone stands in.
+    int millionairesFestivalMonth = 0;
 
     void SetTimestamp();
     bool IsUpToDate(std::int64_t otherStamp) const { return timestamp > otherStamp; }

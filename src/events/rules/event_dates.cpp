@@ -2,6 +2,7 @@
 
 #include "core/time/date_bounds.h"
 #include "core/time/ticks.h"
+#include "events/rules/festival.h"
 #include "events/rules/leaderboards_defs.h"
 #include "events/rules/neverending_fun.h"
 
@@ -12,6 +13,7 @@ namespace Quorvel::Casino::EventRules {
 bool BoundDates(PlayerData& data, std::int64_t now) {
     using DateBounds::Bound;
     bool moved = Bound(data.millionairesFestivalStartDate, now, 0);
+    moved |= BoundFestivalMonth(data, now);
     moved |= Bound(data.casinoGrandPrizeStartDate, now, 0);
     moved |= Bound(data.casinoGrandPrizeLastLoginDate, now, 0);
 
@@ -23,8 +25,10 @@ bool BoundDates(PlayerData& data, std::int64_t now) {
     moved |= Bound(data.neverendingFunNextCycleStartDate, now,
                    std::ranges::max(FunDefs::GROUP_NEXT_CYCLE_START_IN_DAYS) * Ticks::PER_DAY);
 
-    // Within the month's end in whichever zone reaches it last, so that a zone further east brings none nearer.
-    moved |= Bound(data.nextSeasonDate, NextSeasonDate(now), Ticks::ZONES_APART);
+    // Within the end of the season that one ending now gives way to, in whichever zone reaches it last. A season
+    // that ended with the month in a zone further east already ends a month on, while here the month still runs:
+    // bounded to this month's end, it would end again a day later.
+    moved |= Bound(data.nextSeasonDate, SeasonAfter(now, now), Ticks::ZONES_APART);
 
     if (data.secretDealsStartDate > now) {
         data.secretDealsStartDate = data.secretDealsEndDate = 0;

@@ -79,6 +79,17 @@ int MonthIndex(std::int64_t ticks) {
     return date.year * 12 + date.month;
 }
 
+/// A record of an earlier build knows only the festival's start, read in today's zone.
+int FestivalMonth(const PlayerData& data) {
+    return data.millionairesFestivalMonth > 0 ? data.millionairesFestivalMonth
+                                              : MonthIndex(data.millionairesFestivalStartDate);
+}
+
+void StartFestival(PlayerData& data, std::int64_t now) {
+    data.millionairesFestivalStartDate = now;
+    data.millionairesFestivalMonth = MonthIndex(now);
+}
+
 } // namespace
 
 const std::array<FestivalVolume, FestivalDefs::TOTAL_GROUPS> FestivalDefs::VOLUMES{VolumeI(), VolumeII(), VolumeIII(),
@@ -163,7 +174,7 @@ FestivalState CheckFestival(PlayerData& data, std::int64_t now) {
     // 1. The volume of the festival that the player's recent highest totals give, and whether it runs: it ends when its
     // days are over
     //    or every pack has been claimed.
-    if (data.millionairesFestivalStartDate <= 0) data.millionairesFestivalStartDate = now;
+    if (data.millionairesFestivalStartDate <= 0) StartFestival(data, now);
     for (int attempt = 0;; ++attempt) {
         SetVolume(data);
         const FestivalVolume& volume = Volume(SavedVolume(data));
@@ -172,8 +183,8 @@ FestivalState CheckFestival(PlayerData& data, std::int64_t now) {
         for (int pack = 0; pack < volume.packs; ++pack) open |= !data.millionairesFestivalClaimed[pack];
         const bool ended = left < 0 || !open;
         // 2. An ended festival from an earlier month gives way to a new one that starts now, once.
-        if (ended && attempt == 0 && MonthIndex(now) > MonthIndex(data.millionairesFestivalStartDate)) {
-            data.millionairesFestivalStartDate = now;
+        if (ended && attempt == 0 && MonthIndex(now) > FestivalMonth(data)) {
+            StartFestival(data, now);
             data.millionairesFestivalCollectedPoints = 0;
             data.millionairesFestivalClaimed = {};
             data.millionairesFestivalActive = false;
@@ -187,6 +198,14 @@ FestivalState CheckFestival(PlayerData& data, std::int64_t now) {
         }
         return state;
     }
+}
+
+bool BoundFestivalMonth(PlayerData& data, std::int64_t now) {
+    // Every zone lies at most a day and two hours east of this one.
+    const int latest = MonthIndex(now + Ticks::ZONES_APART);
+    if (data.millionairesFestivalMonth <= latest) return false;
+    data.millionairesFestivalMonth = latest;
+    return true;
 }
 
 void AddFestivalPoints(PlayerData& data, std::int64_t value) {

@@ -59,8 +59,11 @@ struct FestivalState {
 };
 
 /// The check when the clock can be used: starts a festival never started, or, in a later month than that of one
-/// that has ended, a new one from nothing; ends one whose time is up or whose packs are all taken.
+/// that has ended, a new one from nothing; ends one whose time is up or whose packs are all taken. A festival's month
+/// is the one it began in where it began, so a zone further west, where that month has not yet come, gives no second.
 FestivalState CheckFestival(PlayerData& data, std::int64_t now);
+/// The festival's month no later than the one that the zone furthest east reads at `now`. True if it moved.
+bool BoundFestivalMonth(PlayerData& data, std::int64_t now);
 
 /// Adds points (wins in the games); they stop at the largest amount.
 void AddFestivalPoints(PlayerData& data, std::int64_t value);
