@@ -522,6 +522,24 @@ TEST_F(DrawingTest, ALargePictureIsLeftOutUntilItIsDecoded) {
 // A frame that waits for its pictures draws each at its own size in the first frame that shows it, however far the
 // other thread has got: the same frame as once every picture is made. Held, the other thread makes nothing, and a
 // frame that does not wait leaves the new picture out, or lets another size of it stand in.
+// Held, the other thread makes nothing, as on a machine too busy to give it a moment. A frame that does not wait then
+// makes each picture itself before long, also when more are left out than the frame keeps decoded at once: a picture
+// waits once, not again for each step of its making that another picture's pushed out.
+TEST_F(DrawingTest, APictureTheOtherThreadDoesNotMakeIsMadeByTheFrameBeforeLong) {
+    m_display->HoldPictureDecoder(true);
+    constexpr int FACES = 12; // 1 MB each decoded, past what a frame keeps decoded.
+    for (int face = 0; face < FACES; ++face)
+        AddImage(m_canvas, {100, 100}, Sprite("avatar/face_" + std::to_string(face + 1)))
+            .Owner()
+            .At({-880.f + 160.f * float(face), 0});
+    int frames = 1;
+    for (Draw(); m_display->DrewStandIns() && frames < 120; ++frames) Draw();
+    EXPECT_LE(frames, 40) << "frames until every face is drawn";
+    EXPECT_NE(At({-880, 0}), NOTHING);
+    EXPECT_NE(At({880, 0}), NOTHING);
+    m_display->HoldPictureDecoder(false);
+}
+
 int PixelsOff(const Bitmap& a, const Bitmap& b) {
     if (a.bytes.size() != b.bytes.size()) return -1;
     int off = 0;

@@ -107,7 +107,10 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
         else if (!MayWorkHere(sprite, upload))
             return Use(m_clear);
     }
-    // 5. Halve it to its size, and put it in the atlas, or in a texture of its own if it will not fit there.
+    // 5. Halve it to its size, and put it in the atlas, or in a texture of its own if it will not fit there. It waited
+    //    once for all the steps of its making, as a decoded copy that other pictures push out would otherwise start
+    //    its wait again each time, and a busy other thread would keep it out for good.
+    m_waitingSince.erase(sprite.id);
     Bitmap shrunk;
     for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
     const Vec2 extent = sprite.pixelSize / float(1 << level);
@@ -191,7 +194,6 @@ bool TextureCache::MayWorkHere(const SpriteData& sprite, float area) {
         return false;
     }
     m_frameWork += area;
-    m_waitingSince.erase(since);
     return true;
 }
 
@@ -215,7 +217,6 @@ const Bitmap* TextureCache::Decode(SpriteData& sprite) {
         ahead = m_ahead.Take(sprite, 0, true);
     }
     // 3. The oldest decoded pictures make room within the budget for the new one.
-    m_waitingSince.erase(sprite.id);
     for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
     const Bitmap& pixels = m_decoded.emplace_back(sprite.id, ahead ? std::move(*ahead) : sprite.Load(), m_frame).pixels;
     sprite.pixelSize = {pixels.width, pixels.height};
