@@ -92,7 +92,8 @@ private:
     int m_lastStandIns = 0;
     float m_frameWork = 0;
     bool m_waits = false;
-    std::unordered_map<std::uint64_t, std::int64_t> m_waitingSince; // The frame each left-out picture was first.
+    // The frame each left-out picture was first left out, until it is drawn at its own size.
+    std::unordered_map<std::uint64_t, std::int64_t> m_waitingSince;
 };
 
 } // namespace Quorvel
