@@ -9,6 +9,7 @@
 #include "engine/ui/scratch_image.h"
 #include "support/engine_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -516,6 +517,64 @@ TEST_F(DrawingTest, ALargePictureIsLeftOutUntilItIsDecoded) {
     DrawSettled();
     EXPECT_NE(At({0, 0}), NOTHING);
     EXPECT_EQ(At({300, 0}), RED);
+}
+
+// A frame that waits for its pictures draws each at its own size in the first frame that shows it, however far the
+// other thread has got: the same frame as once every picture is made. Held, the other thread makes nothing, and a
+// frame that does not wait leaves the new picture out, or lets another size of it stand in.
+// Held, the other thread makes nothing, as on a machine too busy to give it a moment. A frame that does not wait then
+// makes each picture itself before long, also when more are left out than the frame keeps decoded at once: a picture
+// waits once, not again for each step of its making that another picture's pushed out.
+TEST_F(DrawingTest, APictureTheOtherThreadDoesNotMakeIsMadeByTheFrameBeforeLong) {
+    m_display->HoldPictureDecoder(true);
+    constexpr int FACES = 12; // 1 MB each decoded, past what a frame keeps decoded.
+    for (int face = 0; face < FACES; ++face)
+        AddImage(m_canvas, {100, 100}, Sprite("avatar/face_" + std::to_string(face + 1)))
+            .Owner()
+            .At({-880.f + 160.f * float(face), 0});
+    int frames = 1;
+    for (Draw(); m_display->DrewStandIns() && frames < 120; ++frames) Draw();
+    EXPECT_LE(frames, 40) << "frames until every face is drawn";
+    EXPECT_NE(At({-880, 0}), NOTHING);
+    EXPECT_NE(At({880, 0}), NOTHING);
+    m_display->HoldPictureDecoder(false);
+}
+
+int PixelsOff(const Bitmap& a, const Bitmap& b) {
+    if (a.bytes.size() != b.bytes.size()) return -1;
+    int off = 0;
+    for (std::size_t at = 0; at < a.bytes.size(); at += 4)
+        off += !std::equal(a.bytes.begin() + long(at), a.bytes.begin() + long(at) + 4, b.bytes.begin() + long(at));
+    return off;
+}
+
+TEST_F(DrawingTest, AFrameThatWaitsShowsEachPictureAtItsOwnSizeAtOnce) {
+    Image& backdrop = AddImage(m_canvas, {960, 540}, "venue/backdrop_0");
+    AddImage(m_canvas, {100, 100}, "kit/circle", RED).Owner().At({300, 0});
+    const auto setSize = [&backdrop](float share) { backdrop.Owner().SetSize(Vec2{960, 540} * share); };
+    const std::vector<float> shares{1, 0.4f};
+    std::vector<Bitmap> settled;
+    for (const float share : shares) {
+        setSize(share);
+        DrawSettled();
+        settled.push_back(m_frame);
+    }
+    ASSERT_GT(PixelsOff(settled[0], settled[1]), 0);
+
+    m_display.emplace(SCREEN, Display::Mode::Offscreen);
+    m_display->HoldPictureDecoder(true);
+    for (std::size_t at = 0; at < shares.size(); ++at) {
+        setSize(shares[at]);
+        m_display->WaitForPictures(false);
+        Draw();
+        EXPECT_TRUE(m_display->DrewStandIns()) << "at " << shares[at];
+        EXPECT_GT(PixelsOff(m_frame, settled[at]), 0) << "at " << shares[at];
+        m_display->WaitForPictures(true);
+        Draw();
+        EXPECT_FALSE(m_display->DrewStandIns()) << "at " << shares[at];
+        EXPECT_EQ(PixelsOff(m_frame, settled[at]), 0) << "at " << shares[at];
+    }
+    m_display->HoldPictureDecoder(false);
 }
 
 TEST_F(DrawingTest, CapitalsAreCentredAndOutlined) {

@@ -9,7 +9,6 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <sys/resource.h>
-#include <thread>
 
 namespace Quorvel::Drive {
 namespace {
@@ -40,14 +39,24 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The game's own frames, which leave a picture out rather than wait for it, for as long as it lives.
+class GamesOwnFrames {
+public:
+    explicit GamesOwnFrames(Display& display) : m_display(display) { m_display.WaitForPictures(false); }
+    ~GamesOwnFrames() { m_display.WaitForPictures(true); }
+    GamesOwnFrames(const GamesOwnFrames&) = delete;
+    GamesOwnFrames& operator=(const GamesOwnFrames&) = delete;
+
+private:
+    Display& m_display;
+};
+
 } // namespace
 
 void DrawSettled(Session& session) {
-    for (int tries = 0; tries < 200; ++tries) {
-        session.GetGame().Draw(session.GetDisplay());
-        if (!session.GetDisplay().DrewStandIns()) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // The driver's frames wait for their pictures, so the first draws each at its own size.
+    session.GetGame().Draw(session.GetDisplay());
+    if (session.GetDisplay().DrewStandIns()) throw Failure("a picture was left out of a frame that waits for them");
 }
 
 void Measure(Session& session, const std::string& name, double seconds) {
@@ -58,6 +67,8 @@ void Measure(Session& session, const std::string& name, double seconds) {
     DrawSettled(session);
     display.Present();
 
+    // What is measured is the frames of play, which never wait for a picture.
+    const GamesOwnFrames own(display);
     std::vector<double> logic, whole;
     int drawCalls = 0;
     for (const double end = Time::SinceStart() + seconds; logic.empty() || Time::SinceStart() < end;) {
@@ -76,6 +87,7 @@ void Measure(Session& session, const std::string& name, double seconds) {
 
 void MeasureCores(Session& session, const std::string& name, double seconds) {
     if (!session.GetOptions().window) throw Failure("cores are measured only in a window (--window)");
+    const GamesOwnFrames own(session.GetDisplay());
     const Clock::time_point start = Clock::now();
     const double cpuStart = CpuSeconds();
     int frames = 0;

@@ -6,8 +6,8 @@ namespace Quorvel::Drive {
 
 class Session;
 
-/// Draws the screen as it stands until every picture on it is drawn at its own size, as the frames that led to it
-/// would have in play.
+/// Draws the screen as it stands, every picture on it at its own size, as the frames that led to it would have shown
+/// it in play.
 void DrawSettled(Session& session);
 
 /// Plays and draws for that long, and prints a table row: the median and 99th percentile of logic with batching, the

@@ -133,9 +133,12 @@ Casino::Game& Session::GetGame() {
 }
 
 Display& Session::GetDisplay() {
-    if (!m_display)
+    if (!m_display) {
         m_display.emplace(Screen::Fit(m_options.size),
                           m_options.window ? Display::Mode::Window : Display::Mode::Offscreen, m_options.size);
+        // A frame of the driver's shows what its script and seed put there, however busy the machine is.
+        m_display->WaitForPictures(true);
+    }
     return *m_display;
 }
 

@@ -327,4 +327,12 @@ bool Display::DrewStandIns() const {
     return m_state->textures.StandIns() > 0;
 }
 
+void Display::WaitForPictures(bool on) {
+    m_state->textures.WaitForPictures(on);
+}
+
+void Display::HoldPictureDecoder(bool held) {
+    m_state->textures.HoldDecoder(held);
+}
+
 } // namespace Quorvel

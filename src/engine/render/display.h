@@ -61,6 +61,12 @@ public:
     int DrawCalls() const;
     /// Whether the last frame that was ended drew a picture at another size while its own was being made.
     bool DrewStandIns() const;
+    /// On, each frame draws every picture at its own size, making itself what the other thread has not made yet, so
+    /// that a frame hangs on what it draws alone and never on the machine's pace. Off by default: a frame in play
+    /// never waits, and leaves a large new picture out for a frame or two instead.
+    void WaitForPictures(bool on);
+    /// For tests: the thread that makes pictures ahead starts none while held, as on a machine too busy to run it.
+    void HoldPictureDecoder(bool held);
     /// Off, every frame is drawn whole without being compared with the last, which looks the same and shows what the
     /// comparison costs. On by default.
     void DrawWhereChanged(bool on);

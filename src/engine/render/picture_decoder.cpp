@@ -98,6 +98,14 @@ void PictureDecoder::Tidy() {
     m_changed.notify_all();
 }
 
+void PictureDecoder::Hold(bool held) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_heldBack = held;
+    }
+    m_changed.notify_all();
+}
+
 std::size_t PictureDecoder::HeldBytes() const {
     const std::scoped_lock lock(m_mutex);
     return m_held;
@@ -136,7 +144,7 @@ void PictureDecoder::Work() {
     std::unique_lock lock(m_mutex);
     while (true) {
         if (m_asked.empty()) full = {}, fullOf = nullptr;
-        m_changed.wait(lock, [this] { return m_stopping || MayStart(); });
+        m_changed.wait(lock, [this] { return m_stopping || (!m_heldBack && MayStart()); });
         if (m_stopping) return;
         m_working = std::move(m_asked.front());
         m_cancelled = false;

@@ -33,6 +33,8 @@ public:
     /// made now.
     std::optional<Bitmap> Take(const SpriteData& sprite, int level, bool forget);
     void Tidy();
+    /// Held, the thread starts no picture, as on a machine too busy to give it a moment; for tests.
+    void Hold(bool held);
 
     std::size_t HeldBytes() const;
 
@@ -68,6 +70,7 @@ private:
     bool m_cancelled = false; // What is being made is no longer wanted.
     std::size_t m_held = 0;
     bool m_stopping = false;
+    bool m_heldBack = false;
     std::thread m_thread; // Last, so that it starts once all else is there.
 };
 

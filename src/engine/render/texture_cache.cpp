@@ -75,10 +75,10 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
 
     // 3. If not, a size made on the other thread is taken, or the nearest size at hand stands in while it is made.
     // A picture that grows or shrinks meets a new size every few frames. Its new size is made on the other thread,
-    // and until then the nearest one that is at hand stands in.
+    // and until then the nearest one that is at hand stands in, unless the frame waits for its pictures.
     const bool baked = sprite.pixels.bytes.empty();
     std::optional<Bitmap> made = baked ? m_ahead.Take(sprite, level, false) : std::nullopt;
-    if (!made && baked && level > 0) {
+    if (!made && baked && level > 0 && !m_waits) {
         for (int distance = 1; distance < SHRINK_LEVELS; ++distance)
             for (const int other : {level - distance, level + distance})
                 // A level past the last would be another sprite's key.
@@ -92,7 +92,7 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
 
     // 4. Otherwise the work is done here, within the frame's share of work: a picture that would pass it waits, clear,
     //    for a later frame, though never for long. The frame's first upload always goes through, so that a picture
-    //    larger than the share is still shown at once.
+    //    larger than the share is still shown at once. A frame that waits for its pictures does all the work here.
     const Bitmap* pixels = made ? &*made : Decode(sprite);
     if (pixels && !made && baked && level > 0 && !MayWorkHere(sprite, float(pixels->width * pixels->height) / 2))
         pixels = nullptr;
@@ -107,7 +107,10 @@ Patch TextureCache::Find(SpriteData& sprite, Vec2 screenPixels) {
         else if (!MayWorkHere(sprite, upload))
             return Use(m_clear);
     }
-    // 5. Halve it to its size, and put it in the atlas, or in a texture of its own if it will not fit there.
+    // 5. Halve it to its size, and put it in the atlas, or in a texture of its own if it will not fit there. It waited
+    //    once for all the steps of its making, as a decoded copy that other pictures push out would otherwise start
+    //    its wait again each time, and a busy other thread would keep it out for good.
+    m_waitingSince.erase(sprite.id);
     Bitmap shrunk;
     for (int step = 0; step < level && !made; ++step) pixels = &(shrunk = Halved(*pixels));
     const Vec2 extent = sprite.pixelSize / float(1 << level);
@@ -186,12 +189,11 @@ void TextureCache::TurnPage() {
 bool TextureCache::MayWorkHere(const SpriteData& sprite, float area) {
     area += WORK_AREA_OF_A_PICTURE;
     const auto since = m_waitingSince.try_emplace(sprite.id, m_frame).first;
-    if (m_frameWork + area > FRAME_WORK_AREA && m_frame - since->second < FRAMES_WAITING_MOST) {
+    if (!m_waits && m_frameWork + area > FRAME_WORK_AREA && m_frame - since->second < FRAMES_WAITING_MOST) {
         ++m_standIns;
         return false;
     }
     m_frameWork += area;
-    m_waitingSince.erase(since);
     return true;
 }
 
@@ -215,7 +217,6 @@ const Bitmap* TextureCache::Decode(SpriteData& sprite) {
         ahead = m_ahead.Take(sprite, 0, true);
     }
     // 3. The oldest decoded pictures make room within the budget for the new one.
-    m_waitingSince.erase(sprite.id);
     for (; held > DECODED_BUDGET; m_decoded.erase(m_decoded.begin())) held -= m_decoded.front().pixels.bytes.size();
     const Bitmap& pixels = m_decoded.emplace_back(sprite.id, ahead ? std::move(*ahead) : sprite.Load(), m_frame).pixels;
     sprite.pixelSize = {pixels.width, pixels.height};

@@ -16,7 +16,8 @@ namespace Quorvel {
 /// over, and whatever is still in use moves there as it is drawn. Large and changing pictures have their own
 /// textures. A picture that is drawn small is replaced by a shrunk copy, so that it does not shimmer. Baked pictures
 /// are decoded ahead on another thread as soon as a sprite holds them. A frame decodes only a little itself, so a
-/// picture that is first drawn in the frame that made its sprite may be left out for a frame or two.
+/// picture that is first drawn in the frame that made its sprite may be left out for a frame or two, unless frames
+/// wait for their pictures.
 class TextureCache {
 public:
     struct PlacedGlyph {
@@ -33,6 +34,12 @@ public:
 
     /// Call it once the frame is with the GPU.
     void EndFrame();
+    /// Waiting, a frame draws each picture at its own size, making what the other thread has not made yet itself:
+    /// what it shows then hangs on what it draws alone, never on how far the other thread has got. The game's frames
+    /// never wait; the driver's do, so that a picture is the same on a busy machine as on an idle one.
+    void WaitForPictures(bool on) { m_waits = on; }
+    /// For tests: the other thread starts no picture, as on a machine too busy to give it a moment.
+    void HoldDecoder(bool held) { m_ahead.Hold(held); }
     /// How many pictures of the last ended frame were drawn at another size, or left out, while theirs was being
     /// made.
     int StandIns() const { return m_lastStandIns; }
@@ -84,7 +91,9 @@ private:
     int m_standIns = 0;
     int m_lastStandIns = 0;
     float m_frameWork = 0;
-    std::unordered_map<std::uint64_t, std::int64_t> m_waitingSince; // The frame each left-out picture was first.
+    bool m_waits = false;
+    // The frame each left-out picture was first left out, until it is drawn at its own size.
+    std::unordered_map<std::uint64_t, std::int64_t> m_waitingSince;
 };
 
 } // namespace Quorvel
