@@ -548,8 +548,14 @@ TEST_F(SaveTest, AStrayFileInPlaceOfASavesHalfTakesNothingsPlace) {
             ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(m_dataFolder / ROULETTE)));
             EXPECT_EQ(Json::parse(ReadFile(ROULETTE))["resultSession"], 4);
             if (!readOnly && test.removed) EXPECT_FALSE(fs::exists(fs::symlink_status(stray)));
+            // No save was cut short: what the log says of the stray is only what was done with it, also where the
+            // folder let nothing be moved.
+            const auto warnings = TakeWarnings();
+            EXPECT_THAT(warnings, testing::Each(testing::Not(testing::HasSubstr("cut short"))));
+            const std::string what = test.name == std::string_view("a folder") ? "a folder" : "a link, a pipe";
+            if (readOnly && test.removed)
+                EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(ROULETTE + ".tmp is " + what)));
             fs::remove_all(stray);
-            TakeWarnings();
             StartServices();
             EXPECT_EQ(The::RouletteData().resultSession, 4);
         }

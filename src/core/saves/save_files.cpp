@@ -293,6 +293,12 @@ std::vector<std::string> Unmoved(std::span<const std::string> group) {
     return unmoved;
 }
 
+bool CutShort(std::span<const std::string> group) {
+    return std::ranges::any_of(group, [](const std::string& name) {
+        return Platform::EntryAt(PathOf(name, ".tmp")) == Platform::Entry::RegularFile;
+    });
+}
+
 bool Recover(std::span<const std::string> group) {
     // Only the game's own files are halves of a save. Anything else by their names, a link or a pipe above all, would
     // be written through or hold every later save of its file, and makes way.

@@ -64,6 +64,9 @@ const Tally& Written();
 bool Recover(std::span<const std::string> group);
 /// The files of the group whose newest text still lies in "<name>.tmp": what `Recover` would rename.
 std::vector<std::string> Unmoved(std::span<const std::string> group);
+/// Whether a write of the group was cut short: a "<name>.tmp" of it is a regular file, which only a save leaves. A
+/// stray by such a name that is no file, and could not make way, is no save cut short, and has said so itself.
+bool CutShort(std::span<const std::string> group);
 
 /// A file as it lies in the data folder.
 struct Contents {

@@ -122,10 +122,12 @@ bool PlayerManager::Load() {
     const std::array<std::string, 2> pair{PLAYER_FILE, ROULETTE_FILE};
     std::vector<std::string> unmoved;
     if (!SaveFiles::Recover(pair) && errno != SaveFiles::FOLDER_IN_THE_WAY && errno != SaveFiles::THING_IN_THE_WAY) {
-        // What stands in the way of a save's half has said so itself; the saves beside it are read as they are.
+        // What stands in the way of a save's half has said so itself, also where the folder lets nothing move it; the
+        // saves beside it are read as they are.
         unmoved = SaveFiles::Unmoved(pair);
-        Console::Warning("SAVE> the last save was cut short and could not be completed{}",
-                         unmoved.empty() ? "" : "; it is played on as completed and saved as soon as it can be");
+        if (SaveFiles::CutShort(pair))
+            Console::Warning("SAVE> the last save was cut short and could not be completed{}",
+                             unmoved.empty() ? "" : "; it is played on as completed and saved as soon as it can be");
     }
     const auto fileOf = [&unmoved](const std::string& name) {
         return std::ranges::find(unmoved, name) == unmoved.end() ? name : name + ".tmp";
