@@ -125,6 +125,10 @@ Entry EntryAt(const std::filesystem::path& path) {
     return S_ISREG(status.st_mode) ? Entry::RegularFile : S_ISDIR(status.st_mode) ? Entry::Folder : Entry::Other;
 }
 
+bool MayWriteIn(const std::filesystem::path& folder) {
+    return access(folder.c_str(), W_OK) == 0;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow) {
     struct stat status{};
     if ((follow ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) != 0) return std::nullopt;

@@ -45,6 +45,9 @@ public:
 /// device, a socket).
 enum class Entry { None, RegularFile, Folder, Other };
 Entry EntryAt(const std::filesystem::path& path);
+/// Whether the system lets this process make and remove names in the folder. A read-only disk, a folder that may not
+/// be changed or one that the player's rights do not reach all refuse.
+bool MayWriteIn(const std::filesystem::path& folder);
 
 /// Which file a path stood for, and as it was: its device, its number there, its length and when it last changed. Two
 /// looks at one path that give the same identity saw the same file, unchanged.

@@ -757,11 +757,13 @@ expect Vip3/Period/Days "59"
 }
 
 // Where what stands by a save's name can be neither removed nor set aside, the notice names it and says what it is,
-// in the player's language, and goes once it has been moved away.
+// in the player's language, and goes once it has been moved away: also where it refuses on its own in a folder that
+// takes writes, as a folder that may not be changed does, which is no fault of the data folder's.
 TEST_F(SaveTest, WhatCannotMakeWayIsNamedInTheNotice) {
     class StuckDisk : public SaveDisk {
     public:
         bool stuck = true;
+        int cause = EBUSY;
         bool RemoveEmptyFolder(const fs::path& folder) override {
             return !Stuck() && FileSystem::RemoveEmptyFolder(folder);
         }
@@ -776,18 +778,22 @@ TEST_F(SaveTest, WhatCannotMakeWayIsNamedInTheNotice) {
 
     private:
         bool Stuck() {
-            if (stuck) errno = EBUSY;
+            if (stuck) errno = cause;
             return stuck;
         }
     };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
+        int cause;
         const char* words;
     };
+    const auto makeFolder = [](const fs::path& path) { fs::create_directory(path); };
     const std::vector<Case> cases{
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "save_failing_folder_in_the_way"},
-        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        {"a folder", makeFolder, EBUSY, "save_failing_folder_in_the_way"},
+        {"a folder that may not be changed", makeFolder, EPERM, "save_failing_folder_in_the_way"},
+        {"a folder that the player's rights do not reach", makeFolder, EACCES, "save_failing_folder_in_the_way"},
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, EBUSY,
          "save_failing_thing_in_the_way"},
     };
     for (const std::string_view language : {"en", "de", "ru"}) {
@@ -799,6 +805,7 @@ TEST_F(SaveTest, WhatCannotMakeWayIsNamedInTheNotice) {
             StartServices(true);
             Run(3);
             StuckDisk disk;
+            disk.cause = test.cause;
             test.make(stray);
             SaveStamped(5);
             Run(0.5f);

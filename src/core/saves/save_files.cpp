@@ -238,7 +238,10 @@ bool MakeWay(const std::string& name) {
         Console::Warning("SAVE> {} is {} in the place of a file of the game's, and could be neither removed nor set "
                          "aside ({}); nothing is saved by that name until it is moved away",
                          name, what, Platform::FileSystem::Describe(cause));
-    const bool folderCause = cause == EACCES || cause == EPERM || cause == EROFS;
+    // The data folder is the cause only where it refuses every change; what refuses on its own, as a folder that may
+    // not be changed does in a folder that takes writes, is what the player must move.
+    const bool folderCause =
+        cause == EROFS || ((cause == EACCES || cause == EPERM) && !Platform::MayWriteIn(path.parent_path()));
     errno = folderCause ? cause : folder ? FOLDER_IN_THE_WAY : THING_IN_THE_WAY;
     inTheWay = name;
     return false;
