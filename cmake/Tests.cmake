@@ -22,7 +22,7 @@ endif()
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC app driver GTest::gtest nlohmann_json::nlohmann_json PkgConfig::HTTPLIB)
+target_link_libraries(test_support PUBLIC app driver GTest::gtest GTest::gmock nlohmann_json::nlohmann_json PkgConfig::HTTPLIB)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*_test.cpp)
 foreach(source IN LISTS test_sources)
