@@ -17,8 +17,33 @@ seed="$1" starts="${2:-40}"
 work="$(mktemp -d /tmp/clock-monkey-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
+# What the scripts below share: where a journey, its plan and its log lie, and the free rewards' periods.
+cat >"$work/monkey.py" <<'PY'
+import json, sys
+PERIOD = {"vip": 2 * 3600, "diamond": 48 * 3600}
+
+def write(work, name, lines, plan):
+    open(f"{work}/{name}.journey", "w").write("\n".join(lines) + "\n")
+    json.dump(plan, open(f"{work}/{name}.json", "w"))
+
+def read():
+    """The plan, the log and the seed of the journey that the arguments name: WORK NAME SEED."""
+    work, name, seed = sys.argv[1:4]
+    return json.load(open(f"{work}/{name}.json")), open(f"{work}/{name}.log").read().splitlines(), seed
+PY
+export PYTHONPATH="$work"
+
+# Plays the journey NAME that a script below wrote; one that fails ends the monkey with its last lines.
+play() {
+    "$drive" --verbose --seed "$seed" "$work/$1.journey" >"$work/$1.log" 2>&1 && return
+    tail -3 "$work/$1.log" >&2
+    echo "the clock monkey's $2 failed with seed $seed" >&2
+    exit 1
+}
+
 python3 - "$seed" "$starts" "$here/../journeys/steps" "$work" <<'PY'
-import json, random, sys
+import random, sys
+import monkey
 from datetime import datetime, timedelta, timezone
 seed, starts, steps, work = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
 rng = random.Random(seed)
@@ -73,22 +98,16 @@ for start in range(starts):
         lines += [f"clock +{-device:.0f}", "wait 6", f"list fix-{start}", "tap Navigation/Vip", "wait 0.6",
                   "tap-if Vip0/FreeClaim", "wait 3", "tap Navigation/Diamonds", "wait 0.6", "tap-if Diamonds0/FreeClaim",
                   "wait 3", f"list end-{start}"]
-open(f"{work}/clock.journey", "w").write("\n".join(lines) + "\n")
-json.dump(plan, open(f"{work}/plan.json", "w"))
+monkey.write(work, "clock", lines, plan)
 PY
+play clock journey
 
-if ! "$drive" --verbose --seed "$seed" "$work/clock.journey" >"$work/log" 2>&1; then
-    tail -3 "$work/log" >&2
-    echo "the clock monkey's journey failed with seed $seed" >&2
-    exit 1
-fi
-
-python3 - "$work/plan.json" "$work/log" "$seed" <<'PY'
-import json, re, sys
+python3 - "$work" clock "$seed" <<'PY'
+import re, sys
 from datetime import datetime
 from zoneinfo import ZoneInfo
-plan, log, seed = json.load(open(sys.argv[1])), open(sys.argv[2]).read().splitlines(), sys.argv[3]
-PERIOD = {"vip": 2 * 3600, "diamond": 48 * 3600}
+from monkey import PERIOD, read
+plan, log, seed = read()
 SLACK = 600
 # Each start plays less than a minute, which the computer's time since it started counts as honest time passing
 # and the plan's honest times do not: two starts lie up to that much more apart.
@@ -186,7 +205,8 @@ PY
 # and not before, and a countdown shows what is left of its period.
 sleeps=12
 python3 - "$seed" "$sleeps" "$here/../journeys/steps" "$work" <<'PY'
-import json, random, sys
+import random, sys
+import monkey
 seed, sleeps, steps, work = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
 rng = random.Random(seed * 7919 + 1)
 lines = ['option clock 2026-12-28T12:00:00Z', 'preset playerKWT.dat {"total":250000}',
@@ -199,20 +219,14 @@ for sleep in range(sleeps + 1):
     lines += ["tap Navigation/Vip", "wait 0.6", f"list vip-{sleep}", "tap-if Vip0/FreeClaim", "wait 3",
               "tap Navigation/Diamonds", "wait 0.6", f"list diamond-{sleep}", "tap-if Diamonds0/FreeClaim", "wait 3",
               f"list end-{sleep}"]
-open(f"{work}/sleep.journey", "w").write("\n".join(lines) + "\n")
-json.dump(plan, open(f"{work}/sleeps.json", "w"))
+monkey.write(work, "sleep", lines, plan)
 PY
+play sleep sleeps
 
-if ! "$drive" --verbose --seed "$seed" "$work/sleep.journey" >"$work/sleep.log" 2>&1; then
-    tail -3 "$work/sleep.log" >&2
-    echo "the clock monkey's sleeps failed with seed $seed" >&2
-    exit 1
-fi
-
-python3 - "$work/sleeps.json" "$work/sleep.log" "$seed" <<'PY'
-import json, re, sys
-plan, log, seed = json.load(open(sys.argv[1])), open(sys.argv[2]).read().splitlines(), sys.argv[3]
-PERIOD = {"vip": 2 * 3600, "diamond": 48 * 3600}
+python3 - "$work" sleep "$seed" <<'PY'
+import re, sys
+from monkey import PERIOD, read
+plan, log, seed = read()
 REASON = {"vip": "WALLET> VIP card> chips", "diamond": "WALLET> free diamond> diamonds"}
 CARD = {"vip": "Vip0", "diamond": "Diamonds0"}
 # Each round plays about 14 s besides its sleep.
